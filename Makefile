@@ -1,0 +1,40 @@
+# Front door of the build; every target installs what is missing first.
+JOBS ?= $(shell nproc)
+MINUTES ?= 60
+SEED ?= 1
+RELEASE := build/release
+ASAN := build/asan
+
+.PHONY: deps build play test check bench sim clean
+
+deps:
+	@scripts/install-deps
+
+$(RELEASE)/build.ninja: | deps
+	cmake --preset release
+
+$(ASAN)/build.ninja: | deps
+	cmake --preset asan
+
+build: deps $(RELEASE)/build.ninja
+	cmake --build --preset release -j $(JOBS)
+
+play: build
+	$(RELEASE)/app/starcats
+
+test: build
+	ctest --preset release -j $(JOBS)
+
+check: deps $(ASAN)/build.ninja
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+bench: build
+	$(RELEASE)/bench/starcats_bench
+
+sim: build
+	$(RELEASE)/app/starcats --headless --minutes $(MINUTES) --seed $(SEED) --report sim-report.json
+	@echo "report written to sim-report.json"
+
+clean:
+	rm -rf build

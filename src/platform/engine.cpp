@@ -1,0 +1,54 @@
+#include "platform/engine.h"
+
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+Engine* current = nullptr;
+}
+
+Engine::Engine() : scene_(std::make_unique<Scene>(*this, "")) { current = this; }
+
+Engine::~Engine() {
+    scene_.reset();
+    if (current == this) current = nullptr;
+}
+
+Engine& Engine::get() { return *current; }
+bool Engine::exists() { return current != nullptr; }
+
+void Engine::register_scene(const std::string& name, Scene_Builder builder) { builders_[name] = std::move(builder); }
+
+void Engine::load_scene(const std::string& name) { pending_scene_ = name; }
+
+void Engine::load_scene_now(const std::string& name) {
+    auto found = builders_.find(name);
+    if (found == builders_.end()) {
+        log_error("no scene named " + name);
+        return;
+    }
+    scene_->destroy_all_but_kept();
+    auto next = std::make_unique<Scene>(*this, name);
+    scene_->hand_over_kept(*next);
+    scene_ = std::move(next);
+    found->second(*scene_);
+}
+
+void Engine::step(float unscaled_dt) {
+    time_.unscaled_delta_time = unscaled_dt;
+    time_.delta_time = unscaled_dt * time_.time_scale;
+    time_.unscaled_time += unscaled_dt;
+    time_.time += time_.delta_time;
+    ++time_.frame_count;
+
+    scene_->run_behaviours();
+    scene_->flush_destroyed();
+
+    if (!pending_scene_.empty()) {
+        const std::string name = std::move(pending_scene_);
+        pending_scene_.clear();
+        load_scene_now(name);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+// The engine loop: one scene at a time, a global time scale, scenes loaded by
+// name at the end of the frame, and objects kept across scene changes.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/scene.h"
+#include "platform/time.h"
+
+namespace platform {
+
+using Scene_Builder = std::function<void(Scene&)>;
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of the running program (or of the test that made one).
+    static Engine& get();
+    static bool exists();
+
+    const Time& time() const { return time_; }
+    float time_scale() const { return time_.time_scale; }
+    void set_time_scale(float scale) { time_.time_scale = scale; }
+
+    Scene& scene() { return *scene_; }
+    void register_scene(const std::string& name, Scene_Builder builder);
+    // Takes effect at the end of the current frame.
+    void load_scene(const std::string& name);
+    // Immediate: for start-up and tests, outside a frame.
+    void load_scene_now(const std::string& name);
+    bool scene_load_pending() const { return !pending_scene_.empty(); }
+    void keep_across_scenes(Game_Object& object) { scene_->keep(object); }
+
+    // One frame of real time dt: behaviours, then the end-of-frame work.
+    void step(float unscaled_dt);
+
+    // Application services the game asks of its platform.
+    int target_frame_rate = 60;
+    std::string platform_name = "Linux";
+    std::string version = "0.1.0";
+    void quit() { quit_requested_ = true; }
+    bool quit_requested() const { return quit_requested_; }
+
+private:
+    Time time_;
+    std::unique_ptr<Scene> scene_;
+    std::map<std::string, Scene_Builder> builders_;
+    std::string pending_scene_;
+    bool quit_requested_ = false;
+};
+
+}  // namespace platform

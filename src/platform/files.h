@@ -1,0 +1,23 @@
+#pragma once
+// Whole-file access in the persistent data folder. Writes are atomic so that a
+// crash in the middle of a save never leaves a torn file behind.
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// The per-user data folder (on Linux $XDG_DATA_HOME/Starcats or ~/.local/share/Starcats),
+// unless set_data_dir overrode it. Created on first use.
+std::string data_dir();
+void set_data_dir(const std::string& dir);
+std::string data_path(const std::string& name);
+
+std::optional<std::string> read_file(const std::string& path);
+// Writes to a temporary file beside the target, flushes it to disk and renames it over the target.
+bool write_file_atomic(const std::string& path, const std::string& content);
+bool file_exists(const std::string& path);
+bool delete_file(const std::string& path);
+bool rename_file(const std::string& from, const std::string& to);
+bool copy_file(const std::string& from, const std::string& to);
+
+}  // namespace platform

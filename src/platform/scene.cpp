@@ -1,0 +1,181 @@
+#include "platform/scene.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "platform/engine.h"
+
+namespace platform {
+namespace {
+
+Vec3 rotate_scale(Vec3 p, float degrees, Vec2 scale) {
+    const float r = degrees * std::numbers::pi_v<float> / 180.0f;
+    const float x = p.x * scale.x, y = p.y * scale.y;
+    return {x * std::cos(r) - y * std::sin(r), x * std::sin(r) + y * std::cos(r), p.z};
+}
+
+}  // namespace
+
+Scene& Behaviour::scene() const { return owner_->scene(); }
+const Time& Behaviour::time() const { return owner_->scene().time(); }
+bool Behaviour::is_active() const { return enabled && owner_->active_in_hierarchy(); }
+
+Game_Object::Game_Object(Scene& scene, std::string name_) : name(std::move(name_)), scene_(&scene) {}
+
+Vec3 Game_Object::local_to_world(Vec3 local) const {
+    const Vec3 p = rotate_scale(local, rotation(), lossy_scale());
+    return position() + p;
+}
+
+Vec3 Game_Object::world_to_local(Vec3 world) const {
+    const Vec3 d = world - position();
+    const Vec2 s = lossy_scale();
+    const Vec3 r = rotate_scale(d, -rotation(), {1, 1});
+    return {s.x != 0 ? r.x / s.x : 0, s.y != 0 ? r.y / s.y : 0, r.z};
+}
+
+Vec3 Game_Object::position() const {
+    if (!parent_) return local_position;
+    return parent_->local_to_world(local_position);
+}
+
+void Game_Object::set_position(Vec3 world) {
+    local_position = parent_ ? parent_->world_to_local(world) : world;
+}
+
+float Game_Object::rotation() const { return parent_ ? parent_->rotation() + local_rotation : local_rotation; }
+
+void Game_Object::set_rotation(float world_degrees) {
+    local_rotation = parent_ ? world_degrees - parent_->rotation() : world_degrees;
+}
+
+Vec2 Game_Object::lossy_scale() const {
+    if (!parent_) return local_scale;
+    const Vec2 p = parent_->lossy_scale();
+    return {p.x * local_scale.x, p.y * local_scale.y};
+}
+
+void Game_Object::set_parent(Game_Object* parent, bool keep_world) {
+    const Vec3 world = position();
+    const float world_rot = rotation();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keep_world) {
+        set_position(world);
+        set_rotation(world_rot);
+    }
+}
+
+bool Game_Object::active_in_hierarchy() const {
+    for (const Game_Object* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return true;
+}
+
+void Game_Object::attach(std::unique_ptr<Behaviour> behaviour) {
+    Behaviour* b = behaviour.get();
+    b->owner_ = this;
+    behaviours_.push_back(std::move(behaviour));
+    scene_->register_behaviour(b);
+    b->awake();
+}
+
+Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+
+Scene::~Scene() {
+    // Objects may still point at each other while their on_destroy runs.
+    for (auto* o : order_) o->destroy_pending_ = true;
+    for (auto* b : behaviours_) b->on_destroy();
+    behaviours_.clear();
+    order_.clear();
+    owned_.clear();
+}
+
+const Time& Scene::time() const { return engine_->time(); }
+
+Game_Object& Scene::create(std::string name, Game_Object* parent) {
+    auto object = std::make_unique<Game_Object>(*this, std::move(name));
+    Game_Object& ref = *object;
+    adopt(std::move(object));
+    if (parent) ref.set_parent(parent, false);
+    return ref;
+}
+
+void Scene::adopt(std::unique_ptr<Game_Object> object) {
+    object->scene_ = this;
+    order_.push_back(object.get());
+    owned_.push_back(std::move(object));
+}
+
+Game_Object* Scene::find_object(const std::string& name) const {
+    for (auto* o : order_)
+        if (!o->destroy_pending_ && o->name == name) return o;
+    return nullptr;
+}
+
+void Scene::destroy(Game_Object& object) { mark_destroyed(object); }
+
+void Scene::mark_destroyed(Game_Object& object) {
+    if (object.destroy_pending_) return;
+    object.destroy_pending_ = true;
+    pending_destroy_.push_back(&object);
+    for (auto* c : object.children_) mark_destroyed(*c);
+}
+
+void Scene::run_behaviours() {
+    // Behaviours created during this walk wait for the next frame.
+    walk_.assign(behaviours_.begin(), behaviours_.end());
+    for (auto* b : walk_) {
+        if (b->owner_->destroy_pending_ || !b->is_active() || b->started_) continue;
+        b->started_ = true;
+        b->start();
+    }
+    for (auto* b : walk_) {
+        if (b->owner_->destroy_pending_ || !b->started_ || !b->is_active()) continue;
+        b->update();
+    }
+}
+
+void Scene::flush_destroyed() {
+    while (!pending_destroy_.empty()) {
+        std::vector<Game_Object*> batch;
+        batch.swap(pending_destroy_);
+        for (auto* o : batch)
+            for (auto& b : o->behaviours_) b->on_destroy();
+        for (auto* o : batch) {
+            if (o->parent_ && !o->parent_->destroy_pending_) std::erase(o->parent_->children_, o);
+            for (auto& b : o->behaviours_) std::erase(behaviours_, b.get());
+            std::erase(order_, o);
+        }
+        std::erase_if(owned_, [](const auto& p) { return p->destroy_pending_; });
+    }
+}
+
+void Scene::keep(Game_Object& object) {
+    object.kept_ = true;
+    for (auto* c : object.children_) keep(*c);
+}
+
+void Scene::destroy_all_but_kept() {
+    for (auto* o : order_)
+        if (!o->kept_ && !o->parent_) mark_destroyed(*o);
+    flush_destroyed();
+}
+
+void Scene::hand_over_kept(Scene& next) {
+    std::vector<std::unique_ptr<Game_Object>> moving;
+    for (auto& o : owned_)
+        if (o->kept_) moving.push_back(std::move(o));
+    std::erase_if(owned_, [](const auto& p) { return !p; });
+    for (auto& o : moving) {
+        for (auto& b : o->behaviours_) {
+            std::erase(behaviours_, b.get());
+            next.behaviours_.push_back(b.get());
+        }
+        std::erase(order_, o.get());
+        next.adopt(std::move(o));
+    }
+}
+
+}  // namespace platform

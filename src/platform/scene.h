@@ -1,0 +1,190 @@
+#pragma once
+// Scene objects and behaviours. A scene owns its objects in creation order;
+// behaviours get awake on creation, start before their first update (also when
+// added later), update once a frame in creation order, and on_destroy at the end
+// of the frame in which their object was destroyed. Lists walked during a frame
+// are never changed during the walk.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/handle.h"
+#include "platform/math.h"
+#include "platform/time.h"
+
+namespace platform {
+
+class Game_Object;
+class Scene;
+class Engine;
+
+class Behaviour {
+public:
+    virtual ~Behaviour() = default;
+    Behaviour() = default;
+    Behaviour(const Behaviour&) = delete;
+    Behaviour& operator=(const Behaviour&) = delete;
+
+    virtual void awake() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void on_destroy() {}
+    virtual void on_trigger_enter(Game_Object& /*other*/) {}
+    virtual void on_trigger_exit(Game_Object& /*other*/) {}
+
+    Game_Object& object() const { return *owner_; }
+    Scene& scene() const;
+    const Time& time() const;
+    bool enabled = true;
+    bool started() const { return started_; }
+    // Active when enabled and the object is active in the hierarchy.
+    bool is_active() const;
+
+    template <class T>
+    Handle<T> handle_as() {
+        return Handle<T>(static_cast<T*>(this), token_);
+    }
+
+private:
+    friend class Game_Object;
+    friend class Scene;
+    Game_Object* owner_ = nullptr;
+    bool started_ = false;
+    Life_Token token_ = std::make_shared<const bool>(true);
+};
+
+class Game_Object {
+public:
+    Game_Object(Scene& scene, std::string name);
+    Game_Object(const Game_Object&) = delete;
+    Game_Object& operator=(const Game_Object&) = delete;
+
+    std::string name;
+    std::string tag;
+    int layer = 0;
+
+    // Transform, local to the parent.
+    Vec3 local_position;
+    float local_rotation = 0;  // degrees about z
+    Vec2 local_scale{1, 1};
+
+    Vec3 position() const;
+    void set_position(Vec3 world);
+    float rotation() const;
+    void set_rotation(float world_degrees);
+    Vec2 lossy_scale() const;
+    Vec3 local_to_world(Vec3 local) const;
+    Vec3 world_to_local(Vec3 world) const;
+
+    Game_Object* parent() const { return parent_; }
+    // Keeps the world position, as a scene editor would.
+    void set_parent(Game_Object* parent, bool keep_world = true);
+    const std::vector<Game_Object*>& children() const { return children_; }
+
+    bool active_self() const { return active_; }
+    bool active_in_hierarchy() const;
+    void set_active(bool active) { active_ = active; }
+
+    // Adds a behaviour; awake runs at once, start before its first update.
+    template <class T, class... Args>
+    T& add(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        attach(std::move(owned));
+        return ref;
+    }
+    template <class T>
+    T* get() const {
+        for (auto& b : behaviours_)
+            if (auto* t = dynamic_cast<T*>(b.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* get_in_children() const {
+        if (auto* t = get<T>()) return t;
+        for (auto* c : children_)
+            if (auto* t = c->get_in_children<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+
+    Handle<Game_Object> handle() { return Handle<Game_Object>(this, token_); }
+    Scene& scene() const { return *scene_; }
+    bool is_destroyed() const { return destroy_pending_; }
+
+private:
+    friend class Scene;
+    void attach(std::unique_ptr<Behaviour> behaviour);
+
+    Scene* scene_;
+    Game_Object* parent_ = nullptr;
+    std::vector<Game_Object*> children_;
+    std::vector<std::unique_ptr<Behaviour>> behaviours_;
+    bool active_ = true;
+    bool destroy_pending_ = false;
+    bool kept_ = false;
+    Life_Token token_ = std::make_shared<const bool>(true);
+};
+
+class Scene {
+public:
+    Scene(Engine& engine, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    Engine& engine() const { return *engine_; }
+    const Time& time() const;
+
+    Game_Object& create(std::string name, Game_Object* parent = nullptr);
+    // Deferred to the end of the frame; children go with their parent.
+    void destroy(Game_Object& object);
+
+    // The first live behaviour of type T in creation order.
+    template <class T>
+    T* find() const {
+        for (auto* b : behaviours_)
+            if (!b->owner_->destroy_pending_)
+                if (auto* t = dynamic_cast<T*>(b)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> find_all() const {
+        std::vector<T*> out;
+        for (auto* b : behaviours_)
+            if (!b->owner_->destroy_pending_)
+                if (auto* t = dynamic_cast<T*>(b)) out.push_back(t);
+        return out;
+    }
+    Game_Object* find_object(const std::string& name) const;
+    const std::vector<Game_Object*>& objects() const { return order_; }
+    size_t object_count() const { return order_.size(); }
+
+    // One frame of behaviours: pending starts, then updates, in creation order.
+    void run_behaviours();
+    // End of frame: runs on_destroy and frees destroyed objects.
+    void flush_destroyed();
+    // Destroys every object that is not kept; used when the scene is left.
+    void destroy_all_but_kept();
+    // Moves kept objects (and their children) into another scene.
+    void hand_over_kept(Scene& next);
+    void keep(Game_Object& object);
+
+private:
+    friend class Game_Object;
+    void register_behaviour(Behaviour* b) { behaviours_.push_back(b); }
+    void mark_destroyed(Game_Object& object);
+    void adopt(std::unique_ptr<Game_Object> object);
+
+    Engine* engine_;
+    std::string name_;
+    std::vector<std::unique_ptr<Game_Object>> owned_;
+    std::vector<Game_Object*> order_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Game_Object*> pending_destroy_;
+    std::vector<Behaviour*> walk_;  // reused every frame
+};
+
+}  // namespace platform

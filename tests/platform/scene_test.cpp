@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::string> calls;
+
+struct Recorder : Behaviour {
+    explicit Recorder(std::string n) : name(std::move(n)) {}
+    std::string name;
+    void awake() override { calls.push_back(name + ".awake"); }
+    void start() override { calls.push_back(name + ".start"); }
+    void update() override { calls.push_back(name + ".update"); }
+    void on_destroy() override { calls.push_back(name + ".destroy"); }
+};
+
+struct Spawner : Behaviour {
+    bool spawned = false;
+    void update() override {
+        if (spawned) return;
+        spawned = true;
+        scene().create("late").add<Recorder>("late");
+    }
+};
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        calls.clear();
+        engine.register_scene("A", [](Scene& s) { s.create("a").add<Recorder>("a"); });
+        engine.register_scene("B", [](Scene& s) { s.create("b").add<Recorder>("b"); });
+    }
+    Engine engine;
+};
+
+TEST_F(SceneTest, AwakeAtOnceStartBeforeFirstUpdateInCreationOrder) {
+    Scene& s = engine.scene();
+    s.create("one").add<Recorder>("one");
+    s.create("two").add<Recorder>("two");
+    EXPECT_EQ(calls, (std::vector<std::string>{"one.awake", "two.awake"}));
+    calls.clear();
+    engine.step(0.1f);
+    engine.step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"one.start", "two.start", "one.update", "two.update", "one.update",
+                                               "two.update"}));
+}
+
+TEST_F(SceneTest, BehaviourAddedDuringFrameStartsNextFrame) {
+    engine.scene().create("spawner").add<Spawner>();
+    engine.step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"late.awake"}));
+    calls.clear();
+    engine.step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"late.start", "late.update"}));
+}
+
+TEST_F(SceneTest, DestroyIsDeferredAndHandlesExpire) {
+    Scene& s = engine.scene();
+    Game_Object& parent = s.create("parent");
+    Game_Object& child = s.create("child", &parent);
+    child.add<Recorder>("child");
+    auto handle = child.handle();
+    auto behaviour = child.get<Recorder>()->handle_as<Recorder>();
+    engine.step(0.1f);
+    calls.clear();
+    s.destroy(parent);
+    EXPECT_TRUE(handle) << "object lives until the end of the frame";
+    EXPECT_EQ(s.find<Recorder>(), nullptr) << "a dying object is no longer found";
+    engine.step(0.1f);
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(behaviour);
+    EXPECT_EQ(calls, (std::vector<std::string>{"child.destroy"}));
+    EXPECT_EQ(s.object_count(), 0u);
+}
+
+TEST_F(SceneTest, InactiveObjectsDoNotUpdate) {
+    Game_Object& parent = engine.scene().create("parent");
+    engine.scene().create("child", &parent).add<Recorder>("child");
+    parent.set_active(false);
+    calls.clear();
+    engine.step(0.1f);
+    EXPECT_TRUE(calls.empty());
+    parent.set_active(true);
+    engine.step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"child.start", "child.update"}));
+}
+
+TEST_F(SceneTest, SceneLoadsAtEndOfFrameAndKeptObjectsSurvive) {
+    engine.load_scene_now("A");
+    Game_Object& kept = engine.scene().create("kept");
+    kept.add<Recorder>("kept");
+    engine.keep_across_scenes(kept);
+    engine.step(0.1f);
+    calls.clear();
+    engine.load_scene("B");
+    EXPECT_EQ(engine.scene().name(), "A");
+    engine.step(0.1f);
+    EXPECT_EQ(engine.scene().name(), "B");
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.update", "kept.update", "a.destroy", "b.awake"}));
+    EXPECT_NE(engine.scene().find_object("kept"), nullptr);
+    EXPECT_EQ(engine.scene().find_object("a"), nullptr);
+    calls.clear();
+    engine.step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b.start", "kept.update", "b.update"}));
+}
+
+TEST_F(SceneTest, TransformsComposeThroughParents) {
+    Game_Object& parent = engine.scene().create("parent");
+    parent.local_position = {1, 2, 0};
+    parent.local_rotation = 90;
+    parent.local_scale = {2, 2};
+    Game_Object& child = engine.scene().create("child", &parent);
+    child.local_position = {1, 0, 3};
+    const Vec3 p = child.position();
+    EXPECT_NEAR(p.x, 1, 1e-5);
+    EXPECT_NEAR(p.y, 4, 1e-5);
+    EXPECT_NEAR(p.z, 3, 1e-5);
+    child.set_position({5, 5, 0});
+    EXPECT_NEAR(child.position().x, 5, 1e-5);
+    EXPECT_NEAR(child.position().y, 5, 1e-5);
+    child.set_parent(nullptr);
+    EXPECT_NEAR(child.position().x, 5, 1e-5);
+}
+
+TEST_F(SceneTest, TimeScaleScalesDeltaOnly) {
+    engine.set_time_scale(2);
+    engine.step(0.5f);
+    EXPECT_FLOAT_EQ(engine.time().delta_time, 1.0f);
+    EXPECT_FLOAT_EQ(engine.time().unscaled_delta_time, 0.5f);
+    engine.set_time_scale(0);
+    engine.step(0.5f);
+    EXPECT_FLOAT_EQ(engine.time().delta_time, 0.0f);
+    EXPECT_DOUBLE_EQ(engine.time().time, 1.0);
+}
+
+}  // namespace
