@@ -53,8 +53,8 @@ protected:
         for (float t = 0; t < seconds - 1e-4f; t += dt) engine.step(dt);
     }
 
+    Recording_Output out;  // outlives the engine, whose sources stop their voices when it goes
     Engine engine;
-    Recording_Output out;
     std::vector<std::string> errors;
     int listener = 0;
     Clip_Id one_second = no_clip, half_second = no_clip;
