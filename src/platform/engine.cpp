@@ -1,6 +1,8 @@
 #include "platform/engine.h"
 
 #include "platform/log.h"
+#include "platform/sequence_runner.h"
+#include "platform/tween.h"
 
 namespace platform {
 namespace {
@@ -42,6 +44,8 @@ void Engine::step(float unscaled_dt) {
     ++time_.frame_count;
 
     scene_->run_behaviours();
+    scene_->sequences().step();
+    scene_->tweens().step();
     scene_->flush_destroyed();
 
     if (!pending_scene_.empty()) {
