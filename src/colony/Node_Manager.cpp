@@ -4,8 +4,11 @@
 #include <map>
 #include <string>
 
-#include "data/Ship_Layout_Table.h"
+#include "colony/level_trigger.h"
+#include "data/Game_Tables.h"
 #include "platform/log.h"
+#include "platform/physics_collider.h"
+#include "platform/physics_layers.h"
 #include "platform/random.h"
 
 namespace {
@@ -43,12 +46,7 @@ void collect(platform::Game_Object* root, std::vector<Node*>& into) {
 }  // namespace
 
 void Node_Manager::Build_From_Layout() {
-    if (!layout) {
-        std::vector<std::string> problems;
-        layout = Load_Ship_Layout(problems);
-        for (const auto& p : problems) platform::log_error(p);
-        if (!layout) return;
-    }
+    if (!layout) layout = game_tables().layout;
     std::map<std::string, Node*> by_id;
     auto make_root = [&](const char* name, const std::vector<Layout_Node>& nodes, int level) {
         auto& root = scene().create(name, &object());
@@ -61,6 +59,25 @@ void Node_Manager::Build_From_Layout() {
         }
         return &root;
     };
+    // Walls and floors go into the physics world for everyone else's queries; the
+    // graph's own sight test reads the same boxes straight from the layout.
+    auto& walls = scene().create("Obstacle", &object());
+    const int obstacle_layer = platform::physics_layers().index_of("Obstacle");
+    for (const auto& box : layout->Obstacle) {
+        auto& wall = scene().create(box.name, &walls);
+        wall.layer = obstacle_layer;
+        wall.set_position({box.center.x, box.center.y, 0});
+        wall.add<platform::Box_Collider>(box.size);
+    }
+    auto& zones = scene().create("level_trigger", &object());
+    const int trigger_layer = platform::physics_layers().index_of("Trigger");
+    for (const auto& zone : layout->level_trigger) {
+        auto& area = scene().create("level_" + std::to_string(zone.level), &zones);
+        area.layer = trigger_layer;
+        area.set_position({zone.center.x, zone.center.y, 0});
+        area.add<platform::Box_Collider>(zone.size).set_trigger(true);
+        area.add<level_trigger>().level = zone.level;
+    }
     level_1_root = make_root("level_1_root", layout->level_1, 1);
     level_2_root = make_root("level_2_root", layout->level_2, 2);
     stage_root = make_root("stage_root", layout->stage, -1);

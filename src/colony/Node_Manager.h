@@ -23,7 +23,7 @@ public:
     Node* stage_start_near_node = nullptr;
     Node* stage_end_near_node = nullptr;
 
-    // The layout the graph is built from; loaded from the asset when not set first.
+    // The layout the graph is built from; the game's ship layout when not set first.
     std::optional<Ship_Layout> layout;
 
     void Inite_Node_manager();

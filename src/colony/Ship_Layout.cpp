@@ -29,9 +29,13 @@ bool segment_enters(const Layout_Box& box, Vec3 p, Vec3 d) {
     return t_in <= t_out && t_in > 0 && t_in <= 1;
 }
 
-bool sees_any(const Ship_Layout& layout, const std::vector<Layout_Node>& nodes, Vec3 point) {
-    return std::any_of(nodes.begin(), nodes.end(),
-                       [&](const Layout_Node& n) { return Layout_Sight_Clear(layout.Obstacle, point, n.position); });
+// A walk ends with a straight step from the waypoint nearest its target, so a
+// target must see at least that waypoint.
+bool sees_nearest(const Ship_Layout& layout, const std::vector<Layout_Node>& nodes, Vec3 point) {
+    const Layout_Node* near = nullptr;
+    for (const auto& n : nodes)
+        if (!near || platform::flat_distance(n.position, point) < platform::flat_distance(near->position, point)) near = &n;
+    return near && Layout_Sight_Clear(layout.Obstacle, point, near->position);
 }
 
 const std::vector<Layout_Node>& deck_nodes(const Ship_Layout& layout, int level) {
@@ -104,10 +108,10 @@ std::vector<std::string> Check_Ship_Layout(const Ship_Layout& layout) {
         }
         if (room->Level != 1 && room->Level != 2) problems.push_back(where + ": deck must be 1 or 2");
         const auto& nodes = deck_nodes(layout, room->Level);
-        if (!sees_any(layout, nodes, room->inter_Point)) problems.push_back(where + ": inter_Point sees no waypoint");
-        if (!sees_any(layout, nodes, room->Work_Point)) problems.push_back(where + ": Work_Point sees no waypoint");
+        if (!sees_nearest(layout, nodes, room->inter_Point)) problems.push_back(where + ": inter_Point does not see its nearest waypoint");
+        if (!sees_nearest(layout, nodes, room->Work_Point)) problems.push_back(where + ": Work_Point does not see its nearest waypoint");
     }
-    if (!sees_any(layout, deck_nodes(layout, layout.Ship_door_level), layout.Ship_door))
-        problems.push_back("Ship_door: sees no waypoint");
+    if (!sees_nearest(layout, deck_nodes(layout, layout.Ship_door_level), layout.Ship_door))
+        problems.push_back("Ship_door: does not see its nearest waypoint");
     return problems;
 }

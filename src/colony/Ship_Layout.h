@@ -37,6 +37,8 @@ struct Layout_Room {
 };
 
 struct Ship_Layout {
+    static constexpr const char* file_name = "Ship_Layout.json";
+
     platform::Vec3 Ship_door;
     int Ship_door_level = 1;
     std::vector<Layout_Box> Obstacle;
@@ -57,6 +59,7 @@ struct Ship_Layout {
 // Nothing on the "Obstacle" shapes between a and b (a start inside a shape does not count).
 bool Layout_Sight_Clear(const std::vector<Layout_Box>& obstacles, platform::Vec3 a, platform::Vec3 b);
 
-// One line per fault: links to missing nodes, waypoints without neighbours, room
-// points or the ship door that see no waypoint of their deck, missing room kinds.
+// One line per fault: links to missing nodes or through obstacles, waypoints
+// without neighbours, room points or the ship door hidden from the nearest
+// waypoint of their deck, missing room kinds, staircase ends hidden from their deck.
 std::vector<std::string> Check_Ship_Layout(const Ship_Layout& layout);

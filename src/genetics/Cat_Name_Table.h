@@ -5,6 +5,8 @@
 #include <vector>
 
 struct Cat_Name_Table {
+    static constexpr const char* file_name = "Cat_Name_Table.json";
+
     std::vector<std::string> Front_Name;
     std::vector<std::string> Back_Name;
     // Carried with the asset; no rule reads them.

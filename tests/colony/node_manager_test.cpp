@@ -4,25 +4,20 @@
 #include <array>
 
 #include "colony/Node_Manager.h"
-#include "data/Ship_Layout_Table.h"
+#include "data/Ship_Layout_Reader.h"
+#include "data/Table_Loader.h"
+#include "support/Test_Folder.h"
 #include "platform/engine.h"
-#include "platform/files.h"
 #include "platform/log.h"
 
 namespace {
 
 using platform::Vec3;
 
-struct Log_Catcher {
-    std::vector<std::string> lines;
-    int id;
-    Log_Catcher() {
-        platform::set_log_to_stderr(false);
-        id = platform::add_log_listener([this](const std::string& m, const std::string&, platform::Log_Type) { lines.push_back(m); });
-    }
-    ~Log_Catcher() { platform::remove_log_listener(id); }
-    bool saw(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
-};
+bool saw(const Log_Capture& log, const std::string& line) {
+    const auto errors = log.errors();
+    return std::find(errors.begin(), errors.end(), line) != errors.end();
+}
 
 Layout_Node node(const char* id, float x, float y, std::vector<std::string> links) {
     return {id, {x, y, 0}, std::move(links)};
@@ -53,22 +48,19 @@ protected:
             for (auto* n : *list) EXPECT_EQ(n->Cur_parent, nullptr);
     }
     platform::Engine engine;
-    Log_Catcher log;
+    Log_Capture log;
     std::vector<Vec3> path;
 };
 
 TEST_F(NodeManagerTest, ShippedLayoutLoadsAndPassesTheCheck) {
-    std::vector<std::string> problems;
-    auto layout = Load_Ship_Layout(problems);
-    EXPECT_TRUE(layout.has_value());
-    EXPECT_TRUE(problems.empty()) << problems.front();
-    EXPECT_EQ(layout->room(Room_name::孵化室)->Level, 2);
-    EXPECT_EQ(layout->Ship_door_level, 1);
+    const auto loaded = load_table<Ship_Layout>();
+    ASSERT_TRUE(loaded.table) << ::testing::PrintToString(loaded.problems);
+    EXPECT_EQ(loaded.table->room(Room_name::孵化室)->Level, 2);
+    EXPECT_EQ(loaded.table->Ship_door_level, 1);
 }
 
 TEST_F(NodeManagerTest, CheckNamesEveryKindOfFault) {
-    std::vector<std::string> problems;
-    Ship_Layout layout = *Load_Ship_Layout(problems);
+    Ship_Layout layout = *load_table<Ship_Layout>().table;
     layout.level_1[0].neabaor_node.push_back("nowhere");
     layout.level_2[0].neabaor_node.clear();
     const Vec3 caged = layout.Rooms[0].inter_Point;
@@ -81,23 +73,29 @@ TEST_F(NodeManagerTest, CheckNamesEveryKindOfFault) {
     };
     EXPECT_TRUE(has("link to missing node nowhere"));
     EXPECT_TRUE(has("waypoint with no neighbour"));
-    EXPECT_TRUE(has("inter_Point sees no waypoint"));
+    EXPECT_TRUE(has("inter_Point does not see its nearest waypoint"));
     EXPECT_TRUE(has("Rooms/陨石: no bay"));
 }
 
-TEST_F(NodeManagerTest, LoaderReportsFileEntryAndField) {
-    const std::string path = ::testing::TempDir() + "bad_layout.json";
-    ASSERT_TRUE(platform::write_file_atomic(path, R"({"Ship_door":{"x":0,"y":0,"Level":1},"Obstacle":[{"name":"a","x":0,"y":0,"w":-1,"h":1}],
+TEST_F(NodeManagerTest, LoaderReportsFileRowAndField) {
+    Temp_Folder assets;
+    std::filesystem::create_directories(assets.path / "Data");
+    write_text(assets.file("Data/Ship_Layout.json"), R"({"Ship_door":{"x":0,"y":0,"Level":1},
+        "Obstacle":[{"name":"a","x":0,"y":0,"w":-1,"h":1}],
         "level_1":[{"id":"a","x":"left","y":0,"neabaor_node":[]}],"level_2":[],"stage":[],"level_trigger":[],
-        "Rooms":[{"room":"厨房","Level":1,"x":0,"y":0,"w":1,"h":1,"inter_Point":{"x":0,"y":0},"Work_Point":{"x":0,"y":0}}]})"));
-    std::vector<std::string> problems;
-    EXPECT_FALSE(Load_Ship_Layout_File(path, problems));
+        "Rooms":[{"room":4,"name":"厨房","Level":1,"x":0,"y":0,"w":1,"h":1,"inter_Point":{"x":0,"y":0},"Work_Point":{"x":0,"y":0}}]})");
+    set_asset_dir(assets.path.string());
+    const auto loaded = load_table<Ship_Layout>();
+    set_asset_dir("");
+    EXPECT_FALSE(loaded.table);
     auto has = [&](const std::string& part) {
-        return std::any_of(problems.begin(), problems.end(), [&](const std::string& f) { return f.find(part) != std::string::npos; });
+        return std::any_of(loaded.problems.begin(), loaded.problems.end(),
+                           [&](const std::string& f) { return f.find(part) != std::string::npos; });
     };
-    EXPECT_TRUE(has("bad_layout.json: level_1[0].x"));
-    EXPECT_TRUE(has("Obstacle[0]: width and height"));
-    EXPECT_TRUE(has("Rooms[0].room: not a room kind"));
+    EXPECT_TRUE(has("Ship_Layout.json: Obstacle row 1 (a): w: must be above 0")) << ::testing::PrintToString(loaded.problems);
+    EXPECT_TRUE(has("Ship_Layout.json: level_1 row 1 (a): x:"));
+    EXPECT_TRUE(has("Rooms row 1 (厨房): name: must be the room kind's name 休息室"));
+    EXPECT_TRUE(has("level_1/a: waypoint with no neighbour"));
 }
 
 TEST_F(NodeManagerTest, PlainViewOnOneDeckIsAStraightLine) {
@@ -161,7 +159,7 @@ TEST_F(NodeManagerTest, DeckZeroIsTakenAsDeckOne) {
     auto& m = make();
     const Vec3 a = m.layout->Ship_door;
     ASSERT_TRUE(m.Get_Load_path(a, m.layout->room(Room_name::仓库)->inter_Point, 0, 1, path));
-    EXPECT_TRUE(log.saw("路径终点的层级为0"));
+    EXPECT_TRUE(saw(log, "路径终点的层级为0"));
 }
 
 // A walled-off cage on deck 2, whose far half is also cut off from its near half.
@@ -187,7 +185,7 @@ TEST_F(NodeManagerTest, UnreachableTargetEmptiesTheOpenList) {
     auto& m = make(fixture());
     // b2/b3 are cut off from b0/b1; the target's nearest node is b3.
     EXPECT_FALSE(m.Get_Load_path({-6, 3.5f, 0}, {12, 3.5f, 0}, 2, 2, path));
-    EXPECT_TRUE(log.saw("open_list==0"));
+    EXPECT_TRUE(saw(log, "open_list==0"));
     expect_clean(m);
 }
 

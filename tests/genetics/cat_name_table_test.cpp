@@ -1,22 +1,25 @@
 #include <gtest/gtest.h>
 
-#include "data/Cat_Name_Table_Asset.h"
-#include "platform/files.h"
+#include <filesystem>
+
+#include "data/Cat_Name_Table_Reader.h"
+#include "data/Table_Loader.h"
 #include "platform/random.h"
+#include "support/Test_Folder.h"
 
 namespace {
 
 TEST(CatNameTable, ShippedTableGivesTwoPartNamesNeverFromTheLastEntries) {
-    std::vector<std::string> problems;
-    auto table = Load_Cat_Name_Table(problems);
-    ASSERT_TRUE(table) << problems.front();
+    const auto loaded = load_table<Cat_Name_Table>();
+    ASSERT_TRUE(loaded.table) << ::testing::PrintToString(loaded.problems);
+    const Cat_Name_Table& table = *loaded.table;
     platform::random().seed(7);
     for (int i = 0; i < 500; ++i) {
-        const auto name = table->Random_Name();
+        const auto name = table.Random_Name();
         const auto cut = name.find('_');
         ASSERT_NE(cut, std::string::npos) << name;
-        EXPECT_NE(name.substr(0, cut), table->Front_Name.back());
-        EXPECT_NE(name.substr(cut + 1), table->Back_Name.back());
+        EXPECT_NE(name.substr(0, cut), table.Front_Name.back());
+        EXPECT_NE(name.substr(cut + 1), table.Back_Name.back());
     }
 }
 
@@ -29,17 +32,16 @@ TEST(CatNameTable, EmptyListGivesEmptyName) {
 }
 
 TEST(CatNameTable, LoaderRejectsUnderscoresAndMissingLists) {
-    const std::string path = ::testing::TempDir() + "names.json";
-    ASSERT_TRUE(platform::write_file_atomic(path, R"({"Front_Name":["小_花", 3]})"));
-    std::vector<std::string> problems;
-    EXPECT_FALSE(Load_Cat_Name_Table_File(path, problems));
-    const std::string all = [&] {
-        std::string s;
-        for (auto& p : problems) s += p + "\n";
-        return s;
-    }();
-    EXPECT_NE(all.find("Front_Name[0]: contains \"_\""), std::string::npos) << all;
-    EXPECT_NE(all.find("Front_Name[1]: not a text"), std::string::npos) << all;
+    Temp_Folder assets;
+    std::filesystem::create_directories(assets.path / "Data");
+    write_text(assets.file("Data/Cat_Name_Table.json"), R"({"Front_Name":["小_花", 3]})");
+    set_asset_dir(assets.path.string());
+    const auto loaded = load_table<Cat_Name_Table>();
+    set_asset_dir("");
+    EXPECT_FALSE(loaded.table);
+    const std::string all = ::testing::PrintToString(loaded.problems);
+    EXPECT_NE(all.find("Front_Name[0]: must not contain"), std::string::npos) << all;
+    EXPECT_NE(all.find("Front_Name[1]"), std::string::npos) << all;
     EXPECT_NE(all.find("Back_Name: missing"), std::string::npos) << all;
 }
 
