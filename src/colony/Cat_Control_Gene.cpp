@@ -42,7 +42,8 @@ void apply(Cat_Data& d, const Gene_Data& g, float sign) {
         case Gene_Name::工作狂热: d.All_Work_effective_Base.Set_base_add(v1); break;
         case Gene_Name::满足感: d.Power_Recover_value_Base.Change_mult(v1); break;
         case Gene_Name::宽背: d.Take_Weight_Base.Change_mult(v1); break;
-        case Gene_Name::种猫: d.Breed_Weight.Set_base_add(sign); break;
+        // On the base value, so that 绝育's zero multiplier silences a stud cat too.
+        case Gene_Name::种猫: d.Breed_Weight.Base_value += sign; break;
         case Gene_Name::笨猫:
         case Gene_Name::胆小: d.Attack_value_Base.Set_base_add(v1); break;
         case Gene_Name::肢体不协调: d.lingqiao_value_Base.Set_base_add(v1); break;

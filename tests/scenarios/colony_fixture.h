@@ -104,7 +104,8 @@ protected:
         platform::set_data_dir(save_dir.path.string());
         platform::random().seed(seed);
         auto& scene = engine.scene();
-        scene.create("ArchiveData_manager").add<ArchiveData_manager>();
+        auto& archive = scene.create("ArchiveData_manager").add<ArchiveData_manager>();
+        Before_Start(archive);
         nodes = &scene.create("Node_Manager").add<Node_Manager>();
         tasks = &scene.create("Task_Manager").add<Task_Manager>();
         rooms = &scene.create("Room_Manager").add<Room_Manager>();
@@ -116,6 +117,9 @@ protected:
         EventManager::instatnce().ClearEvent();
         platform::set_data_dir("");
     }
+
+    // A saved colony to start from.
+    virtual void Before_Start(ArchiveData_manager&) {}
 
     void place_room(Room_name kind) {
         const Layout_Room* bay = nodes->layout->room(kind);
