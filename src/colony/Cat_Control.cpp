@@ -21,6 +21,19 @@ using platform::Vec3;
 
 constexpr float cat_radius = 0.2f;
 
+// Ship cats meet only zones. A solid shape on a layer of its own leaves the zones
+// to look for the cats, instead of every cat looking for every other cat that
+// stands on the same waypoint; without a body it pushes nothing.
+int colony_cat_layer() {
+    static const int layer = [] {
+        auto& layers = platform::physics_layers();
+        const int cats = layers.add("Colony_Cat");
+        for (const char* other : {"Colony_Cat", "Obstacle", "Character"}) layers.set_collides(cats, layers.index_of(other), false);
+        return cats;
+    }();
+    return layer;
+}
+
 Sleep_Room* rest_room() {
     auto* rooms = Room_Manager::Instance();
     return rooms ? rooms->Get_Room<Sleep_Room>(Room_name::休息室) : nullptr;
@@ -35,8 +48,8 @@ bool dont_sleep() {
 
 void Cat_Control::awake() {
     object().tag = "Cat";
-    object().layer = platform::physics_layers().index_of("Character");
-    object().add<platform::Circle_Collider>(cat_radius).set_trigger(true);
+    object().layer = colony_cat_layer();
+    object().add<platform::Circle_Collider>(cat_radius);
     auto& look = scene().create("Modle", &object());
     trans_Modle = &look;
     Skin_Modle = &look.add<Cat_Modle>();
