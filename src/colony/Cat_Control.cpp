@@ -7,6 +7,7 @@
 #include "core/EventManager.h"
 #include "core/Game_Manager.h"
 #include "genetics/Cat_Modle.h"
+#include "platform/animator.h"
 #include "platform/log.h"
 #include "platform/physics_collider.h"
 #include "platform/physics_layers.h"
@@ -34,6 +35,11 @@ int colony_cat_layer() {
     return layer;
 }
 
+// The look's three clips; the drawing poses the parts from their time.
+std::vector<platform::Animation_State> cat_clips() {
+    return {{"idle", 1.2f, true, {}}, {"walk", 0.6f, true, {}}, {"work", 0.8f, true, {}}};
+}
+
 Sleep_Room* rest_room() {
     auto* rooms = Room_Manager::Instance();
     return rooms ? rooms->Get_Room<Sleep_Room>(Room_name::休息室) : nullptr;
@@ -53,6 +59,7 @@ void Cat_Control::awake() {
     auto& look = scene().create("Modle", &object());
     trans_Modle = &look;
     Skin_Modle = &look.add<Cat_Modle>();
+    an = &look.add<platform::Animator>(cat_clips());
 }
 
 void Cat_Control::Inite_Action(const Egg_Base& egg) {
@@ -106,7 +113,10 @@ void Cat_Control::Change_State(Cat_State_type state) {
     Cur_State = state;
 }
 
-void Cat_Control::Set_anim(const std::string& name, float /*fade*/, float /*offset*/) { Cur_anim_name = name; }
+void Cat_Control::Set_anim(const std::string& name, float fade, float offset) {
+    Cur_anim_name = name;
+    if (an && an->object().active_in_hierarchy()) an->play(name, fade, offset);
+}
 
 void Cat_Control::Filp_modle(platform::Vec2 d) {
     if (d.x == 0) return;
@@ -242,6 +252,7 @@ void Cat_Control::Update_Work_Priority() {
 
 void Cat_Control::Set_Stop(bool stop) {
     Is_Stop = stop;
+    if (an) an->enabled = !stop;
     // Resuming picks the clip up at a random point, so stopped cats do not move in step.
     if (!stop && !Cur_anim_name.empty()) Set_anim(Cur_anim_name, 0.1f, platform::random().range(0.0f, 1.0f));
 }
@@ -292,5 +303,5 @@ void Cat_Control::Update_Value() {
 
 void Cat_Control::Update_speed() {
     speed = Data.Get_Add_speed();
-    Cur_anim_speed = speed;
+    if (an) an->speed = speed;
 }

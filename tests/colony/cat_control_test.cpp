@@ -1,5 +1,6 @@
 #include "../scenarios/colony_fixture.h"
 #include "genetics/Cat_Modle.h"
+#include "platform/animator.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ TEST_F(CatAgent, WorkerJoinsItsRoomAndDrainsPowerThere) {
     EXPECT_EQ(workshop.Cur_work_list, std::vector<Cat_Control*>{&cat});
     EXPECT_EQ(cat.Cur_Task, nullptr);
     EXPECT_TRUE(work.is_Complite);
+    EXPECT_EQ(cat.an->state_name(), "work");
     seconds(10);
     EXPECT_NEAR(cat.power, before - 10, 0.05f);
 }
@@ -268,12 +270,16 @@ TEST_F(CatAgent, StopFreezesTheCat) {
     seconds(0.5f);
     game->Stop_Game();
     const Vec3 frozen = cat.object().position();
+    const float clip_time = cat.an->normalized_time();
     seconds(2);
     EXPECT_EQ(cat.object().position(), frozen);
+    EXPECT_FLOAT_EQ(cat.an->normalized_time(), clip_time) << "the animation freezes too";
     game->UnStop_Game();
+    EXPECT_EQ(cat.an->state_name(), "walk");
+    EXPECT_GE(cat.an->normalized_time(), 0);
+    EXPECT_LE(cat.an->normalized_time(), 1) << "resumes at a random point of the clip";
     seconds(0.5f);
     EXPECT_NE(cat.object().position(), frozen);
-    EXPECT_EQ(cat.Cur_anim_name, "walk");
 }
 
 TEST_F(CatAgent, PlagueNeedsTenTapsAndRestoresTheStats) {
