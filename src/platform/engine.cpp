@@ -1,18 +1,23 @@
 #include "platform/engine.h"
 
 #include "platform/log.h"
+#include "platform/render/render_world.h"
 
 namespace platform {
 namespace {
 Engine* current = nullptr;
 }
 
-Engine::Engine() : scene_(std::make_unique<Scene>(*this, "")) { current = this; }
+Engine::Engine() : render_(std::make_unique<Render_World>()), scene_(std::make_unique<Scene>(*this, "")) {
+    current = this;
+}
 
 Engine::~Engine() {
     scene_.reset();
     if (current == this) current = nullptr;
 }
+
+Sprite_Registry& Engine::sprites() { return render_->sprites; }
 
 Engine& Engine::get() { return *current; }
 bool Engine::exists() { return current != nullptr; }
