@@ -1,6 +1,64 @@
+// The one executable: the game window, a headless run, an offscreen screenshot, or
+// a check of the table assets.
+#include <chrono>
 #include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-    std::puts("starcats");
+#include "core/Launch_Options.h"
+#include "core/Run_Recorder.h"
+#include "core/Run_Report.h"
+#include "core/Scenes.h"
+#include "platform/engine.h"
+#include "platform/files.h"
+#include "platform/headless/headless_runner.h"
+#include "platform/log.h"
+#include "platform/random.h"
+
+namespace {
+
+uint64_t clock_seed() { return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()); }
+
+void open_log_file() { platform::set_log_file(platform::data_path("starcats.log")); }
+
+int run_headless(const Launch_Options& options) {
+    platform::random().seed(options.seed.value_or(1));
+    platform::Engine engine;
+    register_game_scenes(engine);
+    engine.set_time_scale(options.speed);
+    engine.load_scene_now("Game");
+    auto& recorder = engine.scene().create("Run_Recorder").add<Run_Recorder>();
+    platform::headless::run_frames(engine, platform::headless::frames_for(options.minutes * 60.0, options.speed));
+    const std::string report = make_run_report(recorder);
+    if (options.report_file.empty()) {
+        std::fputs(report.c_str(), stdout);
+    } else if (!platform::write_file_atomic(options.report_file, report)) {
+        std::fprintf(stderr, "could not write the report to %s\n", options.report_file.c_str());
+        return 1;
+    }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = parse_launch_options(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) {
+        std::fprintf(stderr, "starcats: %s\n%s", parsed.error.c_str(), launch_usage());
+        return 2;
+    }
+    const Launch_Options& options = *parsed.options;
+    if (!options.data_dir.empty()) platform::set_data_dir(options.data_dir);
+    switch (options.mode) {
+        case Launch_Mode::help:
+            std::fputs(launch_usage(), stdout);
+            return 0;
+        case Launch_Mode::headless:
+            open_log_file();
+            return run_headless(options);
+        default:
+            (void)clock_seed;
+            std::fputs("this build has no window yet\n", stderr);
+            return 1;
+    }
 }

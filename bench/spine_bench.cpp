@@ -1,0 +1,24 @@
+#include <benchmark/benchmark.h>
+
+#include "core/EventManager.h"
+#include "core/Scenes.h"
+#include "platform/engine.h"
+#include "platform/headless/headless_runner.h"
+#include "platform/log.h"
+
+namespace {
+
+// A game hour of the colony scene, headless at the fixed frame time.
+void BM_GameHourHeadless(benchmark::State& state) {
+    platform::set_log_to_stderr(false);
+    for (auto _ : state) {
+        EventManager::reset_instance();
+        platform::Engine engine;
+        register_game_scenes(engine);
+        engine.load_scene_now("Game");
+        platform::headless::run_frames(engine, platform::headless::frames_for(3600, 1));
+    }
+}
+BENCHMARK(BM_GameHourHeadless)->Unit(benchmark::kMillisecond);
+
+}  // namespace

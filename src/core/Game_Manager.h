@@ -1,0 +1,40 @@
+#pragma once
+// The driver of the colony scene: brings the colony up from the archive in a fixed
+// order, runs the colony clock that ages the cats, owns the roster, and holds the
+// game-speed and stop switches used by the interface, the tutorial and battles.
+#include <vector>
+
+#include "core/SigleManger.h"
+
+class Cat_Control;
+
+class Game_Manager : public SigleManger_Mono<Game_Manager> {
+public:
+    std::vector<Cat_Control*> All_Cat;
+    float Cur_Game_Speed = 1;
+    float Cur_Game_time = 0;
+    float last_time_clip = 0;
+    float time_clip_gap = default_time_clip_gap;
+    bool game_stop = false;
+    bool is_andriod = false;
+    bool dont_sleep = false;
+    bool complite_teacher = false;
+    std::vector<Cat_Control*> temp_cat;
+
+    static constexpr float default_time_clip_gap = 40;
+    static constexpr float camera_size = 5.75f;
+    static constexpr float camera_size_android = 4.85f;
+
+    void start() override;
+    void update() override;
+
+    void Click_Game_speed_btn();
+    void change_Game_speed(float speed);
+    void Stop_Game();
+    void UnStop_Game();
+    void infine_power(bool value) { dont_sleep = value; }
+
+private:
+    void Set_Stop_All(bool stop);
+    void Life_Clip();
+};

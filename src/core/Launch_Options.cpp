@@ -1,0 +1,81 @@
+#include "core/Launch_Options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+template <class T>
+bool parse_number(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+const char* launch_usage() {
+    return "usage:\n"
+           "  starcats                       open the game window\n"
+           "  starcats --headless --minutes N [--seed S] [--data-dir DIR] [--speed 1|2]\n"
+           "           [--report FILE] [--save]\n"
+           "                                 run the colony without a window for N game minutes\n"
+           "  starcats --screenshot FILE.png [--scene Main|Game] [--frames N] [--data-dir DIR]\n"
+           "                                 render offscreen and write a PNG\n"
+           "  starcats --check-data          validate every table asset\n"
+           "  starcats --help                this text\n";
+}
+
+Launch_Parse parse_launch_options(const std::vector<std::string>& args) {
+    Launch_Options o;
+    bool minutes_given = false;
+    auto fail = [](std::string message) { return Launch_Parse{std::nullopt, std::move(message)}; };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.mode = Launch_Mode::help;
+        } else if (a == "--headless") {
+            o.mode = Launch_Mode::headless;
+        } else if (a == "--check-data") {
+            o.mode = Launch_Mode::check_data;
+        } else if (a == "--save") {
+            o.save = true;
+        } else if (a == "--minutes") {
+            if (!value(v) || !parse_number(v, o.minutes) || !std::isfinite(o.minutes) || o.minutes <= 0 ||
+                o.minutes > 1e6)
+                return fail("--minutes needs a positive number of game minutes");
+            minutes_given = true;
+        } else if (a == "--seed") {
+            uint64_t s = 0;
+            if (!value(v) || !parse_number(v, s)) return fail("--seed needs a non-negative integer");
+            o.seed = s;
+        } else if (a == "--data-dir") {
+            if (!value(o.data_dir) || o.data_dir.empty()) return fail("--data-dir needs a folder");
+        } else if (a == "--speed") {
+            if (!value(v) || (v != "1" && v != "2")) return fail("--speed must be 1 or 2");
+            o.speed = v == "1" ? 1.0f : 2.0f;
+        } else if (a == "--report") {
+            if (!value(o.report_file) || o.report_file.empty()) return fail("--report needs a file");
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot_file) || o.screenshot_file.empty()) return fail("--screenshot needs a PNG file");
+            o.mode = Launch_Mode::screenshot;
+        } else if (a == "--scene") {
+            if (!value(o.scene) || (o.scene != "Main" && o.scene != "Game")) return fail("--scene must be Main or Game");
+        } else if (a == "--frames") {
+            if (!value(v) || !parse_number(v, o.frames) || o.frames < 1 || o.frames > 100000)
+                return fail("--frames needs a positive number of frames");
+        } else {
+            return fail("unknown option: " + a);
+        }
+    }
+    if (o.mode == Launch_Mode::headless && !minutes_given) return fail("--headless needs --minutes N");
+    if (o.mode != Launch_Mode::headless && (minutes_given || o.save || !o.report_file.empty()))
+        return fail("--minutes, --report and --save go with --headless");
+    return {o, ""};
+}

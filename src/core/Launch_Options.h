@@ -1,0 +1,30 @@
+#pragma once
+// What the command line asks of one run of the program. Parsing is separate from
+// main so that tests can check every bad option leads to the usage message.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class Launch_Mode { play, headless, screenshot, check_data, help };
+
+struct Launch_Options {
+    Launch_Mode mode = Launch_Mode::play;
+    double minutes = 0;
+    std::optional<uint64_t> seed;
+    std::string data_dir;
+    float speed = 1;
+    std::string report_file;
+    bool save = false;
+    std::string screenshot_file;
+    std::string scene = "Main";
+    int frames = 3;
+};
+
+struct Launch_Parse {
+    std::optional<Launch_Options> options;
+    std::string error;  // set when options is empty
+};
+
+Launch_Parse parse_launch_options(const std::vector<std::string>& args);
+const char* launch_usage();

@@ -1,0 +1,9 @@
+#pragma once
+// The two scenes of the game. Each builder creates the scene's objects in the
+// order its start-up relies on: managers first, so every one has its instance
+// before any start runs.
+#include "platform/engine.h"
+
+void build_main_scene(platform::Scene& scene);
+void build_game_scene(platform::Scene& scene);
+void register_game_scenes(platform::Engine& engine);

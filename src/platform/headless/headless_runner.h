@@ -1,0 +1,14 @@
+#pragma once
+// Drives the engine without a window: a fixed frame time, no drawing, no sound
+// device, no input. Tests, benchmarks and --headless all run the game this way.
+#include "platform/engine.h"
+
+namespace platform::headless {
+
+inline constexpr float frame_time = 1.0f / 60.0f;
+
+void run_frames(Engine& engine, long long frames);
+// The number of fixed frames that advance the game by game_seconds at the given time scale.
+long long frames_for(double game_seconds, float time_scale);
+
+}  // namespace platform::headless

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "core/EventManager.h"
+#include "core/Game_Manager.h"
+#include "platform/engine.h"
+
+namespace {
+
+struct Stop_Listener {
+    std::vector<bool> seen;
+    void on(bool stopped) { seen.push_back(stopped); }
+};
+
+class GameManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EventManager::reset_instance();
+        game = &engine.scene().create("Game_Manager").add<Game_Manager>();
+        engine.step(0);  // runs start
+    }
+    platform::Engine engine;
+    Game_Manager* game = nullptr;
+};
+
+TEST_F(GameManagerTest, ClockStandsStillWhileStoppedOrAtSpeedZero) {
+    engine.step(1);
+    EXPECT_FLOAT_EQ(game->Cur_Game_time, 1);
+    game->Stop_Game();
+    engine.step(1);
+    EXPECT_FLOAT_EQ(game->Cur_Game_time, 1);
+    game->UnStop_Game();
+    game->change_Game_speed(0);
+    engine.step(1);
+    EXPECT_FLOAT_EQ(game->Cur_Game_time, 1);
+    game->change_Game_speed(2);
+    engine.step(1);
+    EXPECT_FLOAT_EQ(game->Cur_Game_time, 3);
+}
+
+TEST_F(GameManagerTest, LongFrameMakesOneClipWithoutCatchUp) {
+    engine.step(100);  // two and a half gaps in one frame
+    EXPECT_FLOAT_EQ(game->last_time_clip, 100);
+    engine.step(39);
+    EXPECT_FLOAT_EQ(game->last_time_clip, 100);
+    engine.step(1);
+    EXPECT_FLOAT_EQ(game->last_time_clip, 140);
+}
+
+TEST_F(GameManagerTest, StopRaisesStopRoomBothWays) {
+    Stop_Listener listener;
+    EventManager::instatnce().AddEvent("Stop_room", Event_Listener<bool>::of(&listener, &Stop_Listener::on));
+    game->Stop_Game();
+    EXPECT_TRUE(game->game_stop);
+    EXPECT_FLOAT_EQ(engine.time_scale(), 1) << "stopping leaves the time scale alone";
+    game->UnStop_Game();
+    EXPECT_EQ(listener.seen, (std::vector<bool>{true, false}));
+}
+
+TEST_F(GameManagerTest, SpeedButtonSwitchesOneAndTwoOnly) {
+    game->Click_Game_speed_btn();
+    EXPECT_FLOAT_EQ(game->Cur_Game_Speed, 2);
+    EXPECT_FLOAT_EQ(engine.time_scale(), 2);
+    game->Click_Game_speed_btn();
+    EXPECT_FLOAT_EQ(engine.time_scale(), 1);
+
+    game->change_Game_speed(0);
+    game->Click_Game_speed_btn();
+    EXPECT_FLOAT_EQ(engine.time_scale(), 0) << "does nothing at speed 0";
+
+    game->Cur_Game_Speed = 3;
+    engine.set_time_scale(3);
+    game->Click_Game_speed_btn();
+    EXPECT_FLOAT_EQ(game->Cur_Game_Speed, 3);
+    EXPECT_FLOAT_EQ(engine.time_scale(), 3);
+}
+
+TEST_F(GameManagerTest, SecondManagerObjectRemovesItself) {
+    auto& second = engine.scene().create("Game_Manager 2").add<Game_Manager>();
+    EXPECT_EQ(Game_Manager::Instance(), game);
+    EXPECT_TRUE(second.object().is_destroyed());
+}
+
+}  // namespace

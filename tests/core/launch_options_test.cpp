@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "core/Launch_Options.h"
+
+TEST(LaunchOptionsTest, HeadlessRunWithEveryOption) {
+    const auto p = parse_launch_options(
+        {"--headless", "--minutes", "10", "--seed", "5", "--data-dir", "d", "--speed", "2", "--report", "r.json", "--save"});
+    ASSERT_TRUE(p.options) << p.error;
+    EXPECT_EQ(p.options->mode, Launch_Mode::headless);
+    EXPECT_DOUBLE_EQ(p.options->minutes, 10);
+    EXPECT_EQ(p.options->seed, 5u);
+    EXPECT_EQ(p.options->data_dir, "d");
+    EXPECT_FLOAT_EQ(p.options->speed, 2);
+    EXPECT_EQ(p.options->report_file, "r.json");
+    EXPECT_TRUE(p.options->save);
+}
+
+TEST(LaunchOptionsTest, BadOptionsAreRefusedWithAReason) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"},
+        {"--headless"},
+        {"--headless", "--minutes"},
+        {"--headless", "--minutes", "-3"},
+        {"--headless", "--minutes", "nan"},
+        {"--headless", "--minutes", "5x"},
+        {"--headless", "--minutes", "5", "--speed", "3"},
+        {"--headless", "--minutes", "5", "--seed", "-1"},
+        {"--minutes", "5"},
+        {"--screenshot"},
+        {"--screenshot", "a.png", "--scene", "Battle"},
+        {"--screenshot", "a.png", "--frames", "0"},
+    };
+    for (const auto& args : bad) {
+        const auto p = parse_launch_options(args);
+        EXPECT_FALSE(p.options) << args.front();
+        EXPECT_FALSE(p.error.empty());
+    }
+}
