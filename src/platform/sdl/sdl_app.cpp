@@ -1,0 +1,175 @@
+#include "platform/sdl/sdl_app.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_impl_sdl.h>
+#include <imgui_impl_sdlrenderer.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/camera.h"
+#include "platform/log.h"
+#include "platform/sdl/font_atlas.h"
+#include "platform/sdl/png.h"
+#include "platform/sdl/scene_drawer.h"
+
+namespace platform::sdl {
+
+struct Sdl_App::State {
+    Window_Options options;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    ImGuiContext* imgui = nullptr;
+    bool imgui_backends = false;
+    std::unique_ptr<Scene_Drawer> drawer;
+    std::vector<unsigned short> glyph_ranges;
+    Handle<Camera> camera;
+    const Scene* camera_scene = nullptr;
+
+    ~State() {
+        drawer.reset();
+        if (imgui_backends) {
+            ImGui_ImplSDLRenderer_Shutdown();
+            ImGui_ImplSDL2_Shutdown();
+        }
+        if (imgui) ImGui::DestroyContext(imgui);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+};
+
+Sdl_App::Sdl_App(Engine& engine) : engine_(engine) {}
+Sdl_App::~Sdl_App() = default;
+
+bool Sdl_App::is_open() const { return state_ && state_->renderer; }
+
+bool Sdl_App::open(const Window_Options& options) {
+    state_.reset();
+    if (options.offscreen && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+        log_error(std::string("SDL could not start: ") + SDL_GetError());
+        SDL_Quit();
+        return false;
+    }
+    auto s = std::make_unique<State>();
+    s->options = options;
+    const Uint32 window_flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    s->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                 options.height, window_flags);
+    if (!s->window) {
+        log_error(std::string("no window: ") + SDL_GetError());
+        return false;
+    }
+    if (!options.offscreen)
+        s->renderer = SDL_CreateRenderer(s->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!s->renderer) s->renderer = SDL_CreateRenderer(s->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!s->renderer) {
+        log_error(std::string("no renderer: ") + SDL_GetError());
+        return false;
+    }
+    // Untextured shapes ignore alpha unless the draw blend mode says otherwise.
+    SDL_SetRenderDrawBlendMode(s->renderer, SDL_BLENDMODE_BLEND);
+
+    IMGUI_CHECKVERSION();
+    s->imgui = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    load_font(options.font_path, options.font_pixels, options.text_folders, s->glyph_ranges);
+    ImGui_ImplSDL2_InitForSDLRenderer(s->window);
+    ImGui_ImplSDLRenderer_Init(s->renderer);
+    s->imgui_backends = true;
+
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(s->renderer, &info);
+    s->drawer = std::make_unique<Scene_Drawer>(s->renderer, engine_.render(), (info.flags & SDL_RENDERER_ACCELERATED) != 0);
+    state_ = std::move(s);
+    return true;
+}
+
+void Sdl_App::frame(float dt) {
+    State& s = *state_;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        ImGui_ImplSDL2_ProcessEvent(&e);
+        if (e.type == SDL_QUIT) engine_.quit();
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+            const bool full = SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_SetWindowFullscreen(s.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+    }
+
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(s.renderer, &w, &h);
+    // The camera is looked for again only when the scene changed or it was destroyed.
+    if (!s.camera || s.camera_scene != &engine_.scene()) {
+        Camera* found = engine_.scene().find<Camera>();
+        s.camera = found ? found->handle_as<Camera>() : Handle<Camera>{};
+        s.camera_scene = &engine_.scene();
+    }
+    if (Camera* cam = s.camera.get()) cam->set_viewport(w, h);
+
+    engine_.step(dt);
+
+    const Camera* cam = s.camera.get();
+    const Color bg = cam ? cam->background : Color{0, 0, 0, 1};
+    SDL_SetRenderDrawColor(s.renderer, static_cast<Uint8>(bg.r * 255), static_cast<Uint8>(bg.g * 255),
+                           static_cast<Uint8>(bg.b * 255), 255);
+    SDL_RenderClear(s.renderer);
+    if (cam && cam->is_active()) s.drawer->draw(*cam);
+
+    ImGui_ImplSDLRenderer_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    ImGui::Render();
+    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+
+    // Offscreen frames are never shown: their commands are carried out so that the
+    // pixels can be read, and the next frame draws over them.
+    if (s.options.offscreen)
+        SDL_RenderFlush(s.renderer);
+    else
+        SDL_RenderPresent(s.renderer);
+}
+
+void Sdl_App::run() {
+    if (!is_open()) return;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!engine_.quit_requested()) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float dt = std::clamp(static_cast<float>((now - last) / frequency), 0.0f, 0.1f);
+        last = now;
+        frame(dt);
+        // Vsync paces most displays; this keeps to the target where it does not.
+        const double budget = 1.0 / std::max(engine_.target_frame_rate, 1);
+        const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
+        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+    }
+}
+
+void Sdl_App::run_frames(int frames, float frame_time) {
+    if (!is_open()) return;
+    for (int i = 0; i < frames && !engine_.quit_requested(); ++i) frame(frame_time);
+}
+
+bool Sdl_App::read_pixels(std::vector<uint8_t>& rgba, int& width, int& height) {
+    if (!is_open()) return false;
+    SDL_GetRendererOutputSize(state_->renderer, &width, &height);
+    rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    if (SDL_RenderReadPixels(state_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) != 0) {
+        log_error(std::string("could not read the frame: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool Sdl_App::save_screenshot(const std::string& png_path) {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    return read_pixels(rgba, w, h) && write_png(png_path, w, h, rgba);
+}
+
+}  // namespace platform::sdl
