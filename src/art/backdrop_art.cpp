@@ -25,7 +25,7 @@ struct Cloud {
     uint32_t seed;
 };
 
-platform::Image clouds(const Cloud& k, int pixels) {
+platform::Bitmap clouds(const Cloud& k, int pixels) {
     Canvas c(pixels, pixels);
     const float half = pixels * 0.5f;
     const auto at = [&](Vec2 p) {
@@ -43,7 +43,7 @@ platform::Image clouds(const Cloud& k, int pixels) {
     return c.image({0.5f, 0.5f}, pixels / backdrop_side);
 }
 
-platform::Image stars(int pixels, int count, float min_r, float max_r, int sparkles, uint32_t seed) {
+platform::Bitmap stars(int pixels, int count, float min_r, float max_r, int sparkles, uint32_t seed) {
     Canvas c(pixels, pixels);
     const float half = pixels * 0.5f;
     for (int i = 0; i < count; ++i) {
@@ -67,7 +67,7 @@ platform::Image stars(int pixels, int count, float min_r, float max_r, int spark
 
 }  // namespace
 
-platform::Image paint_backdrop_layer(Backdrop_Layer layer, uint32_t seed) {
+platform::Bitmap paint_backdrop_layer(Backdrop_Layer layer, uint32_t seed) {
     switch (layer) {
         case Backdrop_Layer::Sky_1:
             return clouds({nebula_blue, nebula_violet, 2.2f, 0.38f, 0.85f, seed * 7 + 1}, 512);

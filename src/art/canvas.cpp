@@ -70,8 +70,8 @@ Color Canvas::pixel(int x, int y) const {
     return {c.r / c.a, c.g / c.a, c.b / c.a, c.a};
 }
 
-platform::Image Canvas::image(Vec2 pivot, float pixels_per_unit) const {
-    platform::Image img(width_, height_);
+platform::Bitmap Canvas::image(Vec2 pivot, float pixels_per_unit) const {
+    platform::Bitmap img(width_, height_);
     img.pivot = pivot;
     img.pixels_per_unit = pixels_per_unit;
     for (int y = 0; y < height_; ++y)

@@ -1,12 +1,12 @@
 #pragma once
 // A picture being painted: premultiplied float pixels so that layers blend without
-// banding, turned into a platform::Image when done. Painting is deterministic: the
+// banding, turned into a platform::Bitmap when done. Painting is deterministic: the
 // same calls give the same bytes.
 #include <vector>
 
 #include "art/paint.h"
 #include "art/shape.h"
-#include "platform/render/image.h"
+#include "platform/render/bitmap.h"
 
 namespace art {
 
@@ -26,7 +26,7 @@ public:
 
     // Straight-alpha colour of a pixel.
     Color pixel(int x, int y) const;
-    platform::Image image(Vec2 pivot = {0.5f, 0.5f}, float pixels_per_unit = 100) const;
+    platform::Bitmap image(Vec2 pivot = {0.5f, 0.5f}, float pixels_per_unit = 100) const;
 
 private:
     void blend_pixel(int x, int y, Color src, float coverage, Blend blend);

@@ -210,7 +210,7 @@ void gem(Canvas& c) {
 
 }  // namespace
 
-platform::Image paint_item_icon(Material_type kind) {
+platform::Bitmap paint_item_icon(Material_type kind) {
     Canvas c(item_icon_pixels, item_icon_pixels);
     switch (kind) {
         case Material_type::Null:

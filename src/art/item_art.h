@@ -11,7 +11,7 @@ inline constexpr int item_icon_pixels = 128;
 inline constexpr float item_icon_pixels_per_unit = 256;
 
 // Empty for Null and for values outside the enumeration.
-platform::Image paint_item_icon(Material_type kind);
+platform::Bitmap paint_item_icon(Material_type kind);
 // Registers the icon under "item/<value>"; no_sprite for Null.
 platform::Sprite_Id item_icon(platform::Sprite_Registry& sprites, Material_type kind);
 

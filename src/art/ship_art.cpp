@@ -179,7 +179,7 @@ Ship_Art_Layout default_ship_layout() {
     return l;
 }
 
-platform::Image paint_ship(const Ship_Art_Layout& l) {
+platform::Bitmap paint_ship(const Ship_Art_Layout& l) {
     const Extent h = hull_extent(l);
     const float left = h.left - engine_length - 0.5f, right = h.right + nose_length + 0.4f;
     const float top = h.top + fin_reach + 0.2f, bottom = h.bottom - fin_reach;

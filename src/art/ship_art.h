@@ -28,7 +28,7 @@ struct Ship_Art_Layout {
 // Five bays on the lower deck and four on the upper, right of the staircase.
 Ship_Art_Layout default_ship_layout();
 
-platform::Image paint_ship(const Ship_Art_Layout& layout);
+platform::Bitmap paint_ship(const Ship_Art_Layout& layout);
 // Registered as "ship/hull"; the first layout registered is the one painted.
 platform::Sprite_Id ship_sprite(platform::Sprite_Registry& sprites, const Ship_Art_Layout& layout);
 

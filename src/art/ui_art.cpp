@@ -16,7 +16,7 @@ struct Frame_Look {
     float sheen;  // strength of the highlight along the upper edge
 };
 
-platform::Image frame(const Frame_Look& k, float press = 0) {
+platform::Bitmap frame(const Frame_Look& k, float press = 0) {
     Canvas c(k.size, k.size);
     const float s = static_cast<float>(k.size);
     // A drop edge under the frame gives buttons depth; pressing sinks into it.
@@ -28,12 +28,12 @@ platform::Image frame(const Frame_Look& k, float press = 0) {
     if (k.sheen > 0)
         c.fill(Shape::box({k.outline + 3, k.outline + 3}, {s - k.outline - 3, s * 0.42f}, k.radius * 0.6f) & body.grown(-k.outline),
                Paint::linear({0, 0}, with_alpha(white, k.sheen), {0, s * 0.42f}, with_alpha(white, 0)));
-    platform::Image img = c.image({0.5f, 0.5f}, 100);
+    platform::Bitmap img = c.image({0.5f, 0.5f}, 100);
     img.border = {k.border, k.border, k.border, k.border};
     return img;
 }
 
-platform::Image icon(void (*paint)(Canvas&)) {
+platform::Bitmap icon(void (*paint)(Canvas&)) {
     Canvas c(64, 64);
     paint(c);
     return c.image({0.5f, 0.5f}, 100);
@@ -41,7 +41,7 @@ platform::Image icon(void (*paint)(Canvas&)) {
 
 }  // namespace
 
-platform::Image paint_ui_frame(Ui_Frame f) {
+platform::Bitmap paint_ui_frame(Ui_Frame f) {
     switch (f) {
         case Ui_Frame::panel:
             return frame({96, 32, 22, 5, panel_light, panel, hex(0x4a5d94), 0.08f});
@@ -63,7 +63,7 @@ platform::Image paint_ui_frame(Ui_Frame f) {
     return {};
 }
 
-platform::Image paint_ui_icon(Ui_Icon i) {
+platform::Bitmap paint_ui_icon(Ui_Icon i) {
     switch (i) {
         case Ui_Icon::close:
             return icon([](Canvas& c) {

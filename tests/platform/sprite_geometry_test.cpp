@@ -16,8 +16,8 @@ void expect_near(Vec2 a, Vec2 b) {
     EXPECT_NEAR(a.y, b.y, 1e-4f);
 }
 
-Image picture(int w, int h, Vec2 pivot, float ppu) {
-    Image img(w, h);
+Bitmap picture(int w, int h, Vec2 pivot, float ppu) {
+    Bitmap img(w, h);
     img.pivot = pivot;
     img.pixels_per_unit = ppu;
     return img;
@@ -27,7 +27,7 @@ TEST(SpriteQuad, PivotScaleRotationAndFlips) {
     Engine engine;
     auto& o = engine.scene().create("o");
     o.local_position = {10, 20, 0};
-    const Image img = picture(200, 100, {0.25f, 0}, 100);  // 2 x 1 units, pivot on the bottom edge
+    const Bitmap img = picture(200, 100, {0.25f, 0}, 100);  // 2 x 1 units, pivot on the bottom edge
 
     Quad q = sprite_quad(img, o);
     expect_near(q.corners[0], {9.5f, 20});
@@ -89,9 +89,9 @@ TEST(SpriteMask, RectFromSpriteOrSizeAndLookupUpTheTree) {
     holder.local_position = {1, 1, 0};
     auto& mask = holder.add<Sprite_Mask>();
     mask.size = {2, 4};
-    EXPECT_EQ(mask_rect(mask, nullptr), (Rect{0, -1, 2, 3}));
-    const Image img = picture(100, 100, {0, 0}, 50);
-    EXPECT_EQ(mask_rect(mask, &img), (Rect{1, 1, 3, 3}));
+    EXPECT_EQ(mask_rect(mask, nullptr), (World_Rect{0, -1, 2, 3}));
+    const Bitmap img = picture(100, 100, {0, 0}, 50);
+    EXPECT_EQ(mask_rect(mask, &img), (World_Rect{1, 1, 3, 3}));
 
     auto& child = engine.scene().create("child", &holder).add<Sprite_Renderer>();
     EXPECT_EQ(child.find_mask(), &mask);
@@ -103,16 +103,16 @@ TEST(SpriteMask, RectFromSpriteOrSizeAndLookupUpTheTree) {
 }
 
 TEST(InnerOutline, BandAlongTheInsideOfTheEdge) {
-    Image img(20, 20);
+    Bitmap img(20, 20);
     for (int y = 4; y < 16; ++y)
         for (int x = 4; x < 16; ++x) img.at(x, y) = {10, 20, 30, 255};
-    const Image band = inner_outline(img, 2);
+    const Bitmap band = inner_outline(img, 2);
     EXPECT_EQ(band.at(4, 10).a, 255);   // on the edge
     EXPECT_EQ(band.at(5, 10).a, 255);   // inside the band
     EXPECT_EQ(band.at(10, 10).a, 0);    // the middle stays clear
     EXPECT_EQ(band.at(2, 10).a, 0);     // nothing outside the shape
     EXPECT_EQ(band.at(10, 4), (Rgba8{255, 255, 255, 255}));
-    EXPECT_TRUE(inner_outline(img, 0).pixels == Image(20, 20).pixels);
+    EXPECT_TRUE(inner_outline(img, 0).pixels == Bitmap(20, 20).pixels);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@ using namespace platform;
 
 namespace {
 
-Image square(int side) {
-    Image img(side, side);
+Bitmap square(int side) {
+    Bitmap img(side, side);
     for (auto& p : img.pixels) p = {255, 0, 0, 255};
     return img;
 }
@@ -25,7 +25,7 @@ TEST(SpriteRegistry, PaintsOnFirstUseOnlyAndOnce) {
     EXPECT_FALSE(reg.generated(id));
     EXPECT_EQ(painted, 0);
 
-    const Image* img = reg.image(id);
+    const Bitmap* img = reg.image(id);
     ASSERT_NE(img, nullptr);
     EXPECT_EQ(img->width, 4);
     EXPECT_EQ(reg.image(id), img);
@@ -49,11 +49,11 @@ TEST(SpriteRegistry, MalformedImageBecomesEmptyAndIsLogged) {
     const int listener = add_log_listener([&](const std::string&, const std::string&, Log_Type t) { errors += t == Log_Type::error; });
     Sprite_Registry reg;
     const Sprite_Id id = reg.add("torn", [] {
-        Image img(4, 4);
+        Bitmap img(4, 4);
         img.pixels.resize(3);
         return img;
     });
-    const Image* img = reg.image(id);
+    const Bitmap* img = reg.image(id);
     remove_log_listener(listener);
     set_log_to_stderr(true);
     ASSERT_NE(img, nullptr);

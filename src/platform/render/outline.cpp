@@ -5,8 +5,8 @@
 
 namespace platform {
 
-Image inner_outline(const Image& source, int width_px) {
-    Image out(source.width, source.height);
+Bitmap inner_outline(const Bitmap& source, int width_px) {
+    Bitmap out(source.width, source.height);
     out.pivot = source.pivot;
     out.pixels_per_unit = source.pixels_per_unit;
     if (source.empty() || width_px <= 0) return out;

@@ -27,7 +27,7 @@ int wrap_axis(float offset, std::array<std::array<float, 4>, 2>& out) {
 
 }  // namespace
 
-Quad sprite_quad(const Image& image, const Game_Object& object, bool flip_x, bool flip_y) {
+Quad sprite_quad(const Bitmap& image, const Game_Object& object, bool flip_x, bool flip_y) {
     Vec2 pivot = image.pivot;
     if (flip_x) pivot.x = 1 - pivot.x;
     if (flip_y) pivot.y = 1 - pivot.y;
@@ -37,8 +37,8 @@ Quad sprite_quad(const Image& image, const Game_Object& object, bool flip_x, boo
     return q;
 }
 
-Rect bounds(const Quad& quad) {
-    Rect r{quad.corners[0].x, quad.corners[0].y, quad.corners[0].x, quad.corners[0].y};
+World_Rect bounds(const Quad& quad) {
+    World_Rect r{quad.corners[0].x, quad.corners[0].y, quad.corners[0].x, quad.corners[0].y};
     for (const Vec2 c : quad.corners) {
         r.x0 = std::min(r.x0, c.x);
         r.y0 = std::min(r.y0, c.y);
@@ -62,7 +62,7 @@ int wrapped_pieces(Vec2 offset, std::array<Texture_Piece, 4>& out) {
     return n;
 }
 
-Rect mask_rect(const Sprite_Mask& mask, const Image* image) {
+World_Rect mask_rect(const Sprite_Mask& mask, const Bitmap* image) {
     const bool from_image = image && !image->empty();
     const Vec2 size = from_image ? image->world_size() : mask.size;
     const Vec2 pivot = from_image ? image->pivot : mask.pivot;

@@ -5,16 +5,16 @@
 #include <array>
 
 #include "platform/math.h"
-#include "platform/render/image.h"
+#include "platform/render/bitmap.h"
 #include "platform/render/sprite_mask.h"
 #include "platform/scene.h"
 
 namespace platform {
 
-struct Rect {
+struct World_Rect {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool contains(Vec2 p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
-    friend bool operator==(Rect, Rect) = default;
+    friend bool operator==(World_Rect, World_Rect) = default;
 };
 
 // Corners in the world: bottom-left, bottom-right, top-right, top-left of the picture.
@@ -27,8 +27,8 @@ struct Quad {
     }
 };
 
-Quad sprite_quad(const Image& image, const Game_Object& object, bool flip_x = false, bool flip_y = false);
-Rect bounds(const Quad& quad);
+Quad sprite_quad(const Bitmap& image, const Game_Object& object, bool flip_x = false, bool flip_y = false);
+World_Rect bounds(const Quad& quad);
 
 // A part of the picture and the texture coordinates it shows: s, t as in Quad::at,
 // u, v with v downwards as image rows run.
@@ -40,6 +40,6 @@ struct Texture_Piece {
 int wrapped_pieces(Vec2 offset, std::array<Texture_Piece, 4>& out);
 
 // The mask's rectangle in the world; its sprite's image when it has one.
-Rect mask_rect(const Sprite_Mask& mask, const Image* image);
+World_Rect mask_rect(const Sprite_Mask& mask, const Bitmap* image);
 
 }  // namespace platform

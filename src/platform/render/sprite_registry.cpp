@@ -4,7 +4,7 @@
 
 namespace platform {
 
-Sprite_Id Sprite_Registry::add(std::string_view key, Image_Generator generator) {
+Sprite_Id Sprite_Registry::add(std::string_view key, Bitmap_Generator generator) {
     if (Sprite_Id known = find(key); known != no_sprite) return known;
     entries_.push_back({std::string(key), std::move(generator), nullptr});
     const auto id = static_cast<Sprite_Id>(entries_.size());
@@ -19,16 +19,16 @@ Sprite_Id Sprite_Registry::find(std::string_view key) const {
 
 bool Sprite_Registry::known(Sprite_Id id) const { return id > 0 && static_cast<size_t>(id) <= entries_.size(); }
 
-const Image* Sprite_Registry::image(Sprite_Id id) {
+const Bitmap* Sprite_Registry::image(Sprite_Id id) {
     if (!known(id)) return nullptr;
     Entry& e = entries_[static_cast<size_t>(id) - 1];
     if (!e.image) {
-        e.image = std::make_unique<Image>(e.generator ? e.generator() : Image{});
-        const Image& made = *e.image;
+        e.image = std::make_unique<Bitmap>(e.generator ? e.generator() : Bitmap{});
+        const Bitmap& made = *e.image;
         if (made.pixels.size() != static_cast<size_t>(made.width) * static_cast<size_t>(made.height) ||
             made.width < 0 || made.pixels_per_unit <= 0) {
             log_error("sprite " + e.key + " painted a malformed image");
-            *e.image = Image{};
+            *e.image = Bitmap{};
         }
     }
     return e.image.get();

@@ -9,21 +9,21 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/render/image.h"
+#include "platform/render/bitmap.h"
 #include "platform/sprite.h"
 
 namespace platform {
 
-using Image_Generator = std::function<Image()>;
+using Bitmap_Generator = std::function<Bitmap()>;
 
 class Sprite_Registry {
 public:
     // A key already known keeps its first generator and id.
-    Sprite_Id add(std::string_view key, Image_Generator generator);
+    Sprite_Id add(std::string_view key, Bitmap_Generator generator);
     // no_sprite for a key never added.
     Sprite_Id find(std::string_view key) const;
     // Painted on the first call; nullptr for no_sprite or an id never handed out.
-    const Image* image(Sprite_Id id);
+    const Bitmap* image(Sprite_Id id);
     bool generated(Sprite_Id id) const;
     const std::string& key(Sprite_Id id) const;
     size_t size() const { return entries_.size(); }
@@ -31,8 +31,8 @@ public:
 private:
     struct Entry {
         std::string key;
-        Image_Generator generator;
-        std::unique_ptr<Image> image;
+        Bitmap_Generator generator;
+        std::unique_ptr<Bitmap> image;
     };
     bool known(Sprite_Id id) const;
     std::vector<Entry> entries_;  // id n is entry n - 1

@@ -16,7 +16,7 @@ uint8_t byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 
 SDL_Color to_sdl(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
 
 // Outline widths are about 0.06 world units at full thickness.
-int outline_pixels(const Image& image, float thickness) {
+int outline_pixels(const Bitmap& image, float thickness) {
     return std::max(1, static_cast<int>(std::lround(thickness * std::max(2.0f, image.pixels_per_unit * 0.06f))));
 }
 
@@ -75,8 +75,8 @@ int Scene_Drawer::clip_rects(const Sprite_Renderer& r, SDL_Rect out[4]) {
     const Sprite_Mask* mask = r.find_mask();
     // Without a mask, a sprite shown only inside one is hidden and one shown outside is whole.
     if (!mask) return r.mask_interaction == Mask_Interaction::visible_inside_mask ? -1 : 0;
-    const Image* shape = mask->sprite != no_sprite ? textures_.sprite(mask->sprite).image : nullptr;
-    const Rect world = mask_rect(*mask, shape);
+    const Bitmap* shape = mask->sprite != no_sprite ? textures_.sprite(mask->sprite).image : nullptr;
+    const World_Rect world = mask_rect(*mask, shape);
     const Vec2 a = camera_->world_to_screen({world.x0, world.y1}), b = camera_->world_to_screen({world.x1, world.y0});
     const int x0 = static_cast<int>(std::lround(a.x)), y0 = static_cast<int>(std::lround(a.y));
     const int x1 = static_cast<int>(std::lround(b.x)), y1 = static_cast<int>(std::lround(b.y));
@@ -97,7 +97,7 @@ int Scene_Drawer::clip_rects(const Sprite_Renderer& r, SDL_Rect out[4]) {
     return n > 0 ? n : -1;
 }
 
-bool Scene_Drawer::copy_upright(SDL_Texture* texture, const Image& image, const Quad& quad, const Texture_Piece* pieces,
+bool Scene_Drawer::copy_upright(SDL_Texture* texture, const Bitmap& image, const Quad& quad, const Texture_Piece* pieces,
                                 int n_pieces, SDL_Color color) {
     const Vec2 bl = camera_->world_to_screen(quad.corners[0]), br = camera_->world_to_screen(quad.corners[1]);
     const Vec2 tl = camera_->world_to_screen(quad.corners[3]);
@@ -142,7 +142,7 @@ void Scene_Drawer::add_turned(const Quad& quad, const Texture_Piece& p, SDL_Colo
         }
 }
 
-void Scene_Drawer::draw_picture(SDL_Texture* texture, const Image& image, const Quad& quad, const Texture_Piece* pieces,
+void Scene_Drawer::draw_picture(SDL_Texture* texture, const Bitmap& image, const Quad& quad, const Texture_Piece* pieces,
                                 int n_pieces, SDL_Color color) {
     if (copy_upright(texture, image, quad, pieces, n_pieces, color)) return;
     for (int i = 0; i < n_pieces; ++i) add_turned(quad, pieces[i], color);

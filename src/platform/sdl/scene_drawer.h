@@ -38,10 +38,10 @@ private:
 
     // The clip rectangles a sprite is drawn through: none, inside or around its mask.
     int clip_rects(const Sprite_Renderer& r, SDL_Rect out[4]);
-    void draw_picture(SDL_Texture* texture, const Image& image, const Quad& quad, const Texture_Piece* pieces, int n_pieces,
+    void draw_picture(SDL_Texture* texture, const Bitmap& image, const Quad& quad, const Texture_Piece* pieces, int n_pieces,
                       SDL_Color color);
     // Upright pictures are copied as rectangles; false for turned ones.
-    bool copy_upright(SDL_Texture* texture, const Image& image, const Quad& quad, const Texture_Piece* pieces, int n_pieces,
+    bool copy_upright(SDL_Texture* texture, const Bitmap& image, const Quad& quad, const Texture_Piece* pieces, int n_pieces,
                       SDL_Color color);
     void add_turned(const Quad& quad, const Texture_Piece& piece, SDL_Color color);
     void add_piece(const Quad& quad, const Texture_Piece& piece, SDL_Color color);

@@ -9,8 +9,8 @@
 namespace platform::sdl {
 namespace {
 
-Image soft_dot(int side) {
-    Image img(side, side);
+Bitmap soft_dot(int side) {
+    Bitmap img(side, side);
     const float r = side * 0.5f;
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
@@ -25,7 +25,7 @@ Image soft_dot(int side) {
 
 Texture_Cache::Texture_Cache(SDL_Renderer* renderer, Sprite_Registry& sprites, bool smooth)
     : renderer_(renderer), sprites_(sprites), smooth_(smooth) {
-    const Image dot = soft_dot(64);
+    const Bitmap dot = soft_dot(64);
     dot_ = make(dot, SDL_BLENDMODE_BLEND);
     glow_ = make(dot, SDL_BLENDMODE_ADD);
 }
@@ -39,7 +39,7 @@ Texture_Cache::~Texture_Cache() {
     if (glow_) SDL_DestroyTexture(glow_);
 }
 
-SDL_Texture* Texture_Cache::make(const Image& image, SDL_BlendMode blend) {
+SDL_Texture* Texture_Cache::make(const Bitmap& image, SDL_BlendMode blend) {
     if (image.empty()) return nullptr;
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!t) {

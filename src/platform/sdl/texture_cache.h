@@ -16,7 +16,7 @@ class Texture_Cache {
 public:
     struct Entry {
         SDL_Texture* texture = nullptr;
-        const Image* image = nullptr;
+        const Bitmap* image = nullptr;
         bool tried = false;
     };
 
@@ -34,7 +34,7 @@ public:
     SDL_Texture* glow() { return glow_; }
 
 private:
-    SDL_Texture* make(const Image& image, SDL_BlendMode blend);
+    SDL_Texture* make(const Bitmap& image, SDL_BlendMode blend);
 
     SDL_Renderer* renderer_;
     Sprite_Registry& sprites_;

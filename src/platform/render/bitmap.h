@@ -15,20 +15,20 @@ struct Rgba8 {
 };
 
 // Insets in pixels of a 9-slice frame.
-struct Image_Border {
+struct Bitmap_Border {
     int left = 0, top = 0, right = 0, bottom = 0;
-    friend bool operator==(Image_Border, Image_Border) = default;
+    friend bool operator==(Bitmap_Border, Bitmap_Border) = default;
 };
 
-struct Image {
-    Image() = default;
-    Image(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * static_cast<size_t>(h)) {}
+struct Bitmap {
+    Bitmap() = default;
+    Bitmap(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * static_cast<size_t>(h)) {}
 
     int width = 0, height = 0;
     std::vector<Rgba8> pixels;
     Vec2 pivot{0.5f, 0.5f};  // fraction of the size from the bottom-left, as world space is y up
     float pixels_per_unit = 100;
-    Image_Border border;
+    Bitmap_Border border;
 
     Rgba8& at(int x, int y) { return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; }
     const Rgba8& at(int x, int y) const {
