@@ -26,7 +26,7 @@ struct Cloud {
 };
 
 platform::Bitmap clouds(const Cloud& k, int pixels) {
-    Canvas c(pixels, pixels);
+    Raster c(pixels, pixels);
     const float half = pixels * 0.5f;
     const auto at = [&](Vec2 p) {
         const float u = p.x / pixels * k.scale, v = p.y / pixels * k.scale;
@@ -44,7 +44,7 @@ platform::Bitmap clouds(const Cloud& k, int pixels) {
 }
 
 platform::Bitmap stars(int pixels, int count, float min_r, float max_r, int sparkles, uint32_t seed) {
-    Canvas c(pixels, pixels);
+    Raster c(pixels, pixels);
     const float half = pixels * 0.5f;
     for (int i = 0; i < count; ++i) {
         const auto n = static_cast<uint32_t>(i);

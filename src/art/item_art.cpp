@@ -16,11 +16,11 @@ Paint vertical(float top, Color a, float bottom, Color b) { return Paint::linear
 Paint horizontal(float left, Color a, float right, Color b) { return Paint::linear({left, 0}, a, {right, 0}, b); }
 
 // The shadow every item casts on its shelf.
-void ground_shadow(Canvas& c, float y, float half_width) {
+void ground_shadow(Raster& c, float y, float half_width) {
     c.fill(Shape::ellipse({S / 2, y}, {half_width, 7}), with_alpha(ink, 0.35f));
 }
 
-void battery(Canvas& c) {
+void battery(Raster& c) {
     ground_shadow(c, 114, 30);
     const Shape cap = Shape::box({50, 14}, {78, 30}, 5);
     c.outlined(cap, vertical(14, metal, 30, metal_dark), line);
@@ -31,7 +31,7 @@ void battery(Canvas& c) {
     shine(c, body.grown(-line), {48, 46}, {9, 28});
 }
 
-void vegetable(Canvas& c) {
+void vegetable(Raster& c) {
     ground_shadow(c, 114, 34);
     const Shape leaf_l = Shape::ellipse({44, 36}, {14, 26}).rotated(-35, {44, 36});
     const Shape leaf_r = Shape::ellipse({84, 36}, {14, 26}).rotated(35, {84, 36});
@@ -44,7 +44,7 @@ void vegetable(Canvas& c) {
     shine(c, head.grown(-line), {50, 58}, {14, 10});
 }
 
-void barrel(Canvas& c, Color light, Color dark, Color mark) {
+void barrel(Raster& c, Color light, Color dark, Color mark) {
     ground_shadow(c, 116, 34);
     const Shape body = Shape::box({30, 16}, {98, 114}, 14);
     c.outlined(body, horizontal(30, dark, 98, light), line);
@@ -54,7 +54,7 @@ void barrel(Canvas& c, Color light, Color dark, Color mark) {
     shine(c, body.grown(-line), {44, 60}, {7, 36}, 0.35f);
 }
 
-void canister(Canvas& c) {
+void canister(Raster& c) {
     ground_shadow(c, 116, 32);
     const Shape body = Shape::box({32, 26}, {96, 114}, 12) | Shape::box({36, 12}, {78, 40}, 10);
     const Shape hole = Shape::box({46, 20}, {68, 32}, 5);
@@ -66,7 +66,7 @@ void canister(Canvas& c) {
     shine(c, body.grown(-line), {44, 62}, {6, 30}, 0.35f);
 }
 
-void meat(Canvas& c) {
+void meat(Raster& c) {
     ground_shadow(c, 114, 34);
     const Shape bone = Shape::capsule({70, 70}, {100, 100}, 8) | Shape::circle({104, 94}, 9) | Shape::circle({96, 106}, 9);
     c.outlined(bone, vertical(70, cream, 112, metal), line);
@@ -76,7 +76,7 @@ void meat(Canvas& c) {
     shine(c, chunk.grown(-line), {40, 40}, {12, 8});
 }
 
-void medicine(Canvas& c) {
+void medicine(Raster& c) {
     ground_shadow(c, 114, 32);
     const Vec2 mid{64, 64};
     const Shape pill = Shape::capsule({36, 64}, {92, 64}, 22).rotated(-40, mid);
@@ -90,7 +90,7 @@ void medicine(Canvas& c) {
     c.outlined(Shape::box({86, 16}, {94, 40}, 2) | Shape::box({78, 24}, {102, 32}, 2), white, 2.5f);
 }
 
-void machinery(Canvas& c) {
+void machinery(Raster& c) {
     ground_shadow(c, 116, 34);
     const Vec2 mid{64, 62};
     Shape gear = Shape::circle(mid, 38);
@@ -102,7 +102,7 @@ void machinery(Canvas& c) {
     shine(c, gear.grown(-line) - hole, {50, 44}, {16, 10}, 0.4f);
 }
 
-void ingot(Canvas& c) {
+void ingot(Raster& c) {
     ground_shadow(c, 110, 42);
     const Shape block = Shape::polygon({{30, 54}, {98, 54}, {114, 100}, {14, 100}});
     c.outlined(block, vertical(54, hull, 100, hull_dark), line);
@@ -112,7 +112,7 @@ void ingot(Canvas& c) {
 
 // The three cans share their tin and differ by label and emblem.
 template <class Emblem>
-void can(Canvas& c, Color label, Color label_dark, Emblem emblem) {
+void can(Raster& c, Color label, Color label_dark, Emblem emblem) {
     ground_shadow(c, 116, 32);
     const Shape tin = Shape::box({34, 20}, {94, 112}, 10);
     c.outlined(tin, horizontal(34, metal_dark, 94, metal), line);
@@ -125,36 +125,36 @@ void can(Canvas& c, Color label, Color label_dark, Emblem emblem) {
     shine(c, tin.grown(-line), {46, 66}, {5, 36}, 0.35f);
 }
 
-void vegetable_can(Canvas& c) {
-    can(c, green, green_dark, [](Canvas& k) {
+void vegetable_can(Raster& c) {
+    can(c, green, green_dark, [](Raster& k) {
         k.outlined(Shape::ellipse({58, 67}, {9, 16}).rotated(-30, {58, 67}), leaf, 3);
         k.outlined(Shape::ellipse({72, 67}, {9, 16}).rotated(30, {72, 67}), green, 3);
     });
 }
 
-void meat_can(Canvas& c) {
-    can(c, red, red_dark, [](Canvas& k) {
+void meat_can(Raster& c) {
+    can(c, red, red_dark, [](Raster& k) {
         const Shape bone = Shape::capsule({52, 67}, {76, 67}, 5) | Shape::circle({50, 62}, 6) | Shape::circle({50, 72}, 6) |
                            Shape::circle({78, 62}, 6) | Shape::circle({78, 72}, 6);
         k.outlined(bone, cream, 3);
     });
 }
 
-void iron_can(Canvas& c) {
-    can(c, hull_mid, hull_shadow, [](Canvas& k) {
+void iron_can(Raster& c) {
+    can(c, hull_mid, hull_shadow, [](Raster& k) {
         k.outlined(regular_polygon({64, 67}, 16, 6, 30), vertical(51, metal, 83, metal_dark), 3);
         k.fill(Shape::circle({64, 67}, 5), ink);
     });
 }
 
-void super_can(Canvas& c) {
+void super_can(Raster& c) {
     glow(c, {64, 64}, 62, with_alpha(yellow, 0.45f));
-    can(c, yellow, orange_dark, [](Canvas& k) { k.outlined(star_shape({64, 67}, 20, 9, 5), vertical(47, white, 87, yellow), 3); });
+    can(c, yellow, orange_dark, [](Raster& k) { k.outlined(star_shape({64, 67}, 20, 9, 5), vertical(47, white, 87, yellow), 3); });
     for (const Vec2 p : {Vec2{18, 26}, Vec2{108, 40}, Vec2{104, 100}})
         c.fill(star_shape(p, 9, 2.5f, 4), white);
 }
 
-void body_specimen(Canvas& c) {
+void body_specimen(Raster& c) {
     ground_shadow(c, 118, 30);
     const Shape jar = Shape::box({36, 22}, {92, 112}, 16);
     c.outlined(jar, with_alpha(hex(0x9fe8d0), 0.55f), line);
@@ -168,7 +168,7 @@ void body_specimen(Canvas& c) {
     shine(c, jar.grown(-line), {46, 60}, {5, 30}, 0.4f);
 }
 
-void egg(Canvas& c) {
+void egg(Raster& c) {
     ground_shadow(c, 116, 30);
     const Shape shell = egg_shape({64, 68}, {34, 46});
     c.outlined(shell, Paint::radial({52, 52}, 60, cream, hex(0xe8c99a)), line);
@@ -177,7 +177,7 @@ void egg(Canvas& c) {
     shine(c, shell.grown(-line), {50, 46}, {10, 16});
 }
 
-void gene_egg(Canvas& c) {
+void gene_egg(Raster& c) {
     glow(c, {64, 68}, 60, with_alpha(purple, 0.5f));
     ground_shadow(c, 116, 30);
     const Shape shell = egg_shape({64, 68}, {34, 46});
@@ -195,7 +195,7 @@ void gene_egg(Canvas& c) {
     shine(c, shell.grown(-line), {50, 46}, {9, 14}, 0.5f);
 }
 
-void gem(Canvas& c) {
+void gem(Raster& c) {
     glow(c, {64, 62}, 58, with_alpha(pink, 0.45f));
     ground_shadow(c, 116, 28);
     const Shape stone = Shape::polygon({{40, 30}, {88, 30}, {108, 52}, {64, 108}, {20, 52}});
@@ -211,7 +211,7 @@ void gem(Canvas& c) {
 }  // namespace
 
 platform::Bitmap paint_item_icon(Material_type kind) {
-    Canvas c(item_icon_pixels, item_icon_pixels);
+    Raster c(item_icon_pixels, item_icon_pixels);
     switch (kind) {
         case Material_type::Null:
             return {};

@@ -39,11 +39,11 @@ Shape regular_polygon(Vec2 center, float radius, int sides, float turn_degrees) 
     return Shape::polygon(std::move(v));
 }
 
-void glow(Canvas& canvas, Vec2 center, float radius, Color color) {
+void glow(Raster& canvas, Vec2 center, float radius, Color color) {
     canvas.fill(Shape::circle(center, radius), Paint::radial(center, radius, color, with_alpha(color, 0)), Blend::add);
 }
 
-void shine(Canvas& canvas, const Shape& inside, Vec2 center, Vec2 radii, float strength) {
+void shine(Raster& canvas, const Shape& inside, Vec2 center, Vec2 radii, float strength) {
     canvas.fill(Shape::ellipse(center, radii) & inside,
                 Paint::radial(center, std::max(radii.x, radii.y), with_alpha(palette::white, strength),
                               with_alpha(palette::white, strength * 0.3f)));

@@ -1,7 +1,7 @@
 #pragma once
 // Shapes and touches that several pictures share, so that items, rooms and the
 // interface are drawn with one hand: stars, eggs, soft glows and the glossy shine.
-#include "art/canvas.h"
+#include "art/raster.h"
 
 namespace art {
 
@@ -11,9 +11,9 @@ Shape egg_shape(Vec2 center, Vec2 radii);
 Shape regular_polygon(Vec2 center, float radius, int sides, float turn_degrees = 0);
 
 // A soft additive glow.
-void glow(Canvas& canvas, Vec2 center, float radius, Color color);
+void glow(Raster& canvas, Vec2 center, float radius, Color color);
 // A glossy highlight: a pale ellipse kept inside the shape.
-void shine(Canvas& canvas, const Shape& inside, Vec2 center, Vec2 radii, float strength = 0.45f);
+void shine(Raster& canvas, const Shape& inside, Vec2 center, Vec2 radii, float strength = 0.45f);
 // A lightning bolt inside a box.
 Shape bolt_shape(Vec2 min, Vec2 max);
 

@@ -35,7 +35,7 @@ Extent hull_extent(const Ship_Art_Layout& l) {
     return {l.interior_left - hull_wall, l.interior_right + hull_wall, bottom, top};
 }
 
-void paint_engines(Canvas& c, const Frame& f, const Extent& h) {
+void paint_engines(Raster& c, const Frame& f, const Extent& h) {
     const float mid = (h.top + h.bottom) * 0.5f, span = h.top - h.bottom;
     for (float dy : {-0.26f, 0.0f, 0.26f}) {
         const float y = mid + dy * span;
@@ -49,7 +49,7 @@ void paint_engines(Canvas& c, const Frame& f, const Extent& h) {
     }
 }
 
-void paint_fins(Canvas& c, const Frame& f, const Extent& h) {
+void paint_fins(Raster& c, const Frame& f, const Extent& h) {
     const float x0 = h.left + 0.4f;
     const Shape top = Shape::polygon({f(x0, h.top - 0.2f), f(x0 + 2.6f, h.top - 0.2f), f(x0 + 0.9f, h.top + fin_reach), f(x0 - 0.4f, h.top + fin_reach)});
     const Shape bottom = Shape::polygon({f(x0, h.bottom + 0.2f), f(x0 + 2.6f, h.bottom + 0.2f), f(x0 + 0.9f, h.bottom - fin_reach + 0.35f),
@@ -78,7 +78,7 @@ Shape hull_shape(const Frame& f, const Extent& h) {
     return body | nose | tail;
 }
 
-void paint_hull(Canvas& c, const Frame& f, const Extent& h, const Ship_Art_Layout& l) {
+void paint_hull(Raster& c, const Frame& f, const Extent& h, const Ship_Art_Layout& l) {
     const Shape shape = hull_shape(f, h);
     c.outlined(shape, Paint::linear(f(0, h.top + 0.3f), hull_light, f(0, h.bottom), hull_dark), f.len(0.09f));
     const Shape skin = shape.grown(-f.len(0.09f));
@@ -107,7 +107,7 @@ void paint_hull(Canvas& c, const Frame& f, const Extent& h, const Ship_Art_Layou
 }
 
 // A room bay: lit back wall, lamp, panel seams, and its bulkheads.
-void paint_bay(Canvas& c, const Frame& f, const Ship_Art_Layout& l, const Ship_Bay& b) {
+void paint_bay(Raster& c, const Frame& f, const Ship_Art_Layout& l, const Ship_Bay& b) {
     const float floor = l.deck_floor(b.deck), ceiling = floor + l.deck_height;
     const Shape wall_shape = f.box(b.left + 0.08f, floor, b.right - 0.08f, ceiling - 0.05f, 0.1f);
     c.fill(wall_shape, Paint::linear(f(0, ceiling), wall_light, f(0, floor), wall_dark));
@@ -125,12 +125,12 @@ void paint_bay(Canvas& c, const Frame& f, const Ship_Art_Layout& l, const Ship_B
     glow(c, f(cx, ceiling - 0.15f), f.len(0.6f), with_alpha(lamp_glow, 0.5f));
 }
 
-void paint_bulkhead(Canvas& c, const Frame& f, float x, float floor, float ceiling) {
+void paint_bulkhead(Raster& c, const Frame& f, float x, float floor, float ceiling) {
     const Shape pillar = f.box(x - 0.11f, floor - 0.05f, x + 0.11f, ceiling + 0.05f);
     c.outlined(pillar, Paint::linear(f(x - 0.11f, 0), hull_mid, f(x + 0.11f, 0), hull_shadow), f.len(0.04f));
 }
 
-void paint_slabs(Canvas& c, const Frame& f, const Ship_Art_Layout& l) {
+void paint_slabs(Raster& c, const Frame& f, const Ship_Art_Layout& l) {
     for (int deck : {1, 2}) {
         const float floor = l.deck_floor(deck), ceiling = floor + l.deck_height;
         // Floors: a bright walking edge over a darker slab; the shaft stays open above deck 1.
@@ -142,7 +142,7 @@ void paint_slabs(Canvas& c, const Frame& f, const Ship_Art_Layout& l) {
     }
 }
 
-void paint_staircase(Canvas& c, const Frame& f, const Ship_Art_Layout& l) {
+void paint_staircase(Raster& c, const Frame& f, const Ship_Art_Layout& l) {
     const float bottom = l.deck_1_floor, top = l.deck_2_floor;
     const float roof = l.deck_2_floor + l.deck_height;
     c.fill(f.box(l.stair_left, bottom, l.stair_right, roof), Paint::linear(f(0, roof), wall, f(0, bottom), wall_dark));
@@ -185,7 +185,7 @@ platform::Bitmap paint_ship(const Ship_Art_Layout& l) {
     const float top = h.top + fin_reach + 0.2f, bottom = h.bottom - fin_reach;
     const float ppu = l.pixels_per_unit;
     const Frame f{left, top, ppu};
-    Canvas c(static_cast<int>(std::ceil((right - left) * ppu)), static_cast<int>(std::ceil((top - bottom) * ppu)));
+    Raster c(static_cast<int>(std::ceil((right - left) * ppu)), static_cast<int>(std::ceil((top - bottom) * ppu)));
 
     paint_engines(c, f, h);
     paint_fins(c, f, h);

@@ -17,7 +17,7 @@ struct Frame_Look {
 };
 
 platform::Bitmap frame(const Frame_Look& k, float press = 0) {
-    Canvas c(k.size, k.size);
+    Raster c(k.size, k.size);
     const float s = static_cast<float>(k.size);
     // A drop edge under the frame gives buttons depth; pressing sinks into it.
     const float drop = k.outline * 1.5f * (1 - press);
@@ -33,8 +33,8 @@ platform::Bitmap frame(const Frame_Look& k, float press = 0) {
     return img;
 }
 
-platform::Bitmap icon(void (*paint)(Canvas&)) {
-    Canvas c(64, 64);
+platform::Bitmap icon(void (*paint)(Raster&)) {
+    Raster c(64, 64);
     paint(c);
     return c.image({0.5f, 0.5f}, 100);
 }
@@ -66,20 +66,20 @@ platform::Bitmap paint_ui_frame(Ui_Frame f) {
 platform::Bitmap paint_ui_icon(Ui_Icon i) {
     switch (i) {
         case Ui_Icon::close:
-            return icon([](Canvas& c) {
+            return icon([](Raster& c) {
                 c.outlined(Shape::circle({32, 32}, 29), Paint::linear({0, 4}, hex(0xf07a6e), {0, 60}, red_dark), 4);
                 const Shape cross = Shape::capsule({22, 22}, {42, 42}, 4.5f) | Shape::capsule({42, 22}, {22, 42}, 4.5f);
                 c.outlined(cross.grown(2.5f), white, 2.5f);
             });
         case Ui_Icon::speed_1:
-            return icon([](Canvas& c) { c.outlined(Shape::polygon({{20, 12}, {52, 32}, {20, 52}}).grown(3), yellow, 4); });
+            return icon([](Raster& c) { c.outlined(Shape::polygon({{20, 12}, {52, 32}, {20, 52}}).grown(3), yellow, 4); });
         case Ui_Icon::speed_2:
-            return icon([](Canvas& c) {
+            return icon([](Raster& c) {
                 c.outlined(Shape::polygon({{8, 14}, {34, 32}, {8, 50}}).grown(3), yellow, 4);
                 c.outlined(Shape::polygon({{30, 14}, {56, 32}, {30, 50}}).grown(3), orange, 4);
             });
         case Ui_Icon::level_up:
-            return icon([](Canvas& c) {
+            return icon([](Raster& c) {
                 const Shape arrow = Shape::polygon({{32, 6}, {58, 34}, {42, 34}, {42, 58}, {22, 58}, {22, 34}, {6, 34}});
                 c.outlined(arrow, Paint::linear({0, 6}, hex(0xc4f5b0), {0, 58}, green_dark), 4);
             });

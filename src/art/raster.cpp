@@ -1,4 +1,4 @@
-#include "art/canvas.h"
+#include "art/raster.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,11 +14,11 @@ uint8_t to_byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f)
 
 }  // namespace
 
-Canvas::Canvas(int width, int height)
+Raster::Raster(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
       px_(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color{0, 0, 0, 0}) {}
 
-void Canvas::blend_pixel(int x, int y, Color src, float coverage, Blend blend) {
+void Raster::blend_pixel(int x, int y, Color src, float coverage, Blend blend) {
     Color& d = px_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
     const float a = std::clamp(src.a * coverage, 0.0f, 1.0f);
     switch (blend) {
@@ -35,7 +35,7 @@ void Canvas::blend_pixel(int x, int y, Color src, float coverage, Blend blend) {
     }
 }
 
-void Canvas::fill(const Shape& shape, const Paint& paint, Blend blend) {
+void Raster::fill(const Shape& shape, const Paint& paint, Blend blend) {
     const Bounds b = shape.bounds();
     const int x0 = std::max(0, static_cast<int>(std::floor(b.x0)) - 1), y0 = std::max(0, static_cast<int>(std::floor(b.y0)) - 1);
     const int x1 = std::min(width_, static_cast<int>(std::ceil(b.x1)) + 1), y1 = std::min(height_, static_cast<int>(std::ceil(b.y1)) + 1);
@@ -55,22 +55,22 @@ void Canvas::fill(const Shape& shape, const Paint& paint, Blend blend) {
         }
 }
 
-void Canvas::stroke(const Shape& shape, float width, const Paint& paint) {
+void Raster::stroke(const Shape& shape, float width, const Paint& paint) {
     fill(shape.grown(width * 0.5f) - shape.grown(-width * 0.5f), paint);
 }
 
-void Canvas::outlined(const Shape& shape, const Paint& paint, float outline, Color ink) {
+void Raster::outlined(const Shape& shape, const Paint& paint, float outline, Color ink) {
     fill(shape, ink);
     fill(shape.grown(-outline), paint);
 }
 
-Color Canvas::pixel(int x, int y) const {
+Color Raster::pixel(int x, int y) const {
     const Color& c = px_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
     if (c.a <= 0) return {0, 0, 0, 0};
     return {c.r / c.a, c.g / c.a, c.b / c.a, c.a};
 }
 
-platform::Bitmap Canvas::image(Vec2 pivot, float pixels_per_unit) const {
+platform::Bitmap Raster::image(Vec2 pivot, float pixels_per_unit) const {
     platform::Bitmap img(width_, height_);
     img.pivot = pivot;
     img.pixels_per_unit = pixels_per_unit;

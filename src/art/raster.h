@@ -12,9 +12,9 @@ namespace art {
 
 enum class Blend { over, add, erase };
 
-class Canvas {
+class Raster {
 public:
-    Canvas(int width, int height);
+    Raster(int width, int height);
     int width() const { return width_; }
     int height() const { return height_; }
 
