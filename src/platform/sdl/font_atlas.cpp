@@ -18,7 +18,9 @@ constexpr ImWchar source_glyphs[] = {
 
 std::vector<unsigned short> font_glyph_ranges(const std::vector<std::string>& text_folders) {
     ImFontGlyphRangesBuilder builder;
-    builder.AddRanges(ImGui::GetIO().Fonts->GetGlyphRangesChineseSimplifiedCommon());
+    // The common range is static data of every atlas; no ImGui context is needed.
+    ImFontAtlas any_atlas;
+    builder.AddRanges(any_atlas.GetGlyphRangesChineseSimplifiedCommon());
     for (ImWchar c : source_glyphs)
         if (c) builder.AddChar(c);
     for (const auto& folder : text_folders) {

@@ -9,8 +9,8 @@ struct ImFont;
 
 namespace platform::sdl {
 
-// The characters of the *.json files in the folders, as ImGui glyph ranges
-// together with the common range and the sources' characters.
+// ImGui glyph ranges (pairs of first and last, 0-terminated): the common range,
+// the sources' characters and those of the *.json files in the folders.
 std::vector<unsigned short> font_glyph_ranges(const std::vector<std::string>& text_folders);
 
 // Adds the font to the current ImGui context's atlas; ImGui's own font when the

@@ -6,6 +6,7 @@
 #include <imgui_impl_sdlrenderer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/camera.h"
@@ -13,21 +14,50 @@
 #include "platform/sdl/font_atlas.h"
 #include "platform/sdl/png.h"
 #include "platform/sdl/scene_drawer.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/widget_drawer.h"
+#include "platform/widgets/canvas.h"
 
 namespace platform::sdl {
+namespace {
+
+// The first behaviour of a type in the engine's scene, looked for again only
+// when the scene changed or the behaviour was destroyed.
+template <class T>
+struct Scene_Lookup {
+    Handle<T> handle;
+    const Scene* scene = nullptr;
+    T* get(Engine& engine) {
+        if (!handle || scene != &engine.scene()) {
+            T* found = engine.scene().find<T>();
+            handle = found ? found->template handle_as<T>() : Handle<T>{};
+            scene = &engine.scene();
+        }
+        return handle.get();
+    }
+};
+
+}  // namespace
 
 struct Sdl_App::State {
+    explicit State(Engine& e) : engine(e) {}
+    Engine& engine;
     Window_Options options;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     ImGuiContext* imgui = nullptr;
     bool imgui_backends = false;
     std::unique_ptr<Scene_Drawer> drawer;
+    std::unique_ptr<Widget_Drawer> widgets;
     std::vector<unsigned short> glyph_ranges;
-    Handle<Camera> camera;
-    const Scene* camera_scene = nullptr;
+    Scene_Lookup<Camera> camera;
+    Scene_Lookup<Canvas> canvas;
+    Sdl_Audio_Output audio;
 
     ~State() {
+        if (audio.is_open()) engine.audio().set_output(nullptr);
+        widgets.reset();
         drawer.reset();
         if (imgui_backends) {
             ImGui_ImplSDLRenderer_Shutdown();
@@ -53,9 +83,10 @@ bool Sdl_App::open(const Window_Options& options) {
         SDL_Quit();
         return false;
     }
-    auto s = std::make_unique<State>();
+    auto s = std::make_unique<State>(engine_);
     s->options = options;
-    const Uint32 window_flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Window coordinates are drawing pixels: pointer and widgets share one space.
+    const Uint32 window_flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
     s->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                  options.height, window_flags);
     if (!s->window) {
@@ -77,7 +108,7 @@ bool Sdl_App::open(const Window_Options& options) {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
-    load_font(options.font_path, options.font_pixels, options.text_folders, s->glyph_ranges);
+    ImFont* font = load_font(options.font_path, options.font_pixels, options.text_folders, s->glyph_ranges);
     ImGui_ImplSDL2_InitForSDLRenderer(s->window);
     ImGui_ImplSDLRenderer_Init(s->renderer);
     s->imgui_backends = true;
@@ -85,15 +116,19 @@ bool Sdl_App::open(const Window_Options& options) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(s->renderer, &info);
     s->drawer = std::make_unique<Scene_Drawer>(s->renderer, engine_.render(), (info.flags & SDL_RENDERER_ACCELERATED) != 0);
+    s->widgets = std::make_unique<Widget_Drawer>(s->drawer->textures(), font);
+    if (options.sound && !options.offscreen && s->audio.open()) engine_.audio().set_output(&s->audio);
     state_ = std::move(s);
     return true;
 }
 
 void Sdl_App::frame(float dt) {
     State& s = *state_;
+    Input& input = engine_.input();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         ImGui_ImplSDL2_ProcessEvent(&e);
+        feed_event(input, e);
         if (e.type == SDL_QUIT) engine_.quit();
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
             const bool full = SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -103,17 +138,12 @@ void Sdl_App::frame(float dt) {
 
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(s.renderer, &w, &h);
-    // The camera is looked for again only when the scene changed or it was destroyed.
-    if (!s.camera || s.camera_scene != &engine_.scene()) {
-        Camera* found = engine_.scene().find<Camera>();
-        s.camera = found ? found->handle_as<Camera>() : Handle<Camera>{};
-        s.camera_scene = &engine_.scene();
-    }
-    if (Camera* cam = s.camera.get()) cam->set_viewport(w, h);
+    input.set_window_size({static_cast<float>(w), static_cast<float>(h)});
+    if (Camera* cam = s.camera.get(engine_)) cam->set_viewport(w, h);
 
     engine_.step(dt);
 
-    const Camera* cam = s.camera.get();
+    const Camera* cam = s.camera.get(engine_);
     const Color bg = cam ? cam->background : Color{0, 0, 0, 1};
     SDL_SetRenderDrawColor(s.renderer, static_cast<Uint8>(bg.r * 255), static_cast<Uint8>(bg.g * 255),
                            static_cast<Uint8>(bg.b * 255), 255);
@@ -123,6 +153,9 @@ void Sdl_App::frame(float dt) {
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
+    if (const Canvas* canvas = s.canvas.get(engine_))
+        s.widgets->draw(*canvas, *ImGui::GetBackgroundDrawList(), input.pointer_position(), input.pointer_held(),
+                        engine_.time().unscaled_time);
     ImGui::Render();
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
 
@@ -132,6 +165,23 @@ void Sdl_App::frame(float dt) {
         SDL_RenderFlush(s.renderer);
     else
         SDL_RenderPresent(s.renderer);
+}
+
+void Sdl_App::push_pointer(Vec2 window_pixels, bool button_down) {
+    if (!is_open()) return;
+    const int x = static_cast<int>(std::lround(window_pixels.x)), y = static_cast<int>(std::lround(window_pixels.y));
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = x;
+    motion.motion.y = y;
+    SDL_PushEvent(&motion);
+    SDL_Event button{};
+    button.type = button_down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    button.button.button = SDL_BUTTON_LEFT;
+    button.button.state = button_down ? SDL_PRESSED : SDL_RELEASED;
+    button.button.x = x;
+    button.button.y = y;
+    SDL_PushEvent(&button);
 }
 
 void Sdl_App::run() {

@@ -1,7 +1,8 @@
 #pragma once
-// The game window: SDL2 video, SDL_Renderer drawing, Dear ImGui for the interface.
-// It opens a resizable window (or an offscreen one for screenshots and tests),
-// runs the loop of events, engine step, drawing and presenting, and can write
+// The game window: SDL2 video, SDL_Renderer drawing, Dear ImGui for the interface,
+// SDL_mixer for sound. It opens a resizable window (or an offscreen one for
+// screenshots and tests), runs the loop of events into the engine's input, engine
+// step, drawing of the scene and of the widget tree, and presenting, and can write
 // what it drew to a PNG. SDL stays behind this header, so main needs none of it.
 //
 //   platform::sdl::Sdl_App app(engine);
@@ -28,6 +29,8 @@ struct Window_Options {
     // Folders whose *.json texts join the font atlas (the table assets).
     std::vector<std::string> text_folders;
     float font_pixels = 28;
+    // Offscreen windows never open a sound device; without one the game runs silent.
+    bool sound = true;
 };
 
 class Sdl_App {
@@ -51,6 +54,10 @@ public:
     // a shown window may already have swapped its buffers.
     bool read_pixels(std::vector<uint8_t>& rgba, int& width, int& height);
     bool save_screenshot(const std::string& png_path);
+
+    // Queues a pointer move and a left-button press or release as if from the
+    // window, for tests and scripted runs; the next frame handles it.
+    void push_pointer(Vec2 window_pixels, bool button_down);
 
 private:
     struct State;
