@@ -117,6 +117,15 @@ void paint_bay(Raster& c, const Frame& f, const Ship_Art_Layout& l, const Ship_B
     c.stroke(f.box(b.left + 0.35f, floor + 0.35f, b.right - 0.35f, ceiling - 0.45f, 0.12f), f.len(0.04f), with_alpha(wall_light, 0.7f));
     for (float x = b.left + 0.9f; x < b.right - 0.6f; x += 0.9f)
         c.fill(f.box(x, floor + 0.35f, x + 0.03f, ceiling - 0.45f), with_alpha(wall_dark, 0.45f));
+    // Skirting with vents, a conduit under the ceiling, and the bay's plate.
+    c.fill(f.box(b.left + 0.08f, floor, b.right - 0.08f, floor + 0.2f), with_alpha(ink_soft, 0.9f));
+    for (float x = b.left + 0.45f; x < b.right - 0.5f; x += 0.7f)
+        c.fill(f.box(x, floor + 0.06f, x + 0.3f, floor + 0.14f, 0.03f), with_alpha(wall_light, 0.6f));
+    c.fill(f.box(b.left + 0.08f, ceiling - 0.36f, b.right - 0.08f, ceiling - 0.3f), hull_shadow);
+    for (float x = b.left + 0.6f; x < b.right - 0.3f; x += 1.2f)
+        c.fill(f.box(x, ceiling - 0.4f, x + 0.08f, ceiling - 0.26f), hull_mid);
+    c.outlined(f.box(b.left + 0.3f, ceiling - 0.8f, b.left + 0.85f, ceiling - 0.55f, 0.05f), wall_dark, f.len(0.03f), hull_shadow);
+    glow(c, f(b.left + 0.75f, ceiling - 0.675f), f.len(0.1f), with_alpha(b.deck == 2 ? green : orange, 0.9f));
     // The lamp and its pool of light.
     c.fill(Shape::polygon({f(cx - 0.25f, ceiling - 0.12f), f(cx + 0.25f, ceiling - 0.12f), f(cx + 1.4f, floor), f(cx - 1.4f, floor)}) &
                wall_shape,
