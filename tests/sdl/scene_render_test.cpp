@@ -116,6 +116,25 @@ TEST_F(SceneRender, ScreenshotsAreStablePngFiles) {
     std::filesystem::remove_all(dir);
 }
 
+struct Load_Scene : Behaviour {
+    void update() override { scene().engine().load_scene("Next"); }
+};
+
+// A scene loaded at the end of a step is drawn in that same frame, through its
+// own camera, fitted to this window (not the default 1280 x 720).
+TEST_F(SceneRender, SceneLoadedDuringAFrameIsDrawnFittedToTheWindow) {
+    engine.register_scene("Next", [](Scene& s) {
+        auto& cam = s.create("Main Camera").add<Camera>();
+        cam.background = {0, 0, 0, 1};
+        auto& r = s.create("marker").add<Sprite_Renderer>(s.engine().sprites().add("marker", [] { return halves(green, green); }));
+        r.object().local_position = {4, 0, 0};  // 80 pixels right of the centre
+    });
+    render([](Scene& s) { s.create("loader").add<Load_Scene>(); });
+    EXPECT_EQ(engine.scene().name(), "Next");
+    EXPECT_EQ(pixel(180, 100), green);
+    EXPECT_EQ(pixel(100, 100), (Rgba8{0, 0, 0, 255}));
+}
+
 struct Quit_After : Behaviour {
     int frames = 3;
     void update() override {

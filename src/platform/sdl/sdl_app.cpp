@@ -138,15 +138,23 @@ void Sdl_App::frame(float dt) {
 
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(s.renderer, &w, &h);
-    input.set_window_size({static_cast<float>(w), static_cast<float>(h)});
-    if (Camera* cam = s.camera.get(engine_)) cam->set_viewport(w, h);
-
+    const Vec2 size{static_cast<float>(w), static_cast<float>(h)};
+    input.set_window_size(size);
+    // Before the step for the pointer conversions of the game, and after it for a
+    // scene loaded at its end, whose camera and canvas have not seen this window.
+    const auto fit_to_window = [&] {
+        Camera* cam = s.camera.get(engine_);
+        if (cam) cam->set_viewport(w, h);
+        if (Canvas* canvas = s.canvas.get(engine_)) canvas->set_window_size(size);
+        return cam;
+    };
+    fit_to_window();
     engine_.step(dt);
+    const Camera* cam = fit_to_window();
 
-    const Camera* cam = s.camera.get(engine_);
     const Color bg = cam ? cam->background : Color{0, 0, 0, 1};
-    SDL_SetRenderDrawColor(s.renderer, static_cast<Uint8>(bg.r * 255), static_cast<Uint8>(bg.g * 255),
-                           static_cast<Uint8>(bg.b * 255), 255);
+    const auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    SDL_SetRenderDrawColor(s.renderer, channel(bg.r), channel(bg.g), channel(bg.b), 255);
     SDL_RenderClear(s.renderer);
     if (cam && cam->is_active()) s.drawer->draw(*cam);
 

@@ -33,6 +33,7 @@ struct Window_Options {
     bool sound = true;
 };
 
+// Draws the scene's first camera and first canvas. Must not outlive its engine.
 class Sdl_App {
 public:
     explicit Sdl_App(Engine& engine);
