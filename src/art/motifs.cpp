@@ -1,5 +1,6 @@
 #include "art/motifs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 

@@ -29,9 +29,6 @@ void Raster::blend_pixel(int x, int y, Color src, float coverage, Blend blend) {
             d = {std::min(d.r + src.r * a, 1.0f), std::min(d.g + src.g * a, 1.0f), std::min(d.b + src.b * a, 1.0f),
                  std::min(d.a + a, 1.0f)};
             break;
-        case Blend::erase:
-            d = {d.r * (1 - a), d.g * (1 - a), d.b * (1 - a), d.a * (1 - a)};
-            break;
     }
 }
 

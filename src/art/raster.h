@@ -10,7 +10,7 @@
 
 namespace art {
 
-enum class Blend { over, add, erase };
+enum class Blend { over, add };
 
 class Raster {
 public:

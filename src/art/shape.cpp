@@ -7,7 +7,7 @@
 namespace art {
 
 struct Shape::Node {
-    enum class Kind { circle, ellipse, box, capsule, polygon, unite, intersect, subtract, grow, rotate, move } kind;
+    enum class Kind { circle, ellipse, box, capsule, polygon, unite, intersect, subtract, grow, rotate } kind;
     Vec2 a, b;
     float r = 0;
     std::vector<Vec2> points;
@@ -77,8 +77,6 @@ float distance(const Node& n, Vec2 p) {
             return distance(*n.left, p) - n.r;
         case Kind::rotate:
             return distance(*n.left, turn(p - n.a, -n.r) + n.a);
-        case Kind::move:
-            return distance(*n.left, p - n.a);
     }
     return 1e9f;
 }
@@ -122,10 +120,6 @@ Bounds bounds(const Node& n) {
             }
             return b;
         }
-        case Kind::move: {
-            const Bounds l = bounds(*n.left);
-            return {l.x0 + n.a.x, l.y0 + n.a.y, l.x1 + n.a.x, l.y1 + n.a.y};
-        }
     }
     return {0, 0, 0, 0};
 }
@@ -165,8 +159,6 @@ Shape Shape::grown(float d) const { return Shape(std::make_shared<Node>(make(Kin
 Shape Shape::rotated(float degrees, Vec2 about) const {
     return Shape(std::make_shared<Node>(make(Kind::rotate, about, {}, degrees * std::numbers::pi_v<float> / 180, node_)));
 }
-
-Shape Shape::moved(Vec2 by) const { return Shape(std::make_shared<Node>(make(Kind::move, by, {}, 0, node_))); }
 
 float Shape::distance(Vec2 p) const { return art::distance(*node_, p); }
 Bounds Shape::bounds() const { return art::bounds(*node_); }

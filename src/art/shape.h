@@ -30,7 +30,6 @@ public:
     // Grown outwards by d pixels (inwards when negative), corners rounding.
     Shape grown(float d) const;
     Shape rotated(float degrees, Vec2 about) const;
-    Shape moved(Vec2 by) const;
 
     float distance(Vec2 p) const;
     Bounds bounds() const;

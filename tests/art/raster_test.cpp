@@ -28,7 +28,6 @@ TEST(Shape, SignedDistances) {
         {"intersection", Shape::box({0, 0}, {10, 10}) & Shape::box({5, 0}, {15, 10}), {2, 5}, 3},
         {"difference", Shape::box({0, 0}, {10, 10}) - Shape::circle({5, 5}, 2), {5, 5}, 2},
         {"grown", Shape::circle({0, 0}, 2).grown(1), {4, 0}, 1},
-        {"moved", Shape::circle({0, 0}, 2).moved({10, 0}), {10, 0}, -2},
         {"turned", Shape::box({0, -1}, {10, 1}).rotated(90, {0, 0}), {0, 5}, -1},
     };
     for (const Case& c : cases) EXPECT_NEAR(c.shape.distance(c.at), c.distance, 1e-3f) << c.name;
@@ -49,14 +48,15 @@ TEST(Raster, FillsWithCoverageAndOutlinesInk) {
     EXPECT_LT(img.at(20, 4).a, 255);
 }
 
-TEST(Raster, BlendModes) {
+TEST(Raster, LayersBlendOverOrAdd) {
     Raster r(4, 4);
     r.fill(Shape::box({0, 0}, {4, 4}), Color{0.5f, 0, 0, 1});
     r.fill(Shape::box({0, 0}, {2, 4}), Color{0.25f, 0, 0, 1}, Blend::add);
-    r.fill(Shape::box({2, 0}, {4, 4}), Color{1, 1, 1, 0.5f}, Blend::erase);
+    r.fill(Shape::box({2, 0}, {4, 4}), Color{0, 0, 1, 0.5f});
     EXPECT_NEAR(r.pixel(0, 0).r, 0.75f, 1e-5f);
-    EXPECT_NEAR(r.pixel(3, 0).a, 0.5f, 1e-5f);
-    EXPECT_NEAR(r.pixel(3, 0).r, 0.5f, 1e-5f);  // straight colour is kept while alpha halves
+    EXPECT_NEAR(r.pixel(3, 0).r, 0.25f, 1e-5f);
+    EXPECT_NEAR(r.pixel(3, 0).b, 0.5f, 1e-5f);
+    EXPECT_NEAR(r.pixel(3, 0).a, 1, 1e-5f);
 }
 
 TEST(Paint, GradientsRunBetweenTheirEnds) {

@@ -32,7 +32,6 @@ public:
     uint64_t seed = 1;
 
     void play();
-    bool alive() const { return !particles_.empty(); }
     const std::vector<Particle>& particles() const { return particles_; }
 
     void start() override;

@@ -8,9 +8,4 @@ std::optional<Sorting_Layer> sorting_layer_named(std::string_view name) {
     return std::nullopt;
 }
 
-std::string_view sorting_layer_name(Sorting_Layer layer) {
-    const auto i = static_cast<size_t>(layer);
-    return i < sorting_layer_names.size() ? sorting_layer_names[i] : std::string_view{};
-}
-
 }  // namespace platform

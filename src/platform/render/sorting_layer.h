@@ -13,6 +13,5 @@ inline constexpr std::array<std::string_view, 9> sorting_layer_names{
     "Background", "Default", "Ship", "Room", "Item", "Cat", "Out_ship", "Effect", "UI"};
 
 std::optional<Sorting_Layer> sorting_layer_named(std::string_view name);
-std::string_view sorting_layer_name(Sorting_Layer layer);
 
 }  // namespace platform

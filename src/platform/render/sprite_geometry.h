@@ -13,7 +13,6 @@ namespace platform {
 
 struct World_Rect {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool contains(Vec2 p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
     friend bool operator==(World_Rect, World_Rect) = default;
 };
 

@@ -26,7 +26,6 @@ public:
     const Bitmap* image(Sprite_Id id);
     bool generated(Sprite_Id id) const;
     const std::string& key(Sprite_Id id) const;
-    size_t size() const { return entries_.size(); }
 
 private:
     struct Entry {
