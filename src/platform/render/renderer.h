@@ -1,8 +1,9 @@
 #pragma once
-// What every drawn component shares: a place in the draw order. Renderers enter the
-// engine's render world when added and leave it when destroyed, so drawing walks a
-// list instead of searching the scene. Sorting_Group makes an object's subtree sort
-// as one unit (a cat's parts stay together), as the design's draw-order groups do.
+// What every drawn component shares: a place in the draw order. A renderer is drawn
+// while it is enabled and its object is active. Renderers enter the engine's render
+// world when added and leave it when destroyed, so drawing walks a list instead of
+// searching the scene. Sorting_Group makes an object's subtree sort as one unit, so
+// a cat's parts stay together whatever the other cats do.
 #include <cstdint>
 #include <string_view>
 
