@@ -1,5 +1,6 @@
 #include "core/Scenes.h"
 
+#include "colony/Node_Manager.h"
 #include "core/ArchiveData_manager.h"
 #include "core/Game_Manager.h"
 
@@ -16,6 +17,7 @@ void build_main_scene(platform::Scene& scene) { ensure_archive_manager(scene); }
 
 void build_game_scene(platform::Scene& scene) {
     ensure_archive_manager(scene);
+    scene.create("Node_Manager").add<Node_Manager>();
     scene.create("Game_Manager").add<Game_Manager>();
 }
 
