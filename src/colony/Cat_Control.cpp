@@ -57,6 +57,8 @@ void Cat_Control::awake() {
     object().layer = colony_cat_layer();
     object().add<platform::Circle_Collider>(cat_radius);
     auto& look = scene().create("Modle", &object());
+    // The cat walks on its deck's walking line; its feet are on the floor below it.
+    if (auto* nodes = Node_Manager::Instance(); nodes && nodes->layout) look.local_position = {0, -nodes->layout->walk_height, 0};
     trans_Modle = &look;
     Skin_Modle = &look.add<Cat_Modle>();
     an = &look.add<platform::Animator>(cat_clips());

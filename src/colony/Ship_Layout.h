@@ -39,6 +39,9 @@ struct Layout_Room {
 struct Ship_Layout {
     static constexpr const char* file_name = "Ship_Layout.json";
 
+    // How far above its floor the walking line of a deck runs: cats, waypoints and
+    // room points stand on it, and a cat's picture reaches down to the floor.
+    float walk_height = 0;
     platform::Vec3 Ship_door;
     int Ship_door_level = 1;
     std::vector<Layout_Box> Obstacle;

@@ -32,6 +32,8 @@ void read_nodes(const Json_Reader& root, const char* key, std::vector<Layout_Nod
 
 void read_table(const Json_Reader& root, Ship_Layout& table) {
     if (!root.expect_object()) return;
+    const Json_Reader walk = root.child("walk_height");
+    if (walk.read_required(table.walk_height) && table.walk_height < 0) walk.problem("must not be negative");
     const Json_Reader door = root.child("Ship_door");
     door.read_required(table.Ship_door);
     door.child("Level").read_required(table.Ship_door_level);

@@ -289,7 +289,7 @@ TEST_F(CatAgent, PlagueNeedsTenTapsAndRestoresTheStats) {
     EXPECT_FLOAT_EQ(cat.Data.speed_Base.Base_mult, 0.5f);
     EXPECT_FLOAT_EQ(cat.speed, 0.5f);
     EXPECT_FLOAT_EQ(cat.Max_power, 100);
-    EXPECT_EQ(cat.Skin_Modle->Body_part.fill_color, (platform::Color{0, 0.8f, 0, 1}));
+    EXPECT_EQ(cat.Skin_Modle->Body_part.Color_sprite->color, (platform::Color{0, 0.8f, 0, 1}));
     for (int tap = 1; tap < 10; ++tap) cat.Click_Vxf_Virus();
     EXPECT_TRUE(cat.Had_Virus);
     cat.Click_Vxf_Virus();
@@ -297,7 +297,7 @@ TEST_F(CatAgent, PlagueNeedsTenTapsAndRestoresTheStats) {
     for (const game_value* v : {&cat.Data.speed_Base, &cat.Data.Power_Value, &cat.Data.zhihui_value_Base})
         EXPECT_FLOAT_EQ(v->Base_mult, 1);
     EXPECT_FLOAT_EQ(cat.Max_power, 200);
-    EXPECT_EQ(cat.Skin_Modle->Body_part.fill_color, cat.Skin_Modle->Body_part.normal_color);
+    EXPECT_EQ(cat.Skin_Modle->Body_part.Color_sprite->color, cat.Skin_Modle->Body_part.normal_color);
     cat.Click_Vxf_Virus();
     EXPECT_FALSE(cat.Had_Virus);
 }

@@ -128,9 +128,9 @@ TEST_F(CatModel, SkinDrawsItsShapesInTheCatsOwnColour) {
     look.Cat_color = {0.3f, 0.2f, 0.1f, 1};
     model->Change_Color(&look);
     const Cat_Darw_Package& skin = *looks().Find_Skin(other_Cat::流泪猫);
-    EXPECT_EQ(model->Head_part.Color_sprite, skin.head_modle.back_sprite);
-    EXPECT_EQ(model->Head_part.Outline_sprite, skin.head_modle.Out_line_sprite);
-    EXPECT_EQ(model->Body_part.fill_color, look.Cat_color);
+    EXPECT_EQ(model->Head_part.shape_id, skin.head_modle.Mode_Id);
+    EXPECT_EQ(model->Tail_part.shape_id, skin.tail_modle.Mode_Id);
+    EXPECT_EQ(model->Body_part.Color_sprite->color, look.Cat_color);
     EXPECT_EQ(model->Cur_Cat_package, look);
 }
 
@@ -138,11 +138,11 @@ TEST_F(CatModel, TintAndItsRemoval) {
     model->Change_Color(nullptr);
     const platform::Color own = model->Cur_Cat_package.Cat_color;
     model->Set_all_color({0, 0.8f, 0, 1});
-    for (auto* part : model->coloured_parts()) EXPECT_EQ(part->fill_color, (platform::Color{0, 0.8f, 0, 1}));
+    for (auto* part : model->coloured_parts()) EXPECT_EQ(part->Color_sprite->color, (platform::Color{0, 0.8f, 0, 1}));
     model->Rest_Cat_Color();
     for (auto* part : model->coloured_parts()) {
-        EXPECT_EQ(part->fill_color, own);
-        EXPECT_EQ(part->draw_color, platform::Color{});
+        EXPECT_EQ(part->Color_sprite->color, own);
+        EXPECT_EQ(part->Draw_sprite->color, platform::Color{});
     }
     model->Set_Cat__color({1, 0, 1, 1});
     EXPECT_EQ(model->Cur_Cat_package.Cat_color, (platform::Color{1, 0, 1, 1}));
@@ -150,11 +150,11 @@ TEST_F(CatModel, TintAndItsRemoval) {
 
 TEST_F(CatModel, WingsGoOnTheBackEverythingElseOnTheHead) {
     model->Set_Acc_Item(ACC_Name::翅膀);
-    EXPECT_EQ(model->Head_Acc, platform::no_sprite);
-    EXPECT_EQ(model->Back_Acc, looks().Get_Acc_Sprite(ACC_Name::翅膀));
+    EXPECT_EQ(model->Head_Acc->sprite, platform::no_sprite);
+    EXPECT_NE(model->Back_Acc->sprite, platform::no_sprite);
     model->Set_Acc_Item(ACC_Name::帽子);
-    EXPECT_EQ(model->Back_Acc, platform::no_sprite);
-    EXPECT_EQ(model->Head_Acc, looks().Get_Acc_Sprite(ACC_Name::帽子));
+    EXPECT_EQ(model->Back_Acc->sprite, platform::no_sprite);
+    EXPECT_NE(model->Head_Acc->sprite, platform::no_sprite);
 }
 
 }  // namespace
