@@ -3,6 +3,8 @@
 #include "colony/Node_Manager.h"
 #include "core/ArchiveData_manager.h"
 #include "core/Game_Manager.h"
+#include "core/Ship_View.h"
+#include "data/Game_Tables.h"
 
 namespace {
 
@@ -17,6 +19,7 @@ void build_main_scene(platform::Scene& scene) { ensure_archive_manager(scene); }
 
 void build_game_scene(platform::Scene& scene) {
     ensure_archive_manager(scene);
+    build_ship_view(scene, game_tables().layout);
     scene.create("Node_Manager").add<Node_Manager>();
     scene.create("Game_Manager").add<Game_Manager>();
 }
