@@ -50,6 +50,8 @@ struct Ship_Layout {
     // First node at deck 1, last at deck 2.
     std::vector<Layout_Node> stage;
     std::vector<Layout_Trigger> level_trigger;
+    // Where cats pass behind a wall and are drawn as silhouettes.
+    std::vector<Layout_Box> Mask_Trigger;
     std::vector<Layout_Room> Rooms;
 
     const Layout_Room* room(Room_name name) const {

@@ -57,8 +57,11 @@ TEST_F(CatAgent, SleepsInTheRestRoomAndTakesTheWaitingTaskOnWaking) {
     EXPECT_EQ(cat.Wait_Task, &haul);
 
     auto& rest = room<Test_Sleep_Room>(Room_name::休息室);
+    ASSERT_TRUE(until([&] { return cat.Cur_level_number == -1; }, 60)) << "on the stairs";
+    EXPECT_TRUE(cat.Skin_Modle->shadow) << "a silhouette in the stairwell";
     ASSERT_TRUE(until([&] { return cat.On_Sleep_Room; }, 60));
     EXPECT_EQ(cat.Cur_level_number, 2) << "the deck zones followed the cat upstairs";
+    EXPECT_FALSE(cat.Skin_Modle->shadow);
     EXPECT_FALSE(cat.trans_Modle->active_self()) << "hidden while it lies in the room";
     EXPECT_EQ(rest.Contain_Cats, std::vector<Cat_Control*>{&cat});
 
@@ -309,6 +312,24 @@ TEST_F(CatAgent, LevelUpRecomputesTheCachedValues) {
     EXPECT_FLOAT_EQ(cat.Max_power, 1000);
     EXPECT_FLOAT_EQ(cat.power, 1000);
     EXPECT_FLOAT_EQ(cat.Take_Weight, 202);
+}
+
+TEST_F(CatAgent, WorkBonusIsSetOnEveryCat) {
+    Cat_Control& a = spawn(door, 1);
+    Cat_Control& b = spawn(door, 1);
+    a.Data.All_Work_effective_Base.Set_add_value(7);
+    game->Change_Wrok_effecty(2);
+    game->Change_Wrok_effecty(3);
+    EXPECT_FLOAT_EQ(a.Data.Get_Add_All_Work_effective(), 3) << "set, not added";
+    EXPECT_FLOAT_EQ(b.Data.Get_Add_All_Work_effective(), 3);
+}
+
+TEST_F(CatAgent, InfinitePowerKeepsExhaustedCatsAwake) {
+    game->infine_power(true);
+    Cat_Control& cat = spawn(door, 1);
+    cat.Update_Recover(-500);
+    EXPECT_FLOAT_EQ(cat.power, 0);
+    EXPECT_EQ(cat.Cur_State, Cat_State_type::Idle);
 }
 
 TEST_F(CatAgent, DeathLeavesTheRosterAfterTheEvent) {
