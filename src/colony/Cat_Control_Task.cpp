@@ -2,11 +2,14 @@
 #include <algorithm>
 #include <sstream>
 
+#include "art/item_art.h"
 #include "colony/Abanden_Item.h"
 #include "colony/Cat_Control.h"
 #include "colony/Node_Manager.h"
 #include "colony/Task_Manager.h"
 #include "core/Game_Manager.h"
+#include "genetics/Cat_Modle.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "rooms/Room_Base.h"
 #include "rooms/Room_Manager.h"
@@ -307,11 +310,14 @@ void Cat_Control::Cancle_Cur_Work(bool delete_task) {
 void Cat_Control::Show_Proter_item(const Material_Data& item) {
     had_Item = true;
     Cur_proter_item = item.material_Type;
+    // The stock's picture of a kind is its item icon.
+    Skin_Modle->Proter_icon->sprite = art::item_icon(scene().engine().sprites(), item.material_Type);
 }
 
 void Cat_Control::Hide_Proter_item() {
     had_Item = false;
     Cur_proter_item = Material_type::Null;
+    Skin_Modle->Proter_icon->sprite = platform::no_sprite;
 }
 
 void Cat_Control::abanden_Proter_Item() {

@@ -137,7 +137,9 @@ void Cat_Modle::Lay_Out() {
     head_at_ = {head_x, head_y};
     head_size_ = head;
     Back_Acc->object().local_position = {-body.x * 0.1f, body_y + body.y * 0.45f, 0};
-    Proter_icon->object().local_position = {body.x * 0.15f, body_y + body.y * 0.6f, 0};
+    // Item icons are half a unit across: a carried one rides smaller, on the back.
+    Proter_icon->object().local_position = {-body.x * 0.05f, body_y + body.y * 0.8f, 0};
+    Proter_icon->object().local_scale = {0.6f, 0.6f};
 }
 
 void Cat_Modle::Set_Acc_Item(ACC_Name name) {
