@@ -150,7 +150,9 @@ void Cat_Control::Take_Item_Step() {
         return;
     }
     if (Move_Action(false) != Walk::arrived) return;
+    // A room that refuses the load gets it on its floor rather than losing it.
     if (task->Target_Room && task->Target_Room->Inter_Action(Contain_Material_Item)) Hide_Proter_item();
+    else abanden_Proter_Item();
     Contain_Material_Item.clear();
     Finish_Task();
 }

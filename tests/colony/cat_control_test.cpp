@@ -174,21 +174,33 @@ TEST_F(CatAgent, LoadItemFetchesAndDelivers) {
 }
 
 TEST_F(CatAgent, TakeItemPicksALooseItemUpAndCarriesItToStorage) {
-    Cat_Control& cat = spawn(door, 1);
-    Material_Data can;
-    can.material_Type = Material_type::肉罐头;
-    can.Item_Code = 77;
-    const Vec3 spot = nodes->layout->room(Room_name::指挥室)->Work_Point;
-    game->Spawn_abanden_Item(can, spot, 1);
-    auto& storage = room(Room_name::仓库);
-    Task_data& take = task(Task_Type::Take_Item, Work_Type::搬运, nullptr, &storage);
-    take.Start_point = spot;
-    take.item_level_number = 1;
-    take.material_data = can;
-    ASSERT_TRUE(cat.Set_Task(&take));
-    ASSERT_TRUE(until([&] { return cat.Cur_State == Cat_State_type::Idle; }, 60));
-    EXPECT_TRUE(tasks->All_Abanden_Item.empty());
-    EXPECT_EQ(storage.received, std::vector<Material_Data>{can});
+    for (bool storage_accepts : {true, false}) {
+        Cat_Control& cat = spawn(door, 1);
+        Material_Data can;
+        can.material_Type = Material_type::肉罐头;
+        can.Item_Code = 77;
+        const Vec3 spot = nodes->layout->room(Room_name::指挥室)->Work_Point;
+        game->Spawn_abanden_Item(can, spot, 1);
+        auto& storage = room(Room_name::仓库);
+        storage.accepts = storage_accepts;
+        storage.received.clear();
+        Task_data& take = task(Task_Type::Take_Item, Work_Type::搬运, nullptr, &storage);
+        take.Start_point = spot;
+        take.item_level_number = 1;
+        take.material_data = can;
+        ASSERT_TRUE(cat.Set_Task(&take));
+        ASSERT_TRUE(until([&] { return cat.Cur_State == Cat_State_type::Idle; }, 60));
+        if (storage_accepts) {
+            EXPECT_TRUE(tasks->All_Abanden_Item.empty());
+            EXPECT_EQ(storage.received, std::vector<Material_Data>{can});
+        } else {
+            ASSERT_EQ(tasks->All_Abanden_Item.size(), 1u) << "a refused load lands on the floor";
+            EXPECT_EQ(tasks->All_Abanden_Item.front()->Data, can);
+            EXPECT_LT(platform::flat_distance(tasks->All_Abanden_Item.front()->object().position(),
+                                              storage.inter_Point->position()), 0.2f);
+            tasks->All_Abanden_Item.clear();
+        }
+    }
 }
 
 TEST_F(CatAgent, CancelledWhileCarryingDropsTheLoadWhereItStands) {
