@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "data/Material_Data_Table.h"
+#include "rooms/Room_Data.h"
 
 struct Game_Tables {
     Material_Data_Table material;
+    Room_Data_Table room;
 };
 
 // Loads every table; the lines of every problem, empty when all loaded.
