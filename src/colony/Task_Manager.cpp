@@ -19,7 +19,7 @@ bool Same_Point(platform::Vec3 a, platform::Vec3 b) {
     return d.x * d.x + d.y * d.y + d.z * d.z < same_point;
 }
 
-platform::Vec3 Inter_Point_Of(Room_Base* room) { return room ? room->inter_Point : platform::Vec3{}; }
+platform::Vec3 Inter_Point_Of(Room_Base* room) { return room ? room->Inter_Position() : platform::Vec3{}; }
 
 std::string Item_Text(const Material_Data& item) {
     return std::string("(") + enum_name(item.material_Type) + ", " + std::to_string(item.Weight) + ", " +
@@ -129,7 +129,7 @@ bool Task_Manager::Matches(const Task_data& task, Task_Type type, const Material
             return task.Target_Room == target && task.material_data.material_Type == item.material_Type &&
                    (!code_too || task.material_data.Item_Code == item.Item_Code);
         case Task_Type::Take_Item:
-            return start && Same_Point(task.Start_point, start->inter_Point);
+            return start && Same_Point(task.Start_point, start->Inter_Position());
         default:
             return false;
     }
@@ -250,7 +250,7 @@ void Task_Manager::Update_work_type_task(Work_Type work) {
 
 platform::Vec3 Task_Manager::Choice_Point(const Task_data& task) const {
     if (task.need_work_type == Work_Type::搬运) return task.Start_point;
-    return task.Target_Room ? task.Target_Room->Work_Point : platform::Vec3{};
+    return task.Target_Room ? task.Target_Room->Work_Position() : platform::Vec3{};
 }
 
 void Task_Manager::update() {

@@ -63,7 +63,7 @@ bool Task_data::Target_Room_Exter(Cat_Control* cat) {
             // A refused unit is put down where the hauler stands rather than lost.
             if (target->Inter_Action(material_data)) return true;
             if (auto* game = Game_Manager::Instance())
-                game->Spawn_abanden_Item(material_data, target->inter_Point, target->Cur_level_number);
+                game->Spawn_abanden_Item(material_data, target->Inter_Position(), target->Cur_level_number);
             return false;
         default:
             return true;

@@ -5,11 +5,21 @@
 #include <vector>
 
 #include "colony/Material_Data.h"
+#include "colony/Work_Type.h"
 #include "core/SigleManger.h"
+#include "platform/math.h"
 
 struct Material_Data_Table;
+struct AchiveData;
 
 class Cat_Control;
+
+// What one walk over the roster tells the task hand-out.
+struct Cat_Choice {
+    Cat_Control* cat = nullptr;  // the idle cat that should take the work, or none
+    int idle_count = 0;          // idle cats, whatever their priorities
+    bool accepted = false;       // some cat, busy or not, accepts the work
+};
 
 class Game_Manager : public SigleManger_Mono<Game_Manager> {
 public:
@@ -24,6 +34,8 @@ public:
     bool dont_sleep = false;
     bool complite_teacher = false;
     std::vector<Cat_Control*> temp_cat;
+    std::vector<Cat_Control*> idle_cats;
+    platform::Game_Object* Item_contain = nullptr;
 
     static constexpr float default_time_clip_gap = 40;
     static constexpr float camera_size = 5.75f;
@@ -38,6 +50,25 @@ public:
     void UnStop_Game();
     void infine_power(bool value) { dont_sleep = value; }
     Material_Data Get_Material_data(Material_type type) const;
+
+    // A loose item on the floor, with its task to bring it to storage.
+    void Spawn_abanden_Item(const Material_Data& item, platform::Vec3 point, int level);
+    // A test item at a world point (the pointer's, from the control bound to it).
+    void Spawn_abanden_Item_tast(Material_type type, platform::Vec3 point);
+    void Change_Wrok_effecty(int value);
+
+    // The cat choice of the task hand-out.
+    int Get_Idle_Cat_Count();
+    bool had_work_Cat(Work_Type work);
+    Cat_Control* Get_Priority_Cat(Work_Type work, platform::Vec3 point);
+    Cat_Choice Choose_Cat(Work_Type work, platform::Vec3 point);
+    static int Priority_Of(const Cat_Control& cat, Work_Type work);
+
+    // Start-up from the stock on: the stock, the rooms (storage first), then, after
+    // the star map, the interface and the events, the archive's loose items and
+    // every room's own saved record.
+    void Inite_Stock_And_Rooms(const AchiveData& archive);
+    void Inite_Loose_Items_And_Room_Records(const AchiveData& archive);
 
 private:
     void Set_Stop_All(bool stop);

@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Room_storage_point.h"
+#include "rooms/Storage_Room.h"
 
 void Creat_Room::Inite_Room_Data(const AchiveData& archive) {
     const Creat_Save_Data& saved = archive.creat_room;

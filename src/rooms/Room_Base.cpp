@@ -296,7 +296,7 @@ void Room_Base::Update_Function_promote() {
 }
 
 void Room_Base::Drop_At_Room(const Material_Data& item) {
-    if (auto* game = Game_Manager::Instance()) game->Spawn_abanden_Item(item, inter_Point, Cur_level_number);
+    if (auto* game = Game_Manager::Instance()) game->Spawn_abanden_Item(item, Inter_Position(), Cur_level_number);
 }
 
 void Room_Base::Write_Save(Room_Save_Dat& record) const {

@@ -14,10 +14,10 @@
 #include "platform/scene.h"
 #include "platform/sprite.h"
 #include "rooms/Room_Data.h"
+#include "rooms/Room_storage_point.h"
 #include "rooms/Room_types.h"
 
 class Cat_Control;
-class Room_storage_point;
 struct AchiveData;
 struct Room_Save_Dat;
 
@@ -35,8 +35,8 @@ public:
     int Cur_Matterial_Count = 0;
     Ability_Tpye Promote_Ability = Ability_Tpye::Null;
     int Room_Level = 0;
-    platform::Vec3 Work_Point;
-    platform::Vec3 inter_Point;
+    platform::Game_Object* Work_Point = nullptr;   // where workers and students stand
+    platform::Game_Object* inter_Point = nullptr;  // where haulers pick up and drop
     int need_work_task = 0;
     int need_Material_task = 0;
     bool need_unload_task = false;
@@ -93,6 +93,8 @@ public:
     // A cat that died leaves every list of the room.
     virtual void Dead_Cat_Action(Cat_Control* cat);
 
+    platform::Vec3 Work_Position() const { return Work_Point ? Work_Point->position() : platform::Vec3{}; }
+    platform::Vec3 Inter_Position() const { return inter_Point ? inter_Point->position() : platform::Vec3{}; }
     int Worker_Count() const { return static_cast<int>(Cur_work_list.size()); }
     bool Has_Worker(const Cat_Control* cat) const;
     // The room's part of the save: level, work time, progress, input, shelf.

@@ -12,6 +12,7 @@
 #include "platform/random.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Room_storage_point.h"
+#include "rooms/Storage_Room.h"
 
 namespace {
 
