@@ -1,7 +1,12 @@
 #include "core/Scenes.h"
 
+#include "colony/Storage_Manager.h"
+#include "colony/Task_Manager.h"
 #include "core/ArchiveData_manager.h"
 #include "core/Game_Manager.h"
+#include "data/Game_Tables.h"
+#include "rooms/Room_Builder.h"
+#include "rooms/Room_Manager.h"
 
 namespace {
 
@@ -17,6 +22,10 @@ void build_main_scene(platform::Scene& scene) { ensure_archive_manager(scene); }
 void build_game_scene(platform::Scene& scene) {
     ensure_archive_manager(scene);
     scene.create("Game_Manager").add<Game_Manager>();
+    scene.create("Task_Manager").add<Task_Manager>();
+    scene.create("Storage_Manager").add<Storage_Manager>();
+    scene.create("Room_Manager").add<Room_Manager>();
+    Build_Rooms(scene, game_tables().layout);
 }
 
 void register_game_scenes(platform::Engine& engine) {
