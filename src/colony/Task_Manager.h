@@ -60,6 +60,8 @@ public:
     bool Remove_Abanden_Item(Abanden_Item* item);
     // The take-item end of a task: the item at the task's start is taken off the floor.
     void Pick_Up_Abanden_Item(Task_data& task);
+    // A fresh or recycled record in no pool, for callers that place it themselves.
+    Task_data* New_Task_Record() { return Take_Record(false); }
     // Every record ever made, in use or free; for tests and the benchmark.
     size_t record_count() const { return records_.size(); }
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "colony/Material_Data.h"
 #include "colony/Task_Type.h"
@@ -96,6 +97,15 @@ public:
     };
     iterator begin() const { return iterator(head_); }
     iterator end() const { return iterator(nullptr); }
+
+    // The pool in order, as a plain list: its members compared with an expected list.
+    friend bool operator==(const Task_List& pool, const std::vector<Task_data*>& list) {
+        if (pool.size() != list.size()) return false;
+        size_t i = 0;
+        for (Task_data* task : pool)
+            if (task != list[i++]) return false;
+        return true;
+    }
 
 private:
     Task_data* head_ = nullptr;

@@ -10,9 +10,13 @@
 #include "platform/math.h"
 
 struct Material_Data_Table;
+struct Cat_Color_Table;
+struct Cat_Name_Table;
+struct Cat_Save_Data;
 struct AchiveData;
 
 class Cat_Control;
+class Egg_Base;
 
 // What one walk over the roster tells the task hand-out.
 struct Cat_Choice {
@@ -25,6 +29,8 @@ class Game_Manager : public SigleManger_Mono<Game_Manager> {
 public:
     std::vector<Cat_Control*> All_Cat;
     const Material_Data_Table* material_Data_Table = nullptr;
+    const ::Cat_Color_Table* Cat_Color_Table = nullptr;
+    const Cat_Name_Table* name_Table = nullptr;
     float Cur_Game_Speed = 1;
     float Cur_Game_time = 0;
     float last_time_clip = 0;
@@ -36,6 +42,9 @@ public:
     std::vector<Cat_Control*> temp_cat;
     std::vector<Cat_Control*> idle_cats;
     platform::Game_Object* Item_contain = nullptr;
+    platform::Game_Object* Cat_contain = nullptr;
+    // Where new and restored cats appear; placed from the ship layout.
+    platform::Game_Object* Ship_door = nullptr;
 
     static constexpr float default_time_clip_gap = 40;
     static constexpr float camera_size = 5.75f;
@@ -50,12 +59,19 @@ public:
     void UnStop_Game();
     void infine_power(bool value) { dont_sleep = value; }
     Material_Data Get_Material_data(Material_type type) const;
+    void Change_Wrok_effecty(int value);
+
+    Cat_Control* Spawn_New_Cat(platform::Vec3 position, const Egg_Base& egg, int level);
+    Cat_Control* Restore_Cat(const Cat_Save_Data& record);
+    // The five cats of a new colony, at the ship door on deck 1.
+    void Creat_Starter_Cats();
+
+    static constexpr int starter_cat_count = 5;
 
     // A loose item on the floor, with its task to bring it to storage.
     void Spawn_abanden_Item(const Material_Data& item, platform::Vec3 point, int level);
     // A test item at a world point (the pointer's, from the control bound to it).
     void Spawn_abanden_Item_tast(Material_type type, platform::Vec3 point);
-    void Change_Wrok_effecty(int value);
 
     // The cat choice of the task hand-out.
     int Get_Idle_Cat_Count();
@@ -73,4 +89,6 @@ public:
 private:
     void Set_Stop_All(bool stop);
     void Life_Clip();
+    void Place_Ship_Nodes();
+    void Raise_Code_Floor(const AchiveData& archive);
 };

@@ -1,5 +1,6 @@
 #include "core/Scenes.h"
 
+#include "colony/Node_Manager.h"
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
 #include "core/ArchiveData_manager.h"
@@ -21,6 +22,7 @@ void build_main_scene(platform::Scene& scene) { ensure_archive_manager(scene); }
 
 void build_game_scene(platform::Scene& scene) {
     ensure_archive_manager(scene);
+    scene.create("Node_Manager").add<Node_Manager>();
     scene.create("Game_Manager").add<Game_Manager>();
     scene.create("Task_Manager").add<Task_Manager>();
     scene.create("Storage_Manager").add<Storage_Manager>();

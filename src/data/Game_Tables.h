@@ -5,11 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "colony/Ship_Layout.h"
 #include "data/Material_Data_Table.h"
+#include "genetics/Cat_Color_Table.h"
+#include "genetics/Cat_Name_Table.h"
+#include "genetics/Gene_Data_Table.h"
 #include "rooms/Room_Data.h"
 
 struct Game_Tables {
     Material_Data_Table material;
+    Gene_Data_Table genes;
+    Cat_Color_Table looks;
+    Cat_Name_Table names;
+    Ship_Layout layout;
     Room_Data_Table room;
 };
 

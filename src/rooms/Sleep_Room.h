@@ -48,7 +48,7 @@ public:
     void Dead_Cat_Action(Cat_Control* cat) override;
 
     void Check_Spawn_Egg();
-    void Remove_Cat_on_Room(Cat_Control* cat);
+    virtual void Remove_Cat_on_Room(Cat_Control* cat);
     bool Has_Cat(const Cat_Control* cat) const;
     // The shelf item standing for an egg.
     Material_Data Egg_Item(const Egg_Base& egg) const;
