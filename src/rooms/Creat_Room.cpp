@@ -52,10 +52,11 @@ void Creat_Room::Show_Shelf() {
     if (panel.update_creat_count && storage) panel.update_creat_count(storage->Material_list);
 }
 
-bool Creat_Room::Grow(float& progress, float rate, float dt, const Material_Data& good) {
+bool Creat_Room::Grow(float& progress, float rate, float dt, const Material_Data& good, int& made) {
     progress += dt * rate;
     if (progress < full_progress) return false;
     progress = 0;
+    ++made;
     auto* tasks = Task_Manager::Instance();
     auto* stock = Storage_Manager::Instance();
     if (tasks && stock)
@@ -68,9 +69,9 @@ bool Creat_Room::Grow(float& progress, float rate, float dt, const Material_Data
 void Creat_Room::Work_State() {
     const float dt = time().delta_time;
     const float s = Function_Efficiency + Function_promote;
-    bool made = Grow(verage_Porcess, s + verage_creat_effecty, dt, verager_data);
-    made = Grow(battary_Porcess, s + battary_creat_effecty, dt, battary_data) || made;
-    made = Grow(Oil_Porcess, s + Oil_creat_effecty, dt, oil_data) || made;
+    bool made = Grow(verage_Porcess, s + verage_creat_effecty, dt, verager_data, made_count[0]);
+    made = Grow(battary_Porcess, s + battary_creat_effecty, dt, battary_data, made_count[1]) || made;
+    made = Grow(Oil_Porcess, s + Oil_creat_effecty, dt, oil_data, made_count[2]) || made;
     Function_Time -= dt;
     if (made) {
         Show_Shelf();

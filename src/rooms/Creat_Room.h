@@ -3,6 +3,7 @@
 // while workers tend it, each unit going onto the shelf with a task to haul it to
 // storage. A full shelf stops the work until haulers have made room for a whole
 // cycle of the three goods.
+#include <array>
 #include <functional>
 
 #include "rooms/Room_Base.h"
@@ -20,6 +21,8 @@ public:
     Material_Data verager_data;
     Material_Data battary_data;
     Material_Data oil_data;
+    // Units made since the room came up: vegetables, batteries, fuel. The run report reads them.
+    std::array<int, 3> made_count{};
 
     // What its panel shows; the panel fills these in.
     struct Panel_Hooks {
@@ -48,5 +51,5 @@ private:
     void Show_Progress();
     void Show_Shelf();
     // Adds progress; true when the good was made this frame.
-    bool Grow(float& progress, float rate, float dt, const Material_Data& good);
+    bool Grow(float& progress, float rate, float dt, const Material_Data& good, int& made);
 };
