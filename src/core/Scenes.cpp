@@ -5,6 +5,7 @@
 #include "colony/Task_Manager.h"
 #include "core/ArchiveData_manager.h"
 #include "core/Game_Manager.h"
+#include "core/Ship_View.h"
 #include "data/Game_Tables.h"
 #include "rooms/Room_Builder.h"
 #include "rooms/Room_Manager.h"
@@ -22,6 +23,7 @@ void build_main_scene(platform::Scene& scene) { ensure_archive_manager(scene); }
 
 void build_game_scene(platform::Scene& scene) {
     ensure_archive_manager(scene);
+    build_ship_view(scene, game_tables().layout);
     scene.create("Node_Manager").add<Node_Manager>();
     scene.create("Game_Manager").add<Game_Manager>();
     scene.create("Task_Manager").add<Task_Manager>();
