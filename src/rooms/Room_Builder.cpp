@@ -1,7 +1,10 @@
 #include "rooms/Room_Builder.h"
 
+#include "art/item_art.h"
 #include "colony/Storage_Manager.h"
+#include "platform/engine.h"
 #include "rooms/Creat_Room.h"
+#include "rooms/Room_View.h"
 #include "rooms/Room_storage_point.h"
 #include "rooms/Sleep_Room.h"
 #include "rooms/Storage_Room.h"
@@ -29,6 +32,7 @@ Room* Place(platform::Scene& scene, platform::Game_Object* root, const Ship_Layo
         shelf.set_position(bay->inter_Point + shelf_offset);
         room.storage = &shelf.add<Room_storage_point>();
     }
+    object.add<Room_View>();
     return &room;
 }
 
@@ -39,5 +43,11 @@ void Build_Rooms(platform::Scene& scene, const Ship_Layout& layout) {
     Storage_Room* store = Place<Storage_Room>(scene, root, layout, Room_name::仓库, false);
     Place<Creat_Room>(scene, root, layout, Room_name::自动生产, true);
     Place<Sleep_Room>(scene, root, layout, Room_name::休息室, true);
-    if (auto* stock = Storage_Manager::Instance(); stock && store) stock->all_storage = {store};
+    auto* stock = Storage_Manager::Instance();
+    if (!stock) return;
+    if (store) stock->all_storage = {store};
+    // Registered now, painted the first time something draws them.
+    stock->material_sprite.clear();
+    for (int kind = 0; kind < Material_type_count; ++kind)
+        stock->material_sprite.push_back(art::item_icon(scene.engine().sprites(), static_cast<Material_type>(kind)));
 }
