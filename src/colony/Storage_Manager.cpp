@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/AchiveData.h"
 #include "core/EventManager.h"
 #include "core/Game_Manager.h"
 #include "platform/log.h"
@@ -122,6 +123,16 @@ void Storage_Manager::Remove_Egg(const Egg_Base* egg) {
     record.Item_Code = egg->HashCode;
     Game_All_Egg.erase(found);
     if (panel.Remove_egg) panel.Remove_egg(record);
+}
+
+void Storage_Manager::Write_Save(AchiveData& archive) const {
+    archive.Storage_stack.clear();
+    for (const auto& [item, count] : Had_Material_Count)
+        if (count > 0) archive.Storage_stack.push_back({count, item});
+    archive.Game_all_egg.clear();
+    for (const auto& egg : Game_All_Egg) archive.Game_all_egg.push_back(*egg);
+    archive.Game_all_dead_body = Game_All_DeadBody;
+    archive.Game_all_gene_egg = Game_All_Gene_Egg;
 }
 
 bool Storage_Manager::Get_Egg_IS_MAX() const {

@@ -17,6 +17,7 @@
 #include "rooms/Egg_Base.h"
 
 class Storage_Room;
+struct AchiveData;
 
 // Records compare field by field; the map needs an order over the same fields.
 struct Material_Data_Less {
@@ -62,6 +63,8 @@ public:
     void Get_New_Egg(std::shared_ptr<Egg_Base> egg, const Material_Data& item);
     void Remove_Egg(const Egg_Base* egg);
     bool Get_Egg_IS_MAX() const;
+    // The available counts (promised units are not saved), the eggs, bodies and gene eggs.
+    void Write_Save(AchiveData& archive) const;
 
 private:
     void Announce(Material_type kind);

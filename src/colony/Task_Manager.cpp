@@ -6,6 +6,7 @@
 #include "colony/Abanden_Item.h"
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
+#include "core/AchiveData.h"
 #include "core/Game_Manager.h"
 #include "platform/log.h"
 #include "rooms/Room_Base.h"
@@ -331,6 +332,12 @@ bool Task_Manager::Remove_Abanden_Item(Abanden_Item* item) {
     if (found == All_Abanden_Item.end()) return false;
     All_Abanden_Item.erase(found);
     return true;
+}
+
+void Task_Manager::Write_Save(AchiveData& archive) const {
+    archive.All_Abanden_list.clear();
+    for (const Abanden_Item* item : All_Abanden_Item)
+        archive.All_Abanden_list.push_back({item->object().position(), item->Cur_level, item->Data});
 }
 
 void Task_Manager::Pick_Up_Abanden_Item(Task_data& task) {

@@ -10,6 +10,8 @@
 #include "colony/Task_data.h"
 #include "core/SigleManger.h"
 
+struct AchiveData;
+
 class Task_Manager : public SigleManger_Mono<Task_Manager> {
 public:
     Task_List Uncomplite_Task;  // parked: no cat of the colony accepts their work
@@ -60,6 +62,8 @@ public:
     bool Remove_Abanden_Item(Abanden_Item* item);
     // The take-item end of a task: the item at the task's start is taken off the floor.
     void Pick_Up_Abanden_Item(Task_data& task);
+    // The loose items, where they lie, for the save.
+    void Write_Save(AchiveData& archive) const;
     // A fresh or recycled record in no pool, for callers that place it themselves.
     Task_data* New_Task_Record() { return Take_Record(false); }
     // Every record ever made, in use or free; for tests and the benchmark.

@@ -6,9 +6,8 @@
 #include <array>
 #include <functional>
 
+#include "core/AchiveData.h"
 #include "rooms/Room_Base.h"
-
-struct Creat_Save_Data;
 
 class Creat_Room : public Room_Base {
 public:
@@ -46,6 +45,7 @@ public:
     void Level_Work_Cat(Cat_Control* cat) override;
     bool Complite_Work() override;
     void Write_Save(Creat_Save_Data& record) const;
+    void Save_Room(AchiveData& archive) const override { Write_Save(archive.creat_room); }
 
 private:
     void Show_Progress();

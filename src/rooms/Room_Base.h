@@ -99,6 +99,8 @@ public:
     bool Has_Worker(const Cat_Control* cat) const;
     // The room's part of the save: level, work time, progress, input, shelf.
     void Write_Save(Room_Save_Dat& record) const;
+    // Writes the room's own record into the archive; kinds without one write nothing.
+    virtual void Save_Room(AchiveData& /*archive*/) const {}
 
 protected:
     // Takes a level's record and copies what the rules read; state stop.

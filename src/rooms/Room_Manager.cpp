@@ -24,6 +24,10 @@ void Room_Manager::Set_Achidata(const AchiveData& archive) {
     for (Room_Base* room : all_room) room->Set_AciData(archive);
 }
 
+void Room_Manager::Write_Save(AchiveData& archive) const {
+    for (const Room_Base* room : all_room) room->Save_Room(archive);
+}
+
 void Room_Manager::Update_all_room_info() {
     for (Room_Base* room : all_room) room->Update_Function_promote();
 }

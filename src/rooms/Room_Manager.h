@@ -22,6 +22,8 @@ public:
     void inite_room(const AchiveData& archive);
     void Set_Achidata(const AchiveData& archive);
     void Update_all_room_info();
+    // Every room's record, storage's level among them.
+    void Write_Save(AchiveData& archive) const;
 
     template <class T>
     T* Get_Room(Room_name name) const {

@@ -52,6 +52,8 @@ bool Storage_Room::Inter_Action(const Material_Data& item) {
     return true;
 }
 
+void Storage_Room::Save_Room(AchiveData& archive) const { archive.Storage_level = Room_Level; }
+
 bool Storage_Room::Exter_Action(const Material_Data& item) {
     if (auto* stock = Storage_Manager::Instance()) stock->Get_out_Material(item);
     return storage_Point.Remove_Out_Material(item.material_Type);

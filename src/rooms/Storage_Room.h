@@ -23,4 +23,5 @@ public:
     bool Inter_Action(const Material_Data& item) override;
     bool Exter_Action(const Material_Data& item) override;
     void Set_Material_count(const Material_Data& item, int Count);
+    void Save_Room(AchiveData& archive) const override;
 };

@@ -8,6 +8,7 @@
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
+#include "core/ArchiveData_manager.h"
 #include "core/Game_Manager.h"
 #include "data/Game_Tables.h"
 #include "rooms/Creat_Room.h"
@@ -23,6 +24,9 @@ protected:
     void SetUp() override {
         Game_Scene_Fixture::SetUp();
         boot();
+        SetUp_Pointers();
+    }
+    void SetUp_Pointers() {
         game = Game_Manager::Instance();
         stock = Storage_Manager::Instance();
         tasks = Task_Manager::Instance();
@@ -141,6 +145,35 @@ TEST_F(ColonyWork, NoHaulerParksHaulingUntilOneIsAllowed) {
 
     game->All_Cat[0]->Set_Work_Priority(Work_Type::搬运, 1);
     ASSERT_TRUE(Until([&] { return Stored(Material_type::电池) > batteries; }, 600));
+}
+
+TEST_F(ColonyWork, StockRoomsAndLooseItemsComeBackFromTheSave) {
+    run_game_seconds(4 * 60);
+    game->Spawn_abanden_Item(game->Get_Material_data(Material_type::类金属), {0, -4.6f, 0}, 1);
+    AchiveData archive = ArchiveData_manager::Instance()->Load_Data();
+    stock->Write_Save(archive);
+    tasks->Write_Save(archive);
+    Room_Manager::Instance()->Write_Save(archive);
+    archive.Had_Shop_AchiData = true;
+    ArchiveData_manager::Instance()->Save_Data(archive);
+    const auto saved_stock = stock->Had_Material_Count;
+    const size_t loose = tasks->All_Abanden_Item.size();
+    const float vegetable_progress = creat->verage_Porcess;
+    const size_t shelf = creat->storage->Material_list.size();
+
+    boot();
+    SetUp_Pointers();
+    for (const auto& [item, count] : saved_stock) {
+        SCOPED_TRACE(enum_name(item.material_Type));
+        EXPECT_EQ(stock->Count_Of(item), count);
+    }
+    EXPECT_EQ(tasks->All_Abanden_Item.size(), loose);
+    EXPECT_FLOAT_EQ(creat->verage_Porcess, vegetable_progress);
+    EXPECT_EQ(creat->storage->Material_list.size(), shelf);
+    size_t take_tasks = 0;
+    for (const Task_List* pool : {&tasks->IdleTask_pool, &tasks->RunTask_pool})
+        for (Task_data* task : *pool) take_tasks += task->type == Task_Type::Take_Item ? 1 : 0;
+    EXPECT_EQ(take_tasks, loose) << "every loose item is asked for again";
 }
 
 }  // namespace
