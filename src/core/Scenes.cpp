@@ -1,10 +1,14 @@
 #include "core/Scenes.h"
 
 #include "colony/Node_Manager.h"
+#include "colony/Storage_Manager.h"
+#include "colony/Task_Manager.h"
 #include "core/ArchiveData_manager.h"
 #include "core/Game_Manager.h"
 #include "core/Ship_View.h"
 #include "data/Game_Tables.h"
+#include "rooms/Room_Builder.h"
+#include "rooms/Room_Manager.h"
 
 namespace {
 
@@ -22,6 +26,10 @@ void build_game_scene(platform::Scene& scene) {
     build_ship_view(scene, game_tables().layout);
     scene.create("Node_Manager").add<Node_Manager>();
     scene.create("Game_Manager").add<Game_Manager>();
+    scene.create("Task_Manager").add<Task_Manager>();
+    scene.create("Storage_Manager").add<Storage_Manager>();
+    scene.create("Room_Manager").add<Room_Manager>();
+    Build_Rooms(scene, game_tables().layout);
 }
 
 void register_game_scenes(platform::Engine& engine) {
