@@ -42,6 +42,7 @@ void Engine::step(float unscaled_dt) {
     ++time_.frame_count;
 
     scene_->run_behaviours();
+    scene_->physics().step(time_.delta_time);
     scene_->flush_destroyed();
 
     if (!pending_scene_.empty()) {

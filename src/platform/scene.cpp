@@ -81,7 +81,8 @@ void Game_Object::attach(std::unique_ptr<Behaviour> behaviour) {
     b->awake();
 }
 
-Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+Scene::Scene(Engine& engine, std::string name)
+    : engine_(&engine), name_(std::move(name)), physics_(std::make_unique<Physics_World>()) {}
 
 Scene::~Scene() {
     // Objects may still point at each other while their on_destroy runs.

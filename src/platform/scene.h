@@ -11,6 +11,7 @@
 
 #include "platform/handle.h"
 #include "platform/math.h"
+#include "platform/physics_world.h"
 #include "platform/time.h"
 
 namespace platform {
@@ -137,6 +138,7 @@ public:
     const std::string& name() const { return name_; }
     Engine& engine() const { return *engine_; }
     const Time& time() const;
+    Physics_World& physics() { return *physics_; }
 
     Game_Object& create(std::string name, Game_Object* parent = nullptr);
     // Deferred to the end of the frame; children go with their parent.
@@ -180,6 +182,7 @@ private:
 
     Engine* engine_;
     std::string name_;
+    std::unique_ptr<Physics_World> physics_;  // outlives the objects, whose on_destroy reaches it
     std::vector<std::unique_ptr<Game_Object>> owned_;
     std::vector<Game_Object*> order_;
     std::vector<Behaviour*> behaviours_;

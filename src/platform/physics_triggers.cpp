@@ -1,0 +1,124 @@
+// Trigger contacts. Box2D reports sensor contacts only when a dynamic body takes
+// part, yet the game moves cats and zones by code; so the touching pairs are found
+// here after every step, for any kind of body, and compared with the last step's.
+#include <algorithm>
+
+#include "platform/physics_world_impl.h"
+
+namespace platform {
+namespace {
+
+bool pair_less(const Trigger_Pair& a, const Trigger_Pair& b) {
+    return a.first != b.first ? a.first < b.first : a.second < b.second;
+}
+
+bool same_pair(const Trigger_Pair& a, const Trigger_Pair& b) { return a.first == b.first && a.second == b.second; }
+
+// A receiver hears until it is destroyed; one added during the call waits for the next contact.
+void notify(Game_Object& receiver, Game_Object& other, bool enter) {
+    const size_t count = receiver.behaviours().size();
+    for (size_t i = 0; i < count; ++i) {
+        if (receiver.is_destroyed()) return;
+        Behaviour& b = *receiver.behaviours()[i];
+        if (!b.enabled) continue;
+        if (enter)
+            b.on_trigger_enter(other);
+        else
+            b.on_trigger_exit(other);
+    }
+}
+
+}  // namespace
+
+Trigger_Event Physics_World_Impl::event_for(const Trigger_Pair& pair, bool enter) {
+    Trigger_Event e;
+    e.enter = enter;
+    e.announced = pair.announced;
+    e.first = pair.first;
+    e.second = pair.second;
+    e.a = pair.a->object().handle();
+    e.b = pair.b->object().handle();
+    return e;
+}
+
+void Physics_World_Impl::find_pairs() {
+    found.clear();
+    Fixture_Gatherer gatherer;
+    gatherer.out = &candidates;
+    for (auto* c : colliders) {
+        const Collider_Link& link = *c->link_;
+        if (!c->trigger_ || !link.fixture || !link.fixture->GetBody()->IsEnabled()) continue;
+        candidates.clear();
+        world.QueryAABB(&gatherer, link.fixture->GetAABB(0));
+        for (b2Fixture* f : candidates) {
+            Collider* other = collider_of(f);
+            const Collider_Link& other_link = *other->link_;
+            if (&other->object() == &c->object()) continue;
+            // Two triggers meet once, from the earlier one's side.
+            if (other->trigger_ && other_link.serial < link.serial) continue;
+            if (!layers_collide(link, other_link)) continue;
+            if (!b2TestOverlap(link.fixture->GetShape(), 0, f->GetShape(), 0, link.fixture->GetBody()->GetTransform(),
+                               f->GetBody()->GetTransform()))
+                continue;
+            if (link.serial < other_link.serial)
+                found.push_back({link.serial, other_link.serial, c, other, false});
+            else
+                found.push_back({other_link.serial, link.serial, other, c, false});
+        }
+    }
+    std::sort(found.begin(), found.end(), pair_less);
+
+    // Merge with the pairs of the last step: gone ones exit now, new ones enter after.
+    enters.clear();
+    size_t old = 0;
+    for (auto& now : found) {
+        while (old < pairs.size() && pair_less(pairs[old], now)) events.push_back(event_for(pairs[old++], false));
+        if (old < pairs.size() && same_pair(pairs[old], now))
+            now.announced = pairs[old++].announced;
+        else
+            enters.push_back(event_for(now, true));
+    }
+    while (old < pairs.size()) events.push_back(event_for(pairs[old++], false));
+    events.insert(events.end(), enters.begin(), enters.end());
+    pairs.swap(found);
+}
+
+void Physics_World_Impl::end_pairs(const Collider& collider, std::vector<Trigger_Event>& exits) {
+    const uint64_t serial = collider.link_->serial;
+    for (const auto& p : pairs)
+        if (p.first == serial || p.second == serial) exits.push_back(event_for(p, false));
+    std::erase_if(pairs, [serial](const Trigger_Pair& p) { return p.first == serial || p.second == serial; });
+}
+
+void Physics_World_Impl::dispatch() {
+    // Handlers may queue more events (a query after disabling a collider); they are
+    // delivered in the same pass. Events are copied out as the list may grow.
+    for (size_t i = 0; i < events.size(); ++i) {
+        const Trigger_Event e = events[i];
+        if (!e.enter) {
+            deliver_exit(e);
+            continue;
+        }
+        const Trigger_Pair key{e.first, e.second};
+        auto found_pair = std::lower_bound(pairs.begin(), pairs.end(), key, pair_less);
+        if (found_pair == pairs.end() || !same_pair(*found_pair, key) || found_pair->announced) continue;
+        Game_Object* a = e.a.get();
+        Game_Object* b = e.b.get();
+        if (!a || !b || a->is_destroyed() || b->is_destroyed()) continue;
+        found_pair->announced = true;
+        notify(*a, *b, true);
+        notify(*b, *a, true);
+    }
+    events.clear();
+}
+
+void Physics_World_Impl::deliver_exit(const Trigger_Event& event) {
+    if (!event.announced) return;
+    Game_Object* a = event.a.get();
+    Game_Object* b = event.b.get();
+    if (!a || !b) return;
+    if (!a->is_destroyed()) notify(*a, *b, false);
+    if (!b->is_destroyed()) notify(*b, *a, false);
+}
+
+}  // namespace platform

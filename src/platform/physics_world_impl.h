@@ -1,0 +1,131 @@
+#pragma once
+// The Box2D side of Physics_World, shared by the physics sources only. Game code
+// never includes this; it sees the world through physics_world.h.
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "platform/handle.h"
+#include "platform/math.h"
+#include "platform/physics_body.h"
+#include "platform/physics_collider.h"
+#include "platform/physics_layers.h"
+#include "platform/physics_world.h"
+#include "platform/scene.h"
+
+namespace platform {
+
+// A Box2D body and the pose it last had in common with its object, so that a move
+// made by code is noticed and pushed.
+struct Body_Link {
+    b2Body* body = nullptr;
+    Vec2 position;
+    float rotation = 0;  // degrees
+};
+
+struct Collider_Link {
+    uint64_t serial = 0;  // creation order; never reused, so pairs can name colliders safely
+    b2Fixture* fixture = nullptr;
+    Rigid_Body* host = nullptr;
+    bool host_dirty = true;
+    Body_Link own;  // the static body of a collider without a rigid body
+    int built_layer = 0;
+    Vec2 built_scale{1, 1};
+};
+
+// Two colliders touching, at least one a trigger; `first` < `second` by serial.
+// A pair is dropped before either collider goes, so the pointers stay good.
+struct Trigger_Pair {
+    uint64_t first = 0, second = 0;
+    Collider* a = nullptr;
+    Collider* b = nullptr;
+    bool announced = false;  // its enter was delivered
+};
+
+// An enter or exit waiting for dispatch. It holds handles, not colliders: it may wait
+// across frames while the game is paused, and its objects may be gone by then.
+struct Trigger_Event {
+    bool enter = true;
+    bool announced = false;
+    uint64_t first = 0, second = 0;
+    Handle<Game_Object> a, b;
+};
+
+struct Physics_World_Impl : b2ContactFilter {
+    Physics_World_Impl();
+    ~Physics_World_Impl() override;
+
+    // Solid contacts only: triggers are found by find_pairs, for every kind of body.
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+
+    void add_body(Rigid_Body& body);
+    void remove_body(Rigid_Body& body);
+    void add_collider(Collider& collider);
+    void remove_collider(Collider& collider);
+
+    void sync();
+    void simulate(float dt);
+    void write_back();
+
+    void build(Collider& collider);
+    void drop_fixture(Collider& collider);
+    void place(Body_Link& link, const Game_Object& object, bool wake);
+
+    // Trigger contacts.
+    void find_pairs();
+    void dispatch();
+    void end_pairs(const Collider& collider, std::vector<Trigger_Event>& exits);
+    void deliver_exit(const Trigger_Event& event);
+    static Trigger_Event event_for(const Trigger_Pair& pair, bool enter);
+
+    // Queries: candidates from the broad phase, exact hits kept in `hits`, then each
+    // object listed once in the order its collider was created.
+    bool counts(b2Fixture* fixture, Layer_Mask mask) const;
+    void gather(const b2AABB& box);
+    void hit(b2Fixture* fixture);
+    size_t hand_out(std::vector<Game_Object*>& out);
+    size_t overlap_shape(const b2Shape& shape, Layer_Mask mask, std::vector<Game_Object*>& out);
+
+    b2World world{b2Vec2(0, 0)};
+    std::vector<Rigid_Body*> bodies;
+    std::vector<Collider*> colliders;
+    uint64_t next_serial = 1;
+
+    std::vector<Trigger_Pair> pairs;  // touching now, sorted
+    std::vector<Trigger_Pair> found;  // scratch of find_pairs
+    std::vector<Trigger_Event> events;
+    std::vector<Trigger_Event> enters;  // scratch of find_pairs
+
+    std::vector<b2Fixture*> candidates;
+    std::vector<std::pair<uint64_t, Game_Object*>> hits;
+
+    // A dynamic body weighs its set mass whatever its fixtures; Box2D recomputes mass
+    // on every fixture or type change, so this follows each of them.
+    static void apply_mass(Rigid_Body& body);
+};
+
+inline Collider* collider_of(b2Fixture* fixture) {
+    return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+}
+
+inline bool layers_collide(const Collider_Link& a, const Collider_Link& b) {
+    return physics_layers().collides(a.built_layer, b.built_layer);
+}
+
+// Box2D cannot build a polygon of no area; a flat box keeps a sliver of thickness.
+inline constexpr float min_half_extent = 0.001f;
+
+// Collects what the broad phase finds; the exact tests come after.
+struct Fixture_Gatherer : b2QueryCallback {
+    std::vector<b2Fixture*>* out = nullptr;
+    bool ReportFixture(b2Fixture* fixture) override {
+        out->push_back(fixture);
+        return true;
+    }
+};
+
+inline constexpr float degrees_per_radian = 57.29577951308232f;
+
+}  // namespace platform

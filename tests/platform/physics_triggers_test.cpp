@@ -1,0 +1,191 @@
+#include <functional>
+
+#include "physics_fixture.h"
+
+using namespace physics_test;
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+class Physics_Trigger_Test : public Physics_Test {
+protected:
+    // The trigger calls of the log, without the updates.
+    static Log triggers() {
+        Log out;
+        for (const auto& line : trigger_log())
+            if (line.find(".update") == std::string::npos) out.push_back(line);
+        return out;
+    }
+    Game_Object& zone(const std::string& name, Vec2 at) {
+        Game_Object& z = box(name, at, {2, 2}, true);
+        z.add<Trigger_Recorder>();
+        return z;
+    }
+    Game_Object& mover(const std::string& name, Vec2 at) {
+        Game_Object& m = circle(name, at, 0.25f);
+        m.add<Trigger_Recorder>();
+        return m;
+    }
+    void clear_scene() {
+        for (auto* o : engine.scene().objects()) engine.scene().destroy(*o);
+        frames(1, 0);
+        trigger_log().clear();
+    }
+};
+
+TEST_F(Physics_Trigger_Test, EnterAndExitComeAfterTheUpdatesForEveryKindOfMover) {
+    for (const char* kind : {"moved by code", "kinematic", "dynamic"}) {
+        zone("zone", {0, 0});
+        Game_Object& m = mover("mover", {5, 0});
+        if (kind == std::string("kinematic")) m.add<Rigid_Body>(Body_Kind::kinematic_body);
+        if (kind == std::string("dynamic")) m.add<Rigid_Body>();
+        frames(1);
+        EXPECT_EQ(trigger_log(), (Log{"zone.update", "mover.update"})) << kind;
+
+        trigger_log().clear();
+        m.set_position({0.5f, 0, 0});
+        frames(2);
+        EXPECT_EQ(trigger_log(), (Log{"zone.update", "mover.update", "zone enter mover", "mover enter zone",
+                                      "zone.update", "mover.update"}))
+            << kind;
+
+        trigger_log().clear();
+        m.set_position({5, 0, 0});
+        frames(1);
+        EXPECT_EQ(trigger_log(), (Log{"zone.update", "mover.update", "zone exit mover", "mover exit zone"})) << kind;
+        clear_scene();
+    }
+}
+
+TEST_F(Physics_Trigger_Test, ExitsComeBeforeEnters) {
+    zone("A", {0, 0});
+    zone("B", {5, 0});
+    Game_Object& m = mover("mover", {0, 0});
+    frames(1);
+    trigger_log().clear();
+    m.set_position({5, 0, 0});
+    frames(1);
+    EXPECT_EQ(triggers(), (Log{"A exit mover", "mover exit A", "B enter mover", "mover enter B"}));
+}
+
+TEST_F(Physics_Trigger_Test, WhichPairsReport) {
+    const int ghost = physics_layers().add("Ghost");
+    physics_layers().set_collides(ghost, layer("Trigger"), false);
+    struct Case {
+        const char* what;
+        bool a_trigger, b_trigger;
+        int b_layer;
+        bool reports;
+    };
+    for (const Case& c : {Case{"trigger and solid", true, false, 0, true}, Case{"two triggers", true, true, 0, true},
+                          Case{"two solids", false, false, 0, false},
+                          Case{"layers that do not collide", true, false, ghost, false}}) {
+        box("a", {0, 0}, {2, 2}, c.a_trigger, layer("Trigger")).add<Trigger_Recorder>();
+        circle("b", {0.5f, 0}, 0.5f, c.b_trigger, c.b_layer).add<Trigger_Recorder>();
+        frames(1);
+        EXPECT_EQ(triggers(), c.reports ? (Log{"a enter b", "b enter a"}) : Log{}) << c.what;
+        clear_scene();
+    }
+}
+
+struct Killer : Trigger_Recorder {
+    void on_trigger_enter(Game_Object& other) override {
+        Trigger_Recorder::on_trigger_enter(other);
+        scene().destroy(other);
+    }
+};
+
+TEST_F(Physics_Trigger_Test, HandlerDestroyingTheOtherObject) {
+    box("killer", {0, 0}, {2, 2}, true).add<Killer>();
+    zone("bystander", {2.2f, 0});
+    Game_Object& victim = mover("victim", {1.1f, 0});
+    auto victim_handle = victim.handle();
+    frames(1);
+    // The victim hears nothing once doomed and no one else meets it; the killer's
+    // enter is closed by an exit when the victim goes at the end of the frame.
+    EXPECT_EQ(triggers(), (Log{"killer enter victim", "killer exit victim"}));
+    EXPECT_FALSE(victim_handle);
+    frames(1);
+    EXPECT_EQ(triggers(), (Log{"killer enter victim", "killer exit victim"}));
+}
+
+struct Busy_Handler : Trigger_Recorder {
+    std::function<void(Busy_Handler&, Game_Object&)> on_enter;
+    void on_trigger_enter(Game_Object& other) override {
+        Trigger_Recorder::on_trigger_enter(other);
+        if (on_enter) on_enter(*this, other);
+    }
+};
+
+TEST_F(Physics_Trigger_Test, HandlersMayCreateBodiesDisableCollidersAndDestroyThemselves) {
+    Game_Object& z = box("zone", {0, 0}, {2, 2}, true);
+    auto& handler = z.add<Busy_Handler>();
+    Game_Object& old = mover("old", {-0.5f, 0});
+    frames(1);
+    trigger_log().clear();
+
+    Game_Object& m = circle("mover", {0.5f, 0}, 0.25f);
+    auto& self_destroyer = m.add<Busy_Handler>();
+    self_destroyer.on_enter = [](Busy_Handler& me, Game_Object&) { me.scene().destroy(me.object()); };
+    handler.on_enter = [&old](Busy_Handler& me, Game_Object&) {
+        Game_Object& late = me.scene().create("late");
+        late.add<Circle_Collider>(0.25f);
+        late.add<Rigid_Body>();
+        late.add<Trigger_Recorder>();
+        old.get<Circle_Collider>()->enabled = false;
+        std::vector<Game_Object*> found;
+        me.scene().physics().overlap_point({0, 0}, all_layers, found);  // builds `late`, takes `old` out
+        me.on_enter = nullptr;
+    };
+    frames(1);
+    // The exit queued by the handler's query is delivered in the same pass, after the
+    // enter in progress; the self-destroyed mover is closed at the end of the frame.
+    EXPECT_EQ(triggers(), (Log{"zone enter mover", "mover enter zone", "zone exit old", "old exit zone",
+                               "zone exit mover"}));
+
+    trigger_log().clear();
+    frames(1);
+    EXPECT_EQ(triggers(), (Log{"zone enter late", "late enter zone"}));
+}
+
+TEST_F(Physics_Trigger_Test, EndingAContactWhileTouching) {
+    struct Case {
+        const char* what;
+        std::function<void(Game_Object& zone, Game_Object& mover)> act;
+        Log expected;
+    };
+    auto& scene = engine.scene();
+    const std::vector<Case> cases = {
+        {"collider disabled", [](auto&, auto& m) { m.template get<Circle_Collider>()->enabled = false; },
+         {"zone exit mover", "mover exit zone"}},
+        {"object deactivated", [](auto&, auto& m) { m.set_active(false); }, {"zone exit mover", "mover exit zone"}},
+        {"body no longer simulated", [](auto&, auto& m) { m.template get<Rigid_Body>()->set_simulated(false); },
+         {"zone exit mover", "mover exit zone"}},
+        {"zone made solid", [](auto& z, auto&) { z.template get<Box_Collider>()->set_trigger(false); },
+         {"zone exit mover", "mover exit zone"}},
+        {"mover destroyed", [&](auto&, auto& m) { scene.destroy(m); }, {"zone exit mover"}},
+        {"zone destroyed", [&](auto& z, auto&) { scene.destroy(z); }, {"mover exit zone"}},
+        {"both destroyed",
+         [&](auto& z, auto& m) {
+             scene.destroy(z);
+             scene.destroy(m);
+         },
+         {}},
+    };
+    for (const auto& c : cases) {
+        Game_Object& z = zone("zone", {0, 0});
+        Game_Object& m = mover("mover", {0.5f, 0});
+        m.add<Rigid_Body>(Body_Kind::kinematic_body);
+        frames(1);
+        trigger_log().clear();
+        c.act(z, m);
+        frames(1);
+        EXPECT_EQ(triggers(), c.expected) << c.what;
+        frames(1);
+        EXPECT_EQ(triggers(), c.expected) << c.what << ": nothing more";
+        clear_scene();
+    }
+}
+
+}  // namespace
