@@ -41,9 +41,11 @@ void Engine::step(float unscaled_dt) {
     time_.time += time_.delta_time;
     ++time_.frame_count;
 
+    audio_.advance(unscaled_dt);
     scene_->run_behaviours();
     scene_->physics().step(time_.delta_time);
     scene_->flush_destroyed();
+    input_.begin_frame();
 
     if (!pending_scene_.empty()) {
         const std::string name = std::move(pending_scene_);

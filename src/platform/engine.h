@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio.h"
+#include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 
@@ -27,6 +29,12 @@ public:
     const Time& time() const { return time_; }
     float time_scale() const { return time_.time_scale; }
     void set_time_scale(float scale) { time_.time_scale = scale; }
+
+    // Filled by the backend (or a test) before step; step starts the next
+    // input frame when it ends.
+    Input& input() { return input_; }
+    // Voices advance at the start of step, with unscaled time.
+    Audio& audio() { return audio_; }
 
     Scene& scene() { return *scene_; }
     void register_scene(const std::string& name, Scene_Builder builder);
@@ -53,6 +61,8 @@ public:
 
 private:
     Time time_;
+    Input input_;
+    Audio audio_;
     std::unique_ptr<Scene> scene_;
     std::map<std::string, Scene_Builder> builders_;
     std::string pending_scene_;

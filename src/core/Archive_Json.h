@@ -1,0 +1,15 @@
+#pragma once
+// The save file's text form: one compact JSON object, keys in declaration order.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/AchiveData.h"
+
+// Numbers that are not finite are written as 0 and logged: written as null they
+// would make the whole file unreadable.
+std::string encode_archive(const AchiveData& archive);
+
+// On failure `error` names the source and the field, e.g.
+// "AchiveData: All_Cat_Data[3].Point.x: expected a number".
+std::optional<AchiveData> decode_archive(std::string_view text, std::string_view source, std::string& error);

@@ -1,0 +1,47 @@
+#pragma once
+// The saved rooms: one base record that every room writes, and the records of the
+// room kinds that keep more. Derived records keep the base fields first, as the
+// file lists them.
+#include <cstdint>
+#include <vector>
+
+#include "colony/Material_Data.h"
+#include "genetics/DeadBody_Base.h"
+#include "genetics/Gene_Egg_Base.h"
+#include "rooms/Formula_Data.h"
+
+struct Room_Save_Dat {
+    int32_t Cur_level = 0;
+    float Fuction_Time = 0;
+    float Creat_slider = 0;
+    int32_t Cur_material_Count = 0;
+    std::vector<Material_Data> Storage_stacl;  // the room's own shelf
+};
+
+struct Function_Save_Dat : Room_Save_Dat {
+    std::vector<Formula_Data> formula_Datas;
+    std::vector<Functrion_Line_Data> Creat_line_Data_s;
+};
+
+// A body or gene egg whose code is 0 stands for "none in the lab".
+struct Reserch_Save_Data : Room_Save_Dat {
+    DeadBody_Base DeadBody;
+    float deadbody_slider = 0;
+    Gene_Egg_Base Gene_Egg;
+    float Gene_Egg_slider = 0;
+};
+
+struct Teach_Save_Data : Room_Save_Dat {
+    std::vector<Material_type> Food_Types;
+    std::vector<float> Food_Had_time;
+};
+
+struct Incubate_Save_room : Room_Save_Dat {
+    std::vector<Material_Data> Egg_list;
+};
+
+struct Creat_Save_Data : Room_Save_Dat {
+    float verage_process = 0;
+    float battary_process = 0;
+    float oil_process = 0;
+};

@@ -1,0 +1,25 @@
+#include "data/All_Tables.h"
+
+#include "data/Material_Data_Table.h"
+#include "data/Table_Loader.h"
+
+namespace {
+
+template <class T>
+std::vector<std::string> check_table() {
+    return load_table<T>().problems;
+}
+
+// One line per table asset.
+constexpr std::vector<std::string> (*all_tables[])() = {
+    check_table<Material_Data_Table>,
+};
+
+}  // namespace
+
+std::vector<std::string> check_all_tables() {
+    std::vector<std::string> lines;
+    for (const auto check : all_tables)
+        for (std::string& line : check()) lines.push_back(std::move(line));
+    return lines;
+}

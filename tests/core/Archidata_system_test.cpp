@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Sample_Archive.h"
+#include "Test_Folder.h"
+#include "core/Archidata_system.h"
+#include "core/Archive_Json.h"
+#include "platform/files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Archidata_system_test : public ::testing::Test {
+protected:
+    void SetUp() override { platform::set_data_dir(folder.path.string()); }
+    void TearDown() override { platform::set_data_dir(""); }
+
+    std::string save_path() const { return folder.file("AchiveData"); }
+    std::vector<std::string> corrupt_files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.path)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("AchiveData.corrupt")) names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    Temp_Folder folder;
+    Log_Capture log;
+};
+
+TEST_F(Archidata_system_test, SaveThenLoadGivesTheArchiveBack) {
+    EXPECT_FALSE(Archidata_system::SaveFileExists("AchiveData"));
+    ASSERT_TRUE(Archidata_system::Save("AchiveData", sample_archive()));
+    EXPECT_TRUE(Archidata_system::SaveFileExists("AchiveData"));
+    EXPECT_EQ(read_text(save_path()), encode_archive(sample_archive()));
+
+    const std::optional<AchiveData> back = Archidata_system::Load("AchiveData");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(encode_archive(*back), encode_archive(sample_archive()));
+    EXPECT_TRUE(log.errors().empty());
+
+    Archidata_system::DeleteSaveFile("AchiveData");
+    EXPECT_FALSE(Archidata_system::SaveFileExists("AchiveData"));
+    Archidata_system::DeleteSaveFile("AchiveData");  // nothing left to delete: no harm
+}
+
+TEST_F(Archidata_system_test, MissingFileIsInformationNotAnError) {
+    EXPECT_FALSE(Archidata_system::Load("AchiveData"));
+    EXPECT_TRUE(log.errors().empty());
+    EXPECT_EQ(log.infos(), (std::vector<std::string>{"AchiveData: no save file"}));
+}
+
+TEST_F(Archidata_system_test, BackupHoldsThePreviousSave) {
+    AchiveData first;
+    first.Game_time = 1;
+    AchiveData second;
+    second.Game_time = 2;
+    Archidata_system::Save("AchiveData", first);
+    EXPECT_FALSE(fs::exists(folder.file("AchiveData.bak")));
+    Archidata_system::Save("AchiveData", second);
+    EXPECT_EQ(read_text(folder.file("AchiveData.bak")), encode_archive(first));
+    EXPECT_EQ(read_text(save_path()), encode_archive(second));
+}
+
+TEST_F(Archidata_system_test, TornWriteLeavesTheOldSaveReadable) {
+    AchiveData old_save;
+    old_save.Game_time = 42;
+    Archidata_system::Save("AchiveData", old_save);
+
+    // A crash in the middle of an earlier write left its temporary file behind.
+    write_text(folder.file("AchiveData.tmp"), R"({"Game_time":99,"All_Cat)");
+    std::optional<AchiveData> back = Archidata_system::Load("AchiveData");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Game_time, 42);
+
+    // A write that fails: the temporary file cannot even be created.
+    fs::remove(folder.file("AchiveData.tmp"));
+    fs::create_directory(folder.file("AchiveData.tmp"));
+    AchiveData newer;
+    newer.Game_time = 77;
+    EXPECT_FALSE(Archidata_system::Save("AchiveData", newer));
+    EXPECT_EQ(log.errors(), (std::vector<std::string>{"AchiveData: the save could not be written"}));
+    back = Archidata_system::Load("AchiveData");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Game_time, 42);
+
+    fs::remove(folder.file("AchiveData.tmp"));
+    EXPECT_TRUE(Archidata_system::Save("AchiveData", newer));
+    EXPECT_EQ(Archidata_system::Load("AchiveData")->Game_time, 77);
+}
+
+struct Hostile_Case {
+    const char* name;
+    std::string text;
+    std::string message;  // the logged error starts with this
+};
+
+std::string huge_list() {
+    std::string text = R"({"Storage_stack":[)";
+    for (int i = 0; i <= 100000; ++i) text += i ? ",{}" : "{}";
+    return text + "]}";
+}
+
+std::string deep_nesting() { return R"({"Mystery":)" + std::string(70, '[') + std::string(70, ']') + "}"; }
+
+std::string truncated_save() {
+    const std::string text = encode_archive(sample_archive());
+    return text.substr(0, text.size() / 2);
+}
+
+const std::vector<Hostile_Case>& hostile_cases() {
+    static const std::vector<Hostile_Case> cases = {
+        {"string for a number", R"({"Bgm_Volume":"loud"})", "AchiveData: Bgm_Volume: expected a number"},
+        {"string deep inside a list", R"({"All_Cat_Data":[{},{},{},{"Point":{"x":"1"}}]})",
+         "AchiveData: All_Cat_Data[3].Point.x: expected a number"},
+        {"array for a record", R"({"event_save":[]})", "AchiveData: event_save: expected an object"},
+        {"object for a list", R"({"Storage_stack":{}})", "AchiveData: Storage_stack: expected an array"},
+        {"null for a number (NaN is written so)", R"({"Game_time":null})", "AchiveData: Game_time: expected a number"},
+        {"null for a record", R"({"Reserch_room":{"DeadBody":null}})",
+         "AchiveData: Reserch_room.DeadBody: expected an object"},
+        {"float beyond float range", R"({"Sxf_Volume":1e39})", "AchiveData: Sxf_Volume: number out of range"},
+        {"int beyond 32 bits", R"({"Storage_level":4294967296})", "AchiveData: Storage_level: integer out of range"},
+        {"code beyond 64 bits", R"({"Game_all_gene_egg":[{"HashCode":18446744073709551615}]})",
+         "AchiveData: Game_all_gene_egg[0].HashCode: integer out of range"},
+        {"fraction for an int", R"({"Storage_level":1.5})", "AchiveData: Storage_level: expected an integer"},
+        {"number for a bool", R"({"Had_Shop_AchiData":1})", "AchiveData: Had_Shop_AchiData: expected true or false"},
+        {"enum out of range", R"({"event_save":{"type":8}})",
+         "AchiveData: event_save.type: 8 is not a value of its enumeration"},
+        {"enum out of range in a list", R"({"teach_room":{"Food_Types":[9,17]}})",
+         "AchiveData: teach_room.Food_Types[1]: 17 is not a value of its enumeration"},
+        {"picture reference not an object", R"({"Game_all_egg":[{"cat_pacage":{"head_modle":{"back_sprite":5}}}]})",
+         "AchiveData: Game_all_egg[0].cat_pacage.head_modle.back_sprite: expected an object"},
+        {"huge list", huge_list(), "AchiveData: Storage_stack: more than 100000 entries"},
+        {"deep nesting", deep_nesting(), "AchiveData: Mystery[0][0]"},
+        {"truncated file", truncated_save(), "AchiveData: parse error"},
+        {"empty file", "", "AchiveData: the file is empty"},
+        {"not an object", "[1,2]", "AchiveData: expected an object"},
+        {"broken UTF-8 in a name", "{\"Game_all_gene_egg\":[{\"Cat_name\":\"\xff\"}]}", "AchiveData: parse error"},
+    };
+    return cases;
+}
+
+TEST_F(Archidata_system_test, HostileFileIsRejectedNamingTheFieldAndKeptAside) {
+    for (const Hostile_Case& c : hostile_cases()) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder.path);
+        fs::create_directories(folder.path);
+        log.lines.clear();
+        write_text(save_path(), c.text);
+
+        EXPECT_FALSE(Archidata_system::Load("AchiveData"));
+
+        const std::vector<std::string> errors = log.errors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(errors[0].starts_with(c.message)) << errors[0];
+        EXPECT_NE(errors[0].find("kept as AchiveData.corrupt"), std::string::npos) << errors[0];
+        EXPECT_FALSE(fs::exists(save_path()));
+        EXPECT_EQ(read_text(folder.file("AchiveData.corrupt")), c.text);
+    }
+}
+
+TEST_F(Archidata_system_test, DeepNestingNamesItsLimit) {
+    write_text(save_path(), deep_nesting());
+    EXPECT_FALSE(Archidata_system::Load("AchiveData"));
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_NE(log.errors()[0].find("nested deeper than 64 levels"), std::string::npos) << log.errors()[0];
+}
+
+TEST_F(Archidata_system_test, UnreadableFileIsKeptAsideToo) {
+    fs::create_directory(save_path());  // exists, but is no file that can be read
+    EXPECT_FALSE(Archidata_system::Load("AchiveData"));
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_TRUE(log.errors()[0].starts_with("AchiveData: the file could not be read")) << log.errors()[0];
+    EXPECT_TRUE(fs::is_directory(folder.file("AchiveData.corrupt")));
+}
+
+TEST_F(Archidata_system_test, SecondCorruptFileGetsATimestampedName) {
+    write_text(save_path(), "first bad");
+    Archidata_system::Load("AchiveData");
+    write_text(save_path(), "second bad");
+    Archidata_system::Load("AchiveData");
+    write_text(save_path(), "third bad");  // within the same second as the second one
+    Archidata_system::Load("AchiveData");
+
+    const std::vector<std::string> names = corrupt_files();
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(names[0], "AchiveData.corrupt");
+    EXPECT_EQ(read_text(folder.file("AchiveData.corrupt")), "first bad");
+    std::vector<std::string> later;
+    for (size_t i = 1; i < names.size(); ++i) {
+        EXPECT_TRUE(names[i].starts_with("AchiveData.corrupt-")) << names[i];
+        later.push_back(read_text(folder.file(names[i])));
+    }
+    std::sort(later.begin(), later.end());
+    EXPECT_EQ(later, (std::vector<std::string>{"second bad", "third bad"}));
+}
+
+}  // namespace

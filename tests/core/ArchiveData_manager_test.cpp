@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Sample_Archive.h"
+#include "Test_Folder.h"
+#include "core/Archidata_system.h"
+#include "core/Archive_Json.h"
+#include "core/ArchiveData_manager.h"
+#include "platform/engine.h"
+#include "platform/files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ArchiveData_manager_test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::set_data_dir(folder.path.string());
+        engine.register_scene("Main", [](platform::Scene&) {});
+        engine.register_scene("Game", [](platform::Scene&) {});
+        engine.load_scene_now("Main");
+    }
+    void TearDown() override { platform::set_data_dir(""); }
+
+    ArchiveData_manager& create_manager() {
+        return engine.scene().create("ArchiveData_manager").add<ArchiveData_manager>();
+    }
+    std::string save_path() const { return folder.file("AchiveData"); }
+
+    Temp_Folder folder;
+    Log_Capture log;
+    platform::Engine engine;
+};
+
+TEST_F(ArchiveData_manager_test, FirstStartWritesTheDefaultArchiveAndSurvivesTheSceneChange) {
+    ArchiveData_manager& manager = create_manager();
+    EXPECT_EQ(ArchiveData_manager::Instance(), &manager);
+    ASSERT_TRUE(manager.Data);
+    EXPECT_EQ(read_text(save_path()), encode_archive(AchiveData{}));
+    EXPECT_EQ(log.infos(), (std::vector<std::string>{"AchiveData: no save file", "生成新存档", "成功读取存档"}));
+
+    engine.load_scene_now("Game");
+    EXPECT_EQ(ArchiveData_manager::Instance(), &manager);
+}
+
+TEST_F(ArchiveData_manager_test, ExistingSaveIsReadAndLeftAlone) {
+    Archidata_system::Save("AchiveData", sample_archive());
+    const std::string before = read_text(save_path());
+    ArchiveData_manager& manager = create_manager();
+    EXPECT_FALSE(manager.Data);
+    EXPECT_EQ(read_text(save_path()), before);
+    EXPECT_EQ(log.infos(), (std::vector<std::string>{"成功读取存档"}));
+    EXPECT_EQ(manager.Load_Data().Game_time, sample_archive().Game_time);
+}
+
+TEST_F(ArchiveData_manager_test, CorruptSaveIsKeptAsideAndANewColonyStarts) {
+    write_text(save_path(), R"({"All_Cat_Data":[{"Point":{"x":"far"}}]})");
+    ArchiveData_manager& manager = create_manager();
+    EXPECT_TRUE(manager.Data);
+    EXPECT_EQ(read_text(folder.file("AchiveData.corrupt")), R"({"All_Cat_Data":[{"Point":{"x":"far"}}]})");
+    EXPECT_EQ(read_text(save_path()), encode_archive(AchiveData{}));
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_TRUE(log.errors()[0].starts_with("AchiveData: All_Cat_Data[0].Point.x: expected a number"));
+    EXPECT_FALSE(manager.Load_Data().Had_Shop_AchiData);
+}
+
+TEST_F(ArchiveData_manager_test, ClearingReplacesTheColonyWithADefaultArchive) {
+    Archidata_system::Save("AchiveData", sample_archive());
+    ArchiveData_manager& manager = create_manager();
+    log.lines.clear();
+    manager.Clear_Archivedata();
+    EXPECT_EQ(read_text(save_path()), encode_archive(AchiveData{}));
+    EXPECT_EQ(log.infos(), (std::vector<std::string>{"AchiveData: no save file", "生成新存档", "成功读取存档"}));
+}
+
+TEST_F(ArchiveData_manager_test, LoadDataHandsOutAnIndependentCopy) {
+    Archidata_system::Save("AchiveData", sample_archive());
+    ArchiveData_manager& manager = create_manager();
+
+    AchiveData copy = manager.Load_Data();
+    copy.All_Cat_Data[0].gene_Datas.clear();
+    copy.Game_all_egg[0].Gene_List.push_back(sample_gene(99));
+    copy.function_room.formula_Datas.clear();
+    copy.Reserch_room.DeadBody.gene_Datas.clear();
+    copy.Game_time = 0;
+
+    const AchiveData again = manager.Get_AchivData();
+    EXPECT_EQ(encode_archive(again), encode_archive(sample_archive()));
+}
+
+TEST_F(ArchiveData_manager_test, ResearchSpecimensComeBackOnlyWithTheirCodes) {
+    ArchiveData_manager& manager = create_manager();
+    struct Case {
+        const char* name;
+        int64_t body_code;
+        int64_t gene_egg_code;
+    };
+    for (const Case& c : {Case{"both", 77, 88}, Case{"no body", 0, 88}, Case{"no gene egg", 77, 0}}) {
+        SCOPED_TRACE(c.name);
+        AchiveData stored = sample_archive();
+        stored.Reserch_room.DeadBody.hasCode = c.body_code;
+        stored.Reserch_room.Gene_Egg.HashCode = c.gene_egg_code;
+        manager.Save_Data(stored);
+
+        const Reserch_Save_Data lab = manager.Load_Data().Reserch_room;
+        EXPECT_EQ(lab.DeadBody.hasCode, c.body_code);
+        EXPECT_EQ(lab.DeadBody.gene_Datas.empty(), c.body_code == 0);
+        EXPECT_EQ(lab.deadbody_slider, c.body_code ? 0.5f : 0);
+        EXPECT_EQ(lab.Gene_Egg.HashCode, c.gene_egg_code);
+        EXPECT_EQ(lab.Gene_Egg.Gene_List.empty(), c.gene_egg_code == 0);
+        EXPECT_EQ(lab.Gene_Egg.Cat_name.empty(), c.gene_egg_code == 0);
+        EXPECT_EQ(lab.Gene_Egg_slider, c.gene_egg_code ? 0.75f : 0);
+        EXPECT_EQ(lab.Cur_level, 2);  // the room's own fields come along either way
+    }
+}
+
+TEST_F(ArchiveData_manager_test, SettersRewriteTheFileWithOnlyTheirFieldChanged) {
+    Archidata_system::Save("AchiveData", sample_archive());
+    ArchiveData_manager& manager = create_manager();
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+        std::function<void(AchiveData&)> expect;
+        std::function<bool()> read_back;
+    };
+    const std::vector<Case> cases = {
+        {"music", [&] { manager.Set_Bgm_Volume(0.25f); }, [](AchiveData& a) { a.Bgm_Volume = 0.25f; },
+         [&] { return manager.Get_Bgm_Volume() == 0.25f; }},
+        {"effects", [&] { manager.Set_Sxf_Volume(0.75f); }, [](AchiveData& a) { a.Sxf_Volume = 0.75f; },
+         [&] { return manager.Get_Sxf_Volume() == 0.75f; }},
+        {"dianzhang", [&] { manager.Set_dianzhang(false); }, [](AchiveData& a) { a.is_dianzhang = false; },
+         [&] { return !manager.Get_dianzhang(); }},
+    };
+    AchiveData expected = sample_archive();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set();
+        c.expect(expected);
+        EXPECT_EQ(read_text(save_path()), encode_archive(expected));
+        EXPECT_TRUE(c.read_back());
+    }
+}
+
+}  // namespace

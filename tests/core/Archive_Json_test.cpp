@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "Sample_Archive.h"
+#include "Test_Folder.h"
+#include "core/Archive_Json.h"
+
+namespace {
+
+AchiveData decode_ok(const std::string& text) {
+    std::string error;
+    std::optional<AchiveData> archive = decode_archive(text, "AchiveData", error);
+    EXPECT_TRUE(archive) << error;
+    return archive.value_or(AchiveData{});
+}
+
+// The documented file format, key for key: order, records as objects, base fields first.
+const char* const default_archive_text =
+    R"({"Bgm_Volume":1.0,"Sxf_Volume":1.0,"is_dianzhang":false,"Complite_teach":false,)"
+    R"("event_save":{"type":0,"cur_event_time":0.0,"event_gap":0.0,"Stone_event_gap":0,"Stone_event_Holl":false,)"
+    R"("Stone_event_fix":0.0,"Stone_event_Fill_Count":0},"Game_time":0.0,"last_time_clip":0.0,)"
+    R"("Storage_stack":[],"All_Abanden_list":[],"gene_Data_Counts":[],"Game_all_egg":[],"Game_all_dead_body":[],)"
+    R"("Game_all_gene_egg":[],"All_Cat_Data":[],)"
+    R"("incubate_room":{"Cur_level":0,"Fuction_Time":0.0,"Creat_slider":0.0,"Cur_material_Count":0,)"
+    R"("Storage_stacl":[],"Egg_list":[]},)"
+    R"("Reserch_room":{"Cur_level":0,"Fuction_Time":0.0,"Creat_slider":0.0,"Cur_material_Count":0,)"
+    R"("Storage_stacl":[],"DeadBody":{"enemy_name":0,"material":{"material_Type":0,"Weight":0.0,"Item_Code":0,)"
+    R"("enemy_type":0},"mater_Count":0,"gene_Datas":[],"hasCode":0},"deadbody_slider":0.0,)"
+    R"("Gene_Egg":{"HashCode":0,"Cat_name":"","Gene_List":[]},"Gene_Egg_slider":0.0},)"
+    R"("creat_room":{"Cur_level":0,"Fuction_Time":0.0,"Creat_slider":0.0,"Cur_material_Count":0,)"
+    R"("Storage_stacl":[],"verage_process":0.0,"battary_process":0.0,"oil_process":0.0},)"
+    R"("function_room":{"Cur_level":0,"Fuction_Time":0.0,"Creat_slider":0.0,"Cur_material_Count":0,)"
+    R"("Storage_stacl":[],"formula_Datas":[],"Creat_line_Data_s":[]},)"
+    R"("teach_room":{"Cur_level":0,"Fuction_Time":0.0,"Creat_slider":0.0,"Cur_material_Count":0,)"
+    R"("Storage_stacl":[],"Food_Types":[],"Food_Had_time":[]},)"
+    R"("sleep_room":{"Cur_level":0,"Fuction_Time":0.0,"Creat_slider":0.0,"Cur_material_Count":0,"Storage_stacl":[]},)"
+    R"("Command_room":{"Cur_level":0,"Fuction_Time":0.0,"Creat_slider":0.0,"Cur_material_Count":0,)"
+    R"("Storage_stacl":[]},"Storage_level":0,"Had_Shop_AchiData":false,"All_Ship_Data":[],)"
+    R"("Cur_Ship_point":{"x":0.0,"y":0.0}})";
+
+TEST(Archive_Json, DefaultArchiveIsWrittenInTheDocumentedFormat) {
+    EXPECT_EQ(encode_archive(AchiveData{}), default_archive_text);
+}
+
+TEST(Archive_Json, EggLookKeepsPartOrderAndWritesPicturesAsInstanceIds) {
+    const std::string text = encode_archive(sample_archive());
+    EXPECT_NE(text.find(R"("cat_pacage":{"head_modle":{"back_sprite":{"instanceID":7},)"
+                        R"("Out_line_sprite":{"instanceID":8},"Mode_Id":3},"bear_modle":)"),
+              std::string::npos);
+    EXPECT_NE(text.find(R"("Tail_sprite":{"instanceID":25}},"Cat_color":{"r":)"), std::string::npos);
+    EXPECT_NE(text.find(R"("acc_name":7,"Skin_name":6}}])"), std::string::npos);
+}
+
+TEST(Archive_Json, FullArchiveRoundTripsExactly) {
+    const AchiveData original = sample_archive();
+    const std::string text = encode_archive(original);
+    const AchiveData back = decode_ok(text);
+
+    // Every described field, including the records without a value comparison.
+    EXPECT_EQ(encode_archive(back), text);
+    // Records that compare field by field also catch a field missing from the lists.
+    EXPECT_EQ(back.event_save, original.event_save);
+    EXPECT_EQ(back.Storage_stack, original.Storage_stack);
+    EXPECT_EQ(back.All_Abanden_list, original.All_Abanden_list);
+    EXPECT_EQ(back.gene_Data_Counts, original.gene_Data_Counts);
+    EXPECT_EQ(back.All_Cat_Data, original.All_Cat_Data);
+    EXPECT_EQ(back.All_Ship_Data, original.All_Ship_Data);
+    EXPECT_EQ(back.function_room.formula_Datas, original.function_room.formula_Datas);
+    EXPECT_EQ(back.function_room.Creat_line_Data_s, original.function_room.Creat_line_Data_s);
+    ASSERT_EQ(back.Game_all_egg.size(), 1u);
+    EXPECT_EQ(back.Game_all_egg[0].cat_pacage, original.Game_all_egg[0].cat_pacage);
+    EXPECT_EQ(back.Game_all_egg[0].Gene_List, original.Game_all_egg[0].Gene_List);
+    EXPECT_EQ(back.Game_all_egg[0].Cat_name, "花花");
+
+    EXPECT_EQ(back.Bgm_Volume, 0.1f);
+    EXPECT_EQ(back.Sxf_Volume, 1e-7f);
+    EXPECT_EQ(back.Game_time, 123456.79f);
+    EXPECT_EQ(back.Storage_stack[1].Material.Item_Code, INT64_MAX);
+    EXPECT_EQ(back.All_Abanden_list[0].Material.Item_Code, INT64_MIN);
+    EXPECT_EQ(back.Reserch_room.DeadBody.hasCode, 77);
+    EXPECT_EQ(back.teach_room.Food_Types, original.teach_room.Food_Types);
+}
+
+TEST(Archive_Json, MissingKeysKeepDefaultsAndUnknownKeysAreIgnored) {
+    const AchiveData back = decode_ok(
+        R"({"Game_time":5,"Mystery":{"deep":[1,2,{"x":null}]},)"
+        R"("event_save":{"type":3,"later_field":"?"},"Reserch_room":{"Cur_level":2},)"
+        R"("All_Cat_Data":[{"Level":2}]})");
+    EXPECT_EQ(back.Game_time, 5);
+    EXPECT_EQ(back.event_save.type, Event_type::星际急送);
+    EXPECT_EQ(back.Reserch_room.Cur_level, 2);
+    ASSERT_EQ(back.All_Cat_Data.size(), 1u);
+    EXPECT_EQ(back.All_Cat_Data[0].Level, 2);
+    EXPECT_TRUE(back.All_Cat_Data[0].gene_Datas.empty());
+
+    AchiveData expected;
+    expected.Game_time = 5;
+    expected.event_save.type = Event_type::星际急送;
+    expected.Reserch_room.Cur_level = 2;
+    expected.All_Cat_Data.resize(1);
+    expected.All_Cat_Data[0].Level = 2;
+    EXPECT_EQ(encode_archive(back), encode_archive(expected));
+
+    EXPECT_EQ(encode_archive(decode_ok("{}")), default_archive_text);
+}
+
+TEST(Archive_Json, ListAtTheSizeLimitStillLoads) {
+    std::string text = R"({"Food_Had_time_is_unknown":0,"teach_room":{"Food_Had_time":[)";
+    for (int i = 0; i < 100000; ++i) text += i ? ",0.5" : "0.5";
+    text += "]}}";
+    EXPECT_EQ(decode_ok(text).teach_room.Food_Had_time.size(), 100000u);
+}
+
+TEST(Archive_Json, NonFiniteNumbersAreSavedAsZeroAndLogged) {
+    Log_Capture log;
+    AchiveData archive;
+    archive.Game_time = NAN;
+    archive.All_Cat_Data.resize(2);
+    archive.All_Cat_Data[1].Point.y = INFINITY;
+    const AchiveData back = decode_ok(encode_archive(archive));
+    EXPECT_EQ(back.Game_time, 0);
+    EXPECT_EQ(back.All_Cat_Data[1].Point.y, 0);
+    EXPECT_EQ(log.errors(), (std::vector<std::string>{
+                                "AchiveData: Game_time was not a finite number and was saved as 0",
+                                "AchiveData: All_Cat_Data[1].Point.y was not a finite number and was saved as 0"}));
+}
+
+}  // namespace
