@@ -9,6 +9,8 @@
 #include "core/Run_Recorder.h"
 #include "core/Run_Report.h"
 #include "core/Scenes.h"
+#include "data/All_Tables.h"
+#include "data/Game_Tables.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/headless/headless_runner.h"
@@ -21,7 +23,23 @@ uint64_t clock_seed() { return static_cast<uint64_t>(std::chrono::steady_clock::
 
 void open_log_file() { platform::set_log_file(platform::data_path("starcats.log")); }
 
+// Tables load before any scene: a broken table stops the game with its lines.
+bool load_tables_or_report() {
+    const auto problems = load_game_tables();
+    for (const auto& line : problems) std::fprintf(stderr, "%s\n", line.c_str());
+    return problems.empty();
+}
+
+int check_data() {
+    const auto problems = check_all_tables();
+    for (const auto& line : problems) std::printf("%s\n", line.c_str());
+    if (!problems.empty()) return 1;
+    std::printf("all tables are valid\n");
+    return 0;
+}
+
 int run_headless(const Launch_Options& options) {
+    if (!load_tables_or_report()) return 1;
     platform::random().seed(options.seed.value_or(1));
     platform::Engine engine;
     register_game_scenes(engine);
@@ -53,6 +71,8 @@ int main(int argc, char** argv) {
         case Launch_Mode::help:
             std::fputs(launch_usage(), stdout);
             return 0;
+        case Launch_Mode::check_data:
+            return check_data();
         case Launch_Mode::headless:
             open_log_file();
             return run_headless(options);

@@ -1,8 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
 #include "core/EventManager.h"
 #include "core/Scenes.h"
+#include "data/Game_Tables.h"
 #include "platform/engine.h"
+#include "platform/files.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/log.h"
 
@@ -11,6 +15,8 @@ namespace {
 // A game hour of the colony scene, headless at the fixed frame time.
 void BM_GameHourHeadless(benchmark::State& state) {
     platform::set_log_to_stderr(false);
+    platform::set_data_dir(std::filesystem::temp_directory_path() / "starcats-bench");
+    load_game_tables();
     for (auto _ : state) {
         EventManager::reset_instance();
         platform::Engine engine;

@@ -31,6 +31,7 @@ function(starcats_test_folder folder)
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE ${STARCATS_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest_main)
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
   target_compile_definitions(${name} PRIVATE
     STARCATS_ASSET_DIR="${STARCATS_ASSET_DIR}"
     STARCATS_FONT_PATH="${STARCATS_FONT_PATH}"

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "core/ArchiveData_manager.h"
 #include "core/EventManager.h"
+#include "data/Game_Tables.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 
@@ -11,6 +13,15 @@ void Game_Manager::start() {
     engine.target_frame_rate = 60;
     Cur_Game_Speed = 1;
     is_andriod = engine.platform_name == "Android";
+    if (!material_Data_Table) material_Data_Table = &game_tables().material;
+
+    AchiveData archive = ArchiveData_manager::Instance()->Load_Data();
+    Cur_Game_time = archive.Game_time;
+    last_time_clip = archive.last_time_clip;
+
+    platform::log_info(std::to_string(archive.All_Cat_Data.size()));
+
+    complite_teacher = archive.Complite_teach;
 }
 
 void Game_Manager::update() {
@@ -51,4 +62,11 @@ void Game_Manager::UnStop_Game() { Set_Stop_All(false); }
 void Game_Manager::Set_Stop_All(bool stop) {
     game_stop = stop;
     EventManager::instatnce().InvokEvent<bool>("Stop_room", stop);
+}
+
+Material_Data Game_Manager::Get_Material_data(Material_type type) const {
+    if (material_Data_Table)
+        for (const Material_Data& item : material_Data_Table->material_Datas)
+            if (item.material_Type == type) return item;
+    return Material_Data{};
 }

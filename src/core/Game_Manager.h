@@ -4,13 +4,17 @@
 // game-speed and stop switches used by the interface, the tutorial and battles.
 #include <vector>
 
+#include "colony/Material_Data.h"
 #include "core/SigleManger.h"
+
+struct Material_Data_Table;
 
 class Cat_Control;
 
 class Game_Manager : public SigleManger_Mono<Game_Manager> {
 public:
     std::vector<Cat_Control*> All_Cat;
+    const Material_Data_Table* material_Data_Table = nullptr;
     float Cur_Game_Speed = 1;
     float Cur_Game_time = 0;
     float last_time_clip = 0;
@@ -33,6 +37,7 @@ public:
     void Stop_Game();
     void UnStop_Game();
     void infine_power(bool value) { dont_sleep = value; }
+    Material_Data Get_Material_data(Material_type type) const;
 
 private:
     void Set_Stop_All(bool stop);

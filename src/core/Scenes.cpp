@@ -1,10 +1,21 @@
 #include "core/Scenes.h"
 
+#include "core/ArchiveData_manager.h"
 #include "core/Game_Manager.h"
 
-void build_main_scene(platform::Scene& scene) { (void)scene; }
+namespace {
+
+// Made on the title screen and kept; a run that starts in the colony makes its own.
+void ensure_archive_manager(platform::Scene& scene) {
+    if (!ArchiveData_manager::Instance()) scene.create("ArchiveData_manager").add<ArchiveData_manager>();
+}
+
+}  // namespace
+
+void build_main_scene(platform::Scene& scene) { ensure_archive_manager(scene); }
 
 void build_game_scene(platform::Scene& scene) {
+    ensure_archive_manager(scene);
     scene.create("Game_Manager").add<Game_Manager>();
 }
 

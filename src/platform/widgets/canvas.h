@@ -25,6 +25,7 @@ public:
     bool reads_engine_input = true;
 
     float scale_for(float window_w, float window_h) const;
+    // process_input sets this from Input every frame; a zero size is ignored.
     void set_window_size(Vec2 window_pixels);
     Vec2 window_size() const { return window_; }
     float scale() const { return scale_; }

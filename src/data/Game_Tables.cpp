@@ -1,0 +1,36 @@
+#include "data/Game_Tables.h"
+
+#include <optional>
+
+#include "data/Table_Loader.h"
+#include "platform/log.h"
+
+namespace {
+
+std::optional<Game_Tables>& loaded() {
+    static std::optional<Game_Tables> tables;
+    return tables;
+}
+
+template <class T>
+void load_into(T& target, std::vector<std::string>& problems) {
+    auto result = load_table<T>();
+    if (result.table) target = std::move(*result.table);
+    for (auto& line : result.problems) problems.push_back(std::move(line));
+}
+
+}  // namespace
+
+std::vector<std::string> load_game_tables() {
+    Game_Tables tables;
+    std::vector<std::string> problems;
+    load_into(tables.material, problems);
+    loaded() = std::move(tables);
+    return problems;
+}
+
+const Game_Tables& game_tables() {
+    if (!loaded())
+        for (const auto& line : load_game_tables()) platform::log_error(line);
+    return *loaded();
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The table assets the running game reads, loaded once before any scene starts
+// and read-only afterwards. A table with problems keeps the game from starting;
+// the problem lines say why.
+#include <string>
+#include <vector>
+
+#include "data/Material_Data_Table.h"
+
+struct Game_Tables {
+    Material_Data_Table material;
+};
+
+// Loads every table; the lines of every problem, empty when all loaded.
+std::vector<std::string> load_game_tables();
+// The loaded tables; loads them on first use (logging any problem) when nobody did.
+const Game_Tables& game_tables();
