@@ -2,6 +2,7 @@
 // The sound table: every sound of the game by kind and name, and the cat voices.
 // The table describes sounds; the clips are rendered from its recipes once per
 // engine and looked up through the manager, so the table itself stays read-only.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,9 +14,19 @@
 class Json_Reader;
 
 struct Audio_Item {
+    Audio_Item(std::string name = {}, Synth_Recipe recipe = {})
+        : Audio_name(std::move(name)), Auido_clip(std::move(recipe)) {}
+
     std::string Audio_name;
     Synth_Recipe Auido_clip;  // the recipe of the clip; no voices means no clip
     bool has_clip() const { return !Auido_clip.voices.empty(); }
+
+    // The clip's samples, rendered on first use and then kept with the row: every
+    // engine of a run (tests make many) shares one rendering.
+    const std::vector<int16_t>& samples() const;
+
+private:
+    mutable std::shared_ptr<const std::vector<int16_t>> samples_;
 };
 
 struct Audio_List {
@@ -48,10 +59,6 @@ struct Audio_Data_Table {
 // One list per kind, each name prefixed by its list's kind and unique in it (or it
 // could never be played), cat voices with clips, and recipes that make sound.
 void read_table(const Json_Reader& root, Audio_Data_Table& table);
-
-// The sound table of the program, loaded on first use. A broken table is logged
-// once, line by line, and the game runs silent rather than not at all.
-const Audio_Data_Table& Game_Audio_Table();
 
 // The kind a name's prefix stands for ("UI_..." is UI); Null when it names none.
 Audio_Type Audio_Type_of_name(std::string_view name);

@@ -4,7 +4,6 @@
 
 #include "audio/Audio_Data_Table.h"
 #include "data/Table_Loader.h"
-#include "platform/log.h"
 
 namespace {
 
@@ -106,13 +105,4 @@ void read_table(const Json_Reader& root, Audio_Data_Table& table) {
     read_items(cats, "Cat_list ", Audio_Type::Null, table.Cat_list);
     for (size_t i = 0; i < table.Cat_list.size(); ++i)
         if (!table.Cat_list[i].has_clip()) cats.element(i).problem("a cat voice needs a clip");
-}
-
-const Audio_Data_Table& Game_Audio_Table() {
-    static const Audio_Data_Table table = [] {
-        Loaded_Table<Audio_Data_Table> loaded = load_table<Audio_Data_Table>();
-        for (const std::string& line : loaded.problems) platform::log_error(line);
-        return loaded.table ? std::move(*loaded.table) : Audio_Data_Table{};
-    }();
-    return table;
 }

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr float two_pi = 2 * std::numbers::pi_v<float>;
+constexpr size_t control_period = 16;
 
 // Semitones above C in the octave, for the letters A to G.
 constexpr int letter_semitone[] = {9, 11, 0, 2, 4, 5, 7};
@@ -64,9 +65,25 @@ float envelope(const Synth_Voice& v, float t, float length) {
     return level;
 }
 
+// A table with interpolation: start-up renders whole tunes and std::sin per sample
+// was most of the cost.
+struct Sine_Table {
+    static constexpr int size = 2048;
+    float values[size + 1];
+    Sine_Table() {
+        for (int i = 0; i <= size; ++i) values[i] = std::sin(two_pi * static_cast<float>(i) / size);
+    }
+    float operator()(float phase) const {
+        const float x = phase * size;
+        const int i = std::min(static_cast<int>(x), size - 1);
+        return values[i] + (values[i + 1] - values[i]) * (x - static_cast<float>(i));
+    }
+};
+const Sine_Table sine_table;
+
 float oscillator(Synth_Wave wave, float phase, float duty, Noise& noise) {
     switch (wave) {
-        case Synth_Wave::sine: return std::sin(two_pi * phase);
+        case Synth_Wave::sine: return sine_table(phase);
         case Synth_Wave::square: return phase < duty ? 1.0f : -1.0f;
         case Synth_Wave::triangle: return phase < 0.5f ? 4 * phase - 1 : 3 - 4 * phase;
         case Synth_Wave::saw: return 2 * phase - 1;
@@ -95,11 +112,15 @@ void render_voice(const Synth_Voice& v, float bpm, uint32_t seed, std::vector<fl
         const size_t last = std::min(out.size(), static_cast<size_t>(std::llround(start_beats * 60 / bpm * rate)));
         if (note.frequency <= 0) continue;
         const float length = static_cast<float>(last - first) * dt;
+        float freq = note.frequency;
         for (size_t i = first; i < last; ++i) {
             const float t = static_cast<float>(i - first) * dt;
-            float semis = v.slide * t;
-            if (v.vibrato != 0) semis += v.vibrato * std::sin(two_pi * v.vibrato_rate * t);
-            const float freq = semis != 0 ? note.frequency * std::exp2(semis / 12) : note.frequency;
+            // Pitch bends change slowly; working them out every few samples is inaudible.
+            if ((v.slide != 0 || v.vibrato != 0) && (i - first) % control_period == 0) {
+                float semis = v.slide * t;
+                if (v.vibrato != 0) semis += v.vibrato * sine_table(std::fmod(v.vibrato_rate * t, 1.0f));
+                freq = note.frequency * std::exp2(semis / 12);
+            }
             float s = oscillator(v.wave, phase, v.duty, noise);
             if (v.noise > 0 && v.wave != Synth_Wave::noise) s = s * (1 - v.noise) + noise.next() * v.noise;
             filtered += alpha * (s - filtered);

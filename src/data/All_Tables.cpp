@@ -1,5 +1,6 @@
 #include "data/All_Tables.h"
 
+#include "audio/Audio_Data_Table.h"
 #include "data/Material_Data_Table.h"
 #include "data/Table_Loader.h"
 
@@ -13,6 +14,7 @@ std::vector<std::string> check_table() {
 // One line per table asset.
 constexpr std::vector<std::string> (*all_tables[])() = {
     check_table<Material_Data_Table>,
+    check_table<Audio_Data_Table>,
 };
 
 }  // namespace

@@ -25,6 +25,7 @@ std::vector<std::string> load_game_tables() {
     Game_Tables tables;
     std::vector<std::string> problems;
     load_into(tables.material, problems);
+    load_into(tables.audio, problems);
     loaded() = std::move(tables);
     return problems;
 }

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "audio/Audio_Data_Table.h"
 #include "data/Material_Data_Table.h"
 
 struct Game_Tables {
     Material_Data_Table material;
+    Audio_Data_Table audio;
 };
 
 // Loads every table; the lines of every problem, empty when all loaded.
