@@ -1,6 +1,8 @@
 #include "platform/engine.h"
 
 #include "platform/log.h"
+#include "platform/sequence_runner.h"
+#include "platform/tween.h"
 
 namespace platform {
 namespace {
@@ -43,6 +45,8 @@ void Engine::step(float unscaled_dt) {
 
     audio_.advance(unscaled_dt);
     scene_->run_behaviours();
+    scene_->sequences().step();
+    scene_->tweens().step();
     scene_->physics().step(time_.delta_time);
     scene_->flush_destroyed();
     input_.begin_frame();

@@ -4,6 +4,8 @@
 #include <numbers>
 
 #include "platform/engine.h"
+#include "platform/sequence_runner.h"
+#include "platform/tween.h"
 
 namespace platform {
 namespace {
@@ -82,7 +84,11 @@ void Game_Object::attach(std::unique_ptr<Behaviour> behaviour) {
 }
 
 Scene::Scene(Engine& engine, std::string name)
-    : engine_(&engine), name_(std::move(name)), physics_(std::make_unique<Physics_World>()) {}
+    : engine_(&engine),
+      name_(std::move(name)),
+      physics_(std::make_unique<Physics_World>()),
+      sequences_(std::make_unique<Sequence_Runner>(engine.time())),
+      tweens_(std::make_unique<Tween_Runner>(engine.time())) {}
 
 Scene::~Scene() {
     // Objects may still point at each other while their on_destroy runs.
@@ -177,6 +183,9 @@ void Scene::hand_over_kept(Scene& next) {
         std::erase(order_, o.get());
         next.adopt(std::move(o));
     }
+    const auto kept = [](const Game_Object& o) { return o.kept_; };
+    sequences_->hand_over(*next.sequences_, kept);
+    tweens_->hand_over(*next.tweens_, kept);
 }
 
 }  // namespace platform

@@ -19,6 +19,8 @@ namespace platform {
 class Game_Object;
 class Scene;
 class Engine;
+class Sequence_Runner;
+class Tween_Runner;
 
 class Behaviour {
 public:
@@ -139,6 +141,9 @@ public:
     Engine& engine() const { return *engine_; }
     const Time& time() const;
     Physics_World& physics() { return *physics_; }
+    // The scene's timed sequences and tweens; the engine steps them after the behaviours.
+    Sequence_Runner& sequences() { return *sequences_; }
+    Tween_Runner& tweens() { return *tweens_; }
 
     Game_Object& create(std::string name, Game_Object* parent = nullptr);
     // Deferred to the end of the frame; children go with their parent.
@@ -188,6 +193,8 @@ private:
     std::vector<Behaviour*> behaviours_;
     std::vector<Game_Object*> pending_destroy_;
     std::vector<Behaviour*> walk_;  // reused every frame
+    std::unique_ptr<Sequence_Runner> sequences_;
+    std::unique_ptr<Tween_Runner> tweens_;
 };
 
 }  // namespace platform

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Sample_Archive.h"
-#include "Test_Folder.h"
+#include "support/Test_Folder.h"
 #include "core/Archidata_system.h"
 #include "core/Archive_Json.h"
 #include "platform/files.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Sample_Archive.h"
-#include "Test_Folder.h"
+#include "support/Test_Folder.h"
 #include "core/Archive_Json.h"
 
 namespace {

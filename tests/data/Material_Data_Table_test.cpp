@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../core/Test_Folder.h"
+#include "support/Test_Folder.h"
 #include "data/All_Tables.h"
 #include "data/Material_Data_Table.h"
 #include "data/Table_Loader.h"

@@ -3,10 +3,8 @@
 // its own, from a fixed seed; scenario tests run it for game minutes.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
-#include <string>
-#include <unistd.h>
+#include <optional>
 
 #include "core/EventManager.h"
 #include "core/Scenes.h"
@@ -15,18 +13,13 @@
 #include "platform/headless/headless_runner.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "support/Test_Folder.h"
 
 class Game_Scene_Fixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        save_dir = std::filesystem::temp_directory_path() / ("starcats-" + name + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(save_dir);
-        std::filesystem::create_directories(save_dir);
-        platform::set_data_dir(save_dir.string());
+        save_dir.emplace();
+        platform::set_data_dir(save_dir->path.string());
         platform::set_log_to_stderr(false);
         platform::random().seed(seed);
         EventManager::reset_instance();
@@ -37,8 +30,7 @@ protected:
         engine.reset();
         EventManager::reset_instance();
         platform::set_log_to_stderr(true);
-        std::error_code ec;
-        std::filesystem::remove_all(save_dir, ec);
+        save_dir.reset();
     }
     // Loads the colony and runs its first frame, so every start has run.
     void boot() {
@@ -50,6 +42,6 @@ protected:
     }
 
     uint64_t seed = 1;
-    std::filesystem::path save_dir;
+    std::optional<Temp_Folder> save_dir;
     std::unique_ptr<platform::Engine> engine;
 };
