@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../core/Test_Folder.h"
+#include "support/Test_Folder.h"
 #include "Recording_Output.h"
 #include "audio/Audio_Manager.h"
 #include "core/ArchiveData_manager.h"

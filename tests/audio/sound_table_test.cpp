@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../core/Test_Folder.h"
+#include "support/Test_Folder.h"
 #include "audio/Audio_Data_Table.h"
 #include "data/Table_Loader.h"
 
