@@ -37,6 +37,12 @@ public:
     void start() override;
     void update() override;
 
+    // For code that may run where no manager was made (a bare test scene): plays
+    // through the scene's manager, or not at all.
+    static void Play(Audio_Type type, std::string_view audio_name) {
+        if (Audio_Manager* manager = Instance()) manager->Play_vxf_audio(type, audio_name);
+    }
+
     void Play_vxf_audio(Audio_Type type, std::string_view audio_name);
     void Play_single_audio(Audio_Type type, std::string_view audio_name);
     void Play_single_audio(std::string_view audio_name);

@@ -1,7 +1,11 @@
 #include "core/Scenes.h"
 
+#include "audio/Audio_Manager.h"
 #include "core/ArchiveData_manager.h"
+#include "core/Exception_handle.h"
 #include "core/Game_Manager.h"
+#include "data/Game_Tables.h"
+#include "ui/Title_Screen.h"
 
 namespace {
 
@@ -12,7 +16,12 @@ void ensure_archive_manager(platform::Scene& scene) {
 
 }  // namespace
 
-void build_main_scene(platform::Scene& scene) { ensure_archive_manager(scene); }
+void build_main_scene(platform::Scene& scene) {
+    auto& errors = scene.create("Exception_handle").add<Exception_handle>();
+    ensure_archive_manager(scene);
+    scene.create("Audio_Manager").add<Audio_Manager>(game_tables().audio);
+    build_title_screen(scene, errors);
+}
 
 void build_game_scene(platform::Scene& scene) {
     ensure_archive_manager(scene);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "support/Test_Folder.h"
-#include "Recording_Output.h"
+#include "support/Recording_Output.h"
 #include "audio/Audio_Manager.h"
 #include "core/ArchiveData_manager.h"
 #include "platform/engine.h"
