@@ -2,11 +2,20 @@
 
 #include <string>
 
+#include "colony/Abanden_Item.h"
+#include "colony/Cat_Control.h"
+#include "colony/Identity_Code.h"
+#include "colony/Node_Manager.h"
+#include "colony/Task_Manager.h"
 #include "core/ArchiveData_manager.h"
 #include "core/EventManager.h"
 #include "data/Game_Tables.h"
+#include "genetics/Gene_Manager.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/random.h"
+#include "rooms/Egg_Base.h"
+#include "rooms/Room_Manager.h"
 
 void Game_Manager::start() {
     auto& engine = scene().engine();
@@ -14,12 +23,22 @@ void Game_Manager::start() {
     Cur_Game_Speed = 1;
     is_andriod = engine.platform_name == "Android";
     if (!material_Data_Table) material_Data_Table = &game_tables().material;
+    if (!Cat_Color_Table) Cat_Color_Table = &game_tables().looks;
+    if (!name_Table) name_Table = &game_tables().names;
 
     AchiveData archive = ArchiveData_manager::Instance()->Load_Data();
     Cur_Game_time = archive.Game_time;
     last_time_clip = archive.last_time_clip;
+    Raise_Code_Floor(archive);
+
+    if (auto* nodes = Node_Manager::Instance()) nodes->Inite_Node_manager();
+    Place_Ship_Nodes();
+    Gene_Manager::instatnce().Inite_Gene_Manager();
 
     platform::log_info(std::to_string(archive.All_Cat_Data.size()));
+    if (archive.All_Cat_Data.empty()) Creat_Starter_Cats();
+    else
+        for (const Cat_Save_Data& record : archive.All_Cat_Data) Restore_Cat(record);
 
     complite_teacher = archive.Complite_teach;
 }
@@ -34,7 +53,92 @@ void Game_Manager::update() {
     }
 }
 
-void Game_Manager::Life_Clip() {}
+// New eggs, bodies and cats take codes above every code of the loaded colony.
+void Game_Manager::Raise_Code_Floor(const AchiveData& archive) {
+    for (const auto& egg : archive.Game_all_egg) raise_identity_floor(egg.HashCode);
+    for (const auto& body : archive.Game_all_dead_body) raise_identity_floor(body.hasCode);
+    for (const auto& gene_egg : archive.Game_all_gene_egg) raise_identity_floor(gene_egg.HashCode);
+    for (const auto& stack : archive.Storage_stack) raise_identity_floor(stack.Material.Item_Code);
+    for (const auto& loose : archive.All_Abanden_list) raise_identity_floor(loose.Material.Item_Code);
+}
+
+void Game_Manager::Life_Clip() {
+    // Deaths wait for the end of the walk: a death takes the cat off the roster.
+    for (Cat_Control* cat : All_Cat)
+        if (cat->Reduce_Cat_life()) temp_cat.push_back(cat);
+    for (Cat_Control* cat : temp_cat) cat->Dead_Action();
+    temp_cat.clear();
+}
+
+void Game_Manager::Place_Ship_Nodes() {
+    if (!Cat_contain) Cat_contain = &scene().create("Cat_contain", &object());
+    if (!Item_contain) Item_contain = &scene().create("Item_contain", &object());
+    if (!Ship_door) {
+        Ship_door = &scene().create("Ship_door", &object());
+        auto* nodes = Node_Manager::Instance();
+        if (nodes && nodes->layout) Ship_door->set_position(nodes->layout->Ship_door);
+    }
+}
+
+void Game_Manager::Creat_Starter_Cats() {
+    const auto& normal = Gene_Manager::instatnce().gene_table.Gene_normal_Data_List;
+    for (int i = 0; i < starter_cat_count; ++i) {
+        std::vector<Gene_Data> genes;
+        if (!normal.empty())
+            genes.push_back(normal[static_cast<size_t>(platform::random().index(static_cast<int>(normal.size())))]);
+        const Cat_Darw_Package look = Cat_Color_Table->Get_Random_Modle();
+        Egg_Base egg;
+        egg.Inite_Egg_Data(genes, look, name_Table->Random_Name());
+        Spawn_New_Cat(Ship_door->position(), egg, 1);
+    }
+}
+
+Cat_Control* Game_Manager::Restore_Cat(const Cat_Save_Data& record) {
+    Egg_Base egg;
+    egg.Inite_Egg_Data(record.gene_Datas, Cat_Color_Table->SaveData_To_Package(record.Cat_Darw), name_Table->Random_Name());
+    Cat_Control* cat = Spawn_New_Cat(Ship_door->position(), egg, record.Level);
+    // Written straight in: the derived values are not recomputed after this.
+    cat->Data.Cur_lv = record.Cur_level;
+    cat->Data.Cur_Exp = record.Cur_Exp_value;
+    cat->power = record.Cur_pwoer_value;
+    cat->object().set_position(record.Point);
+    const size_t keys = cat->work_priority.size();
+    for (size_t i = 0; i < keys && i < record.Work_priority.size(); ++i)
+        cat->Set_Work_Priority(cat->work_priority[i].first, record.Work_priority[i]);
+    cat->On_Battle_Cat = record.on_Battale;
+    return cat;
+}
+
+Cat_Control* Game_Manager::Spawn_New_Cat(platform::Vec3 position, const Egg_Base& egg, int level) {
+    auto& cat_object = scene().create("Cat", Cat_contain);
+    auto& cat = cat_object.add<Cat_Control>();
+    cat.Inite_Action(egg);
+    cat.Data.Cat_name = egg.Cat_name;
+    cat.Data.Cat_front_name = egg.Front_name;
+    cat.Cur_level_number = level;
+    cat_object.set_position(position);
+    All_Cat.push_back(&cat);
+    auto& bus = EventManager::instatnce();
+    for (Work_Type work : {Work_Type::搬运, Work_Type::研究, Work_Type::教学, Work_Type::生产})
+        bus.InvokEvent<Work_Type, Cat_Control*>("Update_Priority", work, &cat);
+    bus.InvokEvent<Cat_Control*>("Cat_Spawn_Event", &cat);
+    return &cat;
+}
+
+void Game_Manager::Spawn_abanden_Item(const Material_Data& item, platform::Vec3 point, int level) {
+    auto& item_object = scene().create("Abanden_Item", Item_contain);
+    auto& loose = item_object.add<Abanden_Item>();
+    loose.Data = item;
+    loose.Cur_level = level;
+    item_object.set_position(point);
+    if (auto* tasks = Task_Manager::Instance()) tasks->All_Abanden_Item.push_back(&loose);
+}
+
+void Game_Manager::Change_Wrok_effecty(int value) {
+    for (Cat_Control* cat : All_Cat) cat->Data.All_Work_effective_Base.Change_add_value(static_cast<float>(value));
+    if (auto* rooms = Room_Manager::Instance())
+        for (auto& [kind, room] : rooms->room_dict) room->Update_Function_promote();
+}
 
 void Game_Manager::Click_Game_speed_btn() {
     auto& engine = scene().engine();
@@ -62,6 +166,7 @@ void Game_Manager::UnStop_Game() { Set_Stop_All(false); }
 void Game_Manager::Set_Stop_All(bool stop) {
     game_stop = stop;
     EventManager::instatnce().InvokEvent<bool>("Stop_room", stop);
+    for (Cat_Control* cat : All_Cat) cat->Set_Stop(stop);
 }
 
 Material_Data Game_Manager::Get_Material_data(Material_type type) const {

@@ -8,13 +8,20 @@
 #include "core/SigleManger.h"
 
 struct Material_Data_Table;
+struct Cat_Color_Table;
+struct Cat_Name_Table;
+struct Cat_Save_Data;
+struct AchiveData;
 
 class Cat_Control;
+class Egg_Base;
 
 class Game_Manager : public SigleManger_Mono<Game_Manager> {
 public:
     std::vector<Cat_Control*> All_Cat;
     const Material_Data_Table* material_Data_Table = nullptr;
+    const ::Cat_Color_Table* Cat_Color_Table = nullptr;
+    const Cat_Name_Table* name_Table = nullptr;
     float Cur_Game_Speed = 1;
     float Cur_Game_time = 0;
     float last_time_clip = 0;
@@ -24,6 +31,10 @@ public:
     bool dont_sleep = false;
     bool complite_teacher = false;
     std::vector<Cat_Control*> temp_cat;
+    platform::Game_Object* Cat_contain = nullptr;
+    platform::Game_Object* Item_contain = nullptr;
+    // Where new and restored cats appear; placed from the ship layout.
+    platform::Game_Object* Ship_door = nullptr;
 
     static constexpr float default_time_clip_gap = 40;
     static constexpr float camera_size = 5.75f;
@@ -38,8 +49,20 @@ public:
     void UnStop_Game();
     void infine_power(bool value) { dont_sleep = value; }
     Material_Data Get_Material_data(Material_type type) const;
+    void Change_Wrok_effecty(int value);
+
+    Cat_Control* Spawn_New_Cat(platform::Vec3 position, const Egg_Base& egg, int level);
+    Cat_Control* Restore_Cat(const Cat_Save_Data& record);
+    // The five cats of a new colony, at the ship door on deck 1.
+    void Creat_Starter_Cats();
+    // Lays an item on the floor; its take-item task is published by the task system.
+    void Spawn_abanden_Item(const Material_Data& item, platform::Vec3 point, int level);
+
+    static constexpr int starter_cat_count = 5;
 
 private:
     void Set_Stop_All(bool stop);
     void Life_Clip();
+    void Place_Ship_Nodes();
+    void Raise_Code_Floor(const AchiveData& archive);
 };

@@ -1,7 +1,11 @@
 #include "data/All_Tables.h"
 
 #include "audio/Audio_Data_Table.h"
+#include "data/Cat_Color_Table_Reader.h"
+#include "data/Cat_Name_Table_Reader.h"
+#include "data/Gene_Data_Table_Reader.h"
 #include "data/Material_Data_Table.h"
+#include "data/Ship_Layout_Reader.h"
 #include "data/Table_Loader.h"
 
 namespace {
@@ -15,6 +19,10 @@ std::vector<std::string> check_table() {
 constexpr std::vector<std::string> (*all_tables[])() = {
     check_table<Material_Data_Table>,
     check_table<Audio_Data_Table>,
+    check_table<Gene_Data_Table>,
+    check_table<Cat_Color_Table>,
+    check_table<Cat_Name_Table>,
+    check_table<Ship_Layout>,
 };
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <optional>
 
+#include "data/Cat_Color_Table_Reader.h"
+#include "data/Cat_Name_Table_Reader.h"
+#include "data/Gene_Data_Table_Reader.h"
+#include "data/Ship_Layout_Reader.h"
 #include "data/Table_Loader.h"
 #include "platform/log.h"
 
@@ -26,6 +30,10 @@ std::vector<std::string> load_game_tables() {
     std::vector<std::string> problems;
     load_into(tables.material, problems);
     load_into(tables.audio, problems);
+    load_into(tables.genes, problems);
+    load_into(tables.looks, problems);
+    load_into(tables.names, problems);
+    load_into(tables.layout, problems);
     loaded() = std::move(tables);
     return problems;
 }

@@ -10,6 +10,16 @@
 
 class Egg_Base {
 public:
+    // Its code comes from the identity counter, above every code the save holds.
+    Egg_Base();
+    // Takes the genes, look and name of the future cat. A name "front_back" gives
+    // Front_name and Cat_name; one without "_" is Cat_name alone.
+    void Inite_Egg_Data(const std::vector<Gene_Data>& genes, const Cat_Darw_Package& look, const std::string& name);
+    // Random bad genes from the pools, unless the egg carries 基因优化.
+    void Get_Random_Bad_Gene();
+    // One frame of incubation in a working hatchery.
+    void Incubate_Action(float delta_time);
+
     float Max_Incubate_Value = 15;
     float Cur_Incubate_Value = 0;
     bool Complite_Incubate = false;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -146,11 +145,10 @@ TEST_F(Broken_Table, UnusableFilesAreReportedNotCrashedOn) {
     }
 
     fs::remove(folder.file("Data/Material_Data_Table.json"));
-    // The folder holds no other table either; only this one's line matters here.
-    const std::vector<std::string> missing = check_all_tables();
-    EXPECT_TRUE(std::ranges::any_of(missing, [](const std::string& line) {
-        return line.starts_with("Material_Data_Table.json: missing");
-    })) << ::testing::PrintToString(missing);
+    std::vector<std::string> missing = check_all_tables();
+    std::erase_if(missing, [](const std::string& line) { return !line.starts_with("Material_Data_Table.json"); });
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_TRUE(missing[0].starts_with("Material_Data_Table.json: missing")) << missing[0];
 }
 
 }  // namespace
