@@ -6,6 +6,8 @@
 
 #include "colony/Material_Data.h"
 #include "core/SigleManger.h"
+#include "platform/sprite.h"
+#include "platform/widgets/image.h"
 
 struct Material_Data_Table;
 struct Cat_Color_Table;
@@ -30,6 +32,9 @@ public:
     bool is_andriod = false;
     bool dont_sleep = false;
     bool complite_teacher = false;
+    platform::Sprite_Id one_speed_sprite = platform::no_sprite;
+    platform::Sprite_Id two_speed_sprite = platform::no_sprite;
+    platform::Image* speed_icon = nullptr;
     std::vector<Cat_Control*> temp_cat;
     platform::Game_Object* Cat_contain = nullptr;
     platform::Game_Object* Item_contain = nullptr;

@@ -5,7 +5,9 @@
 #include "core/Exception_handle.h"
 #include "core/Game_Manager.h"
 #include "data/Game_Tables.h"
+#include "ui/Game_Hud.h"
 #include "ui/Title_Screen.h"
+#include "ui/UI_Manager.h"
 
 namespace {
 
@@ -24,8 +26,13 @@ void build_main_scene(platform::Scene& scene) {
 }
 
 void build_game_scene(platform::Scene& scene) {
+    auto& errors = scene.create("Exception_handle").add<Exception_handle>();
     ensure_archive_manager(scene);
     scene.create("Game_Manager").add<Game_Manager>();
+    scene.create("Audio_Manager").add<Audio_Manager>(game_tables().audio);
+    auto& ui = scene.create("UI_Manager").add<UI_Manager>();
+    platform::Canvas& canvas = build_game_hud(scene, ui);
+    finish_game_hud(canvas, errors);
 }
 
 void register_game_scenes(platform::Engine& engine) {
