@@ -13,15 +13,23 @@ struct Run_Death {
     float game_time = 0;
 };
 
+struct Run_Birth {
+    std::string name;
+    float game_time = 0;
+};
+
 class Run_Recorder : public platform::Behaviour {
 public:
     std::vector<std::string> errors;
     std::vector<Run_Death> deaths;
-    std::vector<std::string> births;
+    std::vector<Run_Birth> births;
 
+    // Created after the colony's start-up, so the starter cats are not births.
     void awake() override;
     void on_destroy() override;
 
 private:
+    void On_Dead(Cat_Control* cat);
+    void On_Spawn(Cat_Control* cat);
     int log_listener_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "core/Scenes.h"
 
 #include "audio/Audio_Manager.h"
+#include "colony/Node_Manager.h"
 #include "core/ArchiveData_manager.h"
 #include "core/Exception_handle.h"
 #include "core/Game_Manager.h"
@@ -28,6 +29,7 @@ void build_main_scene(platform::Scene& scene) {
 void build_game_scene(platform::Scene& scene) {
     auto& errors = scene.create("Exception_handle").add<Exception_handle>();
     ensure_archive_manager(scene);
+    scene.create("Node_Manager").add<Node_Manager>();
     scene.create("Game_Manager").add<Game_Manager>();
     scene.create("Audio_Manager").add<Audio_Manager>(game_tables().audio);
     auto& ui = scene.create("UI_Manager").add<UI_Manager>();
