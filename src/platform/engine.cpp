@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include "platform/log.h"
+#include "platform/render/render_world.h"
 #include "platform/sequence_runner.h"
 #include "platform/tween.h"
 
@@ -9,12 +10,16 @@ namespace {
 Engine* current = nullptr;
 }
 
-Engine::Engine() : scene_(std::make_unique<Scene>(*this, "")) { current = this; }
+Engine::Engine() : render_(std::make_unique<Render_World>()), scene_(std::make_unique<Scene>(*this, "")) {
+    current = this;
+}
 
 Engine::~Engine() {
     scene_.reset();
     if (current == this) current = nullptr;
 }
+
+Sprite_Registry& Engine::sprites() { return render_->sprites; }
 
 Engine& Engine::get() { return *current; }
 bool Engine::exists() { return current != nullptr; }

@@ -13,6 +13,9 @@
 
 namespace platform {
 
+class Render_World;
+class Sprite_Registry;
+
 using Scene_Builder = std::function<void(Scene&)>;
 
 class Engine {
@@ -48,6 +51,10 @@ public:
     // One frame of real time dt: behaviours, then the end-of-frame work.
     void step(float unscaled_dt);
 
+    // Drawing state: outlives every scene, so sprites are registered once.
+    Render_World& render() { return *render_; }
+    Sprite_Registry& sprites();
+
     // Application services the game asks of its platform.
     int target_frame_rate = 60;
     std::string platform_name = "Linux";
@@ -63,6 +70,7 @@ private:
     Time time_;
     Input input_;
     Audio audio_;
+    std::unique_ptr<Render_World> render_;
     std::unique_ptr<Scene> scene_;
     std::map<std::string, Scene_Builder> builders_;
     std::string pending_scene_;

@@ -1,0 +1,166 @@
+#include "art/shape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace art {
+
+struct Shape::Node {
+    enum class Kind { circle, ellipse, box, capsule, polygon, unite, intersect, subtract, grow, rotate } kind;
+    Vec2 a, b;
+    float r = 0;
+    std::vector<Vec2> points;
+    std::shared_ptr<const Node> left, right;
+};
+
+namespace {
+
+using Node = Shape::Node;
+using Kind = Node::Kind;
+
+Shape::Node make(Kind kind, Vec2 a, Vec2 b, float r, std::shared_ptr<const Node> left = nullptr,
+                 std::shared_ptr<const Node> right = nullptr) {
+    Shape::Node n{kind, a, b, r, {}, std::move(left), std::move(right)};
+    return n;
+}
+
+float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+
+Vec2 turn(Vec2 p, float radians) {
+    const float c = std::cos(radians), s = std::sin(radians);
+    return {p.x * c - p.y * s, p.x * s + p.y * c};
+}
+
+float polygon_distance(const std::vector<Vec2>& v, Vec2 p) {
+    float d = dot(p - v[0], p - v[0]);
+    float sign = 1;
+    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+        const Vec2 e = v[j] - v[i], w = p - v[i];
+        const Vec2 b = w - e * std::clamp(dot(w, e) / dot(e, e), 0.0f, 1.0f);
+        d = std::min(d, dot(b, b));
+        const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
+    }
+    return sign * std::sqrt(d);
+}
+
+float distance(const Node& n, Vec2 p) {
+    switch (n.kind) {
+        case Kind::circle:
+            return (p - n.a).length() - n.r;
+        case Kind::ellipse: {
+            const Vec2 q{(p.x - n.a.x) / n.b.x, (p.y - n.a.y) / n.b.y};
+            return (q.length() - 1) * std::min(n.b.x, n.b.y);
+        }
+        case Kind::box: {
+            const Vec2 c = (n.a + n.b) * 0.5f, half = (n.b - n.a) * 0.5f;
+            const Vec2 q{std::abs(p.x - c.x) - half.x + n.r, std::abs(p.y - c.y) - half.y + n.r};
+            const Vec2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
+            return outside.length() + std::min(std::max(q.x, q.y), 0.0f) - n.r;
+        }
+        case Kind::capsule: {
+            const Vec2 pa = p - n.a, ba = n.b - n.a;
+            const float len2 = dot(ba, ba);
+            const float h = len2 > 0 ? std::clamp(dot(pa, ba) / len2, 0.0f, 1.0f) : 0.0f;
+            return (pa - ba * h).length() - n.r;
+        }
+        case Kind::polygon:
+            return polygon_distance(n.points, p);
+        case Kind::unite:
+            return std::min(distance(*n.left, p), distance(*n.right, p));
+        case Kind::intersect:
+            return std::max(distance(*n.left, p), distance(*n.right, p));
+        case Kind::subtract:
+            return std::max(distance(*n.left, p), -distance(*n.right, p));
+        case Kind::grow:
+            return distance(*n.left, p) - n.r;
+        case Kind::rotate:
+            return distance(*n.left, turn(p - n.a, -n.r) + n.a);
+    }
+    return 1e9f;
+}
+
+Bounds bounds(const Node& n) {
+    switch (n.kind) {
+        case Kind::circle:
+            return {n.a.x - n.r, n.a.y - n.r, n.a.x + n.r, n.a.y + n.r};
+        case Kind::ellipse:
+            return {n.a.x - n.b.x, n.a.y - n.b.y, n.a.x + n.b.x, n.a.y + n.b.y};
+        case Kind::box:
+            return {n.a.x, n.a.y, n.b.x, n.b.y};
+        case Kind::capsule:
+            return {std::min(n.a.x, n.b.x) - n.r, std::min(n.a.y, n.b.y) - n.r, std::max(n.a.x, n.b.x) + n.r,
+                    std::max(n.a.y, n.b.y) + n.r};
+        case Kind::polygon: {
+            Bounds b{n.points[0].x, n.points[0].y, n.points[0].x, n.points[0].y};
+            for (const Vec2 p : n.points) b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+            return b;
+        }
+        case Kind::unite: {
+            const Bounds l = bounds(*n.left), r = bounds(*n.right);
+            return {std::min(l.x0, r.x0), std::min(l.y0, r.y0), std::max(l.x1, r.x1), std::max(l.y1, r.y1)};
+        }
+        case Kind::intersect: {
+            const Bounds l = bounds(*n.left), r = bounds(*n.right);
+            return {std::max(l.x0, r.x0), std::max(l.y0, r.y0), std::min(l.x1, r.x1), std::min(l.y1, r.y1)};
+        }
+        case Kind::subtract:
+            return bounds(*n.left);
+        case Kind::grow: {
+            const Bounds l = bounds(*n.left);
+            return {l.x0 - n.r, l.y0 - n.r, l.x1 + n.r, l.y1 + n.r};
+        }
+        case Kind::rotate: {
+            const Bounds l = bounds(*n.left);
+            Bounds b{1e9f, 1e9f, -1e9f, -1e9f};
+            for (const Vec2 c : {Vec2{l.x0, l.y0}, Vec2{l.x1, l.y0}, Vec2{l.x1, l.y1}, Vec2{l.x0, l.y1}}) {
+                const Vec2 t = turn(c - n.a, n.r) + n.a;
+                b = {std::min(b.x0, t.x), std::min(b.y0, t.y), std::max(b.x1, t.x), std::max(b.y1, t.y)};
+            }
+            return b;
+        }
+    }
+    return {0, 0, 0, 0};
+}
+
+}  // namespace
+
+Shape Shape::circle(Vec2 center, float radius) { return Shape(std::make_shared<Node>(make(Kind::circle, center, {}, radius))); }
+
+Shape Shape::ellipse(Vec2 center, Vec2 radii) {
+    return Shape(std::make_shared<Node>(make(Kind::ellipse, center, {std::max(radii.x, 0.01f), std::max(radii.y, 0.01f)}, 0)));
+}
+
+Shape Shape::box(Vec2 min, Vec2 max, float corner_radius) {
+    const float limit = std::max(std::min(max.x - min.x, max.y - min.y) * 0.5f, 0.0f);
+    return Shape(std::make_shared<Node>(make(Kind::box, min, max, std::clamp(corner_radius, 0.0f, limit))));
+}
+
+Shape Shape::capsule(Vec2 a, Vec2 b, float radius) { return Shape(std::make_shared<Node>(make(Kind::capsule, a, b, radius))); }
+
+Shape Shape::polygon(std::vector<Vec2> points) {
+    if (points.empty()) points.push_back({});
+    Node n = make(Kind::polygon, {}, {}, 0);
+    n.points = std::move(points);
+    return Shape(std::make_shared<Node>(std::move(n)));
+}
+
+Shape operator|(const Shape& a, const Shape& b) { return Shape(std::make_shared<Shape::Node>(make(Kind::unite, {}, {}, 0, a.node_, b.node_))); }
+Shape operator&(const Shape& a, const Shape& b) {
+    return Shape(std::make_shared<Shape::Node>(make(Kind::intersect, {}, {}, 0, a.node_, b.node_)));
+}
+Shape operator-(const Shape& a, const Shape& b) {
+    return Shape(std::make_shared<Shape::Node>(make(Kind::subtract, {}, {}, 0, a.node_, b.node_)));
+}
+
+Shape Shape::grown(float d) const { return Shape(std::make_shared<Node>(make(Kind::grow, {}, {}, d, node_))); }
+
+Shape Shape::rotated(float degrees, Vec2 about) const {
+    return Shape(std::make_shared<Node>(make(Kind::rotate, about, {}, degrees * std::numbers::pi_v<float> / 180, node_)));
+}
+
+float Shape::distance(Vec2 p) const { return art::distance(*node_, p); }
+Bounds Shape::bounds() const { return art::bounds(*node_); }
+
+}  // namespace art

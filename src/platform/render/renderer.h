@@ -1,0 +1,48 @@
+#pragma once
+// What every drawn component shares: a place in the draw order. A renderer is drawn
+// while it is enabled and its object is active. Renderers enter the engine's render
+// world when added and leave it when destroyed, so drawing walks a list instead of
+// searching the scene. Sorting_Group makes an object's subtree sort as one unit, so
+// a cat's parts stay together whatever the other cats do.
+#include <cstdint>
+#include <string_view>
+
+#include "platform/render/sorting_layer.h"
+#include "platform/scene.h"
+
+namespace platform {
+
+// Sorting by layer, then order in layer, then creation.
+struct Draw_Order {
+    Sorting_Layer sorting_layer = Sorting_Layer::Default;
+    int order_in_layer = 0;
+    // Unknown names are logged and leave the layer as it was.
+    bool set_sorting_layer(std::string_view name);
+};
+
+class Renderer : public Behaviour, public Draw_Order {
+public:
+    enum class Kind { sprite, line, trail, particles, light };
+    explicit Renderer(Kind kind) : kind_(kind) {}
+    Kind kind() const { return kind_; }
+    uint64_t sequence() const { return sequence_; }
+
+    void awake() final;
+    void on_destroy() final;
+
+private:
+    Kind kind_;
+    uint64_t sequence_ = 0;
+};
+
+class Sorting_Group : public Behaviour, public Draw_Order {
+public:
+    uint64_t sequence() const { return sequence_; }
+    void awake() final;
+    void on_destroy() final;
+
+private:
+    uint64_t sequence_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,246 @@
+#include "platform/sdl/scene_drawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/light_2d.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/particle_burst.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/trail_renderer.h"
+
+namespace platform::sdl {
+namespace {
+
+uint8_t byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+SDL_Color to_sdl(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
+
+// Outline widths are about 0.06 world units at full thickness.
+int outline_pixels(const Bitmap& image, float thickness) {
+    return std::max(1, static_cast<int>(std::lround(thickness * std::max(2.0f, image.pixels_per_unit * 0.06f))));
+}
+
+Vec2 normalized(Vec2 v) {
+    const float len = v.length();
+    return len > 1e-6f ? v * (1 / len) : Vec2{0, 0};
+}
+
+}  // namespace
+
+Scene_Drawer::Scene_Drawer(SDL_Renderer* renderer, Render_World& world, bool smooth)
+    : renderer_(renderer), world_(world), textures_(renderer, world.sprites, smooth) {
+    vertices_.reserve(4096);
+    indices_.reserve(6144);
+}
+
+void Scene_Drawer::add_vertex(Vec2 world, SDL_Color color, Vec2 uv) {
+    const Vec2 s = camera_->world_to_screen(world);
+    vertices_.push_back({{s.x, s.y}, color, {uv.x, uv.y}});
+}
+
+void Scene_Drawer::add_piece(const Quad& quad, const Texture_Piece& p, SDL_Color color) {
+    const int base = static_cast<int>(vertices_.size());
+    add_vertex(quad.at(p.st0.x, p.st0.y), color, {p.uv0.x, p.uv0.y});
+    add_vertex(quad.at(p.st1.x, p.st0.y), color, {p.uv1.x, p.uv0.y});
+    add_vertex(quad.at(p.st1.x, p.st1.y), color, {p.uv1.x, p.uv1.y});
+    add_vertex(quad.at(p.st0.x, p.st1.y), color, {p.uv0.x, p.uv1.y});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+void Scene_Drawer::flush(SDL_Texture* texture) {
+    if (!indices_.empty())
+        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+}
+
+void Scene_Drawer::draw(const Camera& camera) {
+    camera_ = &camera;
+    world_.draw_order(order_);
+    for (Renderer* r : order_) {
+        switch (r->kind()) {
+            case Renderer::Kind::sprite: draw_sprite(static_cast<const Sprite_Renderer&>(*r)); break;
+            case Renderer::Kind::line: draw_line(static_cast<const Line_Renderer&>(*r)); break;
+            case Renderer::Kind::trail: draw_trail(static_cast<const Trail_Renderer&>(*r)); break;
+            case Renderer::Kind::particles: draw_particles(static_cast<const Particle_Burst&>(*r)); break;
+            case Renderer::Kind::light: draw_light(static_cast<const Light_2D&>(*r)); break;
+        }
+    }
+    camera_ = nullptr;
+}
+
+int Scene_Drawer::clip_rects(const Sprite_Renderer& r, SDL_Rect out[4]) {
+    if (r.mask_interaction == Mask_Interaction::none) return 0;
+    const Sprite_Mask* mask = r.find_mask();
+    // Without a mask, a sprite shown only inside one is hidden and one shown outside is whole.
+    if (!mask) return r.mask_interaction == Mask_Interaction::visible_inside_mask ? -1 : 0;
+    const Bitmap* shape = mask->sprite != no_sprite ? textures_.sprite(mask->sprite).image : nullptr;
+    const World_Rect world = mask_rect(*mask, shape);
+    const Vec2 a = camera_->world_to_screen({world.x0, world.y1}), b = camera_->world_to_screen({world.x1, world.y0});
+    const int x0 = static_cast<int>(std::lround(a.x)), y0 = static_cast<int>(std::lround(a.y));
+    const int x1 = static_cast<int>(std::lround(b.x)), y1 = static_cast<int>(std::lround(b.y));
+    if (r.mask_interaction == Mask_Interaction::visible_inside_mask) {
+        if (x1 <= x0 || y1 <= y0) return -1;
+        out[0] = {x0, y0, x1 - x0, y1 - y0};
+        return 1;
+    }
+    const int w = camera_->viewport_width(), h = camera_->viewport_height();
+    int n = 0;
+    const auto add = [&](int x, int y, int cw, int ch) {
+        if (cw > 0 && ch > 0) out[n++] = {x, y, cw, ch};
+    };
+    add(0, 0, w, y0);
+    add(0, y1, w, h - y1);
+    add(0, y0, x0, y1 - y0);
+    add(x1, y0, w - x1, y1 - y0);
+    return n > 0 ? n : -1;
+}
+
+bool Scene_Drawer::copy_upright(SDL_Texture* texture, const Bitmap& image, const Quad& quad, const Texture_Piece* pieces,
+                                int n_pieces, SDL_Color color) {
+    const Vec2 bl = camera_->world_to_screen(quad.corners[0]), br = camera_->world_to_screen(quad.corners[1]);
+    const Vec2 tl = camera_->world_to_screen(quad.corners[3]);
+    // Only pictures that are not turned: the renderer's copies are fastest there.
+    if (std::abs(bl.y - br.y) > 0.01f || std::abs(bl.x - tl.x) > 0.01f) return false;
+    const bool mirror_x = br.x < bl.x, mirror_y = tl.y > bl.y;
+    const auto flip = static_cast<SDL_RendererFlip>((mirror_x ? SDL_FLIP_HORIZONTAL : 0) | (mirror_y ? SDL_FLIP_VERTICAL : 0));
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    for (int i = 0; i < n_pieces; ++i) {
+        const Texture_Piece& p = pieces[i];
+        const float xa = lerp(bl.x, br.x, p.st0.x), xb = lerp(bl.x, br.x, p.st1.x);
+        const float ya = lerp(bl.y, tl.y, p.st0.y), yb = lerp(bl.y, tl.y, p.st1.y);
+        const SDL_FRect dst{std::min(xa, xb), std::min(ya, yb), std::abs(xb - xa), std::abs(yb - ya)};
+        const int sx0 = static_cast<int>(std::lround(p.uv0.x * image.width)), sx1 = static_cast<int>(std::lround(p.uv1.x * image.width));
+        const int sy0 = static_cast<int>(std::lround(std::min(p.uv0.y, p.uv1.y) * image.height));
+        const int sy1 = static_cast<int>(std::lround(std::max(p.uv0.y, p.uv1.y) * image.height));
+        if (sx1 <= sx0 || sy1 <= sy0) continue;
+        const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, flip);
+    }
+    return true;
+}
+
+void Scene_Drawer::add_turned(const Quad& quad, const Texture_Piece& p, SDL_Color color) {
+    // Software triangles lose precision on large ones: keep each under a cell size.
+    constexpr float cell = 192;
+    const Vec2 a = camera_->world_to_screen(quad.at(p.st0.x, p.st0.y));
+    const float across = (camera_->world_to_screen(quad.at(p.st1.x, p.st0.y)) - a).length();
+    const float up = (camera_->world_to_screen(quad.at(p.st0.x, p.st1.y)) - a).length();
+    const int nx = std::clamp(static_cast<int>(across / cell) + 1, 1, 16), ny = std::clamp(static_cast<int>(up / cell) + 1, 1, 16);
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+            const float f0 = static_cast<float>(i) / nx, f1 = static_cast<float>(i + 1) / nx;
+            const float g0 = static_cast<float>(j) / ny, g1 = static_cast<float>(j + 1) / ny;
+            add_piece(quad,
+                      {{lerp(p.st0.x, p.st1.x, f0), lerp(p.st0.y, p.st1.y, g0)},
+                       {lerp(p.st0.x, p.st1.x, f1), lerp(p.st0.y, p.st1.y, g1)},
+                       {lerp(p.uv0.x, p.uv1.x, f0), lerp(p.uv0.y, p.uv1.y, g0)},
+                       {lerp(p.uv0.x, p.uv1.x, f1), lerp(p.uv0.y, p.uv1.y, g1)}},
+                      color);
+        }
+}
+
+void Scene_Drawer::draw_picture(SDL_Texture* texture, const Bitmap& image, const Quad& quad, const Texture_Piece* pieces,
+                                int n_pieces, SDL_Color color) {
+    if (copy_upright(texture, image, quad, pieces, n_pieces, color)) return;
+    for (int i = 0; i < n_pieces; ++i) add_turned(quad, pieces[i], color);
+    flush(texture);
+}
+
+void Scene_Drawer::draw_sprite(const Sprite_Renderer& r) {
+    if (r.sprite == no_sprite || r.color.a <= 0) return;
+    const Texture_Cache::Entry& e = textures_.sprite(r.sprite);
+    if (!e.texture) return;
+    SDL_Rect clips[4];
+    const int n_clips = clip_rects(r, clips);
+    if (n_clips < 0) return;
+
+    const Quad quad = sprite_quad(*e.image, r.object(), r.flip_x, r.flip_y);
+    std::array<Texture_Piece, 4> pieces{};
+    const int n_pieces = wrapped_pieces(r.main_tex_offset, pieces);
+    SDL_Texture* outline =
+        r.inner_outline_thickness > 0 ? textures_.outline(r.sprite, outline_pixels(*e.image, r.inner_outline_thickness)) : nullptr;
+    const Color lit{r.outline_color.r, r.outline_color.g, r.outline_color.b,
+                    r.outline_color.a * std::min(r.inner_outline_thickness, 1.0f) * r.color.a};
+
+    for (int c = 0; c < std::max(n_clips, 1); ++c) {
+        if (n_clips > 0) SDL_RenderSetClipRect(renderer_, &clips[c]);
+        draw_picture(e.texture, *e.image, quad, pieces.data(), n_pieces, to_sdl(r.color));
+        if (outline) draw_picture(outline, *e.image, quad, pieces.data(), n_pieces, to_sdl(lit));
+    }
+    if (n_clips > 0) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Scene_Drawer::draw_line(const Line_Renderer& r) {
+    const size_t n = r.points.size();
+    if (n < 2) return;
+    float total = 0;
+    for (size_t i = 1; i < n; ++i) total += (r.world_point(i) - r.world_point(i - 1)).length();
+    const float half = r.width * 0.5f;
+    float run = 0;
+    for (size_t i = 1; i < n; ++i) {
+        const Vec2 a = r.world_point(i - 1), b = r.world_point(i);
+        const Vec2 dir = normalized(b - a);
+        const Vec2 side{-dir.y * half, dir.x * half};
+        const float t0 = total > 0 ? run / total : 0;
+        run += (b - a).length();
+        const float t1 = total > 0 ? run / total : 1;
+        const SDL_Color c0 = to_sdl(lerp(r.color, r.end_color, t0)), c1 = to_sdl(lerp(r.color, r.end_color, t1));
+        // Each segment overlaps the next by half the width so corners stay closed.
+        const Vec2 ext = dir * half;
+        const int base = static_cast<int>(vertices_.size());
+        add_vertex(a - ext + side, c0);
+        add_vertex(a - ext - side, c0);
+        add_vertex(b + ext - side, c1);
+        add_vertex(b + ext + side, c1);
+        for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+    }
+    flush(nullptr);
+}
+
+void Scene_Drawer::draw_trail(const Trail_Renderer& r) {
+    const auto& pts = r.points();
+    if (pts.empty()) return;
+    const Vec2 head = r.object().position().xy();
+    const size_t n = pts.size() + 1;
+    const auto point = [&](size_t i) { return i < pts.size() ? pts[i].position : head; };
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 prev = point(i == 0 ? 0 : i - 1), next = point(i + 1 < n ? i + 1 : i);
+        const Vec2 dir = normalized(next - prev);
+        const float t = static_cast<float>(i) / static_cast<float>(n - 1);
+        const float half = r.width * 0.5f * t;
+        const Vec2 side{-dir.y * half, dir.x * half};
+        const SDL_Color c = to_sdl(lerp(r.end_color, r.color, t));
+        add_vertex(point(i) + side, c);
+        add_vertex(point(i) - side, c);
+        if (i > 0) {
+            const int b = static_cast<int>(2 * i);
+            for (int k : {b - 2, b - 1, b, b - 1, b + 1, b}) indices_.push_back(k);
+        }
+    }
+    flush(nullptr);
+}
+
+void Scene_Drawer::draw_particles(const Particle_Burst& r) {
+    for (const auto& p : r.particles()) {
+        const float t = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1;
+        const float half = r.size * (1 - 0.5f * t);
+        const Quad q{{p.position + Vec2{-half, -half}, p.position + Vec2{half, -half}, p.position + Vec2{half, half},
+                      p.position + Vec2{-half, half}}};
+        add_piece(q, {{0, 0}, {1, 1}, {0, 1}, {1, 0}}, to_sdl(lerp(r.color, r.end_color, t)));
+    }
+    flush(textures_.dot());
+}
+
+void Scene_Drawer::draw_light(const Light_2D& r) {
+    if (r.intensity <= 0 || r.radius <= 0) return;
+    const Vec2 c = r.object().position().xy();
+    const Quad q{{c + Vec2{-r.radius, -r.radius}, c + Vec2{r.radius, -r.radius}, c + Vec2{r.radius, r.radius},
+                  c + Vec2{-r.radius, r.radius}}};
+    add_piece(q, {{0, 0}, {1, 1}, {0, 1}, {1, 0}}, to_sdl({r.color.r, r.color.g, r.color.b, r.color.a * r.intensity}));
+    flush(textures_.glow());
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,60 @@
+#pragma once
+// Draws the render world through a camera with SDL_Renderer. Upright sprites are
+// rectangle copies (the fast path of every renderer, software included); turned
+// ones, lines, trails and particles are triangles. Masks clip to their rectangle (SDL_Renderer has no stencil): inside a
+// mask is one clip rectangle, outside it up to four. Buffers are reused per frame.
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/camera.h"
+#include "platform/render/render_world.h"
+#include "platform/render/sprite_geometry.h"
+#include "platform/sdl/texture_cache.h"
+
+namespace platform {
+class Sprite_Renderer;
+class Line_Renderer;
+class Trail_Renderer;
+class Particle_Burst;
+class Light_2D;
+}  // namespace platform
+
+namespace platform::sdl {
+
+class Scene_Drawer {
+public:
+    Scene_Drawer(SDL_Renderer* renderer, Render_World& world, bool smooth);
+
+    void draw(const Camera& camera);
+    Texture_Cache& textures() { return textures_; }
+
+private:
+    void draw_sprite(const Sprite_Renderer& r);
+    void draw_line(const Line_Renderer& r);
+    void draw_trail(const Trail_Renderer& r);
+    void draw_particles(const Particle_Burst& r);
+    void draw_light(const Light_2D& r);
+
+    // The clip rectangles a sprite is drawn through: none, inside or around its mask.
+    int clip_rects(const Sprite_Renderer& r, SDL_Rect out[4]);
+    void draw_picture(SDL_Texture* texture, const Bitmap& image, const Quad& quad, const Texture_Piece* pieces, int n_pieces,
+                      SDL_Color color);
+    // Upright pictures are copied as rectangles; false for turned ones.
+    bool copy_upright(SDL_Texture* texture, const Bitmap& image, const Quad& quad, const Texture_Piece* pieces, int n_pieces,
+                      SDL_Color color);
+    void add_turned(const Quad& quad, const Texture_Piece& piece, SDL_Color color);
+    void add_piece(const Quad& quad, const Texture_Piece& piece, SDL_Color color);
+    void add_vertex(Vec2 world, SDL_Color color, Vec2 uv = {});
+    void flush(SDL_Texture* texture);
+
+    SDL_Renderer* renderer_;
+    Render_World& world_;
+    Texture_Cache textures_;
+    const Camera* camera_ = nullptr;
+    std::vector<Renderer*> order_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,233 @@
+#include "platform/sdl/sdl_app.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_impl_sdl.h>
+#include <imgui_impl_sdlrenderer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/camera.h"
+#include "platform/log.h"
+#include "platform/sdl/font_atlas.h"
+#include "platform/sdl/png.h"
+#include "platform/sdl/scene_drawer.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/widget_drawer.h"
+#include "platform/widgets/canvas.h"
+
+namespace platform::sdl {
+namespace {
+
+// The first behaviour of a type in the engine's scene, looked for again only
+// when the scene changed or the behaviour was destroyed.
+template <class T>
+struct Scene_Lookup {
+    Handle<T> handle;
+    const Scene* scene = nullptr;
+    T* get(Engine& engine) {
+        if (!handle || scene != &engine.scene()) {
+            T* found = engine.scene().find<T>();
+            handle = found ? found->template handle_as<T>() : Handle<T>{};
+            scene = &engine.scene();
+        }
+        return handle.get();
+    }
+};
+
+}  // namespace
+
+struct Sdl_App::State {
+    explicit State(Engine& e) : engine(e) {}
+    Engine& engine;
+    Window_Options options;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    ImGuiContext* imgui = nullptr;
+    bool imgui_backends = false;
+    std::unique_ptr<Scene_Drawer> drawer;
+    std::unique_ptr<Widget_Drawer> widgets;
+    std::vector<unsigned short> glyph_ranges;
+    Scene_Lookup<Camera> camera;
+    Scene_Lookup<Canvas> canvas;
+    Sdl_Audio_Output audio;
+
+    ~State() {
+        if (audio.is_open()) engine.audio().set_output(nullptr);
+        widgets.reset();
+        drawer.reset();
+        if (imgui_backends) {
+            ImGui_ImplSDLRenderer_Shutdown();
+            ImGui_ImplSDL2_Shutdown();
+        }
+        if (imgui) ImGui::DestroyContext(imgui);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+};
+
+Sdl_App::Sdl_App(Engine& engine) : engine_(engine) {}
+Sdl_App::~Sdl_App() = default;
+
+bool Sdl_App::is_open() const { return state_ && state_->renderer; }
+
+bool Sdl_App::open(const Window_Options& options) {
+    state_.reset();
+    if (options.offscreen && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+        log_error(std::string("SDL could not start: ") + SDL_GetError());
+        SDL_Quit();
+        return false;
+    }
+    auto s = std::make_unique<State>(engine_);
+    s->options = options;
+    // Window coordinates are drawing pixels: pointer and widgets share one space.
+    const Uint32 window_flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
+    s->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                 options.height, window_flags);
+    if (!s->window) {
+        log_error(std::string("no window: ") + SDL_GetError());
+        return false;
+    }
+    if (!options.offscreen)
+        s->renderer = SDL_CreateRenderer(s->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!s->renderer) s->renderer = SDL_CreateRenderer(s->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!s->renderer) {
+        log_error(std::string("no renderer: ") + SDL_GetError());
+        return false;
+    }
+    // Untextured shapes ignore alpha unless the draw blend mode says otherwise.
+    SDL_SetRenderDrawBlendMode(s->renderer, SDL_BLENDMODE_BLEND);
+
+    IMGUI_CHECKVERSION();
+    s->imgui = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    ImFont* font = load_font(options.font_path, options.font_pixels, options.text_folders, s->glyph_ranges);
+    ImGui_ImplSDL2_InitForSDLRenderer(s->window);
+    ImGui_ImplSDLRenderer_Init(s->renderer);
+    s->imgui_backends = true;
+
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(s->renderer, &info);
+    s->drawer = std::make_unique<Scene_Drawer>(s->renderer, engine_.render(), (info.flags & SDL_RENDERER_ACCELERATED) != 0);
+    s->widgets = std::make_unique<Widget_Drawer>(s->drawer->textures(), font);
+    if (options.sound && !options.offscreen && s->audio.open()) engine_.audio().set_output(&s->audio);
+    state_ = std::move(s);
+    return true;
+}
+
+void Sdl_App::frame(float dt) {
+    State& s = *state_;
+    Input& input = engine_.input();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        ImGui_ImplSDL2_ProcessEvent(&e);
+        feed_event(input, e);
+        if (e.type == SDL_QUIT) engine_.quit();
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+            const bool full = SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_SetWindowFullscreen(s.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+    }
+
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(s.renderer, &w, &h);
+    const Vec2 size{static_cast<float>(w), static_cast<float>(h)};
+    input.set_window_size(size);
+    // Before the step for the pointer conversions of the game, and after it for a
+    // scene loaded at its end, whose camera and canvas have not seen this window.
+    const auto fit_to_window = [&] {
+        Camera* cam = s.camera.get(engine_);
+        if (cam) cam->set_viewport(w, h);
+        if (Canvas* canvas = s.canvas.get(engine_)) canvas->set_window_size(size);
+        return cam;
+    };
+    fit_to_window();
+    engine_.step(dt);
+    const Camera* cam = fit_to_window();
+
+    const Color bg = cam ? cam->background : Color{0, 0, 0, 1};
+    const auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    SDL_SetRenderDrawColor(s.renderer, channel(bg.r), channel(bg.g), channel(bg.b), 255);
+    SDL_RenderClear(s.renderer);
+    if (cam && cam->is_active()) s.drawer->draw(*cam);
+
+    ImGui_ImplSDLRenderer_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    if (const Canvas* canvas = s.canvas.get(engine_))
+        s.widgets->draw(*canvas, *ImGui::GetBackgroundDrawList(), input.pointer_position(), input.pointer_held(),
+                        engine_.time().unscaled_time);
+    ImGui::Render();
+    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+
+    // Offscreen frames are never shown: their commands are carried out so that the
+    // pixels can be read, and the next frame draws over them.
+    if (s.options.offscreen)
+        SDL_RenderFlush(s.renderer);
+    else
+        SDL_RenderPresent(s.renderer);
+}
+
+void Sdl_App::push_pointer(Vec2 window_pixels, bool button_down) {
+    if (!is_open()) return;
+    const int x = static_cast<int>(std::lround(window_pixels.x)), y = static_cast<int>(std::lround(window_pixels.y));
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = x;
+    motion.motion.y = y;
+    SDL_PushEvent(&motion);
+    SDL_Event button{};
+    button.type = button_down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    button.button.button = SDL_BUTTON_LEFT;
+    button.button.state = button_down ? SDL_PRESSED : SDL_RELEASED;
+    button.button.x = x;
+    button.button.y = y;
+    SDL_PushEvent(&button);
+}
+
+void Sdl_App::run() {
+    if (!is_open()) return;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!engine_.quit_requested()) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float dt = std::clamp(static_cast<float>((now - last) / frequency), 0.0f, 0.1f);
+        last = now;
+        frame(dt);
+        // Vsync paces most displays; this keeps to the target where it does not.
+        const double budget = 1.0 / std::max(engine_.target_frame_rate, 1);
+        const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
+        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+    }
+}
+
+void Sdl_App::run_frames(int frames, float frame_time) {
+    if (!is_open()) return;
+    for (int i = 0; i < frames && !engine_.quit_requested(); ++i) frame(frame_time);
+}
+
+bool Sdl_App::read_pixels(std::vector<uint8_t>& rgba, int& width, int& height) {
+    if (!is_open()) return false;
+    SDL_GetRendererOutputSize(state_->renderer, &width, &height);
+    rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    if (SDL_RenderReadPixels(state_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) != 0) {
+        log_error(std::string("could not read the frame: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool Sdl_App::save_screenshot(const std::string& png_path) {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    return read_pixels(rgba, w, h) && write_png(png_path, w, h, rgba);
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,78 @@
+#include "platform/sdl/texture_cache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log.h"
+#include "platform/render/outline.h"
+
+namespace platform::sdl {
+namespace {
+
+Bitmap soft_dot(int side) {
+    Bitmap img(side, side);
+    const float r = side * 0.5f;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;
+            const float a = std::clamp(1 - d, 0.0f, 1.0f);
+            img.at(x, y) = {255, 255, 255, static_cast<uint8_t>(a * a * 255)};
+        }
+    return img;
+}
+
+}  // namespace
+
+Texture_Cache::Texture_Cache(SDL_Renderer* renderer, Sprite_Registry& sprites, bool smooth)
+    : renderer_(renderer), sprites_(sprites), smooth_(smooth) {
+    const Bitmap dot = soft_dot(64);
+    dot_ = make(dot, SDL_BLENDMODE_BLEND);
+    glow_ = make(dot, SDL_BLENDMODE_ADD);
+}
+
+Texture_Cache::~Texture_Cache() {
+    for (auto& e : entries_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [key, texture] : outlines_)
+        if (texture) SDL_DestroyTexture(texture);
+    if (dot_) SDL_DestroyTexture(dot_);
+    if (glow_) SDL_DestroyTexture(glow_);
+}
+
+SDL_Texture* Texture_Cache::make(const Bitmap& image, SDL_BlendMode blend) {
+    if (image.empty()) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!t) {
+        log_error(std::string("could not make a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.width * 4);
+    SDL_SetTextureBlendMode(t, blend);
+    SDL_SetTextureScaleMode(t, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    return t;
+}
+
+const Texture_Cache::Entry& Texture_Cache::sprite(Sprite_Id id) {
+    static const Entry none;
+    if (id <= 0) return none;
+    const auto index = static_cast<size_t>(id);
+    if (index >= entries_.size()) entries_.resize(index + 1);
+    Entry& e = entries_[index];
+    if (!e.tried) {
+        e.tried = true;
+        e.image = sprites_.image(id);
+        if (e.image) e.texture = make(*e.image, SDL_BLENDMODE_BLEND);
+    }
+    return e;
+}
+
+SDL_Texture* Texture_Cache::outline(Sprite_Id id, int width_px) {
+    const auto key = std::pair{id, width_px};
+    if (auto found = outlines_.find(key); found != outlines_.end()) return found->second;
+    const Entry& e = sprite(id);
+    SDL_Texture* t = e.image ? make(inner_outline(*e.image, width_px), SDL_BLENDMODE_BLEND) : nullptr;
+    outlines_.emplace(key, t);
+    return t;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,48 @@
+#pragma once
+// Sprites as SDL textures, made the first time a sprite is drawn and kept for the
+// life of the window, plus the derived textures drawing needs: inner outlines per
+// width, and the soft dot of particles and lights.
+#include <SDL.h>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "platform/render/sprite_registry.h"
+
+namespace platform::sdl {
+
+class Texture_Cache {
+public:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        const Bitmap* image = nullptr;
+        bool tried = false;
+    };
+
+    // Smooth scaling costs a temporary surface per copy in the software renderer,
+    // so it is asked for only where the renderer is accelerated.
+    Texture_Cache(SDL_Renderer* renderer, Sprite_Registry& sprites, bool smooth);
+    ~Texture_Cache();
+    Texture_Cache(const Texture_Cache&) = delete;
+    Texture_Cache& operator=(const Texture_Cache&) = delete;
+
+    // An empty entry for a sprite that paints nothing.
+    const Entry& sprite(Sprite_Id id);
+    SDL_Texture* outline(Sprite_Id id, int width_px);
+    SDL_Texture* dot() { return dot_; }
+    SDL_Texture* glow() { return glow_; }
+
+private:
+    SDL_Texture* make(const Bitmap& image, SDL_BlendMode blend);
+
+    SDL_Renderer* renderer_;
+    Sprite_Registry& sprites_;
+    bool smooth_;
+    std::vector<Entry> entries_;  // by sprite id
+    std::map<std::pair<Sprite_Id, int>, SDL_Texture*> outlines_;
+    SDL_Texture* dot_ = nullptr;
+    SDL_Texture* glow_ = nullptr;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,51 @@
+#pragma once
+// Draws a widget tree with Dear ImGui's draw lists, scaled from the canvas's
+// reference size to the window. Presses never go through ImGui: the canvas reads
+// the engine's input and hit-tests its own tree, so what is drawn here is only
+// the look, including the pointer feedback (hovered selectables grow a little,
+// pressed ones shrink and darken, disabled ones grey out).
+#include <imgui.h>
+
+#include "platform/sdl/texture_cache.h"
+#include "platform/widgets/widgets.h"
+
+namespace platform::sdl {
+
+class Widget_Drawer {
+public:
+    Widget_Drawer(Texture_Cache& textures, ImFont* font) : textures_(textures), font_(font) {}
+
+    // pointer is in window pixels; time drives the caret's blink.
+    void draw(const Canvas& canvas, ImDrawList& list, Vec2 pointer, bool pointer_held, double time);
+
+private:
+    struct Look {
+        float grow = 1;   // scale about the selectable's centre
+        float shade = 1;  // multiplies the colour
+        float alpha = 1;
+    };
+    Look look_of(const Widget& w) const;
+    ImVec2 to_window(Vec2 reference) const { return {reference.x * scale_, reference.y * scale_}; }
+    // A widget rect in window pixels, with the look's growth about its selectable.
+    void window_rect(const Rect& r, const Look& look, ImVec2& a, ImVec2& b) const;
+
+    void image(const Image& w, const Rect& r, const Look& look);
+    void label(const Label& w, const Rect& r, const Look& look);
+    void toggle(const Toggle& w, const Rect& r, const Look& look);
+    void bar(float from, float to, Slide_Direction direction, const Rect& r, const Look& look, bool handle);
+    void dropdown(const Dropdown& w, const Rect& r, const Look& look);
+    void dropdown_list(const Dropdown& w);
+    void input_field(const Input_Field& w, const Rect& r, const Look& look);
+    void text(const char* begin, const char* end, float size, ImVec2 a, ImVec2 b, ImU32 color, Text_Align align, bool wrap);
+
+    Texture_Cache& textures_;
+    ImFont* font_;
+    ImDrawList* list_ = nullptr;
+    float scale_ = 1;
+    double time_ = 0;
+    const Selectable* hovered_ = nullptr;
+    bool held_ = false;
+    Rect hovered_rect_;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/engine.h"
+#include "platform/render/outline.h"
+#include "platform/render/sprite_geometry.h"
+#include "platform/render/sprite_renderer.h"
+
+using namespace platform;
+
+namespace {
+
+void expect_near(Vec2 a, Vec2 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+}
+
+Bitmap picture(int w, int h, Vec2 pivot, float ppu) {
+    Bitmap img(w, h);
+    img.pivot = pivot;
+    img.pixels_per_unit = ppu;
+    return img;
+}
+
+TEST(SpriteQuad, PivotScaleRotationAndFlips) {
+    Engine engine;
+    auto& o = engine.scene().create("o");
+    o.local_position = {10, 20, 0};
+    const Bitmap img = picture(200, 100, {0.25f, 0}, 100);  // 2 x 1 units, pivot on the bottom edge
+
+    Quad q = sprite_quad(img, o);
+    expect_near(q.corners[0], {9.5f, 20});
+    expect_near(q.corners[2], {11.5f, 21});
+
+    o.local_scale = {2, 3};
+    q = sprite_quad(img, o);
+    expect_near(q.corners[0], {9, 20});
+    expect_near(q.corners[2], {13, 23});
+
+    o.local_scale = {1, 1};
+    o.local_rotation = 90;
+    q = sprite_quad(img, o);
+    expect_near(q.corners[0], {10, 19.5f});  // bottom-left turned about the pivot
+    expect_near(q.corners[1], {10, 21.5f});
+
+    // Mirrored about the pivot: the picture's left edge is now on the right.
+    o.local_rotation = 0;
+    q = sprite_quad(img, o, true, false);
+    expect_near(q.corners[0], {10.5f, 20});
+    expect_near(q.corners[1], {8.5f, 20});
+    q = sprite_quad(img, o, false, true);
+    expect_near(q.corners[0], {9.5f, 20});
+    expect_near(q.corners[3], {9.5f, 19});
+}
+
+// Every point of the picture shows the texture at its offset position, wrapped.
+TEST(WrappedPieces, CoverThePictureWithTheWrappedTexture) {
+    struct Case {
+        Vec2 offset;
+        int pieces;
+    };
+    for (const Case c : {Case{{0, 0}, 1}, Case{{2, -1}, 1}, Case{{0.25f, 0}, 2}, Case{{0, 0.5f}, 2},
+                         Case{{0.25f, 0.4f}, 4}, Case{{-0.35f, 1.7f}, 4}}) {
+        std::array<Texture_Piece, 4> pieces{};
+        ASSERT_EQ(wrapped_pieces(c.offset, pieces), c.pieces);
+        for (float s : {0.05f, 0.3f, 0.6f, 0.95f})
+            for (float t : {0.05f, 0.45f, 0.55f, 0.95f}) {
+                int hits = 0;
+                for (int i = 0; i < c.pieces; ++i) {
+                    const auto& p = pieces[static_cast<size_t>(i)];
+                    if (s < p.st0.x || s > p.st1.x || t < p.st0.y || t > p.st1.y) continue;
+                    ++hits;
+                    const float u = p.uv0.x + (p.uv1.x - p.uv0.x) * (s - p.st0.x) / (p.st1.x - p.st0.x);
+                    const float v = p.uv0.y + (p.uv1.y - p.uv0.y) * (t - p.st0.y) / (p.st1.y - p.st0.y);
+                    const float want_u = s + c.offset.x - std::floor(s + c.offset.x);
+                    const float want_v = 1 - (t + c.offset.y - std::floor(t + c.offset.y));
+                    EXPECT_NEAR(u, want_u, 1e-4f);
+                    EXPECT_NEAR(v, want_v, 1e-4f);
+                }
+                EXPECT_EQ(hits, 1) << s << "," << t;
+            }
+    }
+}
+
+TEST(SpriteMask, RectFromSpriteOrSizeAndLookupUpTheTree) {
+    Engine engine;
+    auto& holder = engine.scene().create("holder");
+    holder.local_position = {1, 1, 0};
+    auto& mask = holder.add<Sprite_Mask>();
+    mask.size = {2, 4};
+    EXPECT_EQ(mask_rect(mask, nullptr), (World_Rect{0, -1, 2, 3}));
+    const Bitmap img = picture(100, 100, {0, 0}, 50);
+    EXPECT_EQ(mask_rect(mask, &img), (World_Rect{1, 1, 3, 3}));
+
+    auto& child = engine.scene().create("child", &holder).add<Sprite_Renderer>();
+    EXPECT_EQ(child.find_mask(), &mask);
+    auto& other = engine.scene().create("other").add<Sprite_Mask>();
+    child.mask = other.handle_as<Sprite_Mask>();
+    EXPECT_EQ(child.find_mask(), &other);
+    other.enabled = false;
+    EXPECT_EQ(child.find_mask(), nullptr);
+}
+
+TEST(InnerOutline, BandAlongTheInsideOfTheEdge) {
+    Bitmap img(20, 20);
+    for (int y = 4; y < 16; ++y)
+        for (int x = 4; x < 16; ++x) img.at(x, y) = {10, 20, 30, 255};
+    const Bitmap band = inner_outline(img, 2);
+    EXPECT_EQ(band.at(4, 10).a, 255);   // on the edge
+    EXPECT_EQ(band.at(5, 10).a, 255);   // inside the band
+    EXPECT_EQ(band.at(10, 10).a, 0);    // the middle stays clear
+    EXPECT_EQ(band.at(2, 10).a, 0);     // nothing outside the shape
+    EXPECT_EQ(band.at(10, 4), (Rgba8{255, 255, 255, 255}));
+    EXPECT_TRUE(inner_outline(img, 0).pixels == Bitmap(20, 20).pixels);
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "offscreen_fixture.h"
+#include "platform/render/render_world.h"
+#include "platform/render/sprite_renderer.h"
+
+using namespace platform;
+using offscreen::background;
+
+namespace {
+
+constexpr Rgba8 red{255, 0, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255}, green{0, 255, 0, 255};
+
+// 2 x 2 world units: left half one colour, right half the other.
+Bitmap halves(Rgba8 left, Rgba8 right) {
+    Bitmap b(100, 100);
+    b.pixels_per_unit = 50;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) b.at(x, y) = x < 50 ? left : right;
+    return b;
+}
+
+class SceneRender : public offscreen::Offscreen_Test {
+protected:
+    Sprite_Renderer& sprite(Scene& s, Rgba8 left, Rgba8 right, const char* key) {
+        return s.create(key).add<Sprite_Renderer>(s.engine().sprites().add(key, [=] { return halves(left, right); }));
+    }
+};
+
+// Left and right of the centre, and a corner, for each way of drawing a sprite.
+TEST_F(SceneRender, SpriteDrawingThroughTheCamera) {
+    struct Case {
+        const char* name;
+        std::function<void(Scene&, Sprite_Renderer&)> setup;
+        Rgba8 left, right;
+    };
+    const std::vector<Case> cases{
+        {"plain", [](Scene&, Sprite_Renderer&) {}, red, blue},
+        {"flip_x", [](Scene&, Sprite_Renderer& r) { r.flip_x = true; }, blue, red},
+        {"mirrored by scale", [](Scene&, Sprite_Renderer& r) { r.object().local_scale = {-1, 1}; }, blue, red},
+        {"texture offset wraps", [](Scene&, Sprite_Renderer& r) { r.main_tex_offset = {0.5f, 0}; }, blue, red},
+        {"tint multiplies", [](Scene&, Sprite_Renderer& r) { r.color = {0, 1, 1, 1}; }, Rgba8{0, 0, 0, 255}, blue},
+        {"disabled", [](Scene&, Sprite_Renderer& r) { r.enabled = false; }, background, background},
+        {"moved by the object", [](Scene&, Sprite_Renderer& r) { r.object().local_position = {1, 0, 0}; }, background, red},
+        {"inside a mask on the left",
+         [](Scene& s, Sprite_Renderer& r) {
+             auto& m = s.create("mask").add<Sprite_Mask>();
+             m.object().local_position = {-2.5f, 0, 0};
+             m.size = {5, 10};
+             r.mask = m.handle_as<Sprite_Mask>();
+             r.mask_interaction = Mask_Interaction::visible_inside_mask;
+         },
+         red, background},
+        {"outside the same mask",
+         [](Scene& s, Sprite_Renderer& r) {
+             auto& m = s.create("mask").add<Sprite_Mask>();
+             m.object().local_position = {-2.5f, 0, 0};
+             m.size = {5, 10};
+             r.mask = m.handle_as<Sprite_Mask>();
+             r.mask_interaction = Mask_Interaction::visible_outside_mask;
+         },
+         background, blue},
+        {"inside a mask that is missing", [](Scene&, Sprite_Renderer& r) { r.mask_interaction = Mask_Interaction::visible_inside_mask; },
+         background, background},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        render([&](Scene& s) { c.setup(s, sprite(s, red, blue, "halves")); });
+        EXPECT_EQ(pixel(90, 100), c.left);
+        EXPECT_EQ(pixel(110, 100), c.right);
+        EXPECT_EQ(pixel(5, 5), background);
+    }
+}
+
+TEST_F(SceneRender, DrawOrderDecidesWhatLiesOnTop) {
+    render([&](Scene& s) {
+        auto& front = sprite(s, green, green, "green");
+        front.order_in_layer = 2;
+        sprite(s, red, red, "red").order_in_layer = 1;  // made later, lower order
+        auto& room = sprite(s, white, white, "white");
+        room.sorting_layer = Sorting_Layer::Background;  // a lower layer beats any order
+        room.order_in_layer = 99;
+    });
+    EXPECT_EQ(pixel(100, 100), green);
+}
+
+TEST_F(SceneRender, OutlineLiesAlongTheInsideOfTheEdge) {
+    render([&](Scene& s) {
+        auto& r = sprite(s, blue, blue, "blue");
+        r.inner_outline_thickness = 1;
+        r.outline_color = {1, 1, 0, 1};
+    });
+    EXPECT_EQ(pixel(80, 100), (Rgba8{255, 255, 0, 255}));  // the sprite's left edge
+    EXPECT_EQ(pixel(100, 100), blue);
+    EXPECT_EQ(pixel(78, 100), background);
+}
+
+TEST_F(SceneRender, ScreenshotsAreStablePngFiles) {
+    render([&](Scene& s) { sprite(s, red, blue, "halves"); });
+    const auto dir = std::filesystem::temp_directory_path() / ("starcats_shot_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto read = [](const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    ASSERT_TRUE(app.save_screenshot((dir / "a.png").string()));
+    app.run_frames(1);
+    ASSERT_TRUE(app.save_screenshot((dir / "b.png").string()));
+    const std::string a = read(dir / "a.png");
+    EXPECT_EQ(a.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(a, read(dir / "b.png"));
+    EXPECT_FALSE(app.save_screenshot((dir / "missing" / "c.png").string()));
+    std::filesystem::remove_all(dir);
+}
+
+struct Load_Scene : Behaviour {
+    void update() override { scene().engine().load_scene("Next"); }
+};
+
+// A scene loaded at the end of a step is drawn in that same frame, through its
+// own camera, fitted to this window (not the default 1280 x 720).
+TEST_F(SceneRender, SceneLoadedDuringAFrameIsDrawnFittedToTheWindow) {
+    engine.register_scene("Next", [](Scene& s) {
+        auto& cam = s.create("Main Camera").add<Camera>();
+        cam.background = {0, 0, 0, 1};
+        auto& r = s.create("marker").add<Sprite_Renderer>(s.engine().sprites().add("marker", [] { return halves(green, green); }));
+        r.object().local_position = {4, 0, 0};  // 80 pixels right of the centre
+    });
+    render([](Scene& s) { s.create("loader").add<Load_Scene>(); });
+    EXPECT_EQ(engine.scene().name(), "Next");
+    EXPECT_EQ(pixel(180, 100), green);
+    EXPECT_EQ(pixel(100, 100), (Rgba8{0, 0, 0, 255}));
+}
+
+struct Quit_After : Behaviour {
+    int frames = 3;
+    void update() override {
+        if (--frames == 0) scene().engine().quit();
+    }
+};
+
+TEST_F(SceneRender, LoopRunsUntilTheGameQuits) {
+    render([](Scene& s) { s.create("quitter").add<Quit_After>(); }, 0);
+    app.run();
+    EXPECT_TRUE(engine.quit_requested());
+    EXPECT_EQ(engine.scene().find<Quit_After>()->frames, 0);
+}
+
+}  // namespace
