@@ -1,5 +1,7 @@
 #include "ui/Ui_Build.h"
 
+#include "platform/engine.h"
+
 using namespace platform;
 
 Game_Object& ui_node(Game_Object& parent, std::string name, const Ui_Place& place) {
@@ -22,6 +24,12 @@ Image& ui_box(Game_Object& parent, std::string name, const Ui_Place& place, Colo
     return image;
 }
 
+Image& ui_frame(Game_Object& parent, std::string name, const Ui_Place& place, art::Ui_Frame frame) {
+    Image& image = ui_box(parent, std::move(name), place, {1, 1, 1, 1});
+    image.sprite = art::ui_frame_sprite(parent.scene().engine().sprites(), frame);
+    return image;
+}
+
 Label& ui_label(Game_Object& parent, std::string name, const Ui_Place& place, std::string text, float font_size,
                 Color color, Text_Align align) {
     auto& label = ui_node(parent, std::move(name), place).add<Label>();
@@ -35,9 +43,19 @@ Label& ui_label(Game_Object& parent, std::string name, const Ui_Place& place, st
 
 Button& ui_button(Game_Object& parent, std::string name, const Ui_Place& place, std::string caption,
                   std::function<void()> on_click) {
-    Image& face = ui_box(parent, std::move(name), place, ui_color::button);
+    Image& face = ui_frame(parent, std::move(name), place, art::Ui_Frame::button);
     auto& button = face.object().add<Button>();
     button.on_click.add(std::move(on_click));
     ui_label(face.object(), "Text", ui_fill, std::move(caption), 30, ui_color::text);
     return button;
+}
+
+void Ui_Column::update() {
+    float y = 0;
+    for (Game_Object* child : object().children()) {
+        auto* rt = child->get<Rect_Transform>();
+        if (!rt || !child->active_self()) continue;
+        rt->offset.y = y;
+        y += rt->size.y + spacing;
+    }
 }

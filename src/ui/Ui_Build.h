@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "art/ui_art.h"
 #include "platform/widgets/widgets.h"
 
 // Where a widget sits in its parent: a point anchor (0-1 on each axis), the pivot
@@ -27,6 +28,8 @@ inline constexpr Ui_Place ui_fill{{0, 0}, {0, 0}, {0, 0}, {0, 0}, true};
 
 platform::Game_Object& ui_node(platform::Game_Object& parent, std::string name, const Ui_Place& place);
 platform::Image& ui_box(platform::Game_Object& parent, std::string name, const Ui_Place& place, platform::Color color);
+// A box drawn with one of the interface's frames.
+platform::Image& ui_frame(platform::Game_Object& parent, std::string name, const Ui_Place& place, art::Ui_Frame frame);
 platform::Label& ui_label(platform::Game_Object& parent, std::string name, const Ui_Place& place, std::string text,
                           float font_size, platform::Color color,
                           platform::Text_Align align = platform::Text_Align::center);
@@ -34,12 +37,18 @@ platform::Label& ui_label(platform::Game_Object& parent, std::string name, const
 platform::Button& ui_button(platform::Game_Object& parent, std::string name, const Ui_Place& place, std::string caption,
                             std::function<void()> on_click);
 
+// Stacks its shown children downwards from its top, `spacing` apart, so that a
+// hidden entry leaves no hole in a menu.
+class Ui_Column : public platform::Behaviour {
+public:
+    float spacing = 0;
+    void update() override;
+};
+
 // The shell's colours, so every screen reads alike.
 namespace ui_color {
 inline constexpr platform::Color text{0.93f, 0.95f, 1.0f, 1};
 inline constexpr platform::Color dim_text{0.65f, 0.7f, 0.82f, 1};
-inline constexpr platform::Color button{0.2f, 0.33f, 0.55f, 0.95f};
-inline constexpr platform::Color panel{0.08f, 0.1f, 0.18f, 0.94f};
 inline constexpr platform::Color veil{0, 0, 0, 0.55f};
 inline constexpr platform::Color warning{0.75f, 0.18f, 0.18f, 1};
 }  // namespace ui_color
