@@ -3,8 +3,10 @@
 #include <string>
 
 #include "core/EventManager.h"
+#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/tween.h"
 
 std::optional<Panel_name> Panel_name_from_text(std::string_view text) {
     for (int32_t raw = 0; enum_valid(Panel_name{}, raw); ++raw)
@@ -54,4 +56,13 @@ void UI_Manager::Close_all_panel() {
 
 void UI_Manager::Update_Cat_info() {
     for (Panel_Base* panel : panel_Bases) panel->Update_Cat_info();
+}
+
+void UI_Manager::Shack_Camera(float power_value, float duration) {
+    platform::Camera* camera = scene().find<platform::Camera>();
+    if (!camera) return;
+    auto& tweens = scene().tweens();
+    // A shake starts from where the camera is; one begun mid-shake would end off centre.
+    tweens.complete_all(&camera->object());
+    tweens.shake_position(camera->object(), power_value, duration, 10, 90, true).set_unscaled();
 }

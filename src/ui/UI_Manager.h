@@ -50,6 +50,8 @@ public:
     void Close_Cur_panel();
     void Close_all_panel();
     void Update_Cat_info();
+    // Seconds first, then strength, as the callers pass them.
+    void Shack_Camera(float power_value, float duration);
 };
 
 // The panel an enumerator name stands for, letter for letter.

@@ -5,6 +5,7 @@
 
 #include "audio/Audio_Manager.h"
 #include "data/Game_Tables.h"
+#include "platform/camera.h"
 #include "platform/engine.h"
 #include "support/Recording_Output.h"
 #include "support/Test_Folder.h"
@@ -124,6 +125,24 @@ TEST_F(UIManagerTest, RegistryTakesLevelsFromTheArchiveAndKeepsTheFirstOfAName) 
 
     ui->Update_Cat_info();
     EXPECT_EQ(storage->cat_updates + sleep->cat_updates, 2);
+}
+
+TEST_F(UIManagerTest, CameraShakesForItsSecondsAndSettlesWhereItWas) {
+    auto& camera = engine.scene().create("Main Camera").add<platform::Camera>();
+    const platform::Vec3 home{0.5f, -1, -10};
+    camera.object().set_position(home);
+    ui->Shack_Camera(0.5f, 1);
+    float farthest = 0;
+    for (int i = 0; i < 12; ++i) {
+        engine.step(0.02f);
+        farthest = std::max(farthest, platform::flat_distance(camera.object().position(), home));
+    }
+    EXPECT_GT(farthest, 0.1f);
+    EXPECT_LE(farthest, 1.5f) << "strength 1 in each direction";
+    ui->Shack_Camera(1, 1);  // a new shake while the first still runs
+    engine.set_time_scale(0);  // and the game paused meanwhile
+    for (int i = 0; i < 60; ++i) engine.step(0.02f);
+    EXPECT_EQ(camera.object().position(), home);
 }
 
 }  // namespace
