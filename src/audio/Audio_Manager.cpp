@@ -8,19 +8,17 @@
 #include "platform/random.h"
 
 void Audio_Manager::Inite_Instance() {
-    auto& audio = scene().engine().audio();
     table_clips_.clear();
-    for (const auto& list : Audio_Table->Audio_item_Tabl) {
-        auto& clips = table_clips_.emplace_back();
-        for (const auto& item : list.Auido_item_list) clips.push_back(Make_Audio_Clip(audio, item));
-    }
-    cat_clips_.clear();
-    for (const auto& item : Audio_Table->Cat_list) cat_clips_.push_back(Make_Audio_Clip(audio, item));
-
+    for (const auto& list : Audio_Table->Audio_item_Tabl) table_clips_.emplace_back(list.Auido_item_list.size(), unmade);
+    cat_clips_.assign(Audio_Table->Cat_list.size(), unmade);
     Sxf_Audio_source = &object().add<platform::Audio_Source>();
     Bgm_Audio_source = &object().add<platform::Audio_Source>();
     normale_bgm = Find_clip(Audio_Type::BGM, normale_bgm_name);
-    Boss_bgm = Find_clip(Audio_Type::BGM, Boss_bgm_name);
+}
+
+platform::Clip_Id Audio_Manager::Clip_of(platform::Clip_Id& slot, const Audio_Item& item) {
+    if (slot == unmade) slot = Make_Audio_Clip(scene().engine().audio(), item);
+    return slot;
 }
 
 void Audio_Manager::start() {
@@ -61,7 +59,8 @@ platform::Clip_Id Audio_Manager::Find_clip(Audio_Type type, std::string_view aud
         platform::log_error("找不到音效 " + std::string(enum_name(type)) + " " + std::string(audio_name));
         return platform::no_clip;
     }
-    return table_clips_[static_cast<size_t>(place.list)][static_cast<size_t>(place.item)];
+    const auto list = static_cast<size_t>(place.list), item = static_cast<size_t>(place.item);
+    return Clip_of(table_clips_[list][item], Audio_Table->Audio_item_Tabl[list].Auido_item_list[item]);
 }
 
 void Audio_Manager::Play_vxf_audio(Audio_Type type, std::string_view audio_name) {
@@ -83,7 +82,8 @@ void Audio_Manager::Play_single_audio(std::string_view audio_name) {
 void Audio_Manager::Player_Random_Cat(int random_value) {
     auto& random = platform::random();
     if (random.range(0, 101) >= random_value || cat_clips_.empty()) return;
-    Play_audio_clip(cat_clips_[static_cast<size_t>(random.index(static_cast<int>(cat_clips_.size())))]);
+    const auto pick = static_cast<size_t>(random.index(static_cast<int>(cat_clips_.size())));
+    Play_audio_clip(Clip_of(cat_clips_[pick], Audio_Table->Cat_list[pick]));
 }
 
 void Audio_Manager::Play_Random_auido(std::string_view audio_name) {
@@ -118,6 +118,7 @@ void Audio_Manager::Play_Other_bgm(std::string_view bgm_name) {
 }
 
 void Audio_Manager::Player_Boss_bgm() {
+    if (Boss_bgm == platform::no_clip) Boss_bgm = Find_clip(Audio_Type::BGM, Boss_bgm_name);
     if (Boss_bgm != platform::no_clip) Switch_Bgm(Boss_bgm);
 }
 

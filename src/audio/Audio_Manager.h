@@ -19,7 +19,7 @@ public:
     platform::Audio_Source* Sxf_Audio_source = nullptr;
     platform::Audio_Source* Bgm_Audio_source = nullptr;
     platform::Clip_Id normale_bgm = platform::no_clip;
-    platform::Clip_Id Boss_bgm = platform::no_clip;
+    platform::Clip_Id Boss_bgm = platform::no_clip;  // made when first played
     platform::Clip_Id Cur_Bgm = platform::no_clip;
     const Audio_Data_Table* Audio_Table;
     platform::Slider* sxf_slider = nullptr;
@@ -65,6 +65,11 @@ protected:
 private:
     void inite_Bgm();
     void Switch_Bgm(platform::Clip_Id clip);
+
+    // Clips are rendered when first played: the start of a scene then pays only for
+    // its music, and the battle music waits for the first battle.
+    static constexpr platform::Clip_Id unmade = -1;
+    platform::Clip_Id Clip_of(platform::Clip_Id& slot, const Audio_Item& item);
 
     // Beside the table's lists and items, index for index.
     std::vector<std::vector<platform::Clip_Id>> table_clips_;

@@ -162,7 +162,7 @@ TEST_F(AudioManagerTest, RandomCatVoiceByChanceAndGroupsByName) {
     EXPECT_NE(std::count(voices.begin(), voices.end(), "猫叫1"), 0);
     EXPECT_NE(std::count(voices.begin(), voices.end(), "猫叫2"), 0) << "every voice can come up";
 
-    const auto clip = engine.audio().find_clip("UI_小选择通用");
+    const auto clip = audio.Find_clip(Audio_Type::UI, "UI_小选择通用");
     audio.audio_data_list = {{"空", {}}, {"选择", {clip}}};
     audio.Play_Random_auido("空");
     audio.Play_Random_auido("别的");
@@ -171,13 +171,23 @@ TEST_F(AudioManagerTest, RandomCatVoiceByChanceAndGroupsByName) {
     EXPECT_EQ(output.take(), (Names{"UI_小选择通用"}));
 }
 
-TEST_F(AudioManagerTest, ASceneChangeReusesTheEnginesClips) {
-    create();
+TEST_F(AudioManagerTest, ClipsAreMadeWhenFirstPlayedOncePerEngine) {
+    Audio_Manager& audio = create();
+    EXPECT_EQ(engine.audio().clip_count(), 1u) << "only the music that starts";
+    const auto play_all = [](Audio_Manager& manager) {
+        manager.Play_vxf_audio(Audio_Type::UI, "UI_大按钮通用");
+        manager.Play_vxf_audio(Audio_Type::UI, "UI_大按钮通用");
+        manager.Player_Boss_bgm();
+        for (int i = 0; i < 20; ++i) manager.Player_Random_Cat(101);
+    };
+    play_all(audio);
     const size_t clips = engine.audio().clip_count();
-    EXPECT_EQ(clips, 6u);
+    EXPECT_EQ(clips, 5u);
+
     engine.register_scene("Next", [this](platform::Scene& scene) { scene.create("Audio").add<Audio_Manager>(table); });
     engine.load_scene_now("Next");
-    EXPECT_EQ(engine.audio().clip_count(), clips);
+    play_all(*Audio_Manager::Instance());
+    EXPECT_EQ(engine.audio().clip_count(), clips) << "the next scene reuses them";
     EXPECT_TRUE(log.errors().empty()) << log.errors()[0];
 }
 
