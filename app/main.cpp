@@ -11,11 +11,13 @@
 #include "core/Scenes.h"
 #include "data/All_Tables.h"
 #include "data/Game_Tables.h"
+#include "data/Table_Loader.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/sdl/sdl_app.h"
 
 namespace {
 
@@ -57,6 +59,33 @@ int run_headless(const Launch_Options& options) {
     return 0;
 }
 
+// The window, or an offscreen one for --screenshot: the same drawing path either way.
+int run_window(const Launch_Options& options) {
+    if (!load_tables_or_report()) return 1;
+    const bool offscreen = options.mode == Launch_Mode::screenshot;
+    platform::random().seed(offscreen ? options.seed.value_or(1) : clock_seed());
+    platform::Engine engine;
+    register_game_scenes(engine);
+    platform::sdl::Sdl_App app(engine);
+    platform::sdl::Window_Options window;
+    window.offscreen = offscreen;
+    window.text_folders = {asset_dir() + "/Data"};
+    if (!app.open(window)) return 1;
+    // A screenshot of the colony still passes through the title scene, as a player does.
+    engine.load_scene_now("Main");
+    if (offscreen && options.scene == "Game") engine.load_scene_now("Game");
+    if (!offscreen) {
+        app.run();
+        return 0;
+    }
+    app.run_frames(options.frames);
+    if (!app.save_screenshot(options.screenshot_file)) {
+        std::fprintf(stderr, "could not write %s\n", options.screenshot_file.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,9 +105,10 @@ int main(int argc, char** argv) {
         case Launch_Mode::headless:
             open_log_file();
             return run_headless(options);
-        default:
-            (void)clock_seed;
-            std::fputs("this build has no window yet\n", stderr);
-            return 1;
+        case Launch_Mode::play:
+        case Launch_Mode::screenshot:
+            open_log_file();
+            return run_window(options);
     }
+    return 2;
 }

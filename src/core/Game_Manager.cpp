@@ -13,6 +13,7 @@
 #include "data/Game_Tables.h"
 #include "genetics/Gene_Manager.h"
 #include "platform/engine.h"
+#include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "rooms/Egg_Base.h"
@@ -24,6 +25,8 @@ void Game_Manager::start() {
     engine.target_frame_rate = 60;
     Cur_Game_Speed = 1;
     is_andriod = engine.platform_name == "Android";
+    if (auto* camera = scene().find<platform::Camera>())
+        camera->orthographic_size = is_andriod ? camera_size_android : camera_size;
     if (!material_Data_Table) material_Data_Table = &game_tables().material;
     if (!Cat_Color_Table) Cat_Color_Table = &game_tables().looks;
     if (!name_Table) name_Table = &game_tables().names;
