@@ -9,7 +9,8 @@
 
 void Audio_Manager::Inite_Instance() {
     table_clips_.clear();
-    for (const auto& list : Audio_Table->Audio_item_Tabl) table_clips_.emplace_back(list.Auido_item_list.size(), unmade);
+    for (const auto& list : Audio_Table->Audio_item_Tabl)
+        table_clips_.emplace_back(list.Auido_item_list.size(), unmade);
     cat_clips_.assign(Audio_Table->Cat_list.size(), unmade);
     Sxf_Audio_source = &object().add<platform::Audio_Source>();
     Bgm_Audio_source = &object().add<platform::Audio_Source>();
@@ -90,7 +91,8 @@ void Audio_Manager::Play_Random_auido(std::string_view audio_name) {
     for (const auto& group : audio_data_list) {
         if (group.audio_name != audio_name) continue;
         if (group.audio_list.empty()) return;
-        Play_audio_clip(group.audio_list[static_cast<size_t>(platform::random().index(static_cast<int>(group.audio_list.size())))]);
+        Play_audio_clip(
+            group.audio_list[static_cast<size_t>(platform::random().index(static_cast<int>(group.audio_list.size())))]);
         return;
     }
 }

@@ -56,14 +56,15 @@ void read_recipe(const Json_Reader& clip, std::string_view prefix, Synth_Recipe&
     read_bounded(clip, "bpm", recipe.bpm, 1, 1000);
     const Json_Reader voices = clip.child("voices");
     const auto no_label = [](const Json_Reader&) { return std::string(); };
-    for_each_row(voices, std::string(prefix) + "voice ", no_label, [&](const Json_Reader& row, size_t) {
-        read_voice(row, recipe.voices.emplace_back());
-    });
+    for_each_row(voices, std::string(prefix) + "voice ", no_label,
+                 [&](const Json_Reader& row, size_t) { read_voice(row, recipe.voices.emplace_back()); });
     if (voices.kind() == Json_Reader::Kind::array && voices.size() == 0) voices.problem("must not be empty");
     if (synth_length(recipe) > max_clip_seconds) clip.problem("is longer than 120 seconds");
 }
 
-const auto name_label = [](const Json_Reader& element) { return element.child("Audio_name").peek_string().value_or(""); };
+const auto name_label = [](const Json_Reader& element) {
+    return element.child("Audio_name").peek_string().value_or("");
+};
 
 // Reads one list of items; `kind` is the prefix every name must carry (Null for none).
 void read_items(const Json_Reader& list, const std::string& prefix, Audio_Type kind, std::vector<Audio_Item>& items) {

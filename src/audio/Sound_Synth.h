@@ -25,12 +25,12 @@ struct Synth_Voice {
     float decay = 0.05f;
     float sustain = 0.6f;  // level 0-1
     float release = 0.05f;
-    float duty = 0.5f;        // square waves only
-    float slide = 0;          // semitones per second over each note (zaps, drops)
-    float noise = 0;          // 0-1 of white noise mixed into a tonal wave
-    float lowpass = 0;        // Hz, 0 for none; softens square waves and noise
-    float vibrato = 0;        // semitones of depth
-    float vibrato_rate = 5;   // Hz
+    float duty = 0.5f;       // square waves only
+    float slide = 0;         // semitones per second over each note (zaps, drops)
+    float noise = 0;         // 0-1 of white noise mixed into a tonal wave
+    float lowpass = 0;       // Hz, 0 for none; softens square waves and noise
+    float vibrato = 0;       // semitones of depth
+    float vibrato_rate = 5;  // Hz
 };
 
 struct Synth_Recipe {

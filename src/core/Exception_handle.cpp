@@ -4,10 +4,8 @@
 
 void Exception_handle::awake() {
     if (!IsHandler) return;
-    listener_ = platform::add_log_listener(
-        [this](const std::string& message, const std::string& stack_trace, platform::Log_Type type) {
-            handler_2(message, stack_trace, type);
-        });
+    listener_ = platform::add_log_listener([this](const std::string& message, const std::string& stack_trace,
+                                                  platform::Log_Type type) { handler_2(message, stack_trace, type); });
 }
 
 void Exception_handle::on_destroy() {
@@ -21,8 +19,8 @@ void Exception_handle::handler_2(const std::string& message, const std::string& 
         return;
     if (exepat_txt_part) exepat_txt_part->set_active(true);
     if (exepat_txt)
-        exepat_txt->text = std::string("LogType:") + platform::log_type_name(type) + "\n[exception message]:" + message +
-                           "\n[stack trace]：" + stack_trace;
+        exepat_txt->text = std::string("LogType:") + platform::log_type_name(type) +
+                           "\n[exception message]:" + message + "\n[stack trace]：" + stack_trace;
     scene().engine().set_time_scale(1);
 }
 

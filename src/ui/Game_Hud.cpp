@@ -13,7 +13,8 @@ namespace {
 constexpr float bar_height = 84;
 constexpr float counter_width = 300;
 
-platform::Label& counter(platform::Game_Object& bar, int slot, const char* name, Material_type kind, const char* caption) {
+platform::Label& counter(platform::Game_Object& bar, int slot, const char* name, Material_type kind,
+                         const char* caption) {
     const Vec2 at{36 + counter_width * static_cast<float>(slot), 0};
     auto& icon = ui_box(bar, std::string(name) + "_icon", ui_at({0, 0.5f}, {56, 56}, at), {1, 1, 1, 1});
     icon.sprite = art::item_icon(bar.scene().engine().sprites(), kind);
@@ -46,7 +47,8 @@ void build_speed_button(platform::Game_Object& bar) {
 platform::Canvas& build_game_hud(platform::Scene& scene, UI_Manager& ui) {
     platform::Game_Object& root = scene.create("Canvas");
     auto& canvas = root.add<platform::Canvas>();
-    platform::Game_Object& bar = ui_frame(root, "Top_Bar", ui_at({0.5f, 0}, {1920, bar_height}), art::Ui_Frame::top_bar).object();
+    platform::Game_Object& bar =
+        ui_frame(root, "Top_Bar", ui_at({0.5f, 0}, {1920, bar_height}), art::Ui_Frame::top_bar).object();
     ui.Oil_material = &counter(bar, 0, "Oil_material", Material_type::初级燃料, "燃料");
     ui.battary_material = &counter(bar, 1, "battary_material", Material_type::电池, "电池");
     ui.Food_material = &counter(bar, 2, "Food_material", Material_type::素罐头, "罐头");

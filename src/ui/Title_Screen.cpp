@@ -50,12 +50,11 @@ Main_Panel& build_title_screen(platform::Scene& scene, Exception_handle& errors)
     menu_item(menu, "Clear_btn", "清除存档", [&panel] { panel.Clear_Achidata(); });
     menu_item(menu, "Exit_btn", "退出游戏", [&panel] { panel.Exit_Game(); });
 
-    panel.Dianzhang_btn =
-        &ui_button(root, "Dianzhang_btn", ui_at({0, 1}, {200, 80}, {40, -40}), "点赞", [&panel] { panel.Click_Dianzhang(); })
-             .object();
-    panel.Video_btn =
-        &ui_button(root, "Video_btn", ui_at({0, 1}, {240, 80}, {270, -40}), "教程视频", [&panel] { panel.open_url(); })
-             .object();
+    const auto corner = [&](const char* name, float x, float w, const char* caption, std::function<void()> click) {
+        return &ui_button(root, name, ui_at({0, 1}, {w, 80}, {x, -40}), caption, std::move(click)).object();
+    };
+    panel.Dianzhang_btn = corner("Dianzhang_btn", 40, 200, "点赞", [&panel] { panel.Click_Dianzhang(); });
+    panel.Video_btn = corner("Video_btn", 270, 240, "教程视频", [&panel] { panel.open_url(); });
     panel.Version_Txt = &ui_label(root, "Version_Txt", ui_at({1, 1}, {500, 50}, {-36, -30}), "", 26, ui_color::dim_text,
                                   platform::Text_Align::right);
 

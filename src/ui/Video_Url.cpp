@@ -13,18 +13,12 @@ bool starts_with_nocase(std::string_view text, std::string_view prefix) {
 
 bool is_hex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
-// Letters, digits and the URL punctuation a video page needs. Quotes, brackets,
-// $, `, ;, |, <, >, \ and spaces are out; & stays for query strings, and no shell
-// ever sees the address anyway.
+// Letters, digits and the URL punctuation a video page needs. Quotes, parentheses,
+// braces, $, `, ;, |, <, >, \ and spaces are out; & stays for query strings, and
+// no shell ever sees the address anyway.
 bool allowed(char c) {
-    if (std::isalnum(static_cast<unsigned char>(c))) return true;
-    switch (c) {
-        case '-': case '.': case '_': case '~': case ':': case '/': case '?': case '#':
-        case '[': case ']': case '@': case '!': case '&': case '+': case ',': case '=': case '%':
-            return true;
-        default:
-            return false;
-    }
+    constexpr std::string_view punctuation = "-._~:/?#[]@!&+,=%";
+    return std::isalnum(static_cast<unsigned char>(c)) || punctuation.find(c) != std::string_view::npos;
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ TEST(SoundSynthTest, NotesStartAndEndAtSilenceAndLoudMixesClamp) {
     const Synth_Pcm pcm = render_synth(recipe);
     const size_t note = pcm.samples.size() / 2;
     // No clicks: each note fades in from and out to nothing.
-    for (size_t i : {size_t{0}, note - 1, note, pcm.samples.size() - 1}) EXPECT_LT(std::abs(pcm.samples[i]), 0.05f) << i;
+    for (size_t i : {size_t{0}, note - 1, note, pcm.samples.size() - 1})
+        EXPECT_LT(std::abs(pcm.samples[i]), 0.05f) << i;
     float peak = 0;
     for (float s : pcm.samples) peak = std::max(peak, std::abs(s));
     EXPECT_FLOAT_EQ(peak, 1.0f);

@@ -94,8 +94,8 @@ protected:
     void TearDown() override { set_asset_dir(""); }
 
     std::vector<std::string> problems_of(const std::string& ui_items, const std::string& cats = good_cat) {
-        write_text(folder.file("Data/Audio_Data_Table.json"),
-                   R"({"Audio_item_Tabl":[{"Type":5,"Auido_item_list":[)" + ui_items + R"(]}],"Cat_list":[)" + cats + "]}");
+        write_text(folder.file("Data/Audio_Data_Table.json"), R"({"Audio_item_Tabl":[{"Type":5,"Auido_item_list":[)" +
+                                                                  ui_items + R"(]}],"Cat_list":[)" + cats + "]}");
         const auto loaded = load_table<Audio_Data_Table>();
         EXPECT_EQ(loaded.table.has_value(), loaded.problems.empty());
         return loaded.problems;
@@ -120,11 +120,15 @@ TEST_F(BrokenSoundTable, EachBrokenRuleIsNamed) {
         {R"({)" + clip + "}", "Audio_name: missing"},
         {R"({"Audio_name":"UI_a","Auido_clip":{"voices":[]}})", "voices: must not be empty"},
         {R"({"Audio_name":"UI_a","Auido_clip":{"voices":[{"wave":"organ","notes":"C5"}]}})", "wave: must be"},
-        {R"({"Audio_name":"UI_a","Auido_clip":{"voices":[{"wave":"sine","notes":"Q5:1"}]}})", "bad pitch in note \"Q5:1\""},
+        {R"({"Audio_name":"UI_a","Auido_clip":{"voices":[{"wave":"sine","notes":"Q5:1"}]}})",
+         "bad pitch in note \"Q5:1\""},
         {R"({"Audio_name":"UI_a","Auido_clip":{"voices":[{"wave":"sine","notes":""}]}})", "notes: must hold"},
-        {R"({"Audio_name":"UI_a","Auido_clip":{"voices":[{"wave":"sine","notes":"C5","gain":2}]}})", "gain: must be from"},
-        {R"({"Audio_name":"UI_a","Auido_clip":{"bpm":0,"voices":[{"wave":"sine","notes":"C5"}]}})", "bpm: must be from"},
-        {R"({"Audio_name":"UI_a","Auido_clip":{"voices":[{"wave":"sine","notes":"C5:500"}]}})", "longer than 120 seconds"},
+        {R"({"Audio_name":"UI_a","Auido_clip":{"voices":[{"wave":"sine","notes":"C5","gain":2}]}})",
+         "gain: must be from"},
+        {R"({"Audio_name":"UI_a","Auido_clip":{"bpm":0,"voices":[{"wave":"sine","notes":"C5"}]}})",
+         "bpm: must be from"},
+        {R"({"Audio_name":"UI_a","Auido_clip":{"voices":[{"wave":"sine","notes":"C5:500"}]}})",
+         "longer than 120 seconds"},
     };
     for (const Case& c : cases) {
         const auto problems = problems_of(c.items);

@@ -41,7 +41,8 @@ TEST_F(ExceptionHandleTest, OnlyErrorsOpenThePanel) {
     EXPECT_NE(text.find("exception_handle_test.cpp"), std::string::npos) << "the trace names where it was logged";
 
     platform::log_write(platform::Log_Type::exception, "boom");
-    EXPECT_TRUE(handle->exepat_txt->text.starts_with("LogType:Exception\n[exception message]:boom")) << "later errors replace the text";
+    EXPECT_TRUE(handle->exepat_txt->text.starts_with("LogType:Exception\n[exception message]:boom"))
+        << "later errors replace the text";
 }
 
 TEST_F(ExceptionHandleTest, DismissButtonHidesAndRestoresNormalSpeed) {

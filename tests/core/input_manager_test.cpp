@@ -91,7 +91,7 @@ TEST_F(InputManagerTest, PressOnACatsTriggerPicksItUpUntilRelease) {
 }
 
 TEST_F(InputManagerTest, PressesThatFindNoDraggableStartNothing) {
-    shape_at({-2, 0, 0}, "Character");  // draggable, but not on the trigger layer
+    shape_at({-2, 0, 0}, "Character");                    // draggable, but not on the trigger layer
     shape_at<platform::Behaviour>({2, 0, 0}, "Trigger");  // on the layer, but no combatant
     for (platform::Vec2 pixel : {platform::Vec2{100, 100}, platform::Vec2{60, 100}, platform::Vec2{140, 100}}) {
         press_at(pixel);

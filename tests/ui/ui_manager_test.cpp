@@ -139,7 +139,7 @@ TEST_F(UIManagerTest, CameraShakesForItsSecondsAndSettlesWhereItWas) {
     }
     EXPECT_GT(farthest, 0.1f);
     EXPECT_LE(farthest, 1.5f) << "strength 1 in each direction";
-    ui->Shack_Camera(1, 1);  // a new shake while the first still runs
+    ui->Shack_Camera(1, 1);    // a new shake while the first still runs
     engine.set_time_scale(0);  // and the game paused meanwhile
     for (int i = 0; i < 60; ++i) engine.step(0.02f);
     EXPECT_EQ(camera.object().position(), home);
