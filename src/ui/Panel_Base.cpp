@@ -35,7 +35,11 @@ void Panel_Base::Close_panel() {
     if (auto* ui = UI_Manager::Instance()) ui->Cur_panel = Panel_name::Null;
 }
 
-void Panel_Base::Open_up_level_panel() { Audio_Manager::Play(Audio_Type::UI, "UI_大按钮通用"); }
+void Panel_Base::Open_up_level_panel() {
+    Audio_Manager::Play(Audio_Type::UI, "UI_大按钮通用");
+    auto* ui = UI_Manager::Instance();
+    if (ui && ui->up_level_panel) ui->up_level_panel->Open_up_level(room_name);
+}
 
 void Panel_Base::Up_level_action(int32_t level) {
     if (level > 1 && Up_level_btn) Up_level_btn->set_active(false);

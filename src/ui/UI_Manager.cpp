@@ -44,12 +44,12 @@ void UI_Manager::Btn_Open_panel(std::string_view pane_name) {
 
 void UI_Manager::Close_Cur_panel() {
     platform::log_info("Close_Cur_panel");
-    if (up_level_panel && up_level_panel->active_self()) up_level_panel->set_active(false);
+    if (up_level_panel && up_level_panel->Is_open()) up_level_panel->Close();
     if (auto found = panel_dict.find(Cur_panel); found != panel_dict.end()) found->second->Close_panel();
 }
 
 void UI_Manager::Close_all_panel() {
-    if (up_level_panel && up_level_panel->active_self()) up_level_panel->set_active(false);
+    if (up_level_panel && up_level_panel->Is_open()) up_level_panel->Close();
     for (Panel_Base* panel : panel_Bases)
         if (panel->Is_open()) panel->Close_panel();
 }

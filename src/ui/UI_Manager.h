@@ -13,13 +13,14 @@
 #include "core/SigleManger.h"
 #include "platform/widgets/label.h"
 #include "ui/Panel_Base.h"
+#include "ui/Up_level_dialog.h"
 
 class UI_Manager : public SigleManger_Mono<UI_Manager> {
 public:
     Panel_name Cur_panel = Panel_name::Null;
     std::vector<Panel_Base*> panel_Bases;  // set in the scene
     std::map<Panel_name, Panel_Base*> panel_dict;
-    platform::Game_Object* up_level_panel = nullptr;
+    Up_level_dialog* up_level_panel = nullptr;
 
     platform::Label* Oil_material = nullptr;
     platform::Label* battary_material = nullptr;

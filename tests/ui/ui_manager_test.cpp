@@ -21,6 +21,17 @@ struct Test_Panel : Panel_Base {
 };
 struct Other_Panel : Panel_Base {};
 
+struct Upgrade : Up_level_dialog {
+    bool open = false;
+    std::vector<Room_name> asked;
+    void Open_up_level(Room_name room) override {
+        asked.push_back(room);
+        open = true;
+    }
+    bool Is_open() const override { return open; }
+    void Close() override { open = false; }
+};
+
 class UIManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -85,23 +96,25 @@ TEST_F(UIManagerTest, OneOpenPanelAtATimeWithItsSounds) {
 }
 
 TEST_F(UIManagerTest, EscapeAndCloseAllCloseWhatIsOpen) {
-    platform::Game_Object& upgrade = engine.scene().create("Up_level_panel");
+    Upgrade upgrade;
     ui->up_level_panel = &upgrade;
     ui->Btn_Open_panel("Storage");
+    storage->Open_up_level_panel();
+    EXPECT_EQ(upgrade.asked, std::vector<Room_name>{Room_name::仓库}) << "for the panel's own room";
     engine.input().press_key(platform::Key::escape);
     engine.step(0);
     EXPECT_FALSE(storage->Is_open());
     EXPECT_EQ(ui->Cur_panel, Panel_name::Null);
-    EXPECT_FALSE(upgrade.active_self()) << "the upgrade panel goes with it";
+    EXPECT_FALSE(upgrade.open) << "the upgrade panel goes with it";
 
-    upgrade.set_active(true);
+    upgrade.open = true;
     storage->Open_panel();
     sleep->Open_panel();  // two open at once, as a battle may find them
     output.plays.clear();
     ui->Close_all_panel();
     EXPECT_FALSE(storage->Is_open());
     EXPECT_FALSE(sleep->Is_open());
-    EXPECT_FALSE(upgrade.active_self());
+    EXPECT_FALSE(upgrade.open);
     EXPECT_EQ(output.take(), (Names{"UI_返回关闭按钮", "UI_返回关闭按钮"}));
 }
 
