@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/Audio_Manager.h"
 #include "colony/Abanden_Item.h"
 #include "colony/Cat_Control.h"
 #include "colony/Identity_Code.h"
@@ -19,6 +20,7 @@
 #include "rooms/Room_Manager.h"
 #include "rooms/Storage_Room.h"
 #include "rooms/Egg_Base.h"
+#include "ui/UI_Manager.h"
 
 void Game_Manager::start() {
     auto& engine = scene().engine();
@@ -46,6 +48,7 @@ void Game_Manager::start() {
         for (const Cat_Save_Data& record : archive.All_Cat_Data) Restore_Cat(record);
 
     Inite_Stock_And_Rooms(archive);
+    if (auto* ui = UI_Manager::Instance()) ui->Inite_Ui_manager(archive);
     Inite_Loose_Items_And_Room_Records(archive);
 
     complite_teacher = archive.Complite_teach;
@@ -142,11 +145,14 @@ void Game_Manager::Change_Wrok_effecty(int value) {
 void Game_Manager::Click_Game_speed_btn() {
     auto& engine = scene().engine();
     if (engine.time_scale() == 0) return;
+    Audio_Manager::Play(Audio_Type::UI, "UI_大按钮通用");
     float next;
     if (Cur_Game_Speed == 1) {
         next = 2;
+        if (speed_icon) speed_icon->sprite = two_speed_sprite;
     } else if (Cur_Game_Speed == 2) {
         next = 1;
+        if (speed_icon) speed_icon->sprite = one_speed_sprite;
     } else {
         return;
     }

@@ -8,6 +8,8 @@
 #include "colony/Work_Type.h"
 #include "core/SigleManger.h"
 #include "platform/math.h"
+#include "platform/sprite.h"
+#include "platform/widgets/image.h"
 
 struct Material_Data_Table;
 struct Cat_Color_Table;
@@ -39,6 +41,9 @@ public:
     bool is_andriod = false;
     bool dont_sleep = false;
     bool complite_teacher = false;
+    platform::Sprite_Id one_speed_sprite = platform::no_sprite;
+    platform::Sprite_Id two_speed_sprite = platform::no_sprite;
+    platform::Image* speed_icon = nullptr;
     std::vector<Cat_Control*> temp_cat;
     std::vector<Cat_Control*> idle_cats;
     platform::Game_Object* Item_contain = nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/Audio_Data_Table.h"
 #include "colony/Ship_Layout.h"
 #include "data/Material_Data_Table.h"
 #include "genetics/Cat_Color_Table.h"
@@ -14,6 +15,7 @@
 
 struct Game_Tables {
     Material_Data_Table material;
+    Audio_Data_Table audio;
     Gene_Data_Table genes;
     Cat_Color_Table looks;
     Cat_Name_Table names;
