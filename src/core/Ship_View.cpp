@@ -69,13 +69,16 @@ void add_backdrop(platform::Scene& scene, platform::Sprite_Registry& sprites) {
 
 }  // namespace
 
-void build_ship_view(platform::Scene& scene, const Ship_Layout& layout) {
-    auto& sprites = scene.engine().sprites();
+void build_sky_view(platform::Scene& scene) {
     auto& camera = scene.create("Main Camera");
     camera.local_position = camera_position;
     camera.add<platform::Camera>();
-    add_backdrop(scene, sprites);
+    add_backdrop(scene, scene.engine().sprites());
+}
+
+void build_ship_view(platform::Scene& scene, const Ship_Layout& layout) {
+    build_sky_view(scene);
     auto& hull = scene.create("Ship");
-    hull.add<platform::Sprite_Renderer>(art::ship_sprite(sprites, art_layout(layout))).sorting_layer =
+    hull.add<platform::Sprite_Renderer>(art::ship_sprite(scene.engine().sprites(), art_layout(layout))).sorting_layer =
         platform::Sorting_Layer::Ship;
 }

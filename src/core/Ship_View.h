@@ -5,3 +5,5 @@
 #include "platform/scene.h"
 
 void build_ship_view(platform::Scene& scene, const Ship_Layout& layout);
+// The camera and the turning backdrop alone, behind the title screen.
+void build_sky_view(platform::Scene& scene);

@@ -1,5 +1,6 @@
 #include "data/All_Tables.h"
 
+#include "audio/Audio_Data_Table.h"
 #include "data/Cat_Color_Table_Reader.h"
 #include "data/Cat_Name_Table_Reader.h"
 #include "data/Gene_Data_Table_Reader.h"
@@ -17,6 +18,7 @@ std::vector<std::string> check_table() {
 // One line per table asset.
 constexpr std::vector<std::string> (*all_tables[])() = {
     check_table<Material_Data_Table>,
+    check_table<Audio_Data_Table>,
     check_table<Gene_Data_Table>,
     check_table<Cat_Color_Table>,
     check_table<Cat_Name_Table>,

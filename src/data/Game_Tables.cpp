@@ -29,10 +29,12 @@ std::vector<std::string> load_game_tables() {
     Game_Tables tables;
     std::vector<std::string> problems;
     load_into(tables.material, problems);
+    load_into(tables.audio, problems);
     load_into(tables.genes, problems);
     load_into(tables.looks, problems);
     load_into(tables.names, problems);
     load_into(tables.layout, problems);
+    load_into(tables.room, problems);
     loaded() = std::move(tables);
     return problems;
 }

@@ -5,18 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "audio/Audio_Data_Table.h"
 #include "colony/Ship_Layout.h"
 #include "data/Material_Data_Table.h"
 #include "genetics/Cat_Color_Table.h"
 #include "genetics/Cat_Name_Table.h"
 #include "genetics/Gene_Data_Table.h"
+#include "rooms/Room_Data.h"
 
 struct Game_Tables {
     Material_Data_Table material;
+    Audio_Data_Table audio;
     Gene_Data_Table genes;
     Cat_Color_Table looks;
     Cat_Name_Table names;
     Ship_Layout layout;
+    Room_Data_Table room;
 };
 
 // Loads every table; the lines of every problem, empty when all loaded.

@@ -61,6 +61,10 @@ public:
     std::string version = "0.1.0";
     void quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }
+    // Hands an address to the system browser; the window backend installs it (a
+    // headless run has none). Returns false when nothing was opened.
+    std::function<bool(const std::string& url)> open_url_handler;
+    bool open_url(const std::string& url) const { return open_url_handler && open_url_handler(url); }
 
 private:
     Time time_;

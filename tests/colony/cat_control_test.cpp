@@ -106,7 +106,8 @@ TEST_F(CatAgent, WorkerJoinsItsRoomAndDrainsPowerThere) {
     const float before = cat.power;
     ASSERT_TRUE(until([&] { return cat.Cur_Work_Room != nullptr; }, 30));
     EXPECT_NEAR(cat.power, before, 1e-4) << "walking to a task costs nothing";
-    EXPECT_EQ(workshop.Cur_work_list, std::vector<Cat_Control*>{&cat});
+    ASSERT_EQ(workshop.Cur_work_list.size(), 1u);
+    EXPECT_TRUE(workshop.Has_Worker(&cat));
     EXPECT_EQ(cat.Cur_Task, nullptr);
     EXPECT_TRUE(work.is_Complite);
     EXPECT_EQ(cat.an->state_name(), "work");
@@ -265,7 +266,9 @@ TEST_F(CatAgent, HaulWithNoWayToItsStartIsGivenBack) {
     }));
     seconds(0.1f);
     EXPECT_EQ(cat.Cur_State, Cat_State_type::Idle);
-    EXPECT_EQ(tasks->IdleTask_pool, std::vector<Task_data*>{&haul});
+    // The fetch goes back to the room, which asks again; queued as well it would be delivered twice.
+    EXPECT_EQ(room(Room_name::实验室).cancelled_counts, 1);
+    EXPECT_TRUE(tasks->IdleTask_pool.empty());
 }
 
 TEST_F(CatAgent, IdleCatsStrollBetweenNearbyWaypoints) {

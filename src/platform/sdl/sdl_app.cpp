@@ -56,6 +56,7 @@ struct Sdl_App::State {
     Sdl_Audio_Output audio;
 
     ~State() {
+        engine.open_url_handler = nullptr;
         if (audio.is_open()) engine.audio().set_output(nullptr);
         widgets.reset();
         drawer.reset();
@@ -118,6 +119,9 @@ bool Sdl_App::open(const Window_Options& options) {
     s->drawer = std::make_unique<Scene_Drawer>(s->renderer, engine_.render(), (info.flags & SDL_RENDERER_ACCELERATED) != 0);
     s->widgets = std::make_unique<Widget_Drawer>(s->drawer->textures(), font);
     if (options.sound && !options.offscreen && s->audio.open()) engine_.audio().set_output(&s->audio);
+    // The game checks the address first; SDL hands it to the browser without a shell.
+    if (!options.offscreen)
+        engine_.open_url_handler = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
     state_ = std::move(s);
     return true;
 }

@@ -1,0 +1,54 @@
+#include "core/Input_Manager.h"
+
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+
+void Input_Manager::Inite_Instance() { trigger_mask_ = platform::layer_mask({"Trigger"}); }
+
+bool Input_Manager::Battle_over() const {
+    const Drag_Arena* arena = scene().find<Drag_Arena>();
+    return arena && arena->Battel_over();
+}
+
+void Input_Manager::update() {
+    const platform::Input& input = scene().engine().input();
+    Mouse_Down = false;
+    Mouse_Up = false;
+    mouse_scroll = input.scroll_wheel();
+    if (input.pointer_down()) {
+        Mouse_Down = true;
+        if (Battle_over()) return;
+        if (!On_Drag) Drag_Trigger();
+    }
+    if (input.pointer_up()) {
+        Mouse_Up = true;
+        if (!Battle_over()) On_Drag = false;
+    } else if (On_Drag && Battle_over()) {
+        On_Drag = false;
+    }
+}
+
+void Input_Manager::Drag_Trigger() {
+    const platform::Vec3 point = Get_Mouse_World_Pos();
+    if (check_mouse) check_mouse->set_position(point);
+    // A point query: what lies under the pointer. A short ray from the pointer would
+    // miss the very shape it starts inside.
+    if (scene().physics().overlap_point(point.xy(), trigger_mask_, hits_) == 0) return;
+    for (platform::Game_Object* hit : hits_) {
+        if (auto* target = hit->get<Drag_Target>()) {
+            platform::log_info(hit->name);
+            target->Drag_Trigger();
+            On_Drag = true;
+            return;
+        }
+    }
+    platform::log_info(hits_.front()->name);
+}
+
+platform::Vec3 Input_Manager::Get_Mouse_World_Pos() const {
+    const platform::Vec2 pixel = scene().engine().input().pointer_position();
+    const platform::Camera* camera = scene().find<platform::Camera>();
+    const platform::Vec2 world = camera ? camera->screen_to_world(pixel) : pixel;
+    return {world.x, world.y, drag_depth};
+}

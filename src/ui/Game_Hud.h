@@ -1,0 +1,11 @@
+#pragma once
+// The colony's own widgets: the top bar with its five stock counters, the game
+// speed button and the error panel, on the scene's one canvas. Room panels are
+// added to the same canvas by their rooms' builders and registered with the shell.
+#include "core/Exception_handle.h"
+#include "platform/widgets/canvas.h"
+#include "ui/UI_Manager.h"
+
+platform::Canvas& build_game_hud(platform::Scene& scene, UI_Manager& ui);
+// Last, so the error panel covers every panel added in between.
+void finish_game_hud(platform::Canvas& canvas, Exception_handle& errors);

@@ -1,0 +1,37 @@
+#pragma once
+// The title screen: start or continue the colony, begin anew, clear the save, quit,
+// the like button and the tutorial video. Continue is offered only when a game was
+// saved; the video button only when its address is a plain web address.
+#include <string>
+
+#include "platform/scene.h"
+#include "platform/widgets/label.h"
+
+class Main_Panel : public platform::Behaviour {
+public:
+    Main_Panel();
+
+    platform::Label* Version_Txt = nullptr;
+    bool Had_Achidata = false;
+    platform::Game_Object* Continue_btn = nullptr;
+    platform::Game_Object* play_Panel = nullptr;
+    platform::Game_Object* Dianzhang_btn = nullptr;
+    platform::Game_Object* Video_btn = nullptr;
+    std::string Video_Url;  // the build's setting unless changed
+
+    void start() override;
+
+    void Click_Play_btn();
+    void Continue_game();
+    void New_Paly_Game();
+    void Player_Game();
+    void Clear_Achidata();
+    void Exit_Game();
+    void Click_Dianzhang();
+    // True when the address went to the browser.
+    bool open_url();
+    void Close_play_Panel();
+
+private:
+    void Show_saved_game(bool had);
+};
