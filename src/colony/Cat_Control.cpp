@@ -110,6 +110,8 @@ void Cat_Control::Inite_Action(const Egg_Base& egg) {
     Refresh_Power_Bar();
     Update_speed();
     is_inite = true;
+    // A new cat is an idle cat: the hand-out looks for work again.
+    if (auto* tasks = Task_Manager::Instance()) tasks->Not_Work_Cat = false;
 }
 
 void Cat_Control::update() {

@@ -32,6 +32,12 @@ TEST_F(CatAgent, NewCatFromItsEgg) {
     EXPECT_EQ(cat.object().tag, "Cat");
 }
 
+TEST_F(CatAgent, NewCatWakesTheHandOut) {
+    tasks->Not_Work_Cat = true;  // every cat was busy
+    spawn(door, 1);
+    EXPECT_FALSE(tasks->Not_Work_Cat) << "a hatched cat is idle and can be given work";
+}
+
 TEST_F(CatAgent, FallsAsleepAtPowerTenOrLess) {
     struct Case {
         float drain;
@@ -176,20 +182,26 @@ TEST_F(CatAgent, LoadItemFetchesAndDelivers) {
 
 TEST_F(CatAgent, TakeItemPicksALooseItemUpAndCarriesItToStorage) {
     for (bool storage_accepts : {true, false}) {
+        clear_cats();
         Cat_Control& cat = spawn(door, 1);
+        auto& storage = room(Room_name::仓库);
+        storage.accepts = storage_accepts;
+        storage.received.clear();
         Material_Data can;
         can.material_Type = Material_type::肉罐头;
         can.Item_Code = 77;
         const Vec3 spot = nodes->layout->room(Room_name::指挥室)->Work_Point;
-        game->Spawn_abanden_Item(can, spot, 1);
-        auto& storage = room(Room_name::仓库);
-        storage.accepts = storage_accepts;
-        storage.received.clear();
+        auto& loose = engine.scene().create("Abanden_Item").add<Abanden_Item>();
+        loose.inite_Item(can, 1);
+        loose.object().set_position(spot);
+        tasks->Add_Abanden_Item(&loose);
         Task_data& take = task(Task_Type::Take_Item, Work_Type::搬运, nullptr, &storage);
         take.Start_point = spot;
         take.item_level_number = 1;
         take.material_data = can;
         ASSERT_TRUE(cat.Set_Task(&take));
+        ASSERT_TRUE(until([&] { return cat.To_End; }, 30)) << "picked up";
+        EXPECT_TRUE(tasks->All_Abanden_Item.empty());
         ASSERT_TRUE(until([&] { return cat.Cur_State == Cat_State_type::Idle; }, 60));
         if (storage_accepts) {
             EXPECT_TRUE(tasks->All_Abanden_Item.empty());
@@ -199,7 +211,6 @@ TEST_F(CatAgent, TakeItemPicksALooseItemUpAndCarriesItToStorage) {
             EXPECT_EQ(tasks->All_Abanden_Item.front()->Data, can);
             EXPECT_LT(platform::flat_distance(tasks->All_Abanden_Item.front()->object().position(),
                                               storage.inter_Point->position()), 0.2f);
-            tasks->All_Abanden_Item.clear();
         }
     }
 }
