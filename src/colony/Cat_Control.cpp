@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "art/cat_art.h"
-#include "art/item_art.h"
 #include "colony/Node_Manager.h"
 #include "colony/Task_Manager.h"
 #include "core/EventManager.h"

@@ -233,6 +233,18 @@ TEST_F(CatAgent, CancelledWhileCarryingDropsTheLoadWhereItStands) {
     EXPECT_TRUE(haul.is_Complite) << "the dropped load gets its own task";
 }
 
+TEST_F(CatAgent, FetchGivenUpBeforeThePickupReleasesTheStock) {
+    Cat_Control& cat = spawn(door, 1);
+    Task_data& haul = task(Task_Type::Load_Item, Work_Type::搬运, &room(Room_name::仓库), &room(Room_name::实验室));
+    stock->Set_New_Material(haul.material_data, 1);
+    stock->Lock_Material_type(haul.material_data);  // as the hand-out does
+    ASSERT_FALSE(stock->Check_Had_Material_type(haul.material_data));
+    ASSERT_TRUE(cat.Set_Task(&haul));
+    seconds(0.5f);
+    cat.Cancle_Cur_Work(false);
+    EXPECT_TRUE(stock->Check_Had_Material_type(haul.material_data)) << "the promised unit is free again";
+}
+
 TEST_F(CatAgent, CancelledOnTheWayPutsTheTaskBackAndReleasesTheWorkerCount) {
     Cat_Control& cat = spawn(door, 1);
     auto& workshop = room(Room_name::资源转换);
