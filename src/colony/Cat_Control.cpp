@@ -7,6 +7,7 @@
 #include "core/EventManager.h"
 #include "core/Game_Manager.h"
 #include "genetics/Cat_Modle.h"
+#include "platform/animator.h"
 #include "platform/log.h"
 #include "platform/physics_collider.h"
 #include "platform/physics_layers.h"
@@ -20,6 +21,24 @@ namespace {
 using platform::Vec3;
 
 constexpr float cat_radius = 0.2f;
+
+// Ship cats meet only zones. A solid shape on a layer of its own leaves the zones
+// to look for the cats, instead of every cat looking for every other cat that
+// stands on the same waypoint; without a body it pushes nothing.
+int colony_cat_layer() {
+    static const int layer = [] {
+        auto& layers = platform::physics_layers();
+        const int cats = layers.add("Colony_Cat");
+        for (const char* other : {"Colony_Cat", "Obstacle", "Character"}) layers.set_collides(cats, layers.index_of(other), false);
+        return cats;
+    }();
+    return layer;
+}
+
+// The look's three clips; the drawing poses the parts from their time.
+std::vector<platform::Animation_State> cat_clips() {
+    return {{"idle", 1.2f, true, {}}, {"walk", 0.6f, true, {}}, {"work", 0.8f, true, {}}};
+}
 
 Sleep_Room* rest_room() {
     auto* rooms = Room_Manager::Instance();
@@ -35,11 +54,14 @@ bool dont_sleep() {
 
 void Cat_Control::awake() {
     object().tag = "Cat";
-    object().layer = platform::physics_layers().index_of("Character");
-    object().add<platform::Circle_Collider>(cat_radius).set_trigger(true);
+    object().layer = colony_cat_layer();
+    object().add<platform::Circle_Collider>(cat_radius);
     auto& look = scene().create("Modle", &object());
+    // The cat walks on its deck's walking line; its feet are on the floor below it.
+    if (auto* nodes = Node_Manager::Instance(); nodes && nodes->layout) look.local_position = {0, -nodes->layout->walk_height, 0};
     trans_Modle = &look;
     Skin_Modle = &look.add<Cat_Modle>();
+    an = &look.add<platform::Animator>(cat_clips());
 }
 
 void Cat_Control::Inite_Action(const Egg_Base& egg) {
@@ -93,7 +115,10 @@ void Cat_Control::Change_State(Cat_State_type state) {
     Cur_State = state;
 }
 
-void Cat_Control::Set_anim(const std::string& name, float /*fade*/, float /*offset*/) { Cur_anim_name = name; }
+void Cat_Control::Set_anim(const std::string& name, float fade, float offset) {
+    Cur_anim_name = name;
+    if (an && an->object().active_in_hierarchy()) an->play(name, fade, offset);
+}
 
 void Cat_Control::Filp_modle(platform::Vec2 d) {
     if (d.x == 0) return;
@@ -229,6 +254,7 @@ void Cat_Control::Update_Work_Priority() {
 
 void Cat_Control::Set_Stop(bool stop) {
     Is_Stop = stop;
+    if (an) an->enabled = !stop;
     // Resuming picks the clip up at a random point, so stopped cats do not move in step.
     if (!stop && !Cur_anim_name.empty()) Set_anim(Cur_anim_name, 0.1f, platform::random().range(0.0f, 1.0f));
 }
@@ -279,5 +305,5 @@ void Cat_Control::Update_Value() {
 
 void Cat_Control::Update_speed() {
     speed = Data.Get_Add_speed();
-    Cur_anim_speed = speed;
+    if (an) an->speed = speed;
 }

@@ -16,6 +16,10 @@
 #include "genetics/Gene_Data.h"
 #include "platform/scene.h"
 
+namespace platform {
+class Animator;
+}
+
 class Task_data;
 class Room_Base;
 class Cat_Modle;
@@ -64,7 +68,7 @@ public:
     bool To_Start = false;
     bool To_End = false;
     std::string Cur_anim_name;
-    float Cur_anim_speed = 1;
+    platform::Animator* an = nullptr;
     platform::Vec2 Move_Gap_Range{2, 6};
     float Cur_Move_Gap = 0;
     bool On_move = false;

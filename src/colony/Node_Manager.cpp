@@ -6,6 +6,7 @@
 
 #include "colony/level_trigger.h"
 #include "data/Game_Tables.h"
+#include "genetics/Mask_Trigger.h"
 #include "platform/log.h"
 #include "platform/physics_collider.h"
 #include "platform/physics_layers.h"
@@ -60,7 +61,8 @@ void Node_Manager::Build_From_Layout() {
         return &root;
     };
     // Walls and floors go into the physics world for everyone else's queries; the
-    // graph's own sight test reads the same boxes straight from the layout.
+    // graph's own sight test reads the same boxes straight from the layout. The
+    // zones tell cats their deck and hide them behind walls.
     auto& walls = scene().create("Obstacle", &object());
     const int obstacle_layer = platform::physics_layers().index_of("Obstacle");
     for (const auto& box : layout->Obstacle) {
@@ -77,6 +79,13 @@ void Node_Manager::Build_From_Layout() {
         area.set_position({zone.center.x, zone.center.y, 0});
         area.add<platform::Box_Collider>(zone.size).set_trigger(true);
         area.add<level_trigger>().level = zone.level;
+    }
+    for (const auto& zone : layout->Mask_Trigger) {
+        auto& area = scene().create(zone.name, &zones);
+        area.layer = trigger_layer;
+        area.set_position({zone.center.x, zone.center.y, 0});
+        area.add<platform::Box_Collider>(zone.size).set_trigger(true);
+        area.add<Mask_Trigger>();
     }
     level_1_root = make_root("level_1_root", layout->level_1, 1);
     level_2_root = make_root("level_2_root", layout->level_2, 2);

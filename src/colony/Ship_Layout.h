@@ -39,6 +39,9 @@ struct Layout_Room {
 struct Ship_Layout {
     static constexpr const char* file_name = "Ship_Layout.json";
 
+    // How far above its floor the walking line of a deck runs: cats, waypoints and
+    // room points stand on it, and a cat's picture reaches down to the floor.
+    float walk_height = 0;
     platform::Vec3 Ship_door;
     int Ship_door_level = 1;
     std::vector<Layout_Box> Obstacle;
@@ -47,6 +50,8 @@ struct Ship_Layout {
     // First node at deck 1, last at deck 2.
     std::vector<Layout_Node> stage;
     std::vector<Layout_Trigger> level_trigger;
+    // Where cats pass behind a wall and are drawn as silhouettes.
+    std::vector<Layout_Box> Mask_Trigger;
     std::vector<Layout_Room> Rooms;
 
     const Layout_Room* room(Room_name name) const {

@@ -1,26 +1,183 @@
 #include "colony/Task_Manager.h"
 
 #include <algorithm>
+#include <string>
 
+#include "colony/Abanden_Item.h"
 #include "colony/Cat_Control.h"
+#include "colony/Storage_Manager.h"
+#include "core/AchiveData.h"
+#include "core/Game_Manager.h"
+#include "platform/log.h"
+#include "rooms/Room_Base.h"
 
 namespace {
-bool take_out(std::vector<Task_data*>& pool, Task_data* task) {
-    auto found = std::find(pool.begin(), pool.end(), task);
-    if (found == pool.end()) return false;
-    pool.erase(found);
-    return true;
+
+constexpr float same_point = 9.9999994e-11f;
+
+bool Same_Point(platform::Vec3 a, platform::Vec3 b) {
+    const platform::Vec3 d = a - b;
+    return d.x * d.x + d.y * d.y + d.z * d.z < same_point;
 }
+
+platform::Vec3 Inter_Point_Of(Room_Base* room) { return room ? room->Inter_Position() : platform::Vec3{}; }
+
+std::string Item_Text(const Material_Data& item) {
+    return std::string("(") + enum_name(item.material_Type) + ", " + std::to_string(item.Weight) + ", " +
+           std::to_string(item.Item_Code) + ", " + std::to_string(item.enemy_type) + ")";
+}
+
 }  // namespace
 
-Task_data* Task_Manager::New_Task_Record() {
-    if (Task_queue.empty()) {
-        records_.push_back(std::make_unique<Task_data>());
-        return records_.back().get();
+Task_data* Task_Manager::Take_Record(bool at_point) {
+    if (at_point ? Task_queue.empty() : Task_queue.size() <= 1) {
+        for (int i = 0; i < 2; ++i) {
+            records_.push_back(std::make_unique<Task_data>());
+            Task_queue.push_back(records_.back().get());
+        }
     }
-    Task_data* task = Task_queue.front();
-    Task_queue.pop_front();
-    *task = Task_data{};
+    return Task_queue.pop_front();
+}
+
+void Task_Manager::Recycle(Task_data* task) {
+    if (task == Event_Tasl_Data) {
+        Event_Tasl_Data = nullptr;
+        Event_Task = false;
+    }
+    Task_queue.push_back(task);
+}
+
+void Task_Manager::Fill(Task_data& task, Task_Type type, Work_Type work, Room_Base* start, Room_Base* target,
+                        platform::Vec3 start_point, platform::Vec3 target_point, Complite_Action action,
+                        int priority) {
+    task.priority = priority;
+    task.type = type;
+    task.need_work_type = work;
+    task.Start_Room = start;
+    task.Target_Room = target;
+    task.take_cat = {};
+    task.Start_point = start_point;
+    task.Target_point = target_point;
+    // A task without an item carries the empty record, never a previous task's item:
+    // rooms match and release their counts by it.
+    task.material_data = Material_Data{};
+    task.Egg_Code = -1;
+    task.is_Complite = false;
+    task.on_Run = false;
+    task.ON_Back = false;
+    task.event_task = false;
+    task.Complite_Count = 0;
+    task.item_level_number = 0;
+    task.Complite_action = std::move(action);
+    task.loose_item = {};
+}
+
+Task_data* Task_Manager::Collect_Event(Task_Type type, Work_Type work, const Material_Data& item,
+                                       platform::Vec3 start_point, Complite_Action action, Room_Base* target,
+                                       int priority, int level) {
+    Task_data* task = Take_Record(true);
+    Fill(*task, type, work, nullptr, target, start_point, Inter_Point_Of(target), std::move(action), priority);
+    task->material_data = item;
+    task->Egg_Code = item.Item_Code;
+    task->item_level_number = level;
+    IdleTask_pool.push_back(task);
+    return task;
+}
+
+Task_data* Task_Manager::Publish(Task_Type type, Work_Type work, const Material_Data& item, Complite_Action action,
+                                 Room_Base* start, Room_Base* target, int priority) {
+    Task_data* task = Take_Record(false);
+    if (type == Task_Type::To_Work) ++priority;
+    Fill(*task, type, work, start, target, Inter_Point_Of(start), Inter_Point_Of(target), std::move(action),
+         priority);
+    task->material_data = item;
+    task->Egg_Code = item.Item_Code;
+    return task;
+}
+
+Task_data* Task_Manager::Collect_Event(Task_Type type, Work_Type work, const Material_Data& item,
+                                       Complite_Action action, Room_Base* start, Room_Base* target, int priority) {
+    Task_data* task = Publish(type, work, item, std::move(action), start, target, priority);
+    IdleTask_pool.push_back(task);
+    return task;
+}
+
+Task_data* Task_Manager::Collect_Event(Task_Type type, Work_Type work, Complite_Action action, Room_Base* start,
+                                       Room_Base* target, int priority) {
+    Task_data* task = Publish(type, work, Material_Data{}, std::move(action), start, target, priority);
+    task->Egg_Code = -1;
+    IdleTask_pool.push_back(task);
+    return task;
+}
+
+Task_data* Task_Manager::Collect_Many_Event(Task_Type type, Work_Type work, const Material_Data& item,
+                                            Complite_Action action, Room_Base* start, Room_Base* target,
+                                            int priority, int count) {
+    Task_data* task = Publish(type, work, item, std::move(action), start, target, priority);
+    task->Complite_Count = count;
+    IdleTask_pool.push_back(task);
+    return task;
+}
+
+bool Task_Manager::Matches(const Task_data& task, Task_Type type, const Material_Data& item, Room_Base* start,
+                           Room_Base* target, bool code_too) const {
+    if (task.type != type) return false;
+    switch (type) {
+        case Task_Type::Unload_Item:
+            return task.Start_Room == start && task.material_data.material_Type == item.material_Type;
+        case Task_Type::Load_Item:
+        case Task_Type::To_Work:
+            return task.Target_Room == target && task.material_data.material_Type == item.material_Type &&
+                   (!code_too || task.material_data.Item_Code == item.Item_Code);
+        case Task_Type::Take_Item:
+            return start && Same_Point(task.Start_point, start->Inter_Position());
+        default:
+            return false;
+    }
+}
+
+Task_data* Task_Manager::Add_Priority(Task_Type type, Work_Type work, int plus, const Material_Data& item,
+                                      Complite_Action action, Room_Base* start, Room_Base* target) {
+    Task_data* found = nullptr;
+    if (type != Task_Type::To_Learn) {
+        for (const Task_List* pool : {&IdleTask_pool, &RunTask_pool, &Uncomplite_Task})
+            for (Task_data* task : *pool)
+                if (Matches(*task, type, item, start, target, true)) {
+                    task->priority += plus;
+                    if (!found) found = task;
+                }
+    }
+    if (found) return found;
+    return Collect_Event(type, work, item, std::move(action), start, target, plus + 1);
+}
+
+Task_data* Task_Manager::Set_Event_Task(Task_Type type, Work_Type work, Room_Base* target, int priority) {
+    Task_data* task = Take_Record(false);
+    if (type == Task_Type::To_Work) ++priority;
+    Fill(*task, type, work, nullptr, target, platform::Vec3{}, Inter_Point_Of(target), nullptr, priority);
+    task->event_task = true;
+    RunTask_pool.push_back(task);
+    Event_Tasl_Data = task;
+    Event_Task = true;
+    return task;
+}
+
+void Task_Manager::Complite_Event_Task() {
+    if (!Event_Task) return;
+    Event_Task = false;
+    // The record stays out of the free list: every cat that answered still holds it.
+    if (Event_Tasl_Data) RunTask_pool.remove(Event_Tasl_Data);
+    Event_Tasl_Data = nullptr;
+}
+
+Task_data* Task_Manager::single_Task_Public(Cat_Control* cat, Task_Type type, Work_Type work,
+                                            Complite_Action action, Room_Base* start, Room_Base* target,
+                                            int priority) {
+    if (cat) cat->Cancle_Cur_Work(false);
+    Task_data* task = Take_Record(false);
+    Fill(*task, type, work, start, target, Inter_Point_Of(start), Inter_Point_Of(target), std::move(action),
+         priority);
+    if (cat) cat->Set_Task(task);
     return task;
 }
 
@@ -28,14 +185,31 @@ void Task_Manager::Complite_Task(Task_data* task) {
     if (!task || task->Complite_Count > 0) return;
     task->is_Complite = true;
     if (task->Complite_action) task->Complite_action(task->material_data.material_Type);
-    if (take_out(RunTask_pool, task)) Task_queue.push_back(task);
+    if (RunTask_pool.remove(task)) Recycle(task);
+}
+
+bool Task_Manager::Item_Still_There(const Task_data& task) const {
+    Abanden_Item* item = task.loose_item.get();
+    if (!item || item->object().is_destroyed()) return false;
+    return std::find(All_Abanden_Item.begin(), All_Abanden_Item.end(), item) != All_Abanden_Item.end();
 }
 
 void Task_Manager::Cancle_Task(Task_data* task) {
     if (!task) return;
     if (task->Complite_Count > 0) ++task->Complite_Count;
-    if (task->is_Complite || task->event_task) return;
-    if (!take_out(RunTask_pool, task)) return;
+    if (task->is_Complite || task->event_task || !RunTask_pool.contains(task)) return;
+    // A dropped fetch has already given the room its count back and the stock its unit;
+    // queued again it would be delivered on top of the room's new request.
+    // A take-item task whose item is gone would come back forever.
+    const bool finished = task->type == Task_Type::Load_Item ||
+                          (task->type == Task_Type::Take_Item && task->loose_item.address() &&
+                           !Item_Still_There(*task));
+    if (finished) {
+        task->is_Complite = true;
+        RunTask_pool.remove(task);
+        Recycle(task);
+        return;
+    }
     task->on_Run = false;
     task->ON_Back = true;
     IdleTask_pool.push_back(task);
@@ -44,20 +218,141 @@ void Task_Manager::Cancle_Task(Task_data* task) {
 void Task_Manager::Deleter_Task(Task_data* task) {
     if (!task || task->is_Complite) return;
     task->is_Complite = true;
-    // The cat's own call back into the board finds the task finished.
-    if (task->take_cat) task->take_cat->Cancle_Cur_Work(false);
-    if (take_out(RunTask_pool, task)) task->on_Run = false;
-    else take_out(IdleTask_pool, task);
-    Task_queue.push_back(task);
+    // Only the cat still carrying this task is stopped; one that has moved on keeps its work.
+    if (Cat_Control* cat = task->take_cat.get(); cat && cat->Cur_Task == task) cat->Cancle_Cur_Work(false);
+    task->on_Run = false;
+    if (Task_List* pool = const_cast<Task_List*>(task->pool())) pool->remove(task);
+    if (task != Event_Tasl_Data || !Event_Task) {
+        Recycle(task);
+    } else {
+        Event_Tasl_Data = nullptr;
+        Event_Task = false;
+    }
+}
+
+void Task_Manager::Cancle_Task(Task_Type type, const Material_Data& item, Room_Base* start, Room_Base* target,
+                               int /*count*/) {
+    if (type > Task_Type::To_Work) return;
+    for (const Task_List* pool : {&IdleTask_pool, &RunTask_pool, &Uncomplite_Task})
+        for (Task_data* task : *pool)
+            if (Matches(*task, type, item, start, target, false)) {
+                Deleter_Task(task);
+                return;
+            }
 }
 
 void Task_Manager::Update_work_type_task(Work_Type work) {
-    for (auto it = Uncomplite_Task.begin(); it != Uncomplite_Task.end();) {
-        if ((*it)->need_work_type == work) {
-            IdleTask_pool.push_back(*it);
-            it = Uncomplite_Task.erase(it);
-        } else {
-            ++it;
+    for (Task_data* task = Uncomplite_Task.front(); task;) {
+        Task_data* next = task->next();
+        if (task->need_work_type == work) IdleTask_pool.push_back(task);
+        task = next;
+    }
+}
+
+platform::Vec3 Task_Manager::Choice_Point(const Task_data& task) const {
+    if (task.need_work_type == Work_Type::搬运) return task.Start_point;
+    return task.Target_Room ? task.Target_Room->Work_Position() : platform::Vec3{};
+}
+
+void Task_Manager::update() {
+    if (Is_Stop) return;
+    auto* game = Game_Manager::Instance();
+    if (!game) return;
+    if (Event_Task) {
+        if (!Event_Tasl_Data || Not_Work_Cat) return;
+        const Cat_Choice choice = game->Choose_Cat(Event_Tasl_Data->need_work_type, Choice_Point(*Event_Tasl_Data));
+        if (choice.idle_count > 0)
+            Give_Task(Event_Tasl_Data, choice.cat);
+        else
+            Not_Work_Cat = true;
+        return;
+    }
+    if (IdleTask_pool.empty() || Not_Work_Cat) return;
+    Task_data* task = IdleTask_pool.front();
+    // One walk over the roster answers every question the hand-out asks.
+    const Cat_Choice choice = game->Choose_Cat(task->need_work_type, Choice_Point(*task));
+    if (choice.idle_count == 0) {
+        Not_Work_Cat = true;
+        return;
+    }
+    Serve_Front(task, choice.cat, choice.accepted);
+}
+
+void Task_Manager::Public_idle_Task() {
+    Task_data* task = IdleTask_pool.front();
+    auto* game = Game_Manager::Instance();
+    if (!task || !game) return;
+    const Cat_Choice choice = game->Choose_Cat(task->need_work_type, Choice_Point(*task));
+    Serve_Front(task, choice.cat, choice.accepted);
+}
+
+void Task_Manager::Serve_Front(Task_data* task, Cat_Control* cat, bool someone_accepts) {
+    if (task->type == Task_Type::Load_Item) {
+        auto* storage = Storage_Manager::Instance();
+        if (!storage || !storage->Check_Had_Material_type(task->material_data)) {
+            if (task->Target_Room) task->Target_Room->Cancel_Number_Count(task->material_data);
+            platform::log_info("仓库没有对应材料" + Item_Text(task->material_data));
+            IdleTask_pool.remove(task);
+            Recycle(task);
+            return;
         }
     }
+    if (Give_Task(task, cat)) {
+        task->on_Run = true;
+        if (task->Complite_Count > 0) {
+            const int before = task->Complite_Count--;
+            if (before > 1) return;
+        }
+        RunTask_pool.push_back(task);
+        return;
+    }
+    if (someone_accepts) return;  // a busy cat will take it once idle
+    Uncomplite_Task.push_back(task);
+}
+
+bool Task_Manager::Set_Cat_Task(Task_data* task) {
+    auto* game = Game_Manager::Instance();
+    if (!task || !game) return false;
+    return Give_Task(task, game->Get_Priority_Cat(task->need_work_type, Choice_Point(*task)));
+}
+
+bool Task_Manager::Give_Task(Task_data* task, Cat_Control* cat) {
+    if (!cat) return false;
+    if (task->type == Task_Type::Load_Item)
+        if (auto* storage = Storage_Manager::Instance()) storage->Lock_Material_type(task->material_data);
+    if (task->event_task) platform::log_info(cat->Data.Get_Cat_Name());
+    cat->Set_Task(task);
+    return true;
+}
+
+void Task_Manager::Add_Abanden_Item(Abanden_Item* item) { All_Abanden_Item.push_back(item); }
+
+bool Task_Manager::Remove_Abanden_Item(Abanden_Item* item) {
+    auto found = std::find(All_Abanden_Item.begin(), All_Abanden_Item.end(), item);
+    if (found == All_Abanden_Item.end()) return false;
+    All_Abanden_Item.erase(found);
+    return true;
+}
+
+void Task_Manager::Write_Save(AchiveData& archive) const {
+    archive.All_Abanden_list.clear();
+    for (const Abanden_Item* item : All_Abanden_Item)
+        archive.All_Abanden_list.push_back({item->object().position(), item->Cur_level, item->Data});
+}
+
+void Task_Manager::Pick_Up_Abanden_Item(Task_data& task) {
+    Abanden_Item* picked = nullptr;
+    if (Item_Still_There(task)) {
+        picked = task.loose_item.get();
+    } else {
+        for (Abanden_Item* item : All_Abanden_Item)
+            if (item->Data.material_Type == task.material_data.material_Type &&
+                Same_Point(item->object().position(), task.Start_point)) {
+                picked = item;
+                break;
+            }
+    }
+    if (!picked) return;
+    Remove_Abanden_Item(picked);
+    picked->scene().destroy(picked->object());
 }

@@ -1,40 +1,87 @@
 #pragma once
-// The colony's work board. This declares the part the cat agent reports to: a
-// finished task is recycled, a dropped one goes back to waiting, a deleted one is
-// withdrawn, and parked tasks come back when a cat's priority for their work
-// changes. Publishing and the hand-out to cats belong here too.
-#include <deque>
+// Rooms never address cats: every need becomes a task here, and once a frame the
+// oldest waiting task goes to the most suitable idle cat. The manager owns every
+// task record and recycles them, so steady work allocates nothing; it also keeps
+// the list of loose items on the ship, whose take-item tasks it serves.
+#include <cstddef>
 #include <memory>
 #include <vector>
 
 #include "colony/Task_data.h"
 #include "core/SigleManger.h"
 
-class Abanden_Item;
+struct AchiveData;
 
 class Task_Manager : public SigleManger_Mono<Task_Manager> {
 public:
-    std::vector<Task_data*> Uncomplite_Task;
-    std::vector<Task_data*> IdleTask_pool;
-    std::vector<Task_data*> RunTask_pool;
-    std::deque<Task_data*> Task_queue;
+    Task_List Uncomplite_Task;  // parked: no cat of the colony accepts their work
+    Task_List IdleTask_pool;    // waiting for a cat, oldest first
+    Task_List RunTask_pool;     // handed out, not yet finished
+    Task_List Task_queue;       // free records
     std::vector<Abanden_Item*> All_Abanden_Item;
     bool Is_Stop = false;
     bool Event_Task = false;
     Task_data* Event_Tasl_Data = nullptr;
     bool Not_Work_Cat = false;
 
-    int IdleTask_pool_count() const { return static_cast<int>(IdleTask_pool.size()); }
-    int RunTask_pool_count() const { return static_cast<int>(RunTask_pool.size()); }
+    size_t IdleTask_pool_count() const { return IdleTask_pool.size(); }
+    size_t RunTask_pool_count() const { return RunTask_pool.size(); }
+
+    // An item lying at a point, to be brought to the target room.
+    Task_data* Collect_Event(Task_Type type, Work_Type work, const Material_Data& item, platform::Vec3 start_point,
+                             Complite_Action action, Room_Base* target, int priority, int level);
+    // An item between two rooms.
+    Task_data* Collect_Event(Task_Type type, Work_Type work, const Material_Data& item, Complite_Action action,
+                             Room_Base* start, Room_Base* target, int priority);
+    // No fixed item: workers, students, hauling whatever the start room hands over.
+    Task_data* Collect_Event(Task_Type type, Work_Type work, Complite_Action action, Room_Base* start,
+                             Room_Base* target, int priority);
+    Task_data* Collect_Many_Event(Task_Type type, Work_Type work, const Material_Data& item, Complite_Action action,
+                                  Room_Base* start, Room_Base* target, int priority, int count);
+    // Raises the open task of this kind between these rooms, or publishes one.
+    Task_data* Add_Priority(Task_Type type, Work_Type work, int plus, const Material_Data& item,
+                            Complite_Action action, Room_Base* start, Room_Base* target);
+    Task_data* Set_Event_Task(Task_Type type, Work_Type work, Room_Base* target, int priority);
+    Task_data* single_Task_Public(Cat_Control* cat, Task_Type type, Work_Type work, Complite_Action action,
+                                  Room_Base* start, Room_Base* target, int priority);
 
     void Complite_Task(Task_data* task);
     void Cancle_Task(Task_data* task);
     void Deleter_Task(Task_data* task);
+    void Cancle_Task(Task_Type type, const Material_Data& item, Room_Base* start, Room_Base* target, int count);
+    void Complite_Event_Task();
     void Update_work_type_task(Work_Type work);
 
-    // A fresh or recycled record; the manager owns every record it hands out.
-    Task_data* New_Task_Record();
+    void update() override;
+    void Public_idle_Task();
+    bool Set_Cat_Task(Task_data* task);
+
+    // Loose items.
+    void Add_Abanden_Item(Abanden_Item* item);
+    // Takes the item off the list; false when it was not listed.
+    bool Remove_Abanden_Item(Abanden_Item* item);
+    // The take-item end of a task: the item at the task's start is taken off the floor.
+    void Pick_Up_Abanden_Item(Task_data& task);
+    // The loose items, where they lie, for the save.
+    void Write_Save(AchiveData& archive) const;
+    // A fresh or recycled record in no pool, for callers that place it themselves.
+    Task_data* New_Task_Record() { return Take_Record(false); }
+    // Every record ever made, in use or free; for tests and the benchmark.
+    size_t record_count() const { return records_.size(); }
 
 private:
+    Task_data* Take_Record(bool at_point);
+    void Recycle(Task_data* task);
+    void Fill(Task_data& task, Task_Type type, Work_Type work, Room_Base* start, Room_Base* target,
+              platform::Vec3 start_point, platform::Vec3 target_point, Complite_Action action, int priority);
+    Task_data* Publish(Task_Type type, Work_Type work, const Material_Data& item, Complite_Action action,
+                       Room_Base* start, Room_Base* target, int priority);
+    bool Give_Task(Task_data* task, Cat_Control* cat);
+    void Serve_Front(Task_data* task, Cat_Control* cat, bool someone_accepts);
+    bool Matches(const Task_data& task, Task_Type type, const Material_Data& item, Room_Base* start,
+                 Room_Base* target, bool code_too) const;
+    bool Item_Still_There(const Task_data& task) const;
+    platform::Vec3 Choice_Point(const Task_data& task) const;
+
     std::vector<std::unique_ptr<Task_data>> records_;
 };

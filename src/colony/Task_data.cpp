@@ -1,40 +1,75 @@
 #include "colony/Task_data.h"
 
 #include "colony/Abanden_Item.h"
+#include "colony/Cat_Control.h"
 #include "colony/Task_Manager.h"
+#include "core/Game_Manager.h"
+#include "platform/log.h"
 #include "rooms/Room_Base.h"
 
-namespace {
-constexpr float same_point_sq = 9.9999994e-11f;
+void Task_List::push_back(Task_data* task) {
+    if (task->pool_) task->pool_->remove(task);
+    task->pool_ = this;
+    task->prev_ = tail_;
+    task->next_ = nullptr;
+    if (tail_)
+        tail_->next_ = task;
+    else
+        head_ = task;
+    tail_ = task;
+    ++size_;
+}
+
+Task_data* Task_List::pop_front() {
+    Task_data* task = head_;
+    if (task) remove(task);
+    return task;
+}
+
+bool Task_List::remove(Task_data* task) {
+    if (!contains(task)) return false;
+    if (task->prev_)
+        task->prev_->next_ = task->next_;
+    else
+        head_ = task->next_;
+    if (task->next_)
+        task->next_->prev_ = task->prev_;
+    else
+        tail_ = task->prev_;
+    task->prev_ = task->next_ = nullptr;
+    task->pool_ = nullptr;
+    --size_;
+    return true;
 }
 
 void Task_data::Start_Room_Inter() {
     if (type == Task_Type::Take_Item) {
-        auto* tasks = Task_Manager::Instance();
-        if (!tasks) return;
-        auto& items = tasks->All_Abanden_Item;
-        for (auto it = items.begin(); it != items.end(); ++it) {
-            Abanden_Item* item = *it;
-            const platform::Vec3 d = item->object().position() - Start_point;
-            if (item->Data.material_Type == material_data.material_Type && d.x * d.x + d.y * d.y + d.z * d.z < same_point_sq) {
-                items.erase(it);
-                item->scene().destroy(item->object());
-                return;
-            }
-        }
-    } else if (type == Task_Type::Load_Item && Start_Room) {
-        Start_Room->Exter_Action(material_data);
+        if (auto* manager = Task_Manager::Instance()) manager->Pick_Up_Abanden_Item(*this);
+    } else if (type == Task_Type::Load_Item) {
+        if (Start_Room) Start_Room->Exter_Action(material_data);
     }
 }
 
 bool Task_data::Target_Room_Exter(Cat_Control* cat) {
-    if (!Target_Room) return true;
+    Room_Base* target = Target_Room;
+    if (!target) return true;
     switch (type) {
         case Task_Type::To_Work:
-        case Task_Type::To_Learn: Target_Room->Join_Action(cat); break;
+        case Task_Type::To_Learn:
+            target->Join_Action(cat);
+            return true;
         case Task_Type::Load_Item:
-        case Task_Type::Take_Item: Target_Room->Inter_Action(material_data); break;
-        default: break;
+        case Task_Type::Take_Item:
+            // A refused unit is put down where the hauler stands rather than lost.
+            if (target->Inter_Action(material_data)) return true;
+            if (auto* game = Game_Manager::Instance())
+                game->Spawn_abanden_Item(material_data, target->Inter_Position(), target->Cur_level_number);
+            return false;
+        default:
+            return true;
     }
-    return true;
+}
+
+void Task_data::Set_Take_Cat(Cat_Control* cat) {
+    take_cat = cat ? cat->handle_as<Cat_Control>() : platform::Handle<Cat_Control>();
 }

@@ -1,26 +1,35 @@
 #pragma once
-// One piece of work a room asked for: what to do, which kind of work a cat must
-// accept to take it, between which rooms or from which point, and for which item.
-// Records are recycled by the task manager; the cat in charge holds a pointer.
+// One unit of work a room (or a loose item) asks of the colony. Records are plain
+// objects owned and recycled by Task_Manager; rooms and cats only hold them while
+// the task is open. Each record carries the links of the one pool it sits in, so
+// moving a task between pools, or taking it out of the middle of one, never walks
+// the pool.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "colony/Material_Data.h"
 #include "colony/Task_Type.h"
 #include "colony/Work_Type.h"
+#include "platform/handle.h"
 #include "platform/math.h"
 
 class Room_Base;
 class Cat_Control;
+class Abanden_Item;
+class Task_List;
+
+using Complite_Action = std::function<void(Material_type)>;
 
 class Task_data {
 public:
     int priority = 0;
     Task_Type type = Task_Type::Unload_Item;
     Work_Type need_work_type = Work_Type::Null;
-    Room_Base* Start_Room = nullptr;
+    Room_Base* Start_Room = nullptr;  // rooms live as long as the colony scene
     Room_Base* Target_Room = nullptr;
-    Cat_Control* take_cat = nullptr;
+    platform::Handle<Cat_Control> take_cat;  // cats may die while a task remembers them
     platform::Vec3 Start_point;
     platform::Vec3 Target_point;
     Material_Data material_data;
@@ -31,13 +40,75 @@ public:
     bool event_task = false;
     int Complite_Count = 0;
     int item_level_number = 0;
-    std::function<void(Material_type)> Complite_action;
+    Complite_Action Complite_action;
+    // The loose item a Take_Item task was published for, so that a task whose item
+    // is gone can be recognised without walking every loose item.
+    platform::Handle<Abanden_Item> loose_item;
 
-    // The task's item leaves its start: a loose item is lifted off the floor, a
-    // fetched unit is taken out of the start room.
+    // The cat arrives at the start: picks the loose item up, or takes the unit out of the start room.
     void Start_Room_Inter();
-    // The task's end at the target room: a worker or student joins it, a carried
-    // unit is handed in. Always true.
+    // The cat arrives at the target: joins the room, or hands the carried unit in.
+    // False when the room refused the unit; it then lies at the room as a loose item.
     bool Target_Room_Exter(Cat_Control* cat);
-    void Set_Take_Cat(Cat_Control* cat) { take_cat = cat; }
+    void Set_Take_Cat(Cat_Control* cat);
+
+    // The pool holding the task, or none (in a cat's hands, or dropped).
+    const Task_List* pool() const { return pool_; }
+    // The next task of the same pool.
+    Task_data* next() const { return next_; }
+
+private:
+    friend class Task_List;
+    Task_data* prev_ = nullptr;
+    Task_data* next_ = nullptr;
+    Task_List* pool_ = nullptr;
+};
+
+// An ordered pool of tasks linked through the records themselves: append, take the
+// front and remove any member in constant time, walk in order.
+class Task_List {
+public:
+    Task_List() = default;
+    Task_List(const Task_List&) = delete;
+    Task_List& operator=(const Task_List&) = delete;
+
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    Task_data* front() const { return head_; }
+    bool contains(const Task_data* task) const { return task && task->pool_ == this; }
+
+    void push_back(Task_data* task);
+    Task_data* pop_front();
+    // False when the task is not in this pool.
+    bool remove(Task_data* task);
+
+    class iterator {
+    public:
+        explicit iterator(Task_data* at) : at_(at) {}
+        Task_data* operator*() const { return at_; }
+        iterator& operator++() {
+            at_ = at_->next_;
+            return *this;
+        }
+        friend bool operator==(iterator, iterator) = default;
+
+    private:
+        Task_data* at_;
+    };
+    iterator begin() const { return iterator(head_); }
+    iterator end() const { return iterator(nullptr); }
+
+    // The pool in order, as a plain list: its members compared with an expected list.
+    friend bool operator==(const Task_List& pool, const std::vector<Task_data*>& list) {
+        if (pool.size() != list.size()) return false;
+        size_t i = 0;
+        for (Task_data* task : pool)
+            if (task != list[i++]) return false;
+        return true;
+    }
+
+private:
+    Task_data* head_ = nullptr;
+    Task_data* tail_ = nullptr;
+    size_t size_ = 0;
 };

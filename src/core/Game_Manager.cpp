@@ -6,6 +6,7 @@
 #include "colony/Abanden_Item.h"
 #include "colony/Cat_Control.h"
 #include "colony/Identity_Code.h"
+#include "colony/Storage_Manager.h"
 #include "colony/Node_Manager.h"
 #include "colony/Task_Manager.h"
 #include "core/ArchiveData_manager.h"
@@ -16,8 +17,9 @@
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/random.h"
-#include "rooms/Egg_Base.h"
 #include "rooms/Room_Manager.h"
+#include "rooms/Storage_Room.h"
+#include "rooms/Egg_Base.h"
 #include "ui/UI_Manager.h"
 
 void Game_Manager::start() {
@@ -45,7 +47,10 @@ void Game_Manager::start() {
     else
         for (const Cat_Save_Data& record : archive.All_Cat_Data) Restore_Cat(record);
 
+    Inite_Stock_And_Rooms(archive);
     if (auto* ui = UI_Manager::Instance()) ui->Inite_Ui_manager(archive);
+    Inite_Loose_Items_And_Room_Records(archive);
+
     complite_teacher = archive.Complite_teach;
 }
 
@@ -131,15 +136,6 @@ Cat_Control* Game_Manager::Spawn_New_Cat(platform::Vec3 position, const Egg_Base
     return &cat;
 }
 
-void Game_Manager::Spawn_abanden_Item(const Material_Data& item, platform::Vec3 point, int level) {
-    auto& item_object = scene().create("Abanden_Item", Item_contain);
-    auto& loose = item_object.add<Abanden_Item>();
-    loose.Data = item;
-    loose.Cur_level = level;
-    item_object.set_position(point);
-    if (auto* tasks = Task_Manager::Instance()) tasks->All_Abanden_Item.push_back(&loose);
-}
-
 void Game_Manager::Change_Wrok_effecty(int value) {
     for (Cat_Control* cat : All_Cat) cat->Data.All_Work_effective_Base.Change_add_value(static_cast<float>(value));
     if (auto* rooms = Room_Manager::Instance())
@@ -175,6 +171,7 @@ void Game_Manager::UnStop_Game() { Set_Stop_All(false); }
 void Game_Manager::Set_Stop_All(bool stop) {
     game_stop = stop;
     EventManager::instatnce().InvokEvent<bool>("Stop_room", stop);
+    if (auto* tasks = Task_Manager::Instance()) tasks->Is_Stop = stop;
     for (Cat_Control* cat : All_Cat) cat->Set_Stop(stop);
 }
 
@@ -183,4 +180,91 @@ Material_Data Game_Manager::Get_Material_data(Material_type type) const {
         for (const Material_Data& item : material_Data_Table->material_Datas)
             if (item.material_Type == type) return item;
     return Material_Data{};
+}
+
+void Game_Manager::Inite_Stock_And_Rooms(const AchiveData& archive) {
+    if (auto* stock = Storage_Manager::Instance()) stock->Inite_Stroage();
+    if (auto* rooms = Room_Manager::Instance()) rooms->inite_room(archive);
+}
+
+void Game_Manager::Inite_Loose_Items_And_Room_Records(const AchiveData& archive) {
+    for (const Abanden_point& point : archive.All_Abanden_list)
+        Spawn_abanden_Item(point.Material, point.point, point.level);
+    if (auto* rooms = Room_Manager::Instance()) rooms->Set_Achidata(archive);
+}
+
+void Game_Manager::Spawn_abanden_Item(const Material_Data& item, platform::Vec3 point, int level) {
+    auto* tasks = Task_Manager::Instance();
+    auto* stock = Storage_Manager::Instance();
+    if (!tasks) return;
+    auto& loose = scene().create("Abanden_Item", Item_contain).add<Abanden_Item>();
+    loose.inite_Item(item, level);
+    loose.object().set_position(point);
+    Task_data* task = tasks->Collect_Event(Task_Type::Take_Item, Work_Type::搬运, item, loose.object().position(),
+                                           nullptr, stock ? stock->Get_storage_Room() : nullptr, 1, level);
+    task->loose_item = loose.handle_as<Abanden_Item>();
+    tasks->Add_Abanden_Item(&loose);
+}
+
+void Game_Manager::Spawn_abanden_Item_tast(Material_type type, platform::Vec3 point) {
+    point.z = 0;
+    Material_Data record = Get_Material_data(type);
+    auto* stock = Storage_Manager::Instance();
+    if (type == Material_type::尸体 && stock) {
+        DeadBody_Base body;
+        body.enemy_name = platform::random().range(0, 13);
+        body.hasCode = next_identity_code();
+        stock->Game_All_DeadBody.push_back(body);
+        platform::log_info(std::to_string(body.enemy_name));
+        record.Item_Code = body.hasCode;
+        record.enemy_type = body.enemy_name;
+    } else if (type == Material_type::卵 && stock) {
+        auto egg = std::make_shared<Egg_Base>();
+        egg->HashCode = next_identity_code();
+        record.Item_Code = egg->HashCode;
+        stock->Get_New_Egg(egg, record);
+    }
+    Spawn_abanden_Item(record, point, 1);
+}
+
+int Game_Manager::Priority_Of(const Cat_Control& cat, Work_Type work) {
+    return cat.Get_Work_Priority(work);
+}
+
+Cat_Choice Game_Manager::Choose_Cat(Work_Type work, platform::Vec3 point) {
+    Cat_Choice choice;
+    idle_cats.clear();
+    int best_priority = 0;
+    float best_distance = 0;
+    for (Cat_Control* cat : All_Cat) {
+        const int priority = Priority_Of(*cat, work);
+        if (priority > 0) choice.accepted = true;
+        if (cat->Cur_State != Cat_State_type::Idle) continue;
+        ++choice.idle_count;
+        if (priority <= 0) continue;
+        idle_cats.push_back(cat);
+        const float distance = platform::flat_distance(cat->object().position(), point);
+        // Highest priority first, then the nearest; the roster order breaks ties.
+        if (!choice.cat || priority > best_priority || (priority == best_priority && distance < best_distance)) {
+            choice.cat = cat;
+            best_priority = priority;
+            best_distance = distance;
+        }
+    }
+    return choice;
+}
+
+Cat_Control* Game_Manager::Get_Priority_Cat(Work_Type work, platform::Vec3 point) { return Choose_Cat(work, point).cat; }
+
+int Game_Manager::Get_Idle_Cat_Count() {
+    int count = 0;
+    for (Cat_Control* cat : All_Cat)
+        if (cat->Cur_State == Cat_State_type::Idle) ++count;
+    return count;
+}
+
+bool Game_Manager::had_work_Cat(Work_Type work) {
+    for (Cat_Control* cat : All_Cat)
+        if (cat->Cur_State == Cat_State_type::Idle && Priority_Of(*cat, work) > 0) return true;
+    return false;
 }

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "colony/Material_Data.h"
+#include "colony/Work_Type.h"
 #include "core/SigleManger.h"
+#include "platform/math.h"
 #include "platform/sprite.h"
 #include "platform/widgets/image.h"
 
@@ -17,6 +19,13 @@ struct AchiveData;
 
 class Cat_Control;
 class Egg_Base;
+
+// What one walk over the roster tells the task hand-out.
+struct Cat_Choice {
+    Cat_Control* cat = nullptr;  // the idle cat that should take the work, or none
+    int idle_count = 0;          // idle cats, whatever their priorities
+    bool accepted = false;       // some cat, busy or not, accepts the work
+};
 
 class Game_Manager : public SigleManger_Mono<Game_Manager> {
 public:
@@ -36,8 +45,9 @@ public:
     platform::Sprite_Id two_speed_sprite = platform::no_sprite;
     platform::Image* speed_icon = nullptr;
     std::vector<Cat_Control*> temp_cat;
-    platform::Game_Object* Cat_contain = nullptr;
+    std::vector<Cat_Control*> idle_cats;
     platform::Game_Object* Item_contain = nullptr;
+    platform::Game_Object* Cat_contain = nullptr;
     // Where new and restored cats appear; placed from the ship layout.
     platform::Game_Object* Ship_door = nullptr;
 
@@ -60,10 +70,26 @@ public:
     Cat_Control* Restore_Cat(const Cat_Save_Data& record);
     // The five cats of a new colony, at the ship door on deck 1.
     void Creat_Starter_Cats();
-    // Lays an item on the floor; its take-item task is published by the task system.
-    void Spawn_abanden_Item(const Material_Data& item, platform::Vec3 point, int level);
 
     static constexpr int starter_cat_count = 5;
+
+    // A loose item on the floor, with its task to bring it to storage.
+    void Spawn_abanden_Item(const Material_Data& item, platform::Vec3 point, int level);
+    // A test item at a world point (the pointer's, from the control bound to it).
+    void Spawn_abanden_Item_tast(Material_type type, platform::Vec3 point);
+
+    // The cat choice of the task hand-out.
+    int Get_Idle_Cat_Count();
+    bool had_work_Cat(Work_Type work);
+    Cat_Control* Get_Priority_Cat(Work_Type work, platform::Vec3 point);
+    Cat_Choice Choose_Cat(Work_Type work, platform::Vec3 point);
+    static int Priority_Of(const Cat_Control& cat, Work_Type work);
+
+    // Start-up from the stock on: the stock, the rooms (storage first), then, after
+    // the star map, the interface and the events, the archive's loose items and
+    // every room's own saved record.
+    void Inite_Stock_And_Rooms(const AchiveData& archive);
+    void Inite_Loose_Items_And_Room_Records(const AchiveData& archive);
 
 private:
     void Set_Stop_All(bool stop);

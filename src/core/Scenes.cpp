@@ -2,12 +2,16 @@
 
 #include "audio/Audio_Manager.h"
 #include "colony/Node_Manager.h"
+#include "colony/Storage_Manager.h"
+#include "colony/Task_Manager.h"
 #include "core/ArchiveData_manager.h"
 #include "core/Exception_handle.h"
 #include "core/Game_Manager.h"
 #include "core/Input_Manager.h"
 #include "core/Ship_View.h"
 #include "data/Game_Tables.h"
+#include "rooms/Room_Builder.h"
+#include "rooms/Room_Manager.h"
 #include "ui/Game_Hud.h"
 #include "ui/Title_Screen.h"
 #include "ui/UI_Manager.h"
@@ -35,6 +39,10 @@ void build_game_scene(platform::Scene& scene) {
     build_ship_view(scene, game_tables().layout);
     scene.create("Node_Manager").add<Node_Manager>();
     scene.create("Game_Manager").add<Game_Manager>();
+    scene.create("Task_Manager").add<Task_Manager>();
+    scene.create("Storage_Manager").add<Storage_Manager>();
+    scene.create("Room_Manager").add<Room_Manager>();
+    Build_Rooms(scene, game_tables().layout);
     scene.create("Audio_Manager").add<Audio_Manager>(game_tables().audio);
     scene.create("Input_Manager").add<Input_Manager>();
     auto& ui = scene.create("UI_Manager").add<UI_Manager>();

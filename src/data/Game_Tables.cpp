@@ -34,6 +34,7 @@ std::vector<std::string> load_game_tables() {
     load_into(tables.looks, problems);
     load_into(tables.names, problems);
     load_into(tables.layout, problems);
+    load_into(tables.room, problems);
     loaded() = std::move(tables);
     return problems;
 }

@@ -11,6 +11,7 @@
 #include "genetics/Cat_Color_Table.h"
 #include "genetics/Cat_Name_Table.h"
 #include "genetics/Gene_Data_Table.h"
+#include "rooms/Room_Data.h"
 
 struct Game_Tables {
     Material_Data_Table material;
@@ -19,6 +20,7 @@ struct Game_Tables {
     Cat_Color_Table looks;
     Cat_Name_Table names;
     Ship_Layout layout;
+    Room_Data_Table room;
 };
 
 // Loads every table; the lines of every problem, empty when all loaded.

@@ -32,18 +32,24 @@ void read_nodes(const Json_Reader& root, const char* key, std::vector<Layout_Nod
 
 void read_table(const Json_Reader& root, Ship_Layout& table) {
     if (!root.expect_object()) return;
+    const Json_Reader walk = root.child("walk_height");
+    if (walk.read_required(table.walk_height) && table.walk_height < 0) walk.problem("must not be negative");
     const Json_Reader door = root.child("Ship_door");
     door.read_required(table.Ship_door);
     door.child("Level").read_required(table.Ship_door_level);
 
     const auto name_label = [](const Json_Reader& element) { return element.child("name").peek_string().value_or(""); };
-    for_each_row(root.child("Obstacle"), "Obstacle ", name_label, [&](const Json_Reader& row, size_t) {
-        Layout_Box box;
-        row.child("name").read_required(box.name);
-        row.read(box.center);
-        box.size = size_of(row);
-        table.Obstacle.push_back(std::move(box));
-    });
+    auto read_boxes = [&](const char* key, std::vector<Layout_Box>& into) {
+        for_each_row(root.child(key), std::string(key) + " ", name_label, [&](const Json_Reader& row, size_t) {
+            Layout_Box box;
+            row.child("name").read_required(box.name);
+            row.read(box.center);
+            box.size = size_of(row);
+            into.push_back(std::move(box));
+        });
+    };
+    read_boxes("Obstacle", table.Obstacle);
+    read_boxes("Mask_Trigger", table.Mask_Trigger);
     read_nodes(root, "level_1", table.level_1);
     read_nodes(root, "level_2", table.level_2);
     read_nodes(root, "stage", table.stage);

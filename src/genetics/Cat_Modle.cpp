@@ -1,13 +1,60 @@
 #include "genetics/Cat_Modle.h"
 
+#include "art/cat_art.h"
 #include "core/Game_Manager.h"
+#include "platform/engine.h"
+#include "platform/render/render_world.h"
+#include "platform/tween.h"
 
-void Cat_Modle_Part::Set_Model(const Mode_sprte& shape) {
-    if (shape.back_sprite == platform::no_sprite && shape.Out_line_sprite == platform::no_sprite && shape.Mode_Id == 0) return;
-    Mask_sprite = shape.back_sprite;
-    Color_sprite = shape.back_sprite;
-    if (has_white_shadow) white_shadow = shape.back_sprite;
-    Outline_sprite = shape.Out_line_sprite;
+namespace {
+
+using art::Cat_Layer;
+using art::Cat_Part;
+using platform::Color;
+using platform::Sprite_Renderer;
+
+constexpr Color white{1, 1, 1, 1};
+
+// Back to front within the cat: tail, back paw, body, front paw, ears, head, eyes.
+struct Part_Slot {
+    const char* name;
+    Cat_Part part;
+    int order;
+};
+
+Sprite_Renderer& renderer_on(platform::Game_Object& object, int order) {
+    auto& r = object.add<Sprite_Renderer>();
+    r.set_sorting_layer("Cat");
+    r.order_in_layer = order;
+    return r;
+}
+
+}  // namespace
+
+void Cat_Modle::awake() {
+    group = &object().add<platform::Sorting_Group>();
+    group->set_sorting_layer("Cat");
+    const std::pair<Cat_Modle_Part*, Part_Slot> slots[] = {
+        {&Tail_part, {"Tail", Cat_Part::tail, 0}},     {&Hand_L_part, {"Hand_L", Cat_Part::paw, 1}},
+        {&Body_part, {"Body", Cat_Part::body, 2}},     {&Hand_R_part, {"Hand_R", Cat_Part::paw, 3}},
+        {&Bear_part, {"Bear", Cat_Part::ears, 4}},     {&Head_part, {"Head", Cat_Part::head, 5}},
+        {&Eye_part, {"Eye", Cat_Part::eyes, 6}}};
+    for (auto& [part, slot] : slots) {
+        auto& node = scene().create(slot.name, &object());
+        part->part = static_cast<int>(slot.part);
+        const int base = 10 + slot.order * 4;
+        if (slot.part != Cat_Part::eyes) {
+            part->white_shadow = &renderer_on(node, base);
+            part->white_shadow->color = silhouette_color;
+            part->white_shadow->enabled = false;
+        }
+        part->Color_sprite = &renderer_on(node, base + 1);
+        part->Draw_sprite = &renderer_on(node, base + 2);
+        part->Outline_sprite = &renderer_on(node, base + 3);
+    }
+    Back_Acc = &renderer_on(scene().create("Back_Acc", &object()), 0);
+    Head_Acc = &renderer_on(scene().create("Head_Acc", &object()), 50);
+    Proter_icon = &renderer_on(scene().create("Proter_icon", &object()), 60);
 }
 
 const Cat_Color_Table* Cat_Modle::look_table() const {
@@ -16,85 +63,175 @@ const Cat_Color_Table* Cat_Modle::look_table() const {
     return game ? game->Cat_Color_Table : nullptr;
 }
 
+void Cat_Modle::Set_Model(Cat_Modle_Part& part, const Mode_sprte& shape) {
+    const Cat_Color_Table* looks = look_table();
+    if (shape.Mode_Id == 0 || !looks) return;  // an empty shape leaves the part as it was
+    auto found = looks->art.shapes.find(shape.Mode_Id);
+    if (found == looks->art.shapes.end()) return;
+    auto& sprites = scene().engine().sprites();
+    const auto kind = static_cast<Cat_Part>(part.part);
+    part.shape_id = shape.Mode_Id;
+    part.Color_sprite->sprite = art::cat_part_sprite(sprites, kind, shape.Mode_Id, found->second, Cat_Layer::fill);
+    part.Outline_sprite->sprite = art::cat_part_sprite(sprites, kind, shape.Mode_Id, found->second, Cat_Layer::outline);
+    if (part.white_shadow)
+        part.white_shadow->sprite = art::cat_part_sprite(sprites, kind, shape.Mode_Id, found->second, Cat_Layer::shadow);
+}
+
+void Cat_Modle::Set_Pattern(Cat_Modle_Part& part, const Cat_Textrue& texture) {
+    const Cat_Color_Table* looks = look_table();
+    if (!looks || part.shape_id == 0) return;
+    auto marking = looks->art.markings.find(static_cast<int>(texture.cat_name));
+    const Coat_Marking kind = marking == looks->art.markings.end() ? Coat_Marking::solid : marking->second;
+    part.Draw_sprite->sprite = art::cat_marking_sprite(scene().engine().sprites(), static_cast<Cat_Part>(part.part),
+                                                       part.shape_id, looks->art.shapes.at(part.shape_id), kind, texture);
+}
+
 void Cat_Modle::Change_Color(const Cat_Darw_Package* pacage) {
     const Cat_Color_Table* looks = look_table();
     if (pacage) Cur_Cat_package = *pacage;
     else if (looks) Cur_Cat_package = looks->Get_Random_Modle();
     if (Cur_Cat_package.hand_modle.Mode_Id == 0 && looks) Cur_Cat_package.hand_modle = looks->Normal_hand;
 
-    Set_Acc_Item(Cur_Cat_package.acc_name);
     // A skin brings its own shapes and patterns; the fill colour stays the cat's own.
     const Cat_Darw_Package* source = &Cur_Cat_package;
     if (Cur_Cat_package.Skin_name != other_Cat::Null && looks)
         if (const auto* skin = looks->Find_Skin(Cur_Cat_package.Skin_name)) source = skin;
 
-    Head_part.Set_Model(source->head_modle);
-    Body_part.Set_Model(source->body_modle);
-    Tail_part.Set_Model(source->tail_modle);
-    Bear_part.Set_Model(source->bear_modle);
-    Hand_R_part.Set_Model(source->hand_modle);
-    Hand_L_part.Set_Model(source->hand_modle);
-    Eye_part.Color_sprite = source->eye_modle.back_sprite;
-    Eye_part.Outline_sprite = source->eye_modle.Out_line_sprite;
-
-    const Cat_Textrue& t = source->Cat_draw;
-    Head_part.Draw_sprite = t.Head_sprite;
-    Bear_part.Draw_sprite = t.Bear_sprite;
-    Body_part.Draw_sprite = t.Body_sprite;
-    Hand_R_part.Draw_sprite = t.Hand_sprite;
-    Hand_L_part.Draw_sprite = t.Hand_sprite;
-    Tail_part.Draw_sprite = t.Tail_sprite;
+    Set_Model(Head_part, source->head_modle);
+    Set_Model(Body_part, source->body_modle);
+    Set_Model(Tail_part, source->tail_modle);
+    Set_Model(Bear_part, source->bear_modle);
+    Set_Model(Hand_R_part, source->hand_modle);
+    Set_Model(Hand_L_part, source->hand_modle);
+    Set_Model(Eye_part, source->eye_modle);
     for (auto* part : coloured_parts()) {
-        part->fill_color = Cur_Cat_package.Cat_color;
+        Set_Pattern(*part, source->Cat_draw);
+        part->Color_sprite->color = Cur_Cat_package.Cat_color;
         part->normal_color = Cur_Cat_package.Cat_color;
     }
+    Lay_Out();
+    Set_Acc_Item(Cur_Cat_package.acc_name);
+}
+
+void Cat_Modle::Lay_Out() {
+    const Cat_Color_Table* looks = look_table();
+    if (!looks) return;
+    auto size_of = [&](const Cat_Modle_Part& part) {
+        auto found = looks->art.shapes.find(part.shape_id);
+        return found == looks->art.shapes.end() ? platform::Vec2{}
+                                                : art::cat_part_size(static_cast<Cat_Part>(part.part), found->second);
+    };
+    // From the floor up: paws, the body on them, the head at the front, the tail behind.
+    const auto paw = size_of(Hand_R_part), body = size_of(Body_part), head = size_of(Head_part);
+    const auto ears = size_of(Bear_part), tail = size_of(Tail_part);
+    const float body_y = paw.y * 0.55f + body.y * 0.45f;
+    auto place = [](const Cat_Modle_Part& part, float x, float y) { part.Color_sprite->object().local_position = {x, y, 0}; };
+    place(Hand_L_part, -body.x * 0.28f, paw.y * 0.5f);
+    place(Hand_R_part, body.x * 0.3f, paw.y * 0.5f);
+    place(Body_part, 0, body_y);
+    const float head_x = body.x * 0.38f, head_y = body_y + body.y * 0.35f + head.y * 0.3f;
+    place(Head_part, head_x, head_y);
+    place(Bear_part, head_x, head_y + head.y * 0.42f + ears.y * 0.25f);
+    place(Eye_part, head_x + head.x * 0.12f, head_y + head.y * 0.06f);
+    place(Tail_part, -body.x * 0.5f - tail.x * 0.25f, body_y + tail.y * 0.3f);
+    head_at_ = {head_x, head_y};
+    head_size_ = head;
+    Back_Acc->object().local_position = {-body.x * 0.1f, body_y + body.y * 0.45f, 0};
+    Proter_icon->object().local_position = {body.x * 0.15f, body_y + body.y * 0.6f, 0};
 }
 
 void Cat_Modle::Set_Acc_Item(ACC_Name name) {
     if (Cur_Acc_item != ACC_Name::Null) Unload_Acc_item();
     Cur_Acc_item = name;
-    if (name == ACC_Name::Null) return;
     const Cat_Color_Table* looks = look_table();
-    const platform::Sprite_Id sprite = looks ? looks->Get_Acc_Sprite(name) : platform::no_sprite;
-    if (name == ACC_Name::翅膀) Back_Acc = sprite;
-    else Head_Acc = sprite;
+    if (name == ACC_Name::Null || !looks) return;
+    const int key = static_cast<int>(name);
+    auto kind = looks->art.accessory_kinds.find(key);
+    auto colour = looks->art.accessory_colors.find(key);
+    if (kind == looks->art.accessory_kinds.end() || colour == looks->art.accessory_colors.end()) return;
+    const auto sprite = art::cat_accessory_sprite(scene().engine().sprites(), name, kind->second, colour->second);
+    (name == ACC_Name::翅膀 ? Back_Acc : Head_Acc)->sprite = sprite;
+    // A hat sits on the crown, whiskers and freckles on the muzzle, the rest at the neck.
+    platform::Vec2 at{head_at_.x - head_size_.x * 0.05f, head_at_.y - head_size_.y * 0.5f};
+    if (kind->second == "hat") at = {head_at_.x - head_size_.x * 0.05f, head_at_.y + head_size_.y * 0.5f};
+    else if (kind->second == "whiskers" || kind->second == "spots") at = {head_at_.x + head_size_.x * 0.3f, head_at_.y - head_size_.y * 0.2f};
+    else if (kind->second == "cone") at = {head_at_.x - head_size_.x * 0.1f, head_at_.y - head_size_.y * 0.05f};
+    Head_Acc->object().local_position = {at.x, at.y, 0};
 }
 
 void Cat_Modle::Unload_Acc_item() {
-    Head_Acc = platform::no_sprite;
-    Back_Acc = platform::no_sprite;
+    Head_Acc->sprite = platform::no_sprite;
+    Back_Acc->sprite = platform::no_sprite;
 }
 
-void Cat_Modle::Set_Cat_Draw_and_color(const Cat_Textrue& t) {
-    Head_part.Draw_sprite = t.Head_sprite;
-    Bear_part.Draw_sprite = t.Bear_sprite;
-    Body_part.Draw_sprite = t.Body_sprite;
-    Hand_R_part.Draw_sprite = t.Hand_sprite;
-    Hand_L_part.Draw_sprite = t.Hand_sprite;
-    Tail_part.Draw_sprite = t.Tail_sprite;
-    Cur_Cat_package.Cat_draw = t;
+void Cat_Modle::Set_Cat_Draw_and_color(const Cat_Textrue& texture) {
+    for (auto* part : coloured_parts()) Set_Pattern(*part, texture);
+    Cur_Cat_package.Cat_draw = texture;
 }
 
-void Cat_Modle::Set_Cat__color(platform::Color color) {
+void Cat_Modle::Set_Cat__color(Color color) {
     for (auto* part : coloured_parts()) {
-        part->fill_color = color;
+        part->Color_sprite->color = color;
         part->normal_color = color;
     }
     Cur_Cat_package.Cat_color = color;
 }
 
-void Cat_Modle::Set_all_color(platform::Color color) {
+void Cat_Modle::Set_all_color(Color color) {
     for (auto* part : coloured_parts()) {
-        part->fill_color = color;
-        part->draw_color = color;
+        part->Color_sprite->color = color;
+        part->Draw_sprite->color = color;
     }
 }
 
 void Cat_Modle::Rest_Cat_Color() {
     for (auto* part : coloured_parts()) {
-        part->fill_color = part->normal_color;
-        part->draw_color = platform::Color{};
+        part->Color_sprite->color = part->normal_color;
+        part->Draw_sprite->color = white;
     }
 }
 
-void Cat_Modle::On_shadow(bool is_shadow) { shadow = is_shadow; }
+void Cat_Modle::Finish_Colour_Tweens(Cat_Modle_Part& part) {
+    auto& tweens = scene().tweens();
+    tweens.complete_all(&part.Color_sprite->color);
+    tweens.complete_all(&part.Draw_sprite->color);
+    tweens.complete_all(&part.Outline_sprite->color);
+}
+
+void Cat_Modle::Flash_Color(Color color) {
+    auto& tweens = scene().tweens();
+    for (auto* part : all_parts()) {
+        Finish_Colour_Tweens(*part);
+        part->Color_sprite->color = part->normal_color;
+        part->Draw_sprite->color = white;
+        tweens.color(*part->Color_sprite, part->Color_sprite->color, color, flash_seconds);
+        tweens.color(*part->Draw_sprite, part->Draw_sprite->color, color, flash_seconds).on_complete([this, part] {
+            auto& back = scene().tweens();
+            back.color(*part->Draw_sprite, part->Draw_sprite->color, white, flash_seconds);
+            back.color(*part->Color_sprite, part->Color_sprite->color, part->normal_color, flash_seconds);
+        });
+    }
+}
+
+void Cat_Modle::Alph_Change() {
+    auto& tweens = scene().tweens();
+    for (auto* part : all_parts()) {
+        Finish_Colour_Tweens(*part);
+        part->Color_sprite->color = part->normal_color;
+        part->Draw_sprite->color = white;
+        for (Sprite_Renderer* r : {part->Color_sprite, part->Draw_sprite, part->Outline_sprite})
+            tweens.fade(*r, r->color, 0, fade_seconds);
+    }
+}
+
+void Cat_Modle::On_shadow(bool is_shadow) {
+    shadow = is_shadow;
+    group->set_sorting_layer(is_shadow ? "Out_ship" : "Cat");
+    for (auto* part : coloured_parts()) {
+        if (!part->white_shadow) continue;
+        part->white_shadow->enabled = is_shadow;
+        for (Sprite_Renderer* r : {part->Color_sprite, part->Draw_sprite, part->Outline_sprite}) r->enabled = !is_shadow;
+    }
+    for (Sprite_Renderer* r : {Proter_icon, Eye_part.Color_sprite, Eye_part.Outline_sprite, Eye_part.Draw_sprite, Head_Acc, Back_Acc})
+        r->enabled = !is_shadow;
+}

@@ -1,40 +1,117 @@
 #pragma once
-// What every room shares, as far as the cats reach it: where haulers and workers
-// stand, its deck and state, its workers, its output shelf, and the operations a
-// cat calls when it arrives, leaves, delivers or takes items.
+// What every room of the ship shares: its current level, the workers present, a
+// count of input units delivered, an optional output shelf, and a three-state
+// machine (work, stop, error) that turns the room's needs into tasks: workers to
+// come, input to fetch from storage, output to carry away. Room kinds override
+// the steps they do differently. Rooms never address cats and never know a panel's
+// widgets; panels call into rooms.
 #include <vector>
 
 #include "colony/Material_Data.h"
+#include "colony/Work_Type.h"
+#include "platform/handle.h"
+#include "platform/math.h"
 #include "platform/scene.h"
+#include "platform/sprite.h"
+#include "rooms/Room_Data.h"
+#include "rooms/Room_storage_point.h"
 #include "rooms/Room_types.h"
 
 class Cat_Control;
-
-// A room's output shelf.
-class Room_storage_point : public platform::Behaviour {
-public:
-    std::vector<Material_Data> Material_list;
-};
+struct AchiveData;
+struct Room_Save_Dat;
 
 class Room_Base : public platform::Behaviour {
 public:
     Room_state_type Cur_Room_state = Room_state_type::stop_state;
     Room_name rom_name = Room_name::资源转换;
+    Room_Data Data;
+    int Need_Worker_Count = 0;
     int Max_Worker_Count = 0;
     Room_storage_point* storage = nullptr;
-    platform::Game_Object* Work_Point = nullptr;
-    platform::Game_Object* inter_Point = nullptr;
+    std::vector<Material_Data> Exter_Material;
+    Material_type Need_Material_type = Material_type::Null;
+    Material_Data Need_Material_Data;
+    int Cur_Matterial_Count = 0;
+    Ability_Tpye Promote_Ability = Ability_Tpye::Null;
+    int Room_Level = 0;
+    platform::Game_Object* Work_Point = nullptr;   // where workers and students stand
+    platform::Game_Object* inter_Point = nullptr;  // where haulers pick up and drop
     int need_work_task = 0;
-    std::vector<Cat_Control*> Cur_work_list;
+    int need_Material_task = 0;
+    bool need_unload_task = false;
+    float Function_Efficiency = 0;
+    float Function_promote = 0;
+    float Function_Time = 0;
+    float Max_Function_Time = 60;
+    std::vector<platform::Handle<Cat_Control>> Cur_work_list;
+    int Temp_storage_Max_Count = 0;
+    float Max_Work_slider = 0;
+    float Work_Process = 0;
+    Work_Type need_work_type = Work_Type::Null;
+    bool Check_Load = false;
+    bool Check_UnLoad = false;
+    bool is_stop = false;
     int Cur_level_number = 1;
+    platform::Sprite_Id room_image = platform::no_sprite;
+    float room_outline = 0;  // the outline thickness of the room's picture
+    std::vector<platform::Handle<Cat_Control>> remove_list;
 
-    virtual bool Inter_Action(std::vector<Material_Data>& items) = 0;
-    virtual bool Inter_Action(const Material_Data& item) = 0;
-    virtual bool Exter_Action(std::vector<Material_Data>& items, float Weight) = 0;
-    virtual bool Exter_Action(const Material_Data& item) = 0;
-    virtual void Join_Action(Cat_Control* cat) = 0;
-    virtual void Level_Work_Cat(Cat_Control* cat) = 0;
-    virtual void Cancel_Number_Count(const Material_Data& item) = 0;
-    // Recomputes the work speed from the workers present.
-    virtual void Update_Function_promote() = 0;
+    static constexpr float start_function_time = 60;
+
+    void awake() override;
+    void on_destroy() override;
+
+    virtual void Inite_Room_Data(const AchiveData& archive);
+    virtual void Set_AciData(const AchiveData& archive);
+    virtual void Inite_Room_Data(int level);
+    virtual void Check_Room_Construction();
+    virtual void Enter_Work_State() {}
+    virtual void State_Logic();
+    virtual void Work_State() {}
+    virtual void Stop_State() { Check_Room_Construction(); }
+    virtual void Error_State();
+    virtual bool Complite_Work() { return true; }
+    virtual bool Inter_Action(const std::vector<Material_Data>& items);
+    virtual bool Inter_Action(const Material_Data& item);
+    virtual bool Exter_Action(std::vector<Material_Data>& taken, float Weight);
+    virtual bool Exter_Action(const Material_Data& item);
+    virtual float Get_Work_promote(Cat_Control* cat);
+    virtual void Join_Action(Cat_Control* cat);
+    virtual void Level_Work_Cat(Cat_Control* cat);
+    virtual void Remove_All_Work();
+    virtual void Cancle_Action() {}
+    virtual void Set_Number_Value(long long /*code*/, int /*Slot_number*/) {}
+    virtual void Cancel_Number_Count(const Material_Data& item);
+    virtual void Up_Room_Level(const Room_Data& record);
+    virtual void Update_Max_Function_Time(float value);
+    virtual void Check_Storage_Size(Material_type kind);
+    virtual void Set_Modle_outline(float value) { room_outline = value; }
+    virtual void Update_Function_promote();
+
+    void Stop_room(bool value) { is_stop = value; }
+    // A cat that died leaves every list of the room.
+    virtual void Dead_Cat_Action(Cat_Control* cat);
+
+    platform::Vec3 Work_Position() const { return Work_Point ? Work_Point->position() : platform::Vec3{}; }
+    platform::Vec3 Inter_Position() const { return inter_Point ? inter_Point->position() : platform::Vec3{}; }
+    int Worker_Count() const { return static_cast<int>(Cur_work_list.size()); }
+    bool Has_Worker(const Cat_Control* cat) const;
+    // The room's part of the save: level, work time, progress, input, shelf.
+    void Write_Save(Room_Save_Dat& record) const;
+    // Writes the room's own record into the archive; kinds without one write nothing.
+    virtual void Save_Room(AchiveData& /*archive*/) const {}
+
+protected:
+    // Takes a level's record and copies what the rules read; state stop.
+    void Inite_Base(const Room_Data& record, int level, float function_efficiency, float function_time);
+    void Copy_Level_Fields();
+    // Publishes To_Work tasks up to the room's capacity, as the room's rules count them.
+    void Ask_For_Workers(Work_Type work);
+    // The work bonus of one cat for this room's kind of work.
+    float Work_Bonus(Cat_Control* cat) const;
+    void Leave_List(Cat_Control* cat);
+    void Forget_Gone_Workers();
+    // A product that found no place on the shelf is put down at the room.
+    void Drop_At_Room(const Material_Data& item);
 };

@@ -1,20 +1,40 @@
 #pragma once
-// The rooms of the ship by kind.
+// The registry of the ship's rooms by kind and the holder of the room level
+// table. At start-up it brings the rooms up from the archive, storage first,
+// because every other room reads the stock while it initialises.
+#include <functional>
 #include <map>
 #include <vector>
 
 #include "core/SigleManger.h"
 #include "rooms/Room_Base.h"
+#include "rooms/Room_Data.h"
 
 class Room_Manager : public SigleManger_Mono<Room_Manager> {
 public:
+    Room_Data_Table room_data_table;
     std::vector<Room_Base*> all_room;
+    Room_Base* stone_room = nullptr;
     std::map<Room_name, Room_Base*> room_dict;
+    // The interface's answer to a room that gained a level (its panel hides the upgrade button).
+    std::function<void(Room_name, int)> level_up_listener;
 
-    // The registered room of that kind if it is a T.
+    void inite_room(const AchiveData& archive);
+    void Set_Achidata(const AchiveData& archive);
+    void Update_all_room_info();
+    // Every room's record, storage's level among them.
+    void Write_Save(AchiveData& archive) const;
+
     template <class T>
     T* Get_Room(Room_name name) const {
         auto found = room_dict.find(name);
         return found == room_dict.end() ? nullptr : dynamic_cast<T*>(found->second);
     }
+    void Room_Level_Changed(const Room_Base& room);
+
+protected:
+    void Inite_Instance() override;
+
+private:
+    void Register(Room_Base* room);
 };

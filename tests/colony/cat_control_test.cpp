@@ -1,5 +1,6 @@
 #include "../scenarios/colony_fixture.h"
 #include "genetics/Cat_Modle.h"
+#include "platform/animator.h"
 
 namespace {
 
@@ -56,8 +57,11 @@ TEST_F(CatAgent, SleepsInTheRestRoomAndTakesTheWaitingTaskOnWaking) {
     EXPECT_EQ(cat.Wait_Task, &haul);
 
     auto& rest = room<Test_Sleep_Room>(Room_name::休息室);
+    ASSERT_TRUE(until([&] { return cat.Cur_level_number == -1; }, 60)) << "on the stairs";
+    EXPECT_TRUE(cat.Skin_Modle->shadow) << "a silhouette in the stairwell";
     ASSERT_TRUE(until([&] { return cat.On_Sleep_Room; }, 60));
     EXPECT_EQ(cat.Cur_level_number, 2) << "the deck zones followed the cat upstairs";
+    EXPECT_FALSE(cat.Skin_Modle->shadow);
     EXPECT_FALSE(cat.trans_Modle->active_self()) << "hidden while it lies in the room";
     EXPECT_EQ(rest.Contain_Cats, std::vector<Cat_Control*>{&cat});
 
@@ -102,9 +106,11 @@ TEST_F(CatAgent, WorkerJoinsItsRoomAndDrainsPowerThere) {
     const float before = cat.power;
     ASSERT_TRUE(until([&] { return cat.Cur_Work_Room != nullptr; }, 30));
     EXPECT_NEAR(cat.power, before, 1e-4) << "walking to a task costs nothing";
-    EXPECT_EQ(workshop.Cur_work_list, std::vector<Cat_Control*>{&cat});
+    ASSERT_EQ(workshop.Cur_work_list.size(), 1u);
+    EXPECT_TRUE(workshop.Has_Worker(&cat));
     EXPECT_EQ(cat.Cur_Task, nullptr);
     EXPECT_TRUE(work.is_Complite);
+    EXPECT_EQ(cat.an->state_name(), "work");
     seconds(10);
     EXPECT_NEAR(cat.power, before - 10, 0.05f);
 }
@@ -248,7 +254,9 @@ TEST_F(CatAgent, HaulWithNoWayToItsStartIsGivenBack) {
     }));
     seconds(0.1f);
     EXPECT_EQ(cat.Cur_State, Cat_State_type::Idle);
-    EXPECT_EQ(tasks->IdleTask_pool, std::vector<Task_data*>{&haul});
+    // The fetch goes back to the room, which asks again; queued as well it would be delivered twice.
+    EXPECT_EQ(room(Room_name::实验室).cancelled_counts, 1);
+    EXPECT_TRUE(tasks->IdleTask_pool.empty());
 }
 
 TEST_F(CatAgent, IdleCatsStrollBetweenNearbyWaypoints) {
@@ -268,12 +276,16 @@ TEST_F(CatAgent, StopFreezesTheCat) {
     seconds(0.5f);
     game->Stop_Game();
     const Vec3 frozen = cat.object().position();
+    const float clip_time = cat.an->normalized_time();
     seconds(2);
     EXPECT_EQ(cat.object().position(), frozen);
+    EXPECT_FLOAT_EQ(cat.an->normalized_time(), clip_time) << "the animation freezes too";
     game->UnStop_Game();
+    EXPECT_EQ(cat.an->state_name(), "walk");
+    EXPECT_GE(cat.an->normalized_time(), 0);
+    EXPECT_LE(cat.an->normalized_time(), 1) << "resumes at a random point of the clip";
     seconds(0.5f);
     EXPECT_NE(cat.object().position(), frozen);
-    EXPECT_EQ(cat.Cur_anim_name, "walk");
 }
 
 TEST_F(CatAgent, PlagueNeedsTenTapsAndRestoresTheStats) {
@@ -283,7 +295,7 @@ TEST_F(CatAgent, PlagueNeedsTenTapsAndRestoresTheStats) {
     EXPECT_FLOAT_EQ(cat.Data.speed_Base.Base_mult, 0.5f);
     EXPECT_FLOAT_EQ(cat.speed, 0.5f);
     EXPECT_FLOAT_EQ(cat.Max_power, 100);
-    EXPECT_EQ(cat.Skin_Modle->Body_part.fill_color, (platform::Color{0, 0.8f, 0, 1}));
+    EXPECT_EQ(cat.Skin_Modle->Body_part.Color_sprite->color, (platform::Color{0, 0.8f, 0, 1}));
     for (int tap = 1; tap < 10; ++tap) cat.Click_Vxf_Virus();
     EXPECT_TRUE(cat.Had_Virus);
     cat.Click_Vxf_Virus();
@@ -291,7 +303,7 @@ TEST_F(CatAgent, PlagueNeedsTenTapsAndRestoresTheStats) {
     for (const game_value* v : {&cat.Data.speed_Base, &cat.Data.Power_Value, &cat.Data.zhihui_value_Base})
         EXPECT_FLOAT_EQ(v->Base_mult, 1);
     EXPECT_FLOAT_EQ(cat.Max_power, 200);
-    EXPECT_EQ(cat.Skin_Modle->Body_part.fill_color, cat.Skin_Modle->Body_part.normal_color);
+    EXPECT_EQ(cat.Skin_Modle->Body_part.Color_sprite->color, cat.Skin_Modle->Body_part.normal_color);
     cat.Click_Vxf_Virus();
     EXPECT_FALSE(cat.Had_Virus);
 }
@@ -303,6 +315,24 @@ TEST_F(CatAgent, LevelUpRecomputesTheCachedValues) {
     EXPECT_FLOAT_EQ(cat.Max_power, 1000);
     EXPECT_FLOAT_EQ(cat.power, 1000);
     EXPECT_FLOAT_EQ(cat.Take_Weight, 202);
+}
+
+TEST_F(CatAgent, WorkBonusIsSetOnEveryCat) {
+    Cat_Control& a = spawn(door, 1);
+    Cat_Control& b = spawn(door, 1);
+    a.Data.All_Work_effective_Base.Set_add_value(7);
+    game->Change_Wrok_effecty(2);
+    game->Change_Wrok_effecty(3);
+    EXPECT_FLOAT_EQ(a.Data.Get_Add_All_Work_effective(), 3) << "set, not added";
+    EXPECT_FLOAT_EQ(b.Data.Get_Add_All_Work_effective(), 3);
+}
+
+TEST_F(CatAgent, InfinitePowerKeepsExhaustedCatsAwake) {
+    game->infine_power(true);
+    Cat_Control& cat = spawn(door, 1);
+    cat.Update_Recover(-500);
+    EXPECT_FLOAT_EQ(cat.power, 0);
+    EXPECT_EQ(cat.Cur_State, Cat_State_type::Idle);
 }
 
 TEST_F(CatAgent, DeathLeavesTheRosterAfterTheEvent) {

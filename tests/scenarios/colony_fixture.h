@@ -39,7 +39,7 @@ public:
     int taken_out = 0;
     int cancelled_counts = 0;
 
-    bool Inter_Action(std::vector<Material_Data>& items) override {
+    bool Inter_Action(const std::vector<Material_Data>& items) override {
         if (!accepts || items.empty()) return false;
         received.insert(received.end(), items.begin(), items.end());
         return true;
@@ -59,12 +59,12 @@ public:
         return true;
     }
     void Join_Action(Cat_Control* cat) override {
-        if (static_cast<int>(Cur_work_list.size()) < Max_Worker_Count) Cur_work_list.push_back(cat);
+        if (static_cast<int>(Cur_work_list.size()) < Max_Worker_Count) Cur_work_list.push_back(cat->handle_as<Cat_Control>());
     }
     void Level_Work_Cat(Cat_Control* cat) override {
-        if (std::find(Cur_work_list.begin(), Cur_work_list.end(), cat) == Cur_work_list.end()) return;
+        if (!Has_Worker(cat)) return;
         cat->Cancle_Cur_Work(false);
-        std::erase(Cur_work_list, cat);
+        Leave_List(cat);
     }
     void Cancel_Number_Count(const Material_Data&) override { ++cancelled_counts; }
     void Update_Function_promote() override {}
@@ -79,7 +79,7 @@ public:
     void update() override {
         for (Cat_Control* cat : Contain_Cats) cat->Update_Recover(time().delta_time * recover_per_second);
     }
-    bool Inter_Action(std::vector<Material_Data>&) override { return false; }
+    bool Inter_Action(const std::vector<Material_Data>&) override { return false; }
     bool Inter_Action(const Material_Data&) override { return true; }
     bool Exter_Action(std::vector<Material_Data>&, float) override { return true; }
     bool Exter_Action(const Material_Data&) override { return true; }

@@ -1,0 +1,36 @@
+#pragma once
+// The pictures a cat is drawn from. Every part shape of the look table gives a
+// white fill (tinted with the cat's colour by its renderer), an ink outline and a
+// silhouette; every coat pattern gives, for each part shape, its markings clipped
+// to that shape, so stripes never spill past an ear. Pictures are painted from the
+// shape's proportions and registered by key, so each is painted once, when first
+// drawn.
+#include "genetics/Cat_Darw_Package.h"
+#include "genetics/Cat_Look_Art.h"
+#include "platform/render/sprite_registry.h"
+
+namespace art {
+
+enum class Cat_Part { head, ears, body, tail, eyes, paw };
+enum class Cat_Layer { fill, outline, shadow };
+
+inline constexpr float cat_pixels_per_unit = 200;
+
+// The part's size in world units, as the model lays the parts out.
+platform::Vec2 cat_part_size(Cat_Part part, const Cat_Shape_Art& shape);
+
+platform::Bitmap paint_cat_part(Cat_Part part, const Cat_Shape_Art& shape, Cat_Layer layer);
+platform::Bitmap paint_cat_marking(Cat_Part part, const Cat_Shape_Art& shape, Coat_Marking marking, const Cat_Textrue& colours);
+platform::Bitmap paint_cat_accessory(const std::string& kind, platform::Color colour);
+
+// "cat/<part>/<Mode_Id>/<layer>".
+platform::Sprite_Id cat_part_sprite(platform::Sprite_Registry& sprites, Cat_Part part, int32_t mode_id,
+                                    const Cat_Shape_Art& shape, Cat_Layer layer);
+// "cat/<part>/<Mode_Id>/mark/<pattern>"; no_sprite for a solid coat.
+platform::Sprite_Id cat_marking_sprite(platform::Sprite_Registry& sprites, Cat_Part part, int32_t mode_id,
+                                       const Cat_Shape_Art& shape, Coat_Marking marking, const Cat_Textrue& colours);
+// "cat/acc/<value>".
+platform::Sprite_Id cat_accessory_sprite(platform::Sprite_Registry& sprites, ACC_Name name, const std::string& kind,
+                                         platform::Color colour);
+
+}  // namespace art

@@ -1,0 +1,81 @@
+#include "art/room_art.h"
+
+#include <string>
+
+#include "art/motifs.h"
+#include "art/raster.h"
+
+namespace art {
+namespace {
+
+using namespace palette;
+constexpr float line = 4;
+
+Paint vertical(float top, Color a, float bottom, Color b) { return Paint::linear({0, top}, a, {0, bottom}, b); }
+
+// Crates and a rack: where the stock lives.
+void storage(Raster& c) {
+    c.outlined(Shape::box({14, 20}, {226, 30}, 3), vertical(20, metal, 30, metal_dark), line);
+    c.outlined(Shape::box({14, 84}, {226, 94}, 3), vertical(84, metal, 94, metal_dark), line);
+    for (float x : {20.0f, 214.0f}) c.outlined(Shape::box({x, 20}, {x + 8, 156}), metal_dark, line);
+    for (float x : {40.0f, 96.0f, 152.0f}) {
+        c.outlined(Shape::box({x, 100}, {x + 48, 150}, 4), vertical(100, brown, 150, brown_dark), line);
+        c.stroke(Shape::box({x + 6, 106}, {x + 42, 144}), 2, brown_dark);
+    }
+}
+
+// A press with three outlets, one per good.
+void production(Raster& c) {
+    c.outlined(Shape::box({20, 30}, {220, 150}, 10), vertical(30, hull_light, 150, hull_mid), line);
+    c.outlined(Shape::box({34, 44}, {206, 80}, 6), vertical(44, wall_dark, 80, ink_soft), line);
+    const Color outlets[] = {green, yellow, orange};
+    for (int i = 0; i < 3; ++i) {
+        const float x = 50 + 56.0f * static_cast<float>(i);
+        c.outlined(Shape::box({x, 96}, {x + 28, 140}, 4), vertical(96, outlets[i], 140, ink_soft), line);
+    }
+    glow(c, {120, 62}, 30, with_alpha(cyan, 0.5f));
+}
+
+// Cushions to curl up on.
+void rest(Raster& c) {
+    c.outlined(Shape::box({16, 100}, {224, 150}, 14), vertical(100, purple, 150, purple_dark), line);
+    for (float x : {50.0f, 120.0f, 190.0f})
+        c.outlined(Shape::ellipse({x, 96}, {30, 16}), vertical(80, pink, 112, purple), line);
+    c.outlined(star_shape({200, 40}, 16, 7, 5), vertical(24, cream, 56, yellow), 3);
+}
+
+}  // namespace
+
+platform::Bitmap paint_room_furniture(Room_name kind) {
+    Raster c(room_furniture_width, room_furniture_height);
+    switch (kind) {
+        case Room_name::仓库: storage(c); break;
+        case Room_name::自动生产: production(c); break;
+        case Room_name::休息室: rest(c); break;
+        default: break;
+    }
+    return c.image({0.5f, 0.0f});
+}
+
+platform::Bitmap paint_room_lamp(Room_state_type state) {
+    constexpr float S = room_lamp_pixels;
+    Raster c(room_lamp_pixels, room_lamp_pixels);
+    const Color light = state == Room_state_type::work_state    ? green
+                        : state == Room_state_type::error_state ? red
+                                                                 : disabled;
+    if (state != Room_state_type::stop_state) glow(c, {S / 2, S / 2}, S / 2, with_alpha(light, 0.6f));
+    c.outlined(Shape::circle({S / 2, S / 2}, S / 3), light, 3);
+    shine(c, Shape::circle({S / 2, S / 2}, S / 3 - 3), {S / 2 - 3, S / 2 - 3}, {4, 3});
+    return c.image();
+}
+
+platform::Sprite_Id room_furniture(platform::Sprite_Registry& sprites, Room_name kind) {
+    return sprites.add("room/" + std::to_string(static_cast<int>(kind)), [kind] { return paint_room_furniture(kind); });
+}
+
+platform::Sprite_Id room_lamp(platform::Sprite_Registry& sprites, Room_state_type state) {
+    return sprites.add("room_lamp/" + std::to_string(static_cast<int>(state)),
+                       [state] { return paint_room_lamp(state); });
+}
+
+}  // namespace art

@@ -1,0 +1,22 @@
+#pragma once
+// The pictures of the rooms that have behaviour: a machine or furniture for each
+// kind, standing on the bay's floor, and the lamp that shows the room's state
+// (green working, grey stopped, red in error) so the player sees why a room waits.
+#include "platform/render/sprite_registry.h"
+#include "rooms/Room_types.h"
+
+namespace art {
+
+// Pictures are 100 pixels to the world unit; a room's furniture is 2.4 by 1.6 units.
+inline constexpr int room_furniture_width = 240;
+inline constexpr int room_furniture_height = 160;
+inline constexpr int room_lamp_pixels = 36;
+
+platform::Bitmap paint_room_furniture(Room_name kind);
+platform::Bitmap paint_room_lamp(Room_state_type state);
+
+// Registered under "room/<kind>" and "room_lamp/<state>".
+platform::Sprite_Id room_furniture(platform::Sprite_Registry& sprites, Room_name kind);
+platform::Sprite_Id room_lamp(platform::Sprite_Registry& sprites, Room_state_type state);
+
+}  // namespace art

@@ -1,0 +1,71 @@
+#pragma once
+// The colony's stock: units per item record, split into available and promised
+// (locked to a hauling task), and the unique objects behind some records (eggs,
+// enemy bodies, gene eggs). Every change of the stock is announced on the bus as
+// "Check_Storage_Size" so that rooms waiting for input and the top bar react.
+#include <functional>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "colony/Material_Data.h"
+#include "core/SigleManger.h"
+#include "genetics/DeadBody_Base.h"
+#include "genetics/Gene_Egg_Base.h"
+#include "platform/sprite.h"
+#include "rooms/Egg_Base.h"
+
+class Storage_Room;
+struct AchiveData;
+
+// Records compare field by field; the map needs an order over the same fields.
+struct Material_Data_Less {
+    bool operator()(const Material_Data& a, const Material_Data& b) const {
+        return std::tie(a.material_Type, a.Weight, a.Item_Code, a.enemy_type) <
+               std::tie(b.material_Type, b.Weight, b.Item_Code, b.enemy_type);
+    }
+};
+
+// What the storage window needs to hear; the window registers itself.
+struct Storage_Panel_Hooks {
+    std::function<void(const Material_Data&, int)> Update_Slot_Count;
+    std::function<void(const Egg_Base&)> Add_New_Egg;
+    std::function<void(const Material_Data&)> Remove_egg;
+};
+
+class Storage_Manager : public SigleManger_Mono<Storage_Manager> {
+public:
+    std::vector<Storage_Room*> all_storage;
+    bool IS_Max = false;
+    std::map<Material_Data, int, Material_Data_Less> Had_Material_Count;
+    std::vector<Material_Data> Lock_Material;
+    std::vector<platform::Sprite_Id> material_sprite;  // by Material_type value
+    std::vector<Material_Data> Storage_Egg;
+    std::vector<std::shared_ptr<Egg_Base>> Game_All_Egg;
+    std::vector<Gene_Egg_Base> Game_All_Gene_Egg;
+    std::vector<DeadBody_Base> Game_All_DeadBody;
+    Storage_Panel_Hooks panel;
+
+    void Inite_Stroage() {}
+    bool Check_Storage_Max();
+    Storage_Room* Get_storage_Room() const { return all_storage.empty() ? nullptr : all_storage.front(); }
+    bool Check_Had_Material_type(const Material_Data& item) const;
+    void Lock_Material_type(const Material_Data& item);
+    void Unlock_Material_type(const Material_Data& item);
+    void Set_New_Material(const Material_Data& item, int count);
+    void Add_New_Material(const Material_Data& item);
+    void Get_out_Material(const Material_Data& item);
+    int Get_Material_Count(Material_type kind) const;
+    // Available units of one record; 0 when absent.
+    int Count_Of(const Material_Data& item) const;
+    platform::Sprite_Id Get_Material_sprite(const Material_Data& item) const;
+    void Get_New_Egg(std::shared_ptr<Egg_Base> egg, const Material_Data& item);
+    void Remove_Egg(const Egg_Base* egg);
+    bool Get_Egg_IS_MAX() const;
+    // The available counts (promised units are not saved), the eggs, bodies and gene eggs.
+    void Write_Save(AchiveData& archive) const;
+
+private:
+    void Announce(Material_type kind);
+};

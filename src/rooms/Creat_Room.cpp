@@ -1,0 +1,131 @@
+#include "rooms/Creat_Room.h"
+
+#include "colony/Storage_Manager.h"
+#include "colony/Task_Manager.h"
+#include "core/AchiveData.h"
+#include "core/Game_Manager.h"
+#include "platform/log.h"
+#include "rooms/Room_Manager.h"
+#include "rooms/Room_storage_point.h"
+#include "rooms/Storage_Room.h"
+
+void Creat_Room::Inite_Room_Data(const AchiveData& archive) {
+    const Creat_Save_Data& saved = archive.creat_room;
+    auto* rooms = Room_Manager::Instance();
+    auto* game = Game_Manager::Instance();
+    const Room_Data record =
+        rooms ? rooms->room_data_table.Get_Room_Data(saved.Cur_level, Room_name::自动生产) : Room_Data{};
+    Inite_Base(record, saved.Cur_level, 0, start_function_time);
+    if (game) {
+        verager_data = game->Get_Material_data(Material_type::像菜的东西);
+        battary_data = game->Get_Material_data(Material_type::电池);
+        oil_data = game->Get_Material_data(Material_type::初级燃料);
+    }
+    if (rooms) {
+        verage_creat_effecty = rooms->room_data_table.veragee_effect;
+        battary_creat_effecty = rooms->room_data_table.Battary_effect;
+        Oil_creat_effecty = rooms->room_data_table.Oil_effect;
+    }
+    verage_Porcess = saved.verage_process;
+    battary_Porcess = saved.battary_process;
+    Oil_Porcess = saved.oil_process;
+    Function_Time = saved.Fuction_Time;
+    Work_Process = saved.Creat_slider;
+    Cur_Matterial_Count = saved.Cur_material_Count;
+    if (storage)
+        for (const Material_Data& item : saved.Storage_stacl) storage->Add_Matiral(item);
+    Exter_Material = {verager_data, battary_data, oil_data};
+}
+
+void Creat_Room::Set_AciData(const AchiveData& /*archive*/) {
+    platform::log_info("Set_AciData");
+    Show_Progress();
+}
+
+void Creat_Room::Show_Progress() {
+    if (panel.Update_Creat_Slider)
+        panel.Update_Creat_Slider(verage_Porcess / full_progress, battary_Porcess / full_progress,
+                                  Oil_Porcess / full_progress);
+}
+
+void Creat_Room::Show_Shelf() {
+    if (panel.update_creat_count && storage) panel.update_creat_count(storage->Material_list);
+}
+
+bool Creat_Room::Grow(float& progress, float rate, float dt, const Material_Data& good, int& made) {
+    progress += dt * rate;
+    if (progress < full_progress) return false;
+    progress = 0;
+    ++made;
+    auto* tasks = Task_Manager::Instance();
+    auto* stock = Storage_Manager::Instance();
+    if (tasks && stock)
+        tasks->Collect_Event(Task_Type::Unload_Item, Work_Type::搬运, good, nullptr, this, stock->Get_storage_Room(),
+                             1);
+    if (!storage || storage->Add_Matiral(good)) Drop_At_Room(good);
+    return true;
+}
+
+void Creat_Room::Work_State() {
+    const float dt = time().delta_time;
+    const float s = Function_Efficiency + Function_promote;
+    bool made = Grow(verage_Porcess, s + verage_creat_effecty, dt, verager_data, made_count[0]);
+    made = Grow(battary_Porcess, s + battary_creat_effecty, dt, battary_data, made_count[1]) || made;
+    made = Grow(Oil_Porcess, s + Oil_creat_effecty, dt, oil_data, made_count[2]) || made;
+    Function_Time -= dt;
+    if (made) {
+        Show_Shelf();
+        if (!Complite_Work()) Cur_Room_state = Room_state_type::error_state;
+    }
+    Show_Progress();
+}
+
+bool Creat_Room::Complite_Work() {
+    auto* stock = Storage_Manager::Instance();
+    auto* tasks = Task_Manager::Instance();
+    if (Need_Material_type != Material_type::Null && Cur_Matterial_Count <= 0 && stock && tasks &&
+        stock->Check_Had_Material_type(Need_Material_Data)) {
+        ++need_Material_task;
+        tasks->Collect_Event(Task_Type::Load_Item, Work_Type::搬运, Need_Material_Data, nullptr,
+                             stock->Get_storage_Room(), this, 1);
+    }
+    return !(storage && storage->is_max);
+}
+
+bool Creat_Room::Exter_Action(std::vector<Material_Data>& taken, float Weight) {
+    if (!storage || storage->Material_list.empty()) return false;
+    float left = Weight;
+    const size_t first_taken = taken.size();
+    for (const Material_Data& item : storage->Material_list)
+        if (left - item.Weight >= 0) {
+            taken.push_back(item);
+            left -= item.Weight;
+        }
+    for (size_t i = first_taken; i < taken.size(); ++i) storage->Remove_Out_Material(taken[i]);
+    need_unload_task = false;
+    if (!storage->Material_list.empty())
+        if (auto* tasks = Task_Manager::Instance())
+            if (auto* stock = Storage_Manager::Instance())
+                tasks->Collect_Event(Task_Type::Unload_Item, Work_Type::搬运, Need_Material_Data, nullptr, this,
+                                     stock->Get_storage_Room(), 1);
+    if (storage->Free_Places() > goods_per_cycle) Cur_Room_state = Room_state_type::stop_state;
+    Show_Shelf();
+    return true;
+}
+
+void Creat_Room::Join_Action(Cat_Control* cat) {
+    Room_Base::Join_Action(cat);
+    if (panel.Enter_new_Cat) panel.Enter_new_Cat(cat);
+}
+
+void Creat_Room::Level_Work_Cat(Cat_Control* cat) {
+    Room_Base::Level_Work_Cat(cat);
+    if (panel.Exit_new_Cat) panel.Exit_new_Cat(cat);
+}
+
+void Creat_Room::Write_Save(Creat_Save_Data& record) const {
+    Room_Base::Write_Save(record);
+    record.verage_process = verage_Porcess;
+    record.battary_process = battary_Porcess;
+    record.oil_process = Oil_Porcess;
+}

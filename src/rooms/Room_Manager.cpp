@@ -1,0 +1,37 @@
+#include "rooms/Room_Manager.h"
+
+#include "data/Game_Tables.h"
+#include "platform/log.h"
+
+void Room_Manager::Inite_Instance() { room_data_table = game_tables().room; }
+
+void Room_Manager::Register(Room_Base* room) {
+    if (!room_dict.emplace(room->rom_name, room).second)
+        platform::log_error(std::string("房间重复注册:") + enum_name(room->rom_name));
+}
+
+void Room_Manager::inite_room(const AchiveData& archive) {
+    if (all_room.empty()) all_room = scene().find_all<Room_Base>();
+    for (Room_Base* room : all_room) {
+        if (room->rom_name == Room_name::仓库) room->Inite_Room_Data(archive);
+        Register(room);
+    }
+    for (Room_Base* room : all_room)
+        if (room->rom_name != Room_name::仓库) room->Inite_Room_Data(archive);
+}
+
+void Room_Manager::Set_Achidata(const AchiveData& archive) {
+    for (Room_Base* room : all_room) room->Set_AciData(archive);
+}
+
+void Room_Manager::Write_Save(AchiveData& archive) const {
+    for (const Room_Base* room : all_room) room->Save_Room(archive);
+}
+
+void Room_Manager::Update_all_room_info() {
+    for (Room_Base* room : all_room) room->Update_Function_promote();
+}
+
+void Room_Manager::Room_Level_Changed(const Room_Base& room) {
+    if (level_up_listener) level_up_listener(room.rom_name, room.Room_Level);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The room where the colony's stock lives: the gate through which units enter and
+// leave the stock, the keeper of the egg capacity, and the owner of the display.
+// It runs no state machine and has no shelf of its own. For a colony that was
+// never saved it puts the starting stock in.
+#include "rooms/Room_Base.h"
+#include "rooms/Storage_Point.h"
+
+class Storage_Room : public Room_Base {
+public:
+    Storage_Point storage_Point;
+    bool All_Max = false;  // nothing sets it: ordinary items have no upper limit
+    int Max_Egg_Count = 0;
+
+    // Every kind that the display can show has a place.
+    static constexpr int display_places = 13;
+
+    Storage_Room() { rom_name = Room_name::仓库; }
+    void awake() override;
+    void Inite_Room_Data(const AchiveData& archive) override;
+    void Up_Room_Level(const Room_Data& record) override;
+    bool Inter_Action(const std::vector<Material_Data>& items) override;
+    bool Inter_Action(const Material_Data& item) override;
+    bool Exter_Action(const Material_Data& item) override;
+    void Set_Material_count(const Material_Data& item, int Count);
+    void Save_Room(AchiveData& archive) const override;
+};

@@ -1,0 +1,94 @@
+// The room level table: what we ship loads whole, and a broken one is reported
+// by file, row and field.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "data/Table_Loader.h"
+#include "rooms/Room_Data.h"
+#include "support/Test_Folder.h"
+
+namespace {
+
+TEST(RoomDataTable, ShippedTableHasThreeLevelsOfEveryKind) {
+    const Loaded_Table<Room_Data_Table> loaded = load_table<Room_Data_Table>();
+    ASSERT_TRUE(loaded.table) << (loaded.problems.empty() ? "" : loaded.problems[0]);
+    const Room_Data_Table& table = *loaded.table;
+    for (int level = 0; level < Room_Data_Table::level_count; ++level)
+        for (int kind = 0; kind < Room_name_count; ++kind) {
+            const Room_Data* row = table.Find_Room_Data(level, static_cast<Room_name>(kind));
+            ASSERT_NE(row, nullptr) << level << " " << kind;
+            EXPECT_EQ(row->Level, level);
+            EXPECT_FALSE(row->descrip.empty());
+        }
+    const Room_Data first = table.Get_Room_Data(0, Room_name::仓库);
+    EXPECT_EQ(first.Iron_count + first.diadamage_count, 0) << "the first level comes free";
+}
+
+TEST(RoomDataTable, NoRowGivesTheZeroRecordAndFindsNothing) {
+    Room_Data_Table table;
+    Room_Data storage;
+    storage.room_name = Room_name::仓库;
+    storage.Other_value = 4;
+    table.room_data_lv_1.push_back(storage);
+    for (const auto& [level, kind] : {std::pair{3, Room_name::仓库}, {-1, Room_name::仓库}, {0, Room_name::休息室}}) {
+        EXPECT_EQ(table.Get_Room_Data(level, kind), Room_Data{});
+        EXPECT_EQ(table.Find_Room_Data(level, kind), nullptr);
+    }
+    EXPECT_FLOAT_EQ(table.Get_Room_Data(0, Room_name::仓库).Other_value, 4);
+}
+
+std::string Row(int kind, int level, const std::string& change = "") {
+    std::string row = R"({"room_name":)" + std::to_string(kind) + R"(,"Level":)" + std::to_string(level) +
+                      R"(,"Need_Worker_Count":1,"Max_Worker_Count":2,"Temp_storage":6,"Other_value":4,)"
+                      R"("Max_Work_slider":100,"Need_Material_type":0,"Promote_Ability":0,"Need_work_type":2,)"
+                      R"("Iron_count":0,"diadamage_count":0,"descrip":"d")";
+    return row + change + "}";
+}
+
+std::string Table(const std::string& first_row_change) {
+    std::string text = "{";
+    for (int level = 0; level < 3; ++level) {
+        text += "\"room_data_lv_" + std::to_string(level + 1) + "\":[";
+        for (int kind = 0; kind < Room_name_count; ++kind) {
+            if (kind) text += ",";
+            text += Row(kind, level, level == 0 && kind == 7 ? first_row_change : "");
+        }
+        text += "],";
+    }
+    return text + R"("veragee_effect":1,"Battary_effect":1,"Oil_effect":1})";
+}
+
+TEST(RoomDataTable, BrokenRowsAreReportedByRowAndField) {
+    Temp_Folder folder;
+    set_asset_dir(folder.path.string());
+    struct Case {
+        const char* name;
+        std::string change;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"level not its list's", R"(,"Level":2)", "Level: must be 0"},
+        {"more needed than fit", R"(,"Need_Worker_Count":3)", "Need_Worker_Count: must not exceed Max_Worker_Count"},
+        {"production shelf too small for a cycle", R"(,"Temp_storage":3)", "Temp_storage: must be above 3"},
+        {"negative cost", R"(,"Iron_count":-1)", "Iron_count: must not be negative"},
+        {"kind twice", R"(,"room_name":6)", "仓库 already has row"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::create_directories(folder.path / "Data");
+        std::ofstream(folder.path / "Data" / Room_Data_Table::file_name) << Table(c.change);
+        const Loaded_Table<Room_Data_Table> loaded = load_table<Room_Data_Table>();
+        EXPECT_FALSE(loaded.table);
+        bool found = false;
+        for (const std::string& line : loaded.problems)
+            found = found || (line.starts_with("Room_Data_Table.json: room_data_lv_1 row") &&
+                              line.find(c.expected) != std::string::npos);
+        EXPECT_TRUE(found) << (loaded.problems.empty() ? "no problem" : loaded.problems[0]);
+    }
+    std::ofstream(folder.path / "Data" / Room_Data_Table::file_name) << Table("");
+    EXPECT_TRUE(load_table<Room_Data_Table>().table) << "the unchanged fixture loads";
+    set_asset_dir("");
+}
+
+}  // namespace

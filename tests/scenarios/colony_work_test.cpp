@@ -1,0 +1,179 @@
+// The colony at work: the real scene, the real tables and layout, headless, for
+// game minutes. Production reaches storage, every unit made is somewhere, cats
+// tire, sleep and come back, eggs are conceived and stored, and hauling waits
+// while no cat may haul.
+#include <algorithm>
+
+#include "colony/Abanden_Item.h"
+#include "colony/Cat_Control.h"
+#include "colony/Storage_Manager.h"
+#include "colony/Task_Manager.h"
+#include "core/ArchiveData_manager.h"
+#include "core/Game_Manager.h"
+#include "data/Game_Tables.h"
+#include "rooms/Creat_Room.h"
+#include "rooms/Room_Manager.h"
+#include "rooms/Sleep_Room.h"
+#include "rooms/Storage_Room.h"
+#include "support/Game_Scene_Fixture.h"
+
+namespace {
+
+class ColonyWork : public Game_Scene_Fixture {
+protected:
+    void SetUp() override {
+        Game_Scene_Fixture::SetUp();
+        boot();
+        SetUp_Pointers();
+    }
+    void SetUp_Pointers() {
+        game = Game_Manager::Instance();
+        stock = Storage_Manager::Instance();
+        tasks = Task_Manager::Instance();
+        creat = Room_Manager::Instance()->Get_Room<Creat_Room>(Room_name::自动生产);
+        rest = Room_Manager::Instance()->Get_Room<Sleep_Room>(Room_name::休息室);
+        ASSERT_TRUE(creat && rest);
+    }
+    int Stored(Material_type kind) const { return stock->Get_Material_Count(kind); }
+    int Starting(Material_type kind) const {
+        int n = 0;
+        for (const Need_Material_data& need : game_tables().material.New_Game_Material)
+            if (need.material_Type == kind) n += need.Spawn_Count;
+        return n;
+    }
+    // Units of a kind outside storage: on the shelf, in the cats' arms, on the floor.
+    int Outside(Material_type kind) const {
+        const auto is = [kind](const Material_Data& m) { return m.material_Type == kind; };
+        int n = static_cast<int>(std::count_if(creat->storage->Material_list.begin(),
+                                               creat->storage->Material_list.end(), is));
+        for (Cat_Control* cat : game->All_Cat)
+            n += static_cast<int>(
+                std::count_if(cat->Contain_Material_Item.begin(), cat->Contain_Material_Item.end(), is));
+        for (Abanden_Item* item : tasks->All_Abanden_Item) n += is(item->Data) ? 1 : 0;
+        return n;
+    }
+    template <class F>
+    bool Until(F condition, double max_seconds) {
+        for (double t = 0; t < max_seconds; t += 1.0) {
+            if (condition()) return true;
+            run_game_seconds(1);
+        }
+        return condition();
+    }
+
+    Game_Manager* game = nullptr;
+    Storage_Manager* stock = nullptr;
+    Task_Manager* tasks = nullptr;
+    Creat_Room* creat = nullptr;
+    Sleep_Room* rest = nullptr;
+};
+
+TEST_F(ColonyWork, NewColonyStartsWithTheTablesStock) {
+    const auto& start = game_tables().material.New_Game_Material;
+    ASSERT_FALSE(start.empty());
+    for (const Need_Material_data& need : start) {
+        SCOPED_TRACE(enum_name(need.material_Type));
+        EXPECT_EQ(Stored(need.material_Type), need.Spawn_Count);
+    }
+    Storage_Room* store = stock->Get_storage_Room();
+    EXPECT_EQ(store->storage_Point.mater_dict.size(), start.size()) << "one display place per kind";
+    EXPECT_EQ(store->Max_Egg_Count, static_cast<int>(store->Data.Other_value));
+}
+
+TEST_F(ColonyWork, ProductionReachesStorageAndEveryUnitIsAccountedFor) {
+    run_game_seconds(15 * 60);
+    for (Material_type kind : {Material_type::像菜的东西, Material_type::电池, Material_type::初级燃料}) {
+        SCOPED_TRACE(enum_name(kind));
+        EXPECT_GT(Stored(kind), Starting(kind));
+    }
+    // Nothing in this colony uses batteries or fuel, so each unit made is in storage or on its way.
+    EXPECT_EQ(creat->made_count[1], Stored(Material_type::电池) - Starting(Material_type::电池) +
+                                        Outside(Material_type::电池));
+    EXPECT_EQ(creat->made_count[2], Stored(Material_type::初级燃料) - Starting(Material_type::初级燃料) +
+                                        Outside(Material_type::初级燃料));
+    // Vegetables also feed the rest room's boost; none can be more than was made.
+    EXPECT_LE(Stored(Material_type::像菜的东西) - Starting(Material_type::像菜的东西) + Outside(Material_type::像菜的东西),
+              creat->made_count[0]);
+}
+
+TEST_F(ColonyWork, WorkerTiresSleepsRecoversAndGoesBackToWork) {
+    Cat_Control* worker = nullptr;
+    ASSERT_TRUE(Until(
+        [&] {
+            for (Cat_Control* cat : game->All_Cat)
+                if (creat->Has_Worker(cat)) worker = cat;
+            return worker != nullptr;
+        },
+        120));
+    const float start_power = worker->power;
+    ASSERT_TRUE(Until([&] { return worker->Cur_State == Cat_State_type::Sleep; }, 600));
+    EXPECT_LT(worker->power, start_power);
+    EXPECT_LE(worker->power, Cat_Control::sleep_power + 1);
+    EXPECT_FALSE(creat->Has_Worker(worker)) << "a sleeping cat has left the room";
+    ASSERT_TRUE(Until([&] { return worker->On_Sleep_Room; }, 120));
+    EXPECT_TRUE(rest->Has_Cat(worker));
+    ASSERT_TRUE(Until([&] { return worker->power >= worker->Max_power; }, 300));
+    ASSERT_TRUE(Until([&] { return worker->Cur_State == Cat_State_type::Work || worker->Cur_State == Cat_State_type::Proter; },
+                      600));
+    EXPECT_FALSE(rest->Has_Cat(worker));
+}
+
+TEST_F(ColonyWork, SleepingCatsConceiveAnEggThatEndsInStorage) {
+    // Everyone tires at once and lies down together while the boost of a new colony runs.
+    for (Cat_Control* cat : game->All_Cat) cat->Update_Recover(-cat->power);
+    ASSERT_TRUE(Until([&] { return rest->Cur_Creat_Egg != nullptr; }, 120));
+    const std::shared_ptr<Egg_Base> egg = rest->Cur_Creat_Egg;
+    EXPECT_FALSE(egg->Gene_List.empty()) << "the child inherits genes";
+    Material_Data item = game->Get_Material_data(Material_type::卵);
+    item.Item_Code = egg->HashCode;
+    ASSERT_TRUE(Until([&] { return stock->Count_Of(item) == 1; }, 600));
+    EXPECT_EQ(stock->Storage_Egg, std::vector<Material_Data>{item});
+    ASSERT_EQ(stock->Game_All_Egg.size(), 1u);
+    EXPECT_EQ(stock->Game_All_Egg[0], egg);
+    EXPECT_EQ(stock->Get_Material_Count(Material_type::卵), 0) << "eggs are unique records";
+    EXPECT_FALSE(rest->proter_egg);
+}
+
+TEST_F(ColonyWork, NoHaulerParksHaulingUntilOneIsAllowed) {
+    for (Cat_Control* cat : game->All_Cat) cat->Set_Work_Priority(Work_Type::搬运, 0);
+    const int batteries = Stored(Material_type::电池);
+    run_game_seconds(5 * 60);
+    EXPECT_FALSE(tasks->Uncomplite_Task.empty());
+    for (Task_data* task : tasks->Uncomplite_Task) EXPECT_EQ(task->need_work_type, Work_Type::搬运);
+    for (Task_data* task : tasks->IdleTask_pool) EXPECT_NE(task->need_work_type, Work_Type::搬运);
+    EXPECT_EQ(Stored(Material_type::电池), batteries) << "nothing is carried in";
+
+    game->All_Cat[0]->Set_Work_Priority(Work_Type::搬运, 1);
+    ASSERT_TRUE(Until([&] { return Stored(Material_type::电池) > batteries; }, 600));
+}
+
+TEST_F(ColonyWork, StockRoomsAndLooseItemsComeBackFromTheSave) {
+    run_game_seconds(4 * 60);
+    game->Spawn_abanden_Item(game->Get_Material_data(Material_type::类金属), {0, -4.6f, 0}, 1);
+    AchiveData archive = ArchiveData_manager::Instance()->Load_Data();
+    stock->Write_Save(archive);
+    tasks->Write_Save(archive);
+    Room_Manager::Instance()->Write_Save(archive);
+    archive.Had_Shop_AchiData = true;
+    ArchiveData_manager::Instance()->Save_Data(archive);
+    const auto saved_stock = stock->Had_Material_Count;
+    const size_t loose = tasks->All_Abanden_Item.size();
+    const float vegetable_progress = creat->verage_Porcess;
+    const size_t shelf = creat->storage->Material_list.size();
+
+    boot();
+    SetUp_Pointers();
+    for (const auto& [item, count] : saved_stock) {
+        SCOPED_TRACE(enum_name(item.material_Type));
+        EXPECT_EQ(stock->Count_Of(item), count);
+    }
+    EXPECT_EQ(tasks->All_Abanden_Item.size(), loose);
+    EXPECT_FLOAT_EQ(creat->verage_Porcess, vegetable_progress);
+    EXPECT_EQ(creat->storage->Material_list.size(), shelf);
+    size_t take_tasks = 0;
+    for (const Task_List* pool : {&tasks->IdleTask_pool, &tasks->RunTask_pool})
+        for (Task_data* task : *pool) take_tasks += task->type == Task_Type::Take_Item ? 1 : 0;
+    EXPECT_EQ(take_tasks, loose) << "every loose item is asked for again";
+}
+
+}  // namespace
