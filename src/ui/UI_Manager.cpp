@@ -36,7 +36,7 @@ void UI_Manager::Inite_Ui_manager(const AchiveData& data) {
     for (Panel_Base* panel : panel_Bases) {
         panel->Inite_panel(data);
         // A second panel under one name could never be opened; the first one keeps it.
-        if (!panel_dict.emplace(panel->panel_Name, panel).second)
+        if (const auto [entry, added] = panel_dict.emplace(panel->panel_Name, panel); !added && entry->second != panel)
             platform::log_error(std::string("两个面板同名: ") + enum_name(panel->panel_Name));
     }
     if (const Game_Manager* game = Game_Manager::Instance()) {
