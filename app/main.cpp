@@ -47,8 +47,11 @@ int run_headless(const Launch_Options& options) {
     register_game_scenes(engine);
     engine.set_time_scale(options.speed);
     engine.load_scene_now("Game");
+    // The first frame brings the colony up; the recorder then counts what happens after.
+    const long long frames = platform::headless::frames_for(options.minutes * 60.0, options.speed);
+    platform::headless::run_frames(engine, 1);
     auto& recorder = engine.scene().create("Run_Recorder").add<Run_Recorder>();
-    platform::headless::run_frames(engine, platform::headless::frames_for(options.minutes * 60.0, options.speed));
+    platform::headless::run_frames(engine, frames - 1);
     const std::string report = make_run_report(recorder);
     if (options.report_file.empty()) {
         std::fputs(report.c_str(), stdout);

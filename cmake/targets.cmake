@@ -36,5 +36,6 @@ function(starcats_test_folder folder)
     STARCATS_ASSET_DIR="${STARCATS_ASSET_DIR}"
     STARCATS_FONT_PATH="${STARCATS_FONT_PATH}"
     STARCATS_BINARY="$<TARGET_FILE:starcats>")
+  add_dependencies(${name} starcats)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()

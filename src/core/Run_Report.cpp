@@ -3,8 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "colony/Cat_Control.h"
+#include "colony/Storage_Manager.h"
 #include "core/Game_Manager.h"
 #include "core/Run_Recorder.h"
+#include "rooms/Room_Base.h"
+#include "rooms/Room_Manager.h"
 
 namespace {
 
@@ -21,6 +24,23 @@ Json cat_entry(const Cat_Control& cat) {
             {"deck", cat.Cur_level_number},
             {"genes", genes},
             {"remaining_life", cat.Data.Get_Add_life()}};
+}
+
+// Units of the same kind with different codes (eggs, bodies) add up under the kind's name.
+Json stock_entry(const Storage_Manager& storage) {
+    Json stock = Json::object();
+    for (const auto& [item, count] : storage.Had_Material_Count) {
+        const char* name = enum_name(item.material_Type);
+        stock[name] = stock.value(name, 0) + count;
+    }
+    return stock;
+}
+
+Json room_entry(const Room_Base& room) {
+    return {{"kind", enum_name(room.rom_name)},
+            {"level", room.Room_Level},
+            {"state", enum_name(room.Cur_Room_state)},
+            {"workers", room.Worker_Count()}};
 }
 
 template <class Event>
@@ -40,8 +60,12 @@ std::string make_run_report(const Run_Recorder& recorder) {
     if (game)
         for (const Cat_Control* cat : game->All_Cat) cats.push_back(cat_entry(*cat));
     report["cats"] = cats;
-    report["stock"] = Json::object();
-    report["rooms"] = Json::array();
+    const Storage_Manager* storage = Storage_Manager::Instance();
+    report["stock"] = storage ? stock_entry(*storage) : Json::object();
+    Json rooms = Json::array();
+    if (const Room_Manager* registry = Room_Manager::Instance())
+        for (const Room_Base* room : registry->all_room) rooms.push_back(room_entry(*room));
+    report["rooms"] = rooms;
     report["deaths"] = timed_names(recorder.deaths);
     report["births"] = timed_names(recorder.births);
     report["errors"] = recorder.errors;

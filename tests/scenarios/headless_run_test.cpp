@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "support/Test_Folder.h"
+
+namespace {
+
+int run(const std::string& args) {
+    const std::string command = std::string(STARCATS_BINARY) + " " + args + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string headless(const Temp_Folder& folder, const std::string& name, const std::string& extra = "") {
+    const std::string report = folder.file(name + ".json");
+    const std::string dir = folder.file(name);
+    EXPECT_EQ(run("--headless --minutes 5 --seed 7 --data-dir " + dir + " --report " + report + extra), 0);
+    return read_text(report);
+}
+
+TEST(HeadlessRunTest, SameSeedSameReport) {
+    Temp_Folder folder;
+    const std::string first = headless(folder, "a");
+    const std::string second = headless(folder, "b");
+    EXPECT_EQ(first, second);
+    for (const char* key : {"\"game_time\"", "\"cats\"", "\"stock\"", "\"rooms\"", "\"deaths\"", "\"births\"", "\"errors\""})
+        EXPECT_NE(first.find(key), std::string::npos) << key;
+    EXPECT_NE(first.find("\"像菜的东西\""), std::string::npos) << "stock is listed by item name";
+    EXPECT_NE(first, headless(folder, "c", " --speed 2")) << "the speed changes how the colony runs";
+}
+
+TEST(HeadlessRunTest, BadOptionsExitWithStatusTwo) {
+    EXPECT_EQ(run("--headless"), 2);
+    EXPECT_EQ(run("--headless --minutes 5 --speed 7"), 2);
+    EXPECT_EQ(run("--frobnicate"), 2);
+    EXPECT_EQ(run("--help"), 0);
+}
+
+}  // namespace
