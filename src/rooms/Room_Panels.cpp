@@ -2,7 +2,6 @@
 
 #include "rooms/Creat_Room.h"
 #include "rooms/Creat_panel.h"
-#include "rooms/Room_Manager.h"
 #include "rooms/Room_Tap.h"
 #include "rooms/Sleep_Room.h"
 #include "rooms/Sleep_panel.h"
@@ -11,15 +10,6 @@
 #include "ui/UI_Manager.h"
 
 namespace {
-
-template <class Room>
-Room* Registered(Room_name kind) {
-    auto* rooms = Room_Manager::Instance();
-    if (!rooms) return nullptr;
-    for (Room_Base* room : rooms->all_room)
-        if (room->rom_name == kind) return dynamic_cast<Room*>(room);
-    return nullptr;
-}
 
 void Add_Tap(Room_Base& room, Panel_name panel, platform::Vec2 half_size) {
     auto& tap = room.object().add<Room_Tap>();
@@ -43,13 +33,13 @@ platform::Label* Label_Of(UI_Manager& ui, Top_Bar_Counters::Counter counter) {
 void Build_Room_Panels(platform::Game_Object& canvas_root, UI_Manager& ui) {
     // A bay is 4 units wide and 5 high.
     constexpr platform::Vec2 bay_half{1.9f, 2.4f};
-    if (auto* creat = Registered<Creat_Room>(Room_name::自动生产)) {
+    if (auto* creat = canvas_root.scene().find<Creat_Room>()) {
         auto& panel = canvas_root.add<Creat_panel>();
         panel.Build(canvas_root, *creat);
         ui.panel_Bases.push_back(&panel);
         Add_Tap(*creat, Panel_name::Creat, bay_half);
     }
-    if (auto* rest = Registered<Sleep_Room>(Room_name::休息室)) {
+    if (auto* rest = canvas_root.scene().find<Sleep_Room>()) {
         auto& panel = canvas_root.add<Sleep_panel>();
         panel.Build(canvas_root, *rest);
         ui.panel_Bases.push_back(&panel);
