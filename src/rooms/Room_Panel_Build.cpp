@@ -23,9 +23,13 @@ platform::Game_Object& Build_Panel_Frame(platform::Game_Object& canvas_root, Pan
                             ui_at({0.5f, 0.5f}, room_panel_size, {0, 40}), art::Ui_Frame::panel);
     panel.panel_modle = &window.object();
     ui_label(window.object(), "Title", ui_at({0.5f, 0}, {600, 70}, {0, 16}), title, 40, ui_color::text);
-    ui_button(window.object(), "Close_btn", ui_at({1, 0}, {64, 64}, {-16, 16}), "×", [] {
+    auto& close = ui_button(window.object(), "Close_btn", ui_at({1, 0}, {64, 64}, {-16, 16}), "", [] {
         if (auto* ui = UI_Manager::Instance()) ui->Close_Cur_panel();
     });
+    auto& cross = ui_box(close.object(), "icon", ui_at({0.5f, 0.5f}, {40, 40}), {1, 1, 1, 1});
+    cross.sprite = art::ui_icon_sprite(canvas_root.scene().engine().sprites(), art::Ui_Icon::close);
+    cross.preserve_aspect = true;
+    cross.raycast_target = false;
     panel.Up_level_btn = &ui_button(window.object(), "Up_level_btn", ui_at({1, 1}, {200, 64}, {-24, -24}), "升级",
                                     [&panel] { panel.Open_up_level_panel(); })
                               .object();
