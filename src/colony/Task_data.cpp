@@ -1,5 +1,6 @@
 #include "colony/Task_data.h"
 
+#include "audio/Audio_Manager.h"
 #include "colony/Abanden_Item.h"
 #include "colony/Cat_Control.h"
 #include "colony/Task_Manager.h"
@@ -60,6 +61,7 @@ bool Task_data::Target_Room_Exter(Cat_Control* cat) {
             return true;
         case Task_Type::Load_Item:
         case Task_Type::Take_Item:
+            Audio_Manager::Play(Audio_Type::角色, "角色_物品放置");
             // A refused unit is put down where the hauler stands rather than lost.
             if (target->Inter_Action(material_data)) return true;
             if (auto* game = Game_Manager::Instance())

@@ -12,6 +12,7 @@
 #include "data/Game_Tables.h"
 #include "rooms/Room_Builder.h"
 #include "rooms/Room_Manager.h"
+#include "rooms/Room_Panels.h"
 #include "ui/Game_Hud.h"
 #include "ui/Title_Screen.h"
 #include "ui/UI_Manager.h"
@@ -47,6 +48,7 @@ void build_game_scene(platform::Scene& scene) {
     scene.create("Input_Manager").add<Input_Manager>();
     auto& ui = scene.create("UI_Manager").add<UI_Manager>();
     platform::Canvas& canvas = build_game_hud(scene, ui);
+    Build_Room_Panels(canvas.object(), ui);
     finish_game_hud(canvas, errors);
 }
 

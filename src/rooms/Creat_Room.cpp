@@ -55,6 +55,7 @@ void Creat_Room::Show_Shelf() {
 bool Creat_Room::Grow(float& progress, float rate, float dt, const Material_Data& good, int& made) {
     progress += dt * rate;
     if (progress < full_progress) return false;
+    Play_Drop_Sound();
     progress = 0;
     ++made;
     auto* tasks = Task_Manager::Instance();

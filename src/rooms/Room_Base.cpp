@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/Audio_Manager.h"
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
@@ -218,6 +219,7 @@ void Room_Base::Leave_List(Cat_Control* cat) {
 
 void Room_Base::Level_Work_Cat(Cat_Control* cat) {
     if (!Has_Worker(cat)) return;
+    if (auto* audio = Audio_Manager::Instance()) audio->Player_Random_Cat(50);
     // Off the list first: the cat's cancellation calls back in here.
     Leave_List(cat);
     Function_promote -= Get_Work_promote(cat);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "audio/Audio_Manager.h"
 #include "colony/Storage_Manager.h"
+#include "platform/random.h"
 
 namespace {
 
@@ -13,6 +15,12 @@ platform::Sprite_Id Picture_Of(const Material_Data& item) {
 
 }  // namespace
 
+void Play_Drop_Sound() {
+    static constexpr std::string_view names[] = {"UI_生产物品落出1", "UI_生产物品落出2", "UI_生产物品落出3"};
+    const int pick = platform::random().range(1, 4);
+    Audio_Manager::Play(Audio_Type::UI, names[pick - 1]);
+}
+
 void Room_storage_point::Set_Max_Storage_Count(int count) {
     Max_Storage_Count = count;
     if (static_cast<int>(Material_modle.size()) < count) Material_modle.resize(static_cast<size_t>(count));
@@ -21,6 +29,7 @@ void Room_storage_point::Set_Max_Storage_Count(int count) {
 
 bool Room_storage_point::Add_Matiral(const Material_Data& item) {
     if (is_max) return true;
+    Play_Drop_Sound();
     Material_list.push_back(item);
     const size_t place = Material_list.size() - 1;
     if (place >= Material_modle.size()) Material_modle.resize(place + 1);

@@ -8,6 +8,9 @@
 #include "platform/scene.h"
 #include "platform/sprite.h"
 
+// The sound of a product landing on a shelf, one of three at random.
+void Play_Drop_Sound();
+
 class Room_storage_point : public platform::Behaviour {
 public:
     std::vector<Material_Data> Material_list;

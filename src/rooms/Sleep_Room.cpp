@@ -176,6 +176,7 @@ void Sleep_Room::Check_Spawn_Egg() {
     const Material_Data item = Egg_Item(*Cur_Creat_Egg);
     if (!storage || storage->Add_Matiral(item)) Drop_At_Room(item);
     if (panel.Set_Egg) panel.Set_Egg(true);
+    Play_Drop_Sound();
     if (Egg_Storage_Full()) return;
     Ask_Egg_Haul();
     Hand_Egg_To_Stock();

@@ -20,6 +20,8 @@ public:
     std::function<void(Counter, const std::string&)> on_change;
 
     void awake() override;
+    // After the colony's start-up has filled the stock.
+    void start() override { Refresh_All(); }
     void on_destroy() override;
     void Check_Storage_Size(Material_type kind);
     // Every counter at once, as the interface does when it starts.

@@ -1,0 +1,123 @@
+// The room panels on the real colony scene: opened by a tap on the room, showing
+// what the room does, the upgrade window with its costs and sounds, and the top bar.
+#include <algorithm>
+
+#include "colony/Cat_Control.h"
+#include "colony/Storage_Manager.h"
+#include "core/Game_Manager.h"
+#include "platform/camera.h"
+#include "rooms/Creat_Room.h"
+#include "rooms/Creat_panel.h"
+#include "rooms/Room_Manager.h"
+#include "rooms/Sleep_Room.h"
+#include "rooms/Sleep_panel.h"
+#include "rooms/Storage_Room.h"
+#include "rooms/Up_level_panel.h"
+#include "support/Game_Scene_Fixture.h"
+#include "support/Recording_Output.h"
+#include "ui/UI_Manager.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class RoomPanels : public Game_Scene_Fixture {
+protected:
+    void SetUp() override {
+        Game_Scene_Fixture::SetUp();
+        engine->audio().set_output(&output);
+        boot();
+        ui = UI_Manager::Instance();
+        creat = Room_Manager::Instance()->Get_Room<Creat_Room>(Room_name::自动生产);
+        rest = Room_Manager::Instance()->Get_Room<Sleep_Room>(Room_name::休息室);
+        creat_panel = ui->Get_panel<Creat_panel>(Panel_name::Creat);
+        sleep_panel = ui->Get_panel<Sleep_panel>(Panel_name::Sleep);
+        upgrade = dynamic_cast<Up_level_panel*>(ui->up_level_panel);
+        ASSERT_TRUE(creat && rest && creat_panel && sleep_panel && upgrade);
+        output.plays.clear();
+    }
+    void Tap_World(platform::Vec2 world) {
+        auto* camera = engine->scene().find<platform::Camera>();
+        engine->input().move_pointer(camera->world_to_screen(world));
+        engine->input().press_pointer();
+        engine->step(platform::headless::frame_time);
+        engine->input().release_pointer();
+        engine->step(platform::headless::frame_time);
+    }
+    Recording_Output output;
+    UI_Manager* ui = nullptr;
+    Creat_Room* creat = nullptr;
+    Sleep_Room* rest = nullptr;
+    Creat_panel* creat_panel = nullptr;
+    Sleep_panel* sleep_panel = nullptr;
+    Up_level_panel* upgrade = nullptr;
+};
+
+TEST_F(RoomPanels, TappingARoomOpensItsPanel) {
+    Tap_World(creat->object().position().xy());
+    EXPECT_TRUE(creat_panel->Is_open());
+    EXPECT_EQ(ui->Cur_panel, Panel_name::Creat);
+    EXPECT_EQ(output.take().front(), "UI_进入设施按钮");
+    Tap_World(rest->object().position().xy());
+    EXPECT_TRUE(creat_panel->Is_open()) << "a tap behind an open panel opens nothing";
+    ui->Close_Cur_panel();
+    Tap_World(rest->object().position().xy());
+    EXPECT_TRUE(sleep_panel->Is_open());
+}
+
+TEST_F(RoomPanels, ProductionPanelFollowsTheRoom) {
+    run_game_seconds(90);
+    const float expected[] = {creat->verage_Porcess / 100, creat->battary_Porcess / 100, creat->Oil_Porcess / 100};
+    for (size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(creat_panel->creat_sliders[i]->fill_amount(), expected[i]);
+    for (Cat_Control* cat : Game_Manager::Instance()->All_Cat) {
+        if (!creat->Has_Worker(cat)) continue;
+        EXPECT_NE(creat_panel->worker_text->text.find(cat->Data.Get_Cat_Name()), std::string::npos);
+    }
+}
+
+TEST_F(RoomPanels, RestPanelListsTheSleepersWithTheirPower) {
+    for (Cat_Control* cat : Game_Manager::Instance()->All_Cat) cat->Update_Recover(-cat->power);
+    run_game_seconds(60);
+    ASSERT_FALSE(rest->Contain_Cats.empty());
+    const Sleep_Selecton_item& first = sleep_panel->items[0];
+    EXPECT_TRUE(first.row->active_self());
+    Cat_Control* cat = rest->Contain_Cats[0].get();
+    EXPECT_EQ(first.name->text, cat->Data.Get_Cat_Name());
+    EXPECT_FLOAT_EQ(first.power->fill_amount(), cat->power / cat->Max_power);
+    EXPECT_EQ(sleep_panel->egg_mark->active_self(), rest->Cur_Creat_Egg != nullptr);
+}
+
+TEST_F(RoomPanels, UpgradeWindowShowsCostsAndRefusesUntilTheyAreCovered) {
+    creat_panel->Open_panel();
+    output.plays.clear();
+    creat_panel->Open_up_level_panel();
+    ASSERT_TRUE(upgrade->Is_open());
+    const Room_Data& next = *Room_Manager::Instance()->room_data_table.Find_Room_Data(1, Room_name::自动生产);
+    EXPECT_EQ(upgrade->descrip_text->text, next.descrip);
+    EXPECT_EQ(upgrade->cost_texts[0]->text, "0/" + std::to_string(next.Iron_count) + " 类金属");
+    EXPECT_FALSE(upgrade->confirm_btn->interactable);
+    EXPECT_FALSE(upgrade->Confirm());
+    EXPECT_EQ(output.take(), (Names{"UI_大按钮通用", "UI_阻止按钮"}));
+
+    auto* store = Storage_Manager::Instance()->Get_storage_Room();
+    for (int i = 0; i < next.Iron_count; ++i)
+        store->Inter_Action(Game_Manager::Instance()->Get_Material_data(Material_type::类金属));
+    creat_panel->Open_up_level_panel();
+    EXPECT_TRUE(upgrade->confirm_btn->interactable);
+    upgrade->confirm_btn->click();
+    EXPECT_FALSE(upgrade->Is_open());
+    EXPECT_EQ(creat->Room_Level, 1);
+    EXPECT_EQ(output.take(), (Names{"UI_大按钮通用", "UI_大按钮通用", "UI_返回关闭按钮"}));
+}
+
+TEST_F(RoomPanels, TopBarShowsTheStock) {
+    auto* stock = Storage_Manager::Instance();
+    EXPECT_EQ(ui->battary_material->text, std::to_string(stock->Get_Material_Count(Material_type::电池)));
+    EXPECT_EQ(ui->Oil_material->text, std::to_string(stock->Get_Material_Count(Material_type::初级燃料) +
+                                                     stock->Get_Material_Count(Material_type::精炼燃料)));
+    run_game_seconds(3 * 60);
+    EXPECT_EQ(ui->battary_material->text, std::to_string(stock->Get_Material_Count(Material_type::电池)));
+    EXPECT_EQ(ui->Food_material->text, std::to_string(stock->Get_Material_Count(Material_type::素罐头)));
+}
+
+}  // namespace
