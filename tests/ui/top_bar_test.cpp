@@ -76,20 +76,19 @@ TEST_F(TopBarTest, RoomPanelsReadTheirRoomsGaugeAndLevel) {
     ASSERT_TRUE(room);
     room->Function_Time = 15;
     room->Max_Function_Time = 60;
-    auto& object = engine->scene().create("Creat_panel");
-    auto& panel = object.add<Panel_Base>();
-    panel.panel_Name = Panel_name::Creat;
-    panel.room_name = Room_name::自动生产;
-    panel.Up_level_btn = &engine->scene().create("Up", &object);
-    panel.battery_ui = &engine->scene().create("Battery", &object).add<Battery>();
-    panel.battery_ui->Power_text = &engine->scene().create("Text", &panel.battery_ui->object()).add<platform::Label>();
-    ui->panel_Bases.push_back(&panel);
-    ui->Inite_Ui_manager(AchiveData{});
-    EXPECT_EQ(panel.battery_ui->Power_text->text, "25%");
+    auto& object = engine->scene().create("Gauge_panel");
+    auto& own = object.add<Panel_Base>();
+    own.room_name = Room_name::自动生产;
+    own.battery_ui = &engine->scene().create("Battery", &object).add<Battery>();
+    own.battery_ui->Power_text = &engine->scene().create("Text", &own.battery_ui->object()).add<platform::Label>();
+    own.Inite_panel(AchiveData{});
+    EXPECT_EQ(own.battery_ui->Power_text->text, "25%");
 
+    Panel_Base* registered = ui->Get_Panel(Room_name::自动生产);
+    ASSERT_TRUE(registered && registered->Up_level_btn);
     room->Room_Level = 2;
     Room_Manager::Instance()->Room_Level_Changed(*room);
-    EXPECT_FALSE(panel.Up_level_btn->active_self()) << "a room at its top level offers no upgrade";
+    EXPECT_FALSE(registered->Up_level_btn->active_self()) << "a room at its top level offers no upgrade";
 }
 
 }  // namespace
