@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ArchiveData_manager.h"
 #include "core/Launch_Options.h"
 #include "core/Run_Recorder.h"
 #include "core/Run_Report.h"
@@ -52,6 +53,7 @@ int run_headless(const Launch_Options& options) {
     platform::headless::run_frames(engine, 1);
     auto& recorder = engine.scene().create("Run_Recorder").add<Run_Recorder>();
     platform::headless::run_frames(engine, frames - 1);
+    if (options.save) ArchiveData_manager::Instance()->Save_Game_Data();
     const std::string report = make_run_report(recorder);
     if (options.report_file.empty()) {
         std::fputs(report.c_str(), stdout);

@@ -19,6 +19,8 @@ public:
     AchiveData Load_Data();
     AchiveData Get_AchivData();
     void Save_Data(const AchiveData& record);
+    // Gathers the live colony into a new archive and writes it.
+    void Save_Game_Data();
 
     float Get_Bgm_Volume();
     float Get_Sxf_Volume();
