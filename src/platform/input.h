@@ -32,7 +32,7 @@ public:
     bool pointer_up() const { return up_; }
     // The wheel movement of this frame in axis units; positive is away from the user.
     float scroll_wheel() const { return wheel_; }
-    // Named axes for code that mirrors the design; only "Mouse ScrollWheel" exists.
+    // Named axes; only "Mouse ScrollWheel" exists.
     float axis(std::string_view name) const;
     bool key_held(Key key) const { return keys_[index(key)].held; }
     bool key_down(Key key) const { return keys_[index(key)].down; }
