@@ -234,6 +234,17 @@ platform::Bitmap paint_cat_accessory(const std::string& kind, Color colour) {
     return r.image({0.5f, 0.5f}, ppu);
 }
 
+platform::Bitmap paint_cat_power_bar() {
+    const float w = cat_power_bar_size.x * ppu, h = cat_power_bar_size.y * ppu;
+    Raster r(static_cast<int>(w), static_cast<int>(h));
+    r.fill(Shape::box({0, 0}, {w, h}, h / 2), white);
+    return r.image({0, 0.5f}, ppu);
+}
+
+platform::Sprite_Id cat_power_bar_sprite(platform::Sprite_Registry& sprites) {
+    return sprites.add("cat/power_bar", [] { return paint_cat_power_bar(); });
+}
+
 platform::Sprite_Id cat_part_sprite(platform::Sprite_Registry& sprites, Cat_Part part, int32_t mode_id,
                                     const Cat_Shape_Art& shape, Cat_Layer layer) {
     const std::string key = "cat/" + std::to_string(static_cast<int>(part)) + "/" + std::to_string(mode_id) + "/" +

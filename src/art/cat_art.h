@@ -29,6 +29,12 @@ platform::Sprite_Id cat_part_sprite(platform::Sprite_Registry& sprites, Cat_Part
 // "cat/<part>/<Mode_Id>/mark/<pattern>"; no_sprite for a solid coat.
 platform::Sprite_Id cat_marking_sprite(platform::Sprite_Registry& sprites, Cat_Part part, int32_t mode_id,
                                        const Cat_Shape_Art& shape, Coat_Marking marking, const Cat_Textrue& colours);
+// A white bar, pivot at its left end so that scaling it fills it from the left:
+// the power bar over a working cat, one tinted dark behind one tinted by the power.
+inline constexpr platform::Vec2 cat_power_bar_size{0.6f, 0.08f};
+platform::Bitmap paint_cat_power_bar();
+platform::Sprite_Id cat_power_bar_sprite(platform::Sprite_Registry& sprites);
+
 // "cat/acc/<value>".
 platform::Sprite_Id cat_accessory_sprite(platform::Sprite_Registry& sprites, ACC_Name name, const std::string& kind,
                                          platform::Color colour);

@@ -2,16 +2,19 @@
 
 #include <algorithm>
 
+#include "art/cat_art.h"
 #include "colony/Node_Manager.h"
 #include "colony/Task_Manager.h"
 #include "core/EventManager.h"
 #include "core/Game_Manager.h"
 #include "genetics/Cat_Modle.h"
 #include "platform/animator.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/physics_collider.h"
 #include "platform/physics_layers.h"
 #include "platform/random.h"
+#include "platform/render/sprite_renderer.h"
 #include "rooms/Egg_Base.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Sleep_Room.h"
@@ -21,6 +24,8 @@ namespace {
 using platform::Vec3;
 
 constexpr float cat_radius = 0.2f;
+// Above the floor, clear of the tallest ears.
+constexpr float power_bar_height = 1.25f;
 
 // Ship cats meet only zones. A solid shape on a layer of its own leaves the zones
 // to look for the cats, instead of every cat looking for every other cat that
@@ -58,10 +63,31 @@ void Cat_Control::awake() {
     object().add<platform::Circle_Collider>(cat_radius);
     auto& look = scene().create("Modle", &object());
     // The cat walks on its deck's walking line; its feet are on the floor below it.
-    if (auto* nodes = Node_Manager::Instance(); nodes && nodes->layout) look.local_position = {0, -nodes->layout->walk_height, 0};
+    auto* nodes = Node_Manager::Instance();
+    const float walk_height = nodes && nodes->layout ? nodes->layout->walk_height : 0;
+    look.local_position = {0, -walk_height, 0};
     trans_Modle = &look;
     Skin_Modle = &look.add<Cat_Modle>();
     an = &look.add<platform::Animator>(cat_clips());
+
+    // Over the head, outside the look so that turning round does not mirror it.
+    auto& sprites = scene().engine().sprites();
+    power_slider_image = &scene().create("power_slider_image", &object());
+    power_slider_image->local_position = {-art::cat_power_bar_size.x / 2, power_bar_height - walk_height, 0};
+    auto& back = power_slider_image->add<platform::Sprite_Renderer>(art::cat_power_bar_sprite(sprites));
+    back.color = {0.1f, 0.09f, 0.19f, 0.8f};
+    auto& fill = scene().create("Power_slider", power_slider_image);
+    Power_slider = &fill.add<platform::Sprite_Renderer>(art::cat_power_bar_sprite(sprites));
+    for (auto* r : {&back, Power_slider}) {
+        r->set_sorting_layer("Cat");
+        r->order_in_layer = 100;
+    }
+    Power_slider->order_in_layer = 101;
+    Show_Power_Bar(false);
+}
+
+void Cat_Control::Show_Power_Bar(bool shown) {
+    if (power_slider_image) power_slider_image->set_active(shown);
 }
 
 void Cat_Control::Inite_Action(const Egg_Base& egg) {
@@ -80,8 +106,11 @@ void Cat_Control::Inite_Action(const Egg_Base& egg) {
     On_move = false;
     Draw_Move_Gap();
     Power_slider_color = max_color;
+    Refresh_Power_Bar();
     Update_speed();
     is_inite = true;
+    // A new cat is an idle cat: the hand-out looks for work again.
+    if (auto* tasks = Task_Manager::Instance()) tasks->Not_Work_Cat = false;
 }
 
 void Cat_Control::update() {
@@ -100,7 +129,7 @@ void Cat_Control::Draw_Move_Gap() { Cur_Move_Gap = platform::random().range(Move
 void Cat_Control::Change_State(Cat_State_type state) {
     if (state == Cur_State) return;
     if (state == Cat_State_type::Idle) {
-        power_bar_visible = false;
+        Show_Power_Bar(false);
         Set_anim("idle", 0.1f, 0);
         if (auto* tasks = Task_Manager::Instance()) tasks->Not_Work_Cat = false;
     } else {
@@ -109,7 +138,7 @@ void Cat_Control::Change_State(Cat_State_type state) {
     if (Cur_State == Cat_State_type::Idle) {
         On_move = false;
         Draw_Move_Gap();
-        power_bar_visible = true;
+        Show_Power_Bar(true);
     }
     if (state == Cat_State_type::Sleep) sleep_path_missing_logged_ = false;
     Cur_State = state;
@@ -202,6 +231,10 @@ void Cat_Control::Update_Recover(float value) {
 void Cat_Control::Refresh_Power_Bar() {
     Power_slider_fill = Max_power > 0 ? power / Max_power : 0;
     Power_slider_color = platform::lerp(zero_color, max_color, Power_slider_fill);
+    if (Power_slider) {
+        Power_slider->color = Power_slider_color;
+        Power_slider->object().local_scale = {Power_slider_fill, 1};
+    }
 }
 
 void Cat_Control::Consume_work_Power() { Update_Recover(-time().delta_time * Work_consumer); }

@@ -18,6 +18,7 @@
 
 namespace platform {
 class Animator;
+class Sprite_Renderer;
 }
 
 class Task_data;
@@ -44,7 +45,9 @@ public:
     float power = 0;
     float Max_power = 0;
     float Work_consumer = 0;
-    bool power_bar_visible = false;
+    // The power bar over the cat, shown while it is not idle; the fill scales with power.
+    platform::Game_Object* power_slider_image = nullptr;
+    platform::Sprite_Renderer* Power_slider = nullptr;
     float Power_slider_fill = 1;
     platform::Color max_color{0, 1, 0, 1};
     platform::Color zero_color{1, 0, 0, 1};
@@ -123,6 +126,7 @@ private:
     Walk Move_Action(bool move_first);
     bool Path_To(platform::Vec3 target, int level);
     bool Look_Hidden() const;
+    void Show_Power_Bar(bool shown);
     void Set_Look_Hidden(bool hidden);
     void Draw_Move_Gap();
     void Refresh_Power_Bar();

@@ -5,8 +5,10 @@
 #include "colony/Abanden_Item.h"
 #include "colony/Cat_Control.h"
 #include "colony/Node_Manager.h"
+#include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
 #include "core/Game_Manager.h"
+#include "genetics/Cat_Modle.h"
 #include "platform/log.h"
 #include "rooms/Room_Base.h"
 #include "rooms/Room_Manager.h"
@@ -147,7 +149,9 @@ void Cat_Control::Take_Item_Step() {
         return;
     }
     if (Move_Action(false) != Walk::arrived) return;
+    // A room that refuses the load gets it on its floor rather than losing it.
     if (task->Target_Room && task->Target_Room->Inter_Action(Contain_Material_Item)) Hide_Proter_item();
+    else abanden_Proter_Item();
     Contain_Material_Item.clear();
     Finish_Task();
 }
@@ -274,6 +278,9 @@ void Cat_Control::Cancle_Cur_Work(bool delete_task) {
             break;
         }
         case Cat_State_type::Proter:
+            // A fetch given up before the pickup hands its promised unit back to the stock.
+            if (Cur_Task && Cur_Task->type == Task_Type::Load_Item && To_Start && Contain_Material_Item.empty())
+                if (auto* stock = Storage_Manager::Instance()) stock->Unlock_Material_type(Cur_Task->material_data);
             Change_State(Cat_State_type::Idle);
             if (had_Item) {
                 abanden_Proter_Item();
@@ -307,11 +314,14 @@ void Cat_Control::Cancle_Cur_Work(bool delete_task) {
 void Cat_Control::Show_Proter_item(const Material_Data& item) {
     had_Item = true;
     Cur_proter_item = item.material_Type;
+    auto* stock = Storage_Manager::Instance();
+    Skin_Modle->Proter_icon->sprite = stock ? stock->Get_Material_sprite(item) : platform::no_sprite;
 }
 
 void Cat_Control::Hide_Proter_item() {
     had_Item = false;
     Cur_proter_item = Material_type::Null;
+    Skin_Modle->Proter_icon->sprite = platform::no_sprite;
 }
 
 void Cat_Control::abanden_Proter_Item() {

@@ -43,11 +43,8 @@ void Cat_Modle::awake() {
         auto& node = scene().create(slot.name, &object());
         part->part = static_cast<int>(slot.part);
         const int base = 10 + slot.order * 4;
-        if (slot.part != Cat_Part::eyes) {
-            part->white_shadow = &renderer_on(node, base);
-            part->white_shadow->color = silhouette_color;
-            part->white_shadow->enabled = false;
-        }
+        // Silhouettes are made the first time the cat walks behind a wall.
+        part->has_shadow = slot.part != Cat_Part::eyes;
         part->Color_sprite = &renderer_on(node, base + 1);
         part->Draw_sprite = &renderer_on(node, base + 2);
         part->Outline_sprite = &renderer_on(node, base + 3);
@@ -73,8 +70,16 @@ void Cat_Modle::Set_Model(Cat_Modle_Part& part, const Mode_sprte& shape) {
     part.shape_id = shape.Mode_Id;
     part.Color_sprite->sprite = art::cat_part_sprite(sprites, kind, shape.Mode_Id, found->second, Cat_Layer::fill);
     part.Outline_sprite->sprite = art::cat_part_sprite(sprites, kind, shape.Mode_Id, found->second, Cat_Layer::outline);
-    if (part.white_shadow)
-        part.white_shadow->sprite = art::cat_part_sprite(sprites, kind, shape.Mode_Id, found->second, Cat_Layer::shadow);
+    if (part.white_shadow) part.white_shadow->sprite = Shadow_Sprite(part);
+}
+
+platform::Sprite_Id Cat_Modle::Shadow_Sprite(const Cat_Modle_Part& part) {
+    const Cat_Color_Table* looks = look_table();
+    if (!looks) return platform::no_sprite;
+    auto found = looks->art.shapes.find(part.shape_id);
+    if (found == looks->art.shapes.end()) return platform::no_sprite;
+    return art::cat_part_sprite(scene().engine().sprites(), static_cast<Cat_Part>(part.part), part.shape_id, found->second,
+                                Cat_Layer::shadow);
 }
 
 void Cat_Modle::Set_Pattern(Cat_Modle_Part& part, const Cat_Textrue& texture) {
@@ -137,7 +142,9 @@ void Cat_Modle::Lay_Out() {
     head_at_ = {head_x, head_y};
     head_size_ = head;
     Back_Acc->object().local_position = {-body.x * 0.1f, body_y + body.y * 0.45f, 0};
-    Proter_icon->object().local_position = {body.x * 0.15f, body_y + body.y * 0.6f, 0};
+    // Item icons are half a unit across: a carried one rides smaller, on the back.
+    Proter_icon->object().local_position = {-body.x * 0.05f, body_y + body.y * 0.8f, 0};
+    Proter_icon->object().local_scale = {0.6f, 0.6f};
 }
 
 void Cat_Modle::Set_Acc_Item(ACC_Name name) {
@@ -228,8 +235,13 @@ void Cat_Modle::On_shadow(bool is_shadow) {
     shadow = is_shadow;
     group->set_sorting_layer(is_shadow ? "Out_ship" : "Cat");
     for (auto* part : coloured_parts()) {
-        if (!part->white_shadow) continue;
-        part->white_shadow->enabled = is_shadow;
+        if (!part->has_shadow) continue;
+        if (!part->white_shadow && is_shadow) {
+            part->white_shadow = &renderer_on(part->Color_sprite->object(), part->Color_sprite->order_in_layer - 1);
+            part->white_shadow->color = silhouette_color;
+            part->white_shadow->sprite = Shadow_Sprite(*part);
+        }
+        if (part->white_shadow) part->white_shadow->enabled = is_shadow;
         for (Sprite_Renderer* r : {part->Color_sprite, part->Draw_sprite, part->Outline_sprite}) r->enabled = !is_shadow;
     }
     for (Sprite_Renderer* r : {Proter_icon, Eye_part.Color_sprite, Eye_part.Outline_sprite, Eye_part.Draw_sprite, Head_Acc, Back_Acc})

@@ -15,8 +15,9 @@ struct Cat_Modle_Part {
     platform::Sprite_Renderer* Outline_sprite = nullptr;
     platform::Sprite_Renderer* Draw_sprite = nullptr;
     platform::Sprite_Renderer* Color_sprite = nullptr;
-    // The silhouette behind walls; the eyes have none.
+    // The silhouette behind walls, made when first needed; the eyes have none.
     platform::Sprite_Renderer* white_shadow = nullptr;
+    bool has_shadow = false;
     platform::Color normal_color;
     // Which picture set the part takes, and the shape it shows now (0 before any).
     int part = 0;
@@ -69,6 +70,7 @@ private:
     const Cat_Color_Table* look_table() const;
     void Set_Model(Cat_Modle_Part& part, const Mode_sprte& shape);
     void Set_Pattern(Cat_Modle_Part& part, const Cat_Textrue& texture);
+    platform::Sprite_Id Shadow_Sprite(const Cat_Modle_Part& part);
     // Places the parts around the body for the shapes drawn, and the accessory where it is worn.
     void Lay_Out();
     platform::Vec2 head_at_, head_size_;

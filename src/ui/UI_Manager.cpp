@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "colony/Storage_Manager.h"
 #include "core/EventManager.h"
+#include "core/Game_Manager.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/tween.h"
+#include "rooms/Room_Manager.h"
 
 std::optional<Panel_name> Panel_name_from_text(std::string_view text) {
     for (int32_t raw = 0; enum_valid(Panel_name{}, raw); ++raw)
@@ -14,12 +17,74 @@ std::optional<Panel_name> Panel_name_from_text(std::string_view text) {
     return std::nullopt;
 }
 
+namespace {
+
+Event_Listener<Material_type> storage_listener(UI_Manager* ui) {
+    return Event_Listener<Material_type>::of(ui, &UI_Manager::Check_Storage_Size);
+}
+
+int Stock_of(const Material_Data& item) {
+    const Storage_Manager* stock = Storage_Manager::Instance();
+    return stock ? stock->Count_Of(item) : 0;
+}
+
+}  // namespace
+
 void UI_Manager::Inite_Ui_manager(const AchiveData& data) {
+    if (!subscribed_) EventManager::instatnce().AddEvent("Check_Storage_Size", storage_listener(this));
+    subscribed_ = true;
     for (Panel_Base* panel : panel_Bases) {
         panel->Inite_panel(data);
         // A second panel under one name could never be opened; the first one keeps it.
-        if (!panel_dict.emplace(panel->panel_Name, panel).second)
+        if (const auto [entry, added] = panel_dict.emplace(panel->panel_Name, panel); !added && entry->second != panel)
             platform::log_error(std::string("两个面板同名: ") + enum_name(panel->panel_Name));
+    }
+    if (const Game_Manager* game = Game_Manager::Instance()) {
+        battary_data = game->Get_Material_data(Material_type::电池);
+        Oil_data = game->Get_Material_data(Material_type::初级燃料);
+        Best_oil_data = game->Get_Material_data(Material_type::精炼燃料);
+        Matel_data = game->Get_Material_data(Material_type::类金属);
+        verage_data = game->Get_Material_data(Material_type::素罐头);
+        meet_data = game->Get_Material_data(Material_type::肉罐头);
+        iron_data = game->Get_Material_data(Material_type::铁罐头);
+        super_data = game->Get_Material_data(Material_type::超级罐头);
+        diadamage_data = game->Get_Material_data(Material_type::珍质);
+    }
+    for (Material_type type : {Material_type::电池, Material_type::初级燃料, Material_type::类金属, Material_type::素罐头,
+                               Material_type::珍质})
+        Check_Storage_Size(type);
+    // A room that gains a level hides its panel's upgrade button.
+    if (auto* rooms = Room_Manager::Instance())
+        rooms->level_up_listener = [this](Room_name room, int level) {
+            if (Panel_Base* panel = Get_Panel(room)) panel->Up_level_action(level);
+        };
+}
+
+void UI_Manager::on_destroy() {
+    if (subscribed_) EventManager::instatnce().RemoveEvent("Check_Storage_Size", storage_listener(this));
+    subscribed_ = false;
+    if (auto* rooms = Room_Manager::Instance()) rooms->level_up_listener = nullptr;
+}
+
+void UI_Manager::Show_count(platform::Label* label, int count) {
+    if (label) label->text = std::to_string(count);
+}
+
+void UI_Manager::Check_Storage_Size(Material_type type) {
+    switch (type) {
+        case Material_type::电池: Show_count(battary_material, Stock_of(battary_data)); break;
+        case Material_type::初级燃料:
+        case Material_type::精炼燃料: Show_count(Oil_material, Stock_of(Oil_data) + Stock_of(Best_oil_data)); break;
+        case Material_type::类金属: Show_count(matel_material, Stock_of(Matel_data)); break;
+        case Material_type::素罐头:
+        case Material_type::肉罐头:
+        case Material_type::铁罐头:
+        case Material_type::超级罐头:
+            Show_count(Food_material, Stock_of(verage_data) + Stock_of(meet_data) + Stock_of(iron_data) +
+                                          Stock_of(super_data));
+            break;
+        case Material_type::珍质: Show_count(diadamage_material, Stock_of(diadamage_data)); break;
+        default: break;
     }
 }
 

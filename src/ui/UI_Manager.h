@@ -33,6 +33,7 @@ public:
 
     void Inite_Ui_manager(const AchiveData& data);
     void update() override;
+    void on_destroy() override;
 
     // The panel registered under the name (before registration, the first of
     // panel_Bases with it) if it is a T; nullptr otherwise.
@@ -51,8 +52,14 @@ public:
     void Close_Cur_panel();
     void Close_all_panel();
     void Update_Cat_info();
+    // Listener of "Check_Storage_Size": refreshes the counter the kind belongs to.
+    void Check_Storage_Size(Material_type type);
     // Seconds first, then strength, as the callers pass them.
     void Shack_Camera(float power_value, float duration);
+
+private:
+    void Show_count(platform::Label* label, int count);
+    bool subscribed_ = false;
 };
 
 // The panel an enumerator name stands for, letter for letter.

@@ -32,6 +32,12 @@ TEST_F(CatAgent, NewCatFromItsEgg) {
     EXPECT_EQ(cat.object().tag, "Cat");
 }
 
+TEST_F(CatAgent, NewCatWakesTheHandOut) {
+    tasks->Not_Work_Cat = true;  // every cat was busy
+    spawn(door, 1);
+    EXPECT_FALSE(tasks->Not_Work_Cat) << "a hatched cat is idle and can be given work";
+}
+
 TEST_F(CatAgent, FallsAsleepAtPowerTenOrLess) {
     struct Case {
         float drain;
@@ -175,21 +181,38 @@ TEST_F(CatAgent, LoadItemFetchesAndDelivers) {
 }
 
 TEST_F(CatAgent, TakeItemPicksALooseItemUpAndCarriesItToStorage) {
-    Cat_Control& cat = spawn(door, 1);
-    Material_Data can;
-    can.material_Type = Material_type::肉罐头;
-    can.Item_Code = 77;
-    const Vec3 spot = nodes->layout->room(Room_name::指挥室)->Work_Point;
-    game->Spawn_abanden_Item(can, spot, 1);
-    auto& storage = room(Room_name::仓库);
-    Task_data& take = task(Task_Type::Take_Item, Work_Type::搬运, nullptr, &storage);
-    take.Start_point = spot;
-    take.item_level_number = 1;
-    take.material_data = can;
-    ASSERT_TRUE(cat.Set_Task(&take));
-    ASSERT_TRUE(until([&] { return cat.Cur_State == Cat_State_type::Idle; }, 60));
-    EXPECT_TRUE(tasks->All_Abanden_Item.empty());
-    EXPECT_EQ(storage.received, std::vector<Material_Data>{can});
+    for (bool storage_accepts : {true, false}) {
+        clear_cats();
+        Cat_Control& cat = spawn(door, 1);
+        auto& storage = room(Room_name::仓库);
+        storage.accepts = storage_accepts;
+        storage.received.clear();
+        Material_Data can;
+        can.material_Type = Material_type::肉罐头;
+        can.Item_Code = 77;
+        const Vec3 spot = nodes->layout->room(Room_name::指挥室)->Work_Point;
+        auto& loose = engine.scene().create("Abanden_Item").add<Abanden_Item>();
+        loose.inite_Item(can, 1);
+        loose.object().set_position(spot);
+        tasks->Add_Abanden_Item(&loose);
+        Task_data& take = task(Task_Type::Take_Item, Work_Type::搬运, nullptr, &storage);
+        take.Start_point = spot;
+        take.item_level_number = 1;
+        take.material_data = can;
+        ASSERT_TRUE(cat.Set_Task(&take));
+        ASSERT_TRUE(until([&] { return cat.To_End; }, 30)) << "picked up";
+        EXPECT_TRUE(tasks->All_Abanden_Item.empty());
+        ASSERT_TRUE(until([&] { return cat.Cur_State == Cat_State_type::Idle; }, 60));
+        if (storage_accepts) {
+            EXPECT_TRUE(tasks->All_Abanden_Item.empty());
+            EXPECT_EQ(storage.received, std::vector<Material_Data>{can});
+        } else {
+            ASSERT_EQ(tasks->All_Abanden_Item.size(), 1u) << "a refused load lands on the floor";
+            EXPECT_EQ(tasks->All_Abanden_Item.front()->Data, can);
+            EXPECT_LT(platform::flat_distance(tasks->All_Abanden_Item.front()->object().position(),
+                                              storage.inter_Point->position()), 0.2f);
+        }
+    }
 }
 
 TEST_F(CatAgent, CancelledWhileCarryingDropsTheLoadWhereItStands) {
@@ -208,6 +231,18 @@ TEST_F(CatAgent, CancelledWhileCarryingDropsTheLoadWhereItStands) {
     EXPECT_EQ(lab.cancelled_counts, 1);
     EXPECT_TRUE(cat.Contain_Material_Item.empty());
     EXPECT_TRUE(haul.is_Complite) << "the dropped load gets its own task";
+}
+
+TEST_F(CatAgent, FetchGivenUpBeforeThePickupReleasesTheStock) {
+    Cat_Control& cat = spawn(door, 1);
+    Task_data& haul = task(Task_Type::Load_Item, Work_Type::搬运, &room(Room_name::仓库), &room(Room_name::实验室));
+    stock->Set_New_Material(haul.material_data, 1);
+    stock->Lock_Material_type(haul.material_data);  // as the hand-out does
+    ASSERT_FALSE(stock->Check_Had_Material_type(haul.material_data));
+    ASSERT_TRUE(cat.Set_Task(&haul));
+    seconds(0.5f);
+    cat.Cancle_Cur_Work(false);
+    EXPECT_TRUE(stock->Check_Had_Material_type(haul.material_data)) << "the promised unit is free again";
 }
 
 TEST_F(CatAgent, CancelledOnTheWayPutsTheTaskBackAndReleasesTheWorkerCount) {

@@ -4,6 +4,7 @@
 
 #include "data/Game_Tables.h"
 #include "genetics/Cat_Modle.h"
+#include "platform/render/sorting_layer.h"
 #include "platform/engine.h"
 #include "platform/random.h"
 
@@ -146,6 +147,54 @@ TEST_F(CatModel, TintAndItsRemoval) {
     }
     model->Set_Cat__color({1, 0, 1, 1});
     EXPECT_EQ(model->Cur_Cat_package.Cat_color, (platform::Color{1, 0, 1, 1}));
+}
+
+TEST_F(CatModel, SilhouetteBehindWalls) {
+    model->Change_Color(nullptr);
+    model->On_shadow(true);
+    EXPECT_EQ(model->group->sorting_layer, platform::Sorting_Layer::Out_ship);
+    for (auto* part : model->coloured_parts()) {
+        ASSERT_NE(part->white_shadow, nullptr);
+        EXPECT_TRUE(part->white_shadow->enabled);
+        EXPECT_NE(part->white_shadow->sprite, platform::no_sprite);
+        EXPECT_FALSE(part->Color_sprite->enabled);
+        EXPECT_FALSE(part->Outline_sprite->enabled);
+    }
+    EXPECT_FALSE(model->Eye_part.Color_sprite->enabled);
+    EXPECT_FALSE(model->Proter_icon->enabled);
+    model->On_shadow(false);
+    EXPECT_EQ(model->group->sorting_layer, platform::Sorting_Layer::Cat);
+    for (auto* part : model->coloured_parts()) {
+        EXPECT_FALSE(part->white_shadow->enabled);
+        EXPECT_TRUE(part->Color_sprite->enabled);
+    }
+    EXPECT_TRUE(model->Eye_part.Color_sprite->enabled);
+}
+
+TEST_F(CatModel, FlashGoesToTheColourAndBack) {
+    model->Change_Color(nullptr);
+    const platform::Color own = model->Body_part.normal_color;
+    model->Flash_Red();
+    float least_green = 1;
+    for (int i = 0; i < 8; ++i) {  // the 0.1 s there
+        engine.step(1.0f / 60);
+        least_green = std::min(least_green, model->Body_part.Color_sprite->color.g);
+    }
+    EXPECT_NEAR(least_green, 0, 0.05f) << "red at the peak";
+    model->Flash_Green();  // a new flash finishes the running one first
+    for (int i = 0; i < 20; ++i) engine.step(1.0f / 60);
+    EXPECT_EQ(model->Body_part.Color_sprite->color, own);
+    EXPECT_EQ(model->Body_part.Draw_sprite->color, (platform::Color{1, 1, 1, 1}));
+}
+
+TEST_F(CatModel, FadeLeavesTheCatTransparent) {
+    model->Change_Color(nullptr);
+    model->Alph_Change();
+    for (int i = 0; i < 40; ++i) engine.step(1.0f / 60);
+    for (auto* part : model->all_parts()) {
+        EXPECT_FLOAT_EQ(part->Color_sprite->color.a, 0);
+        EXPECT_FLOAT_EQ(part->Outline_sprite->color.a, 0);
+    }
 }
 
 TEST_F(CatModel, WingsGoOnTheBackEverythingElseOnTheHead) {

@@ -11,6 +11,7 @@
 #include "colony/Abanden_Item.h"
 #include "colony/Cat_Control.h"
 #include "colony/Node_Manager.h"
+#include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
 #include "core/EventManager.h"
 #include "core/Game_Manager.h"
@@ -108,6 +109,7 @@ protected:
         Before_Start(archive);
         nodes = &scene.create("Node_Manager").add<Node_Manager>();
         tasks = &scene.create("Task_Manager").add<Task_Manager>();
+        stock = &scene.create("Storage_Manager").add<Storage_Manager>();
         rooms = &scene.create("Room_Manager").add<Room_Manager>();
         game = &scene.create("Game_Manager").add<Game_Manager>();
         engine.step(0);  // the driver's start: graph, genes, starter cats
@@ -187,6 +189,7 @@ protected:
     platform::Engine engine;
     Node_Manager* nodes = nullptr;
     Task_Manager* tasks = nullptr;
+    Storage_Manager* stock = nullptr;
     Room_Manager* rooms = nullptr;
     Game_Manager* game = nullptr;
 };
