@@ -17,7 +17,6 @@ constexpr platform::Color bar_colors[] = {{0.49f, 0.85f, 0.48f, 1}, {1.0f, 0.82f
 void Creat_panel::Build(platform::Game_Object& canvas_root, Creat_Room& room) {
     panel_Name = Panel_name::Creat;
     room_name = Room_name::自动生产;
-    room_ = &room;
     platform::Game_Object& content = Build_Panel_Frame(canvas_root, *this, "自动生产", false);
     for (size_t i = 0; i < 3; ++i) {
         const float y = 20 + 90.0f * static_cast<float>(i);
@@ -68,11 +67,4 @@ void Creat_panel::Show_Workers() {
         text += cat->Data.Get_Cat_Name();
     }
     if (worker_text) worker_text->text = text;
-}
-
-void Creat_panel::update() {
-    if (room_ && room_->Room_Level != room_level) {
-        room_level = room_->Room_Level;
-        Up_level_action(room_level);
-    }
 }

@@ -26,9 +26,7 @@ public:
     void Enter_new_Cat(Cat_Control* cat);
     void Exit_new_Cat(Cat_Control* cat);
     void Update_Cat_info() override { Show_Workers(); }
-    void update() override;
 
 private:
     void Show_Workers();
-    Creat_Room* room_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "rooms/Creat_Room.h"
 #include "rooms/Creat_panel.h"
+#include "rooms/Room_Manager.h"
 #include "rooms/Room_Tap.h"
 #include "rooms/Sleep_Room.h"
 #include "rooms/Sleep_panel.h"
@@ -48,6 +49,12 @@ void Build_Room_Panels(platform::Game_Object& canvas_root, UI_Manager& ui) {
     auto& upgrade = canvas_root.add<Up_level_panel>();
     upgrade.Build(canvas_root);
     ui.up_level_panel = &upgrade;
+
+    // A room that gains a level tells its panel, which hides the upgrade button at the top.
+    if (auto* rooms = Room_Manager::Instance())
+        rooms->level_up_listener = [&ui](Room_name kind, int level) {
+            if (Panel_Base* panel = ui.Get_Panel(kind)) panel->Up_level_action(level);
+        };
 
     auto& counters = canvas_root.add<Top_Bar_Counters>();
     counters.on_change = [&ui](Top_Bar_Counters::Counter counter, const std::string& text) {

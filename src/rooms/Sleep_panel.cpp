@@ -59,9 +59,6 @@ void Sleep_panel::UPdate_Selecton_state() {
 
 void Sleep_panel::update() {
     if (!room_) return;
-    if (battery_ui) battery_ui->Update_Value(room_->Max_Function_Time > 0 ? room_->Function_Time / room_->Max_Function_Time : 0);
-    if (room_->Room_Level != room_level) {
-        room_level = room_->Room_Level;
-        Up_level_action(room_level);
-    }
+    if (battery_ui)
+        battery_ui->Update_Value(room_->Max_Function_Time > 0 ? room_->Function_Time / room_->Max_Function_Time : 0);
 }

@@ -108,6 +108,18 @@ TEST_F(RoomPanels, UpgradeWindowShowsCostsAndRefusesUntilTheyAreCovered) {
     EXPECT_FALSE(upgrade->Is_open());
     EXPECT_EQ(creat->Room_Level, 1);
     EXPECT_EQ(output.take(), (Names{"UI_大按钮通用", "UI_大按钮通用", "UI_返回关闭按钮"}));
+    EXPECT_TRUE(creat_panel->Up_level_btn->active_self());
+
+    const Room_Data& top = *Room_Manager::Instance()->room_data_table.Find_Room_Data(2, Room_name::自动生产);
+    for (const auto& [kind, count] : {std::pair{Material_type::类金属, top.Iron_count},
+                                      std::pair{Material_type::珍质, top.diadamage_count}})
+        for (int i = 0; i < count; ++i) store->Inter_Action(Game_Manager::Instance()->Get_Material_data(kind));
+    creat_panel->Open_up_level_panel();
+    EXPECT_TRUE(upgrade->Confirm());
+    EXPECT_EQ(creat->Room_Level, 2);
+    EXPECT_FALSE(creat_panel->Up_level_btn->active_self()) << "nothing above the top level";
+    creat_panel->Open_up_level_panel();
+    EXPECT_FALSE(upgrade->Is_open());
 }
 
 TEST_F(RoomPanels, TopBarShowsTheStock) {
