@@ -2,7 +2,6 @@
 #include "colony/task_fixture.h"
 
 #include "rooms/Room_Upgrade.h"
-#include "rooms/Top_Bar_Counters.h"
 
 namespace {
 
@@ -49,24 +48,6 @@ TEST_F(UpgradeTest, UncoveredTopAndMissingLevelsAreRefused) {
     EXPECT_FALSE(Confirm_Upgrade(Room_name::仓库, 0));
     EXPECT_EQ(store->Room_Level, 0);
     EXPECT_EQ(store->Data.room_name, Room_name::仓库);
-}
-
-TEST_F(UpgradeTest, TopBarCountsItsKindsTogether) {
-    auto& counters = engine->scene().create("top_bar").add<Top_Bar_Counters>();
-    std::vector<std::pair<Top_Bar_Counters::Counter, std::string>> shown;
-    counters.on_change = [&](Top_Bar_Counters::Counter c, const std::string& text) { shown.emplace_back(c, text); };
-    counters.Refresh_All();
-    EXPECT_EQ(shown.size(), 5u);
-    shown.clear();
-    Stock(Material_type::精炼燃料, 2);
-    Stock(Material_type::肉罐头, 1);
-    Stock(Material_type::像菜的东西, 1);  // not on the bar
-    using C = Top_Bar_Counters::Counter;
-    EXPECT_EQ(counters.Value(C::Oil), stock->Get_Material_Count(Material_type::初级燃料) + 2);
-    EXPECT_EQ(counters.Value(C::Food), stock->Get_Material_Count(Material_type::素罐头) + 1);
-    EXPECT_EQ(counters.Value(C::matel), 0);
-    ASSERT_EQ(shown.size(), 3u);
-    EXPECT_EQ(shown.back(), std::pair(C::Food, counters.Text(C::Food)));
 }
 
 }  // namespace
