@@ -2,7 +2,6 @@
 
 #include "rooms/Creat_Room.h"
 #include "rooms/Creat_panel.h"
-#include "rooms/Room_Manager.h"
 #include "rooms/Room_Tap.h"
 #include "rooms/Sleep_Room.h"
 #include "rooms/Sleep_panel.h"
