@@ -3,6 +3,7 @@
 #include "art/item_art.h"
 #include "core/Game_Manager.h"
 #include "platform/engine.h"
+#include "ui/Cat_Name_Tags.h"
 #include "ui/Error_Panel.h"
 #include "ui/Ui_Build.h"
 
@@ -47,6 +48,7 @@ void build_speed_button(platform::Game_Object& bar) {
 platform::Canvas& build_game_hud(platform::Scene& scene, UI_Manager& ui) {
     platform::Game_Object& root = scene.create("Canvas");
     auto& canvas = root.add<platform::Canvas>();
+    build_cat_name_tags(canvas);
     platform::Game_Object& bar =
         ui_frame(root, "Top_Bar", ui_at({0.5f, 0}, {1920, bar_height}), art::Ui_Frame::top_bar).object();
     ui.Oil_material = &counter(bar, 0, "Oil_material", Material_type::初级燃料, "燃料");

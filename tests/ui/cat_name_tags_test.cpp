@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "colony/Cat_Control.h"
+#include "core/Game_Manager.h"
+#include "platform/camera.h"
+#include "support/Game_Scene_Fixture.h"
+#include "ui/Cat_Name_Tags.h"
+
+namespace {
+
+using platform::Vec2;
+
+class CatNameTagsTest : public Game_Scene_Fixture {
+protected:
+    void SetUp() override {
+        Game_Scene_Fixture::SetUp();
+        boot();
+        tags = engine->scene().find<Cat_Name_Tags>();
+        ASSERT_NE(tags, nullptr) << "the colony builds its name tags";
+        camera = engine->scene().find<platform::Camera>();
+        canvas = engine->scene().find<platform::Canvas>();
+        cats = Game_Manager::Instance()->All_Cat;
+    }
+    void frame() { engine->step(platform::headless::frame_time); }
+    // Where the cat's feet are on the canvas, in reference pixels.
+    Vec2 feet_on_canvas(const Cat_Control& cat) const {
+        const Vec2 screen = camera->world_to_screen(cat.trans_Modle->position().xy());
+        const Vec2 window = canvas->window_size();
+        return canvas->to_reference({screen.x * window.x / static_cast<float>(camera->viewport_width()),
+                                     screen.y * window.y / static_cast<float>(camera->viewport_height())});
+    }
+    // Each frame the cat strolls on its own; this one stays where it is put.
+    Cat_Control& still_cat() {
+        Cat_Control& cat = *cats.front();
+        cat.Set_Stop(true);
+        return cat;
+    }
+
+    Cat_Name_Tags* tags = nullptr;
+    platform::Camera* camera = nullptr;
+    platform::Canvas* canvas = nullptr;
+    std::vector<Cat_Control*> cats;
+};
+
+TEST_F(CatNameTagsTest, EveryStarterCatHasOneTagWithItsName) {
+    ASSERT_EQ(cats.size(), 5u);
+    EXPECT_EQ(tags->Tag_Count(), 5u);
+    std::set<const platform::Label*> distinct;
+    for (const Cat_Control* cat : cats) {
+        const platform::Label* tag = tags->Tag_Of(cat);
+        ASSERT_NE(tag, nullptr);
+        distinct.insert(tag);
+        EXPECT_EQ(tag->text, cat->Data.Get_Cat_Name());
+        EXPECT_FALSE(tag->text.empty());
+        EXPECT_FALSE(tag->raycast_target) << "a name never takes a tap meant for the cat or a room";
+        EXPECT_TRUE(tag->visible());
+        EXPECT_EQ(tag->font_size, Cat_Name_Tags::font_size);
+    }
+    EXPECT_EQ(distinct.size(), 5u);
+}
+
+TEST_F(CatNameTagsTest, ATagSitsAboveItsCatAndFollowsIt) {
+    Cat_Control& cat = still_cat();
+    frame();
+    const platform::Label* tag = tags->Tag_Of(&cat);
+    ASSERT_NE(tag, nullptr);
+    const Vec2 feet = feet_on_canvas(cat);
+    platform::Rect before = tag->rect();
+    EXPECT_NEAR(before.center().x, feet.x, 0.5f) << "centred over the cat";
+    EXPECT_LT(before.bottom(), feet.y - 20) << "over its head, not on its feet";
+
+    cat.object().set_position(cat.object().position() + platform::Vec3{2, 0, 0});
+    frame();
+    const platform::Rect after = tag->rect();
+    const float expected = (feet_on_canvas(cat) - feet).x;
+    ASSERT_GT(expected, 10) << "two world units are a visible step";
+    EXPECT_NEAR(after.x - before.x, expected, 0.5f);
+    EXPECT_NEAR(after.y, before.y, 0.01f);
+}
+
+TEST_F(CatNameTagsTest, TheTagHidesWithTheCatsLook) {
+    Cat_Control& cat = still_cat();
+    const platform::Label* tag = tags->Tag_Of(&cat);
+    cat.trans_Modle->set_active(false);  // as when it sleeps inside the rest room
+    frame();
+    EXPECT_FALSE(tag->visible());
+    cat.trans_Modle->set_active(true);
+    frame();
+    EXPECT_TRUE(tag->visible());
+}
+
+TEST_F(CatNameTagsTest, ADeadCatsTagGoesAndTheOthersStay) {
+    Cat_Control* dead = cats[2];
+    dead->Dead_Action();
+    EXPECT_EQ(tags->Tag_Of(dead), nullptr);
+    frame();
+    EXPECT_EQ(tags->Tag_Count(), 4u);
+    for (const Cat_Control* cat : Game_Manager::Instance()->All_Cat) {
+        ASSERT_NE(tags->Tag_Of(cat), nullptr);
+        EXPECT_EQ(tags->Tag_Of(cat)->text, cat->Data.Get_Cat_Name());
+    }
+    size_t on_canvas = 0;
+    canvas->walk([&](platform::Widget& w, const platform::Rect&, const platform::Rect&) {
+        if (w.object().name == "Cat_Name_Tag") ++on_canvas;
+    });
+    EXPECT_EQ(on_canvas, 4u) << "the dead cat's label is gone from the canvas, not just forgotten";
+}
+
+TEST_F(CatNameTagsTest, ANewCatGetsATag) {
+    Game_Manager& game = *Game_Manager::Instance();
+    game.Creat_Starter_Cats();
+    frame();
+    ASSERT_GT(game.All_Cat.size(), 5u);
+    EXPECT_EQ(tags->Tag_Count(), game.All_Cat.size());
+    for (const Cat_Control* cat : game.All_Cat) EXPECT_NE(tags->Tag_Of(cat), nullptr);
+}
+
+}  // namespace
