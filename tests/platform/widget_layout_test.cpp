@@ -48,7 +48,7 @@ TEST_F(Widget_Test, NestedRectsFollowTheirParentsAndTheDrawWalkAgrees) {
     EXPECT_EQ(corner.rect(), (Rect{490, 390, 10, 10}));
 
     std::vector<Rect> walked;
-    canvas.walk([&](Widget& w, const Rect& r, const Rect&) {
+    canvas.walk([&](Widget& w, const Rect& r, const Rect&, Vec2) {
         walked.push_back(r);
         EXPECT_EQ(r, w.rect());
     });
@@ -68,7 +68,7 @@ TEST_F(Widget_Test, DrawOrderIsTreeOrderAndSkipsHiddenBranches) {
     off.enabled = false;
 
     std::vector<std::string> order;
-    canvas.walk([&](Widget& w, const Rect&, const Rect&) { order.push_back(w.object().name); });
+    canvas.walk([&](Widget& w, const Rect&, const Rect&, Vec2) { order.push_back(w.object().name); });
     EXPECT_EQ(order, (std::vector<std::string>{"back", "back_text", "front"}));
     EXPECT_TRUE(front.visible());
     EXPECT_FALSE(hidden.get<Image>()->visible());

@@ -1,4 +1,5 @@
 #include "offscreen_fixture.h"
+#include "platform/render/sprite_registry.h"
 #include "platform/widgets/widgets.h"
 
 using namespace platform;
@@ -79,6 +80,52 @@ TEST_F(WidgetRender, WindowClicksPressButtons) {
     engine.scene().find<Button>()->interactable = false;
     click({100, 100});
     EXPECT_EQ(clicks, 1);
+}
+
+// A scaled object draws its widgets and their children grown about its pivot.
+TEST_F(WidgetRender, ScaledObjectsDrawTheirWidgetsScaled) {
+    render([](Scene& s) {
+        auto& canvas = s.create("Canvas");
+        canvas.add<Canvas>();
+        auto& punched = widget(s, canvas, {400, 400});
+        punched.local_scale = {1.5f, 1.5f};
+        auto& fill = s.create("fill", &punched).add<Image>();
+        fill.rect_transform().stretch();
+        fill.color = {0, 0, 1, 1};
+    });
+    const float half = 200 * scale();  // unscaled, in window pixels
+    EXPECT_EQ(pixel(static_cast<int>(100 + half * 1.4f), 100), (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(pixel(static_cast<int>(100 + half * 1.6f), 100), background);
+}
+
+// Slices meeting inside a pixel must not leave a seam across the frame.
+TEST_F(WidgetRender, NineSliceFramesHaveNoSeams) {
+    const Sprite_Id frame = engine.sprites().add("test/frame", [] {
+        Bitmap b(30, 30);
+        for (auto& p : b.pixels) p = {255, 255, 255, 255};
+        b.border = {11, 11, 11, 11};
+        return b;
+    });
+    // Frames 300 x 100 reference pixels at fractions of a window pixel apart.
+    constexpr int frames = 8;
+    render([&](Scene& s) {
+        auto& canvas = s.create("Canvas");
+        canvas.add<Canvas>();
+        for (int i = 0; i < frames; ++i) {
+            auto& image = widget(s, canvas, {300 + 0.9f * i, 100 + 0.7f * i}).add<Image>();
+            image.sprite = frame;
+            image.rect_transform().set_anchor({0, 0});
+            image.rect_transform().pivot = {0, 0};
+            image.rect_transform().offset = {20 + 1.3f * i, 20 + 130.0f * i};
+        }
+    });
+    const float s = scale();
+    for (int i = 0; i < frames; ++i) {
+        const float x = 20 + 1.3f * i, y = 20 + 130.0f * i, w = 300 + 0.9f * i, h = 100 + 0.7f * i;
+        for (int py = static_cast<int>(y * s) + 1; py < static_cast<int>((y + h) * s) - 1; ++py)
+            for (int px = static_cast<int>(x * s) + 1; px < static_cast<int>((x + w) * s) - 1; ++px)
+                ASSERT_EQ(pixel(px, py), (Rgba8{255, 255, 255, 255})) << "frame " << i << " at " << px << ", " << py;
+    }
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ void Widget_Drawer::draw(const Canvas& canvas, ImDrawList& list, Vec2 pointer, b
     if (hovered_ && !hovered_->can_react()) hovered_ = nullptr;
     if (hovered_) hovered_rect_ = hovered_->rect();
 
-    canvas.walk([&](Widget& w, const Rect& r, const Rect& clip) {
+    canvas.walk([&](Widget& w, const Rect& r, const Rect& clip, Vec2 widget_scale) {
+        widget_scale_ = {std::abs(widget_scale.x), std::abs(widget_scale.y)};
         const Look look = look_of(w);
         list.PushClipRect(to_window({clip.x, clip.y}), to_window({clip.right(), clip.bottom()}), true);
         switch (w.kind()) {
@@ -67,6 +68,7 @@ void Widget_Drawer::draw(const Canvas& canvas, ImDrawList& list, Vec2 pointer, b
     // The open list lies over everything else.
     if (const Dropdown* open = canvas.open_dropdown()) dropdown_list(*open);
     list_ = nullptr;
+    widget_scale_ = {1, 1};
 }
 
 Widget_Drawer::Look Widget_Drawer::look_of(const Widget& w) const {
@@ -157,14 +159,18 @@ void Widget_Drawer::image(const Image& w, const Rect& r, const Look& look) {
         list_->AddImage(tex, pa, pb, uv0, uv1, color);
         return;
     }
-    // 9-slice: corners keep their size (one picture pixel per reference pixel),
-    // shrunk together when the rect is smaller than the two of them.
+    // 9-slice: corners keep their size (one picture pixel per reference pixel,
+    // times the widget's scale), shrunk together when the rect is smaller than
+    // the two of them.
     const float iw = static_cast<float>(e.image->width), ih = static_cast<float>(e.image->height);
-    float l = border.left * scale_, rr = border.right * scale_, t = border.top * scale_, bt = border.bottom * scale_;
+    const float sx = scale_ * widget_scale_.x, sy = scale_ * widget_scale_.y;
+    float l = border.left * sx, rr = border.right * sx, t = border.top * sy, bt = border.bottom * sy;
     const float fit = std::min({1.0f, full.w / std::max(l + rr, 1.0f), full.h / std::max(t + bt, 1.0f)});
     l *= fit, rr *= fit, t *= fit, bt *= fit;
-    const float xs[4] = {pa.x, pa.x + l, pb.x - rr, pb.x};
-    const float ys[4] = {pa.y, pa.y + t, pb.y - bt, pb.y};
+    // Whole-pixel edges: slices meeting inside a pixel leave a seam of
+    // half-covered pixels in the software renderer.
+    const float xs[4] = {std::round(pa.x), std::round(pa.x + l), std::round(pb.x - rr), std::round(pb.x)};
+    const float ys[4] = {std::round(pa.y), std::round(pa.y + t), std::round(pb.y - bt), std::round(pb.y)};
     const float us[4] = {0, border.left / iw, 1 - border.right / iw, 1};
     const float vs[4] = {0, border.top / ih, 1 - border.bottom / ih, 1};
     for (int j = 0; j < 3; ++j)
@@ -208,7 +214,7 @@ void Widget_Drawer::text(const char* begin, const char* end, float size, ImVec2 
 void Widget_Drawer::label(const Label& w, const Rect& r, const Look& look) {
     ImVec2 a, b;
     window_rect(r, look, a, b);
-    text(w.text.data(), w.text.data() + w.text.size(), w.font_size * scale_ * look.grow, a, b, to_im(w.color, look.shade, look.alpha),
+    text(w.text.data(), w.text.data() + w.text.size(), w.font_size * scale_ * text_scale() * look.grow, a, b, to_im(w.color, look.shade, look.alpha),
          w.alignment, w.wrap);
 }
 
@@ -301,7 +307,7 @@ void Widget_Drawer::input_field(const Input_Field& w, const Rect& r, const Look&
                    std::max(1.0f, h * 0.05f));
     const bool empty = w.text().empty();
     const std::string& shown = empty ? w.placeholder : w.text();
-    const float size = w.font_size * scale_;
+    const float size = w.font_size * scale_ * text_scale();
     const ImVec2 ta{a.x + h * 0.25f, a.y}, tb{b.x - h * 0.25f, b.y};
     const Color color = empty ? control_hint : w.text_color;
     text(shown.data(), shown.data() + shown.size(), size, ta, tb, to_im(color, look.shade, look.alpha), Text_Align::left, false);

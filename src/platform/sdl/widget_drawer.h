@@ -6,6 +6,8 @@
 // pressed ones shrink and darken, disabled ones grey out).
 #include <imgui.h>
 
+#include <algorithm>
+
 #include "platform/sdl/texture_cache.h"
 #include "platform/widgets/widgets.h"
 
@@ -25,6 +27,8 @@ private:
         float alpha = 1;
     };
     Look look_of(const Widget& w) const;
+    // Text keeps its shape under an uneven scale, sized to fit the narrower axis.
+    float text_scale() const { return std::min(widget_scale_.x, widget_scale_.y); }
     ImVec2 to_window(Vec2 reference) const { return {reference.x * scale_, reference.y * scale_}; }
     // A widget rect in window pixels, with the look's growth about its selectable.
     void window_rect(const Rect& r, const Look& look, ImVec2& a, ImVec2& b) const;
@@ -42,6 +46,7 @@ private:
     ImFont* font_;
     ImDrawList* list_ = nullptr;
     float scale_ = 1;
+    Vec2 widget_scale_{1, 1};  // of the widget being drawn, from the walk
     double time_ = 0;
     const Selectable* hovered_ = nullptr;
     bool held_ = false;

@@ -36,7 +36,7 @@ Game_Object* Canvas::find(std::string_view name) const { return find_under(objec
 
 Widget* Canvas::hit_at(Vec2 point) const {
     Widget* hit = nullptr;
-    walk([&](Widget& w, const Rect& r, const Rect& clip) {
+    walk([&](Widget& w, const Rect& r, const Rect& clip, Vec2) {
         if (w.raycast_target && r.contains(point) && clip.contains(point)) hit = &w;
     });
     return hit;

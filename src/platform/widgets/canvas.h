@@ -43,13 +43,15 @@ public:
         return o ? o->get<T>() : nullptr;
     }
 
-    // Every shown widget in draw order, with its rect and the clip rect of the
-    // scroll views above it: visit(Widget&, const Rect& rect, const Rect& clip).
+    // Every shown widget in draw order, with its rect as drawn (scale
+    // included), the clip rect of the scroll views above it and the scale of
+    // the objects down to it, for text and picture borders:
+    // visit(Widget&, const Rect& rect, const Rect& clip, Vec2 scale).
     template <class Visit>
     void walk(Visit&& visit) const {
         if (!is_active()) return;
-        const Rect r = rect();
-        walk_object(object(), r, r, visit, true);
+        const Placement root{rect(), {1, 1}, {}};
+        walk_object(object(), root, root.layout, visit);
     }
 
     // The top-most shown raycast target at a reference point (inside its clip).
@@ -80,20 +82,18 @@ private:
     void focused(Input_Field& field);
 
     template <class Visit>
-    static void walk_object(const Game_Object& o, const Rect& parent, const Rect& clip, Visit& visit, bool root) {
+    static void walk_object(const Game_Object& o, const Placement& place, const Rect& clip, Visit& visit) {
         if (!o.active_self()) return;
-        // The canvas object is the canvas area, whatever its own transform says.
-        const auto* rt = root ? nullptr : o.get<Rect_Transform>();
-        const Rect r = rt ? rt->layout_in(parent) : parent;
+        const Rect r = place.rect();
         Rect child_clip = clip;
         for (auto& b : o.behaviours()) {
             auto* w = dynamic_cast<Widget*>(b.get());
             if (!w || !w->enabled) continue;
-            visit(*w, r, clip);
+            visit(*w, r, clip, place.scale);
             if (w->kind() == Widget_Kind::scroll_view) child_clip = child_clip.intersect(r);
         }
         for (auto* c : o.children())
-            if (!c->is_destroyed()) walk_object(*c, r, child_clip, visit, false);
+            if (!c->is_destroyed()) walk_object(*c, place.inside(*c), child_clip, visit);
     }
     // Drops an open list or a focus whose widget can no longer react.
     void drop_stale();

@@ -5,6 +5,9 @@
 // stretch), size adds to that box, pivot is the point of the widget that offset
 // moves from the anchor's reference point. An object without a Rect_Transform
 // passes its parent's rect through, so plain grouping objects don't move things.
+// Layout ignores scale; an object's local_scale then scales its rect and
+// everything under it about its pivot, so a punched button grows with its
+// caption. Rotation is not drawn.
 #include "platform/math.h"
 #include "platform/scene.h"
 
@@ -39,12 +42,32 @@ public:
 
     // This transform's rect inside a given parent rect.
     Rect layout_in(const Rect& parent) const;
-    // The rect on the canvas, walking up to the canvas (or the reference area
-    // when there is none). For events and tests; the draw walk goes top-down.
+    // The rect on the canvas as drawn and pressed, scale included, walking up
+    // to the canvas (or the reference area when there is none). For events and
+    // tests; the draw walk goes top-down.
     Rect rect() const;
+    // The rect before any scale: where children and scrolled content are laid out.
+    Rect layout_rect() const;
 };
 
-// The rect an object occupies on its canvas.
+// An object's layout rect and the scaling of the objects down to it, which
+// maps layout points to the canvas: canvas = layout * scale + shift.
+struct Placement {
+    Rect layout;
+    Vec2 scale{1, 1};
+    Vec2 shift;
+
+    // Where the layout rect lands on the canvas; a flipped scale still gives a
+    // rect of positive size.
+    Rect rect() const;
+    // A child object's placement: laid out in this layout rect, then scaled by
+    // its local_scale about its pivot (the rect's centre when it has no transform).
+    Placement inside(const Game_Object& child) const;
+};
+
+// The root of a canvas, or the reference area for an object with no canvas above.
+Placement placement_of(const Game_Object& object);
+// The rect an object occupies on its canvas, as drawn.
 Rect rect_of(const Game_Object& object);
 
 }  // namespace platform

@@ -10,7 +10,7 @@ namespace platform {
 Vec2 Scroll_View::scroll_range() const {
     const Rect_Transform* c = content.get();
     if (!c) return {};
-    const Rect view = rect();
+    const Rect view = rect_transform().layout_rect();
     const Rect inner = c->layout_in(view);
     return {std::max(0.0f, inner.w - view.w), std::max(0.0f, inner.h - view.h)};
 }
@@ -27,7 +27,7 @@ void Scroll_View::apply(Vec2 value, bool notify) {
 void Scroll_View::place_content() {
     Rect_Transform* c = content.get();
     if (!c) return;
-    const Rect view = rect();
+    const Rect view = rect_transform().layout_rect();
     const Vec2 range = scroll_range();
     // Whatever the content's anchors, its top-left sits at the view's top-left
     // moved by the scrolled distance; scrolling down lifts the content.
