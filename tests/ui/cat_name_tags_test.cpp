@@ -104,7 +104,7 @@ TEST_F(CatNameTagsTest, ADeadCatsTagGoesAndTheOthersStay) {
         EXPECT_EQ(tags->Tag_Of(cat)->text, cat->Data.Get_Cat_Name());
     }
     size_t on_canvas = 0;
-    canvas->walk([&](platform::Widget& w, const platform::Rect&, const platform::Rect&) {
+    canvas->walk([&](platform::Widget& w, const platform::Rect&, const platform::Rect&, const platform::Vec2&) {
         if (w.object().name == "Cat_Name_Tag") ++on_canvas;
     });
     EXPECT_EQ(on_canvas, 4u) << "the dead cat's label is gone from the canvas, not just forgotten";
