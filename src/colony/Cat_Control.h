@@ -142,6 +142,7 @@ private:
     void Learn_Step();
     // Ends a task the cat has finished: both flags cleared, reported, dropped, idle.
     void Finish_Task();
+    void Hand_In_Load(Task_data& task);
 
     bool sleep_path_missing_logged_ = false;
 };

@@ -149,8 +149,12 @@ void Cat_Control::Take_Item_Step() {
         return;
     }
     if (Move_Action(false) != Walk::arrived) return;
-    // A room that refuses the load gets it on its floor rather than losing it.
-    if (task->Target_Room && task->Target_Room->Inter_Action(Contain_Material_Item)) Hide_Proter_item();
+    Hand_In_Load(*task);
+}
+
+// A room that refuses the load gets it on its floor rather than losing it.
+void Cat_Control::Hand_In_Load(Task_data& task) {
+    if (task.Target_Room && task.Target_Room->Inter_Action(Contain_Material_Item)) Hide_Proter_item();
     else abanden_Proter_Item();
     Contain_Material_Item.clear();
     Finish_Task();
@@ -208,10 +212,7 @@ void Cat_Control::Unload_Item_Step() {
         return;
     }
     if (Move_Action(false) != Walk::arrived) return;
-    if (task->Target_Room && task->Target_Room->Inter_Action(Contain_Material_Item)) Hide_Proter_item();
-    else abanden_Proter_Item();
-    Contain_Material_Item.clear();
-    Finish_Task();
+    Hand_In_Load(*task);
 }
 
 void Cat_Control::Work_Step() {
