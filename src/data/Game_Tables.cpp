@@ -25,8 +25,7 @@ void load_into(T& target, std::vector<std::string>& problems) {
 
 }  // namespace
 
-std::vector<std::string> load_game_tables() {
-    Game_Tables tables;
+std::vector<std::string> read_game_tables(Game_Tables& tables) {
     std::vector<std::string> problems;
     load_into(tables.material, problems);
     load_into(tables.audio, problems);
@@ -35,6 +34,12 @@ std::vector<std::string> load_game_tables() {
     load_into(tables.names, problems);
     load_into(tables.layout, problems);
     load_into(tables.room, problems);
+    return problems;
+}
+
+std::vector<std::string> load_game_tables() {
+    Game_Tables tables;
+    std::vector<std::string> problems = read_game_tables(tables);
     loaded() = std::move(tables);
     return problems;
 }

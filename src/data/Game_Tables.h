@@ -23,7 +23,10 @@ struct Game_Tables {
     Room_Data_Table room;
 };
 
-// Loads every table; the lines of every problem, empty when all loaded.
+// Reads every table into `tables`; the lines of every problem, empty when all loaded.
+// Adding a table is a field above and one line in this function.
+std::vector<std::string> read_game_tables(Game_Tables& tables);
+// Reads every table into the game's tables; the problem lines, as above.
 std::vector<std::string> load_game_tables();
 // The loaded tables; loads them on first use (logging any problem) when nobody did.
 const Game_Tables& game_tables();

@@ -14,7 +14,8 @@
 //      (read_required for fields a row must have; records that the save shares,
 //      such as Gene_Data, read whole through core/Record_Fields.h), and reports
 //      each rule it breaks with row.child("Field").problem("must be ...");
-//   3. one line in the list in data/All_Tables.cpp, so that --check-data sees it.
+//   3. a field of Game_Tables and one line in read_game_tables (data/Game_Tables.cpp),
+//      which both the game and --check-data load.
 // load_table<Room_Data_Table>() then gives the table or its problem lines.
 #include <cstddef>
 #include <cstdint>
