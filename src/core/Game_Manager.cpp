@@ -48,6 +48,7 @@ void Game_Manager::start() {
         for (const Cat_Save_Data& record : archive.All_Cat_Data) Restore_Cat(record);
 
     Inite_Stock_And_Rooms(archive);
+    if (Inite_Star_Map) Inite_Star_Map(archive);
     if (auto* ui = UI_Manager::Instance()) ui->Inite_Ui_manager(archive);
     Inite_Loose_Items_And_Room_Records(archive);
 

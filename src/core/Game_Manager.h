@@ -2,6 +2,7 @@
 // The driver of the colony scene: brings the colony up from the archive in a fixed
 // order, runs the colony clock that ages the cats, owns the roster, and holds the
 // game-speed and stop switches used by the interface, the tutorial and battles.
+#include <functional>
 #include <vector>
 
 #include "colony/Material_Data.h"
@@ -50,6 +51,8 @@ public:
     platform::Game_Object* Cat_contain = nullptr;
     // Where new and restored cats appear; placed from the ship layout.
     platform::Game_Object* Ship_door = nullptr;
+    // Brings the star map up after the rooms and before the interface; set by the scene.
+    std::function<void(const AchiveData&)> Inite_Star_Map;
 
     static constexpr float default_time_clip_gap = 40;
     static constexpr float camera_size = 5.75f;

@@ -11,6 +11,7 @@
 #include "genetics/Cat_Modle.h"
 #include "platform/log.h"
 #include "rooms/Room_Manager.h"
+#include "starmap/Map_Manager.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ void ArchiveData_manager::Save_Game_Data() {
         for (const Cat_Control* cat : game->All_Cat) archive.All_Cat_Data.push_back(Cat_Record(*cat, *game));
     }
     if (const Room_Manager* rooms = Room_Manager::Instance()) rooms->Write_Save(archive);
+    if (const Map_Manager* map = Map_Manager::Instance()) map->Write_Save(archive);
     archive.Had_Shop_AchiData = true;
     Save_Data(archive);
 }

@@ -13,6 +13,8 @@
 #include "rooms/Room_Builder.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Room_Panels.h"
+#include "starmap/Map_Manager.h"
+#include "starmap/Star_Map_Builder.h"
 #include "ui/Game_Hud.h"
 #include "ui/Title_Screen.h"
 #include "ui/UI_Manager.h"
@@ -39,16 +41,21 @@ void build_game_scene(platform::Scene& scene) {
     ensure_archive_manager(scene);
     build_ship_view(scene, game_tables().layout);
     scene.create("Node_Manager").add<Node_Manager>();
-    scene.create("Game_Manager").add<Game_Manager>();
+    auto& game = scene.create("Game_Manager").add<Game_Manager>();
+    game.Inite_Star_Map = [](const AchiveData& archive) {
+        if (auto* map = Map_Manager::Instance()) map->inite_Map(archive);
+    };
     scene.create("Task_Manager").add<Task_Manager>();
     scene.create("Storage_Manager").add<Storage_Manager>();
     scene.create("Room_Manager").add<Room_Manager>();
-    Build_Rooms(scene, game_tables().layout);
+    platform::Game_Object& rooms = Build_Rooms(scene, game_tables().layout);
+    Build_Star_Map(scene, rooms, game_tables().layout);
     scene.create("Audio_Manager").add<Audio_Manager>(game_tables().audio);
     scene.create("Input_Manager").add<Input_Manager>();
     auto& ui = scene.create("UI_Manager").add<UI_Manager>();
     platform::Canvas& canvas = build_game_hud(scene, ui);
     Build_Room_Panels(canvas.object(), ui);
+    Build_Command_Panel(canvas.object(), ui, game_tables().layout);
     finish_game_hud(canvas, errors);
 }
 

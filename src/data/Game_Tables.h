@@ -12,6 +12,7 @@
 #include "genetics/Cat_Name_Table.h"
 #include "genetics/Gene_Data_Table.h"
 #include "rooms/Room_Data.h"
+#include "starmap/Ship_Troop_Table.h"
 
 struct Game_Tables {
     Material_Data_Table material;
@@ -21,6 +22,7 @@ struct Game_Tables {
     Cat_Name_Table names;
     Ship_Layout layout;
     Room_Data_Table room;
+    Ship_Troop_Table ships;
 };
 
 // Reads every table into `tables`; the lines of every problem, empty when all loaded.
