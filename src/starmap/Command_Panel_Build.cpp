@@ -101,10 +101,12 @@ void Build_Confirmation(Command_Panel& panel, platform::Game_Object& canvas_root
     auto& window = ui_frame(canvas_root, "Confirm_Attack_panel", ui_at({0.5f, 0.5f}, {640, 320}), art::Ui_Frame::panel);
     panel.Confirm_Attack_panel = &window.object();
     auto& ready = ui_node(window.object(), "had_attacker_part", ui_fill);
+    panel.had_attacker_part = &ready;
     ui_label(ready, "text", ui_at({0.5f, 0}, {560, 120}, {0, 40}), "已追上目标飞船，是否发起攻击？", 30, ui_color::text);
     ui_button(ready, "attack", ui_at({0.5f, 1}, {200, 70}, {-120, -30}), "攻击", [&panel] { panel.Confirm_Attack_Ship(); });
     ui_button(ready, "back", ui_at({0.5f, 1}, {200, 70}, {120, -30}), "返回", [&panel] { panel.Close_Attack_ship_panel(); });
     auto& nobody = ui_node(window.object(), "not_attacker_part", ui_fill);
+    panel.not_attacker_part = &nobody;
     ui_label(nobody, "text", ui_at({0.5f, 0}, {560, 120}, {0, 40}), "没有猫咪被选为出战，无法攻击。\n请在猫咪页选择出战猫咪。", 28,
              ui_color::text);
     ui_button(nobody, "back", ui_at({0.5f, 1}, {200, 70}, {0, -30}), "返回", [&panel] { panel.Close_Attack_ship_panel(); });
