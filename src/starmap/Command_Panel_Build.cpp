@@ -107,7 +107,7 @@ void Build_Confirmation(Command_Panel& panel, platform::Game_Object& canvas_root
     ui_button(ready, "back", ui_at({0.5f, 1}, {200, 70}, {120, -30}), "返回", [&panel] { panel.Close_Attack_ship_panel(); });
     auto& nobody = ui_node(window.object(), "not_attacker_part", ui_fill);
     panel.not_attacker_part = &nobody;
-    ui_label(nobody, "text", ui_at({0.5f, 0}, {560, 120}, {0, 40}), "没有猫咪被选为出战，无法攻击。\n请在猫咪页选择出战猫咪。", 28,
+    ui_label(nobody, "text", ui_at({0.5f, 0}, {560, 120}, {0, 40}), "没有被选为出战的猫，无法攻击。\n请在船员页选择出战的猫。", 28,
              ui_color::text);
     ui_button(nobody, "back", ui_at({0.5f, 1}, {200, 70}, {0, -30}), "返回", [&panel] { panel.Close_Attack_ship_panel(); });
     window.object().set_active(false);
@@ -141,7 +141,7 @@ void Command_Panel::Build(platform::Game_Object& canvas_root, Command_Room& comm
     ship_btn = ui_button(content, "ship_btn", ui_at({0, 0}, {140, 50}, {0, -60}), "飞船", [this] { swich_panel(1); })
                    .object()
                    .get<platform::Image>();
-    troop_btn = ui_button(content, "troop_btn", ui_at({0, 0}, {140, 50}, {150, -60}), "猫咪", [this] { swich_panel(0); })
+    troop_btn = ui_button(content, "troop_btn", ui_at({0, 0}, {140, 50}, {150, -60}), "船员", [this] { swich_panel(0); })
                     .object()
                     .get<platform::Image>();
     auto& page = ui_node(content, "ship_panle", ui_fill);
