@@ -12,11 +12,22 @@ inline constexpr int room_furniture_width = 240;
 inline constexpr int room_furniture_height = 160;
 inline constexpr int room_lamp_pixels = 36;
 
+// The bridge's screen (two pictures it alternates) and its fuel gauge.
+inline constexpr int bridge_screen_width = 116;
+inline constexpr int bridge_screen_height = 62;
+inline constexpr int fuel_gauge_width = 30;
+inline constexpr int fuel_gauge_height = 120;
+
 platform::Bitmap paint_room_furniture(Room_name kind);
+platform::Bitmap paint_bridge_screen(int picture);
+platform::Bitmap paint_fuel_gauge(bool fill);
 platform::Bitmap paint_room_lamp(Room_state_type state);
 
 // Registered under "room/<kind>" and "room_lamp/<state>".
 platform::Sprite_Id room_furniture(platform::Sprite_Registry& sprites, Room_name kind);
 platform::Sprite_Id room_lamp(platform::Sprite_Registry& sprites, Room_state_type state);
+// Registered as "bridge_screen/<n>" and "fuel_gauge/back", "fuel_gauge/fill".
+platform::Sprite_Id bridge_screen(platform::Sprite_Registry& sprites, int picture);
+platform::Sprite_Id fuel_gauge(platform::Sprite_Registry& sprites, bool fill);
 
 }  // namespace art

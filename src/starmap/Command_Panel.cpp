@@ -247,16 +247,26 @@ void Command_Panel::Update_Player_speed() {
     if (Cur_Fly_Type == Fly_Type::Point && speed > 0) Cur_To_Point_time = Point_distance_left / speed;
 }
 
+// Bound_pos is how far the radar's rim lies past the map's edge; each axis near an
+// edge draws its line there, and an axis far from both edges draws none.
 void Command_Panel::Move_Map_Bound() {
     if (!map) return;
     const platform::Vec2 size = map->Map_size, at = map->Cur_point;
     const auto axis = [&](float extent, float position, float& bound) {
         if (extent - position < Leda_Range) bound = (extent - position - Leda_Range) * Leda_Range_precent;
         else if (position < Leda_Range) bound = (Leda_Range - position) * Leda_Range_precent;
+        else bound = 0;
     };
     axis(size.x, at.x, Bound_pos.x);
     axis(size.y, at.y, Bound_pos.y);
-    Place_At(Map_Bound, Bound_pos);
+    const auto line = [&](platform::Game_Object* edge, float bound, bool on_x) {
+        if (!edge) return;
+        edge->set_active(bound != 0);
+        const float from_centre = bound < 0 ? bound + Leda_image_size : bound - Leda_image_size;
+        Place_At(edge, on_x ? platform::Vec2{from_centre, 0} : platform::Vec2{0, from_centre});
+    };
+    line(Map_Bound_x, Bound_pos.x, true);
+    line(Map_Bound_y, Bound_pos.y, false);
 }
 
 void Command_Panel::Update_Ship_point() {

@@ -76,6 +76,8 @@ public:
     platform::Image* Leda_sweep = nullptr;
     platform::Game_Object* Confirm_root = nullptr;
     platform::Game_Object* Map_Bound = nullptr;
+    platform::Game_Object* Map_Bound_x = nullptr;  // the edge line of each axis
+    platform::Game_Object* Map_Bound_y = nullptr;
     platform::Game_Object* enemy_ship_contain = nullptr;
     platform::Game_Object* Player_icon = nullptr;
     platform::Image* oil_Fill_image = nullptr;

@@ -1,5 +1,7 @@
 // The layout of the command panel: the ship page (radar, card, mini-map, fuel) and
 // the cat page, the tabs between them, and the attack confirmation over the colony.
+#include "art/radar_art.h"
+#include "platform/engine.h"
 #include "rooms/Room_Panel_Build.h"
 #include "starmap/Command_Panel.h"
 #include "starmap/Command_Room.h"
@@ -11,8 +13,9 @@ using platform::Vec2;
 namespace {
 
 constexpr platform::Color radar_back{0.05f, 0.16f, 0.14f, 1};
-constexpr platform::Color radar_sweep{0.3f, 1.0f, 0.6f, 0.18f};
+constexpr platform::Color radar_sweep{0.3f, 1.0f, 0.6f, 0.12f};
 constexpr platform::Color map_back{0.08f, 0.1f, 0.2f, 1};
+constexpr platform::Color edge_color{1.0f, 0.35f, 0.3f, 0.9f};
 constexpr platform::Color player_color{0.4f, 0.9f, 1.0f, 1};
 
 // A radar that remembers where on it the player clicked.
@@ -58,14 +61,18 @@ void Build_Radar(Command_Panel& panel, platform::Game_Object& page) {
     panel.Leda_panel = &page;
     panel.Leda_root = &radar.object();
     radar.object().add<Radar_Button>().panel = &panel;
-    auto& bound = ui_frame(radar.object(), "Map_Bound", ui_at({0.5f, 0.5f}, {side, side}), art::Ui_Frame::bar_back);
-    bound.color = {0.9f, 0.3f, 0.3f, 0.35f};
-    bound.raycast_target = false;
-    panel.Map_Bound = &bound.object();
+    auto& sprites = page.scene().engine().sprites();
+    auto& bound = ui_node(radar.object(), "Map_Bound", ui_fill);
+    panel.Map_Bound_x = &ui_box(bound, "edge_x", ui_at({0.5f, 0.5f}, {4, side}), edge_color).object();
+    panel.Map_Bound_y = &ui_box(bound, "edge_y", ui_at({0.5f, 0.5f}, {side, 4}), edge_color).object();
+    panel.Map_Bound = &bound;
     auto& sweep = ui_box(radar.object(), "sweep", ui_fill, radar_sweep);
     sweep.fill_method = platform::Fill_Method::radial_360;
     sweep.raycast_target = false;
     panel.Leda_sweep = &sweep;
+    auto& bezel = ui_box(radar.object(), "bezel", ui_fill, {1, 1, 1, 1});
+    bezel.sprite = art::radar_bezel(sprites);
+    bezel.raycast_target = false;
     auto& player = ui_box(radar.object(), "Player_ship_modle", ui_at({0.5f, 0.5f}, {20, 20}), player_color);
     player.raycast_target = false;
     auto& marker = ui_node(radar.object(), "Confirm_root", ui_at({0.5f, 0.5f}, {220, 60}));

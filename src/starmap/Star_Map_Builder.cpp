@@ -4,12 +4,14 @@
 #include "rooms/Room_Tap.h"
 #include "starmap/Command_Panel.h"
 #include "starmap/Command_Room.h"
+#include "starmap/Command_Room_View.h"
 #include "starmap/Map_Manager.h"
 #include "ui/UI_Manager.h"
 
 void Build_Star_Map(platform::Scene& scene, platform::Game_Object& rooms_root, const Ship_Layout& layout) {
     scene.create("Map_Manager").add<Map_Manager>();
-    Place_Room<Command_Room>(scene, &rooms_root, layout, Room_name::指挥室, false);
+    if (auto* bridge = Place_Room<Command_Room>(scene, &rooms_root, layout, Room_name::指挥室, false))
+        bridge->object().add<Command_Room_View>();
 }
 
 void Build_Command_Panel(platform::Game_Object& canvas_root, UI_Manager& ui, const Ship_Layout& layout) {

@@ -6,6 +6,7 @@
 #include "colony/Cat_Control.h"
 #include "core/EventManager.h"
 #include "core/Game_Manager.h"
+#include "platform/engine.h"
 #include "rooms/Room_Panel_Build.h"
 #include "ui/Ui_Build.h"
 
@@ -71,6 +72,10 @@ void Troop_Panel::Inite_troop() {
         bus.AddEvent("Dead_Cat_Action", Dead_Listener(this));
         bus.AddEvent("Cat_Spawn_Event", Spawn_Listener(this));
         listening_ = true;
+        if (scroll_control)
+            scroll_control->on_value_changed.add([this](platform::Vec2 position) {
+                Updata_selecton_active(position.y, Step_Value());
+            });
     }
     if (auto* game = Game_Manager::Instance())
         for (Cat_Control* cat : game->All_Cat)
@@ -109,6 +114,8 @@ void Troop_Panel::Add_Cat(Cat_Control* cat) {
                                     if (button.work_type == Work_Type::Null) button.Click_Battale_btn();
                                     else button.Click_Btn();
                                 });
+        press.object().get<platform::Image>()->sprite =
+            art::ui_frame_sprite(scene().engine().sprites(), art::Ui_Frame::slot);
         button.button = &press;
         button.Priority_text = press.object().get_in_children<platform::Label>();
         button.Priority_text->font_size = 26;
@@ -153,6 +160,13 @@ void Troop_Panel::Place_Rows() {
             rt->offset = {0, row_height * static_cast<float>(i)};
     if (auto* rt = cat_list_root ? cat_list_root->get<platform::Rect_Transform>() : nullptr)
         rt->size.y = row_height * static_cast<float>(troop_Selecton_Items.size());
+    Updata_selecton_active(scroll_control ? scroll_control->vertical_position() : 1, Step_Value());
+}
+
+// One step of the scroll position moves the shown details by one row.
+float Troop_Panel::Step_Value() const {
+    const int beyond = static_cast<int>(troop_Selecton_Items.size()) - shown_details;
+    return beyond > 0 ? 1.0f / static_cast<float>(beyond) : 1;
 }
 
 void Troop_Panel::Updata_selecton_active(float last_value, float Step_value) {

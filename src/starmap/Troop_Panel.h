@@ -56,6 +56,7 @@ public:
     // Shows the details of the four rows from the scroll position on.
     void Updata_selecton_active(float last_value, float Step_value);
     Troop_Selecton_item* Row_Of(const Cat_Control* cat) const;
+    float Step_Value() const;
 
 private:
     void Place_Rows();
