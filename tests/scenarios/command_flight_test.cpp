@@ -3,13 +3,17 @@
 // that survives a save and a reload.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
 #include "core/ArchiveData_manager.h"
 #include "core/Game_Manager.h"
+#include "game/Autoplay_Command.h"
+#include "rooms/Egg_Base.h"
 #include "starmap/Command_Panel.h"
 #include "starmap/Command_Room.h"
 #include "starmap/Map_Manager.h"
@@ -255,4 +259,90 @@ TEST_F(Command_Flight, AFlightAndTheShipsSurviveASaveAndReload) {
     }
     run_game_seconds(1);
     EXPECT_GT(map->Cur_point.y, player.y + 4);
+}
+
+TEST_F(Command_Flight, TheStandInPlayerFliesASlowSquarePatrol) {
+    Stock_Crude(4);
+    Autoplay_Command patrol;
+    const platform::Vec2 start = map->Cur_point;
+    float farthest = 0;
+    // Four sides of 10 s each with 20 s rests between them: the fifth would start at 120 s.
+    for (int frame = 0; frame < 60 * 110; ++frame) {
+        patrol.Step(platform::headless::frame_time);
+        engine->step(platform::headless::frame_time);
+        farthest = std::max(farthest, (map->Cur_point - start).length());
+    }
+    EXPECT_EQ(patrol.Legs_Flown(), 4);
+    EXPECT_GT(farthest, 80);  // the far corner of the square
+    EXPECT_NEAR(map->Cur_point.x, start.x, 1);
+    EXPECT_NEAR(map->Cur_point.y, start.y, 1);
+    EXPECT_LT(room->Cur_Oil_Value, 100);
+}
+
+TEST_F(Command_Flight, TroopRowsShowDetailsOnlyAroundTheScrollPosition) {
+    Troop_Panel& troop = *panel->troop_panle;
+    while (static_cast<int>(troop.troop_Selecton_Items.size()) < 8)
+        game->Spawn_New_Cat(game->Ship_door->position(), Egg_Base{}, 1);
+    const auto shown = [&] {
+        std::vector<int> rows;
+        for (size_t i = 0; i < troop.troop_Selecton_Items.size(); ++i)
+            if (troop.troop_Selecton_Items[i]->info_part->active_self()) rows.push_back(static_cast<int>(i));
+        return rows;
+    };
+    troop.Updata_selecton_active(1, troop.Step_Value());
+    EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3}));
+    troop.Updata_selecton_active(0, troop.Step_Value());
+    EXPECT_EQ(shown(), (std::vector<int>{4, 5, 6, 7}));
+    troop.Updata_selecton_active(0.55f, troop.Step_Value());  // 1.8 steps down rounds to 2
+    EXPECT_EQ(shown(), (std::vector<int>{2, 3, 4, 5}));
+}
+
+// What a player does on the bridge, pressing the panel's own buttons: production
+// goes to one cat only, one cat joins the troop, the ship flies out, a ship on the
+// radar is picked and chased, and the attack is asked for and confirmed.
+TEST_F(Command_Flight, APlayerSessionFromPrioritiesToTheAttack) {
+    UI_Manager::Instance()->Btn_Open_panel("Command");
+    panel->troop_btn->object().get<platform::Button>()->click();
+    ASSERT_TRUE(panel->troop_page->active_self());
+    const int cats = static_cast<int>(game->All_Cat.size());
+    Cat_Control* worker = game->All_Cat.back();
+    for (int i = 0; i < cats - 1; ++i) {
+        Work_priority_btn& production = Row(i).work_Priority_Btns[2];
+        ASSERT_EQ(production.work_type, Work_Type::生产);
+        for (int tap = 0; tap < 4 && production.Cur_Level != 0; ++tap) production.button->click();
+        ASSERT_EQ(production.Cur_Level, 0) << "row " << i;
+    }
+    Row(0).work_Priority_Btns.front().button->click();
+    ASSERT_TRUE(game->All_Cat.front()->On_Battle_Cat);
+
+    bool worker_produced = false, others_produced = false;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        engine->step(platform::headless::frame_time);
+        for (Cat_Control* cat : game->All_Cat)
+            if (cat->Cur_work_type == Work_Type::生产) (cat == worker ? worker_produced : others_produced) = true;
+    }
+    EXPECT_TRUE(worker_produced);
+    EXPECT_FALSE(others_produced);
+
+    // Out towards the first ship's route, until the radar shows it.
+    panel->ship_btn->object().get<platform::Button>()->click();
+    Ship_Control& target = *map->Ship_list.front();
+    const platform::Vec2 towards = Direction_Between(map->Cur_point, target.Cur_point);
+    panel->Click_Leda_Action(towards * 100);
+    panel->Set_Direct();
+    ASSERT_TRUE(run_until([&] { return !panel->ship_Modles.empty(); }, 60));
+    Ship_Modle* blip = panel->ship_Modles.front();
+    blip->rect->get<platform::Button>()->click();
+    ASSERT_EQ(panel->ship_part.Cur_ship, blip->control);
+    panel->ship_part.Ship_Btn->click();
+    EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Trace);
+    EXPECT_EQ(panel->ship_part.Ship_btn_text->text, "取消");
+
+    ASSERT_TRUE(run_until([&] { return panel->confirm_open; }, 120));
+    EXPECT_TRUE(game->game_stop);
+    EXPECT_TRUE(panel->had_attacker_part->active_self());
+    panel->Confirm_Attack_Ship();
+    EXPECT_FALSE(game->game_stop);
+    EXPECT_TRUE(panel->battle_notice->object().active_self());
+    EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Stop);
 }
