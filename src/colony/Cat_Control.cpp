@@ -6,7 +6,7 @@
 #include "colony/Node_Manager.h"
 #include "colony/Task_Manager.h"
 #include "core/EventManager.h"
-#include "core/Game_Manager.h"
+#include "game/Game_Manager.h"
 #include "genetics/Cat_Modle.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
@@ -15,7 +15,7 @@
 #include "platform/physics_layers.h"
 #include "platform/random.h"
 #include "platform/render/sprite_renderer.h"
-#include "rooms/Egg_Base.h"
+#include "core/Egg_Base.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Sleep_Room.h"
 

@@ -7,7 +7,7 @@
 #include "colony/Node_Manager.h"
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
-#include "core/Game_Manager.h"
+#include "game/Game_Manager.h"
 #include "genetics/Cat_Modle.h"
 #include "platform/log.h"
 #include "rooms/Room_Base.h"

@@ -5,7 +5,7 @@
 
 #include "core/AchiveData.h"
 #include "core/EventManager.h"
-#include "core/Game_Manager.h"
+#include "game/Game_Manager.h"
 #include "platform/log.h"
 #include "rooms/Storage_Room.h"
 

@@ -7,7 +7,7 @@
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
 #include "core/AchiveData.h"
-#include "core/Game_Manager.h"
+#include "game/Game_Manager.h"
 #include "platform/log.h"
 #include "rooms/Room_Base.h"
 

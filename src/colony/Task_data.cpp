@@ -4,7 +4,7 @@
 #include "colony/Abanden_Item.h"
 #include "colony/Cat_Control.h"
 #include "colony/Task_Manager.h"
-#include "core/Game_Manager.h"
+#include "game/Game_Manager.h"
 #include "platform/log.h"
 #include "rooms/Room_Base.h"
 

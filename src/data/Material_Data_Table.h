@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "colony/Material_Data.h"
+#include "core/Material_Data.h"
 
 class Json_Reader;
 

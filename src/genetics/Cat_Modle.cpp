@@ -1,7 +1,7 @@
 #include "genetics/Cat_Modle.h"
 
 #include "art/cat_art.h"
-#include "core/Game_Manager.h"
+#include "game/Game_Manager.h"
 #include "platform/engine.h"
 #include "platform/render/render_world.h"
 #include "platform/tween.h"

@@ -3,7 +3,7 @@
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
 #include "core/AchiveData.h"
-#include "core/Game_Manager.h"
+#include "game/Game_Manager.h"
 #include "platform/log.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Room_storage_point.h"

@@ -8,7 +8,7 @@
 #include "colony/Task_Manager.h"
 #include "core/AchiveData.h"
 #include "core/EventManager.h"
-#include "core/Game_Manager.h"
+#include "game/Game_Manager.h"
 #include "platform/log.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Room_storage_point.h"

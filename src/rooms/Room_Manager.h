@@ -8,7 +8,7 @@
 
 #include "core/SigleManger.h"
 #include "rooms/Room_Base.h"
-#include "rooms/Room_Data.h"
+#include "data/Room_Data.h"
 
 class Room_Manager : public SigleManger_Mono<Room_Manager> {
 public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "colony/Storage_Manager.h"
-#include "core/Game_Manager.h"
+#include "game/Game_Manager.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Storage_Room.h"
 

@@ -7,7 +7,7 @@
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
 #include "core/AchiveData.h"
-#include "core/Game_Manager.h"
+#include "game/Game_Manager.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "rooms/Room_Manager.h"

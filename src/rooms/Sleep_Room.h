@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/AchiveData.h"
-#include "rooms/Egg_Base.h"
+#include "core/Egg_Base.h"
 #include "rooms/Room_Base.h"
 
 class Sleep_Room : public Room_Base {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "colony/Storage_Manager.h"
-#include "core/Game_Manager.h"
+#include "game/Game_Manager.h"
 
 storage_image::storage_image(int count_, Display_Place* place_) : place(place_) { Set_Count(count_); }
 

@@ -2,7 +2,7 @@
 
 #include "colony/Storage_Manager.h"
 #include "core/AchiveData.h"
-#include "core/Game_Manager.h"
+#include "game/Game_Manager.h"
 #include "data/Material_Data_Table.h"
 #include "rooms/Room_Manager.h"
 

@@ -4,7 +4,7 @@
 
 #include "colony/Storage_Manager.h"
 #include "core/EventManager.h"
-#include "core/Game_Manager.h"
+#include "game/Game_Manager.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/log.h"
