@@ -1,9 +1,6 @@
 #include "core/Egg_Base.h"
 
-#include <algorithm>
-
 #include "core/Identity_Code.h"
-#include "genetics/Gene_Manager.h"
 
 Egg_Base::Egg_Base() : HashCode(next_identity_code()) {}
 
@@ -20,12 +17,6 @@ void Egg_Base::Inite_Egg_Data(const std::vector<Gene_Data>& genes, const Cat_Dar
     Max_Incubate_Value = 10;
     for (const auto& g : Gene_List) Max_Incubate_Value += g.Incubate_Time;
     cat_pacage = look;
-}
-
-void Egg_Base::Get_Random_Bad_Gene() {
-    const bool optimised = std::any_of(Gene_List.begin(), Gene_List.end(),
-                                       [](const Gene_Data& g) { return g.gene_name == Gene_Name::基因优化; });
-    if (!optimised) Gene_Manager::instatnce().Get_Creat_Bad_Gene(Gene_List);
 }
 
 void Egg_Base::Incubate_Action(float delta_time) {

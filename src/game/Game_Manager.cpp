@@ -176,10 +176,7 @@ void Game_Manager::Set_Stop_All(bool stop) {
 }
 
 Material_Data Game_Manager::Get_Material_data(Material_type type) const {
-    if (material_Data_Table)
-        for (const Material_Data& item : material_Data_Table->material_Datas)
-            if (item.material_Type == type) return item;
-    return Material_Data{};
+    return material_Data_Table ? material_Data_Table->Get_Material_data(type) : Material_Data{};
 }
 
 void Game_Manager::Inite_Stock_And_Rooms(const AchiveData& archive) {
@@ -230,6 +227,8 @@ void Game_Manager::Spawn_abanden_Item_tast(Material_type type, platform::Vec3 po
 int Game_Manager::Priority_Of(const Cat_Control& cat, Work_Type work) {
     return cat.Get_Work_Priority(work);
 }
+
+void Game_Manager::Remove_From_Roster(Cat_Control* cat) { std::erase(All_Cat, cat); }
 
 Cat_Choice Game_Manager::Choose_Cat(Work_Type work, platform::Vec3 point) {
     Cat_Choice choice;

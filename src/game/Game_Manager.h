@@ -4,6 +4,7 @@
 // game-speed and stop switches used by the interface, the tutorial and battles.
 #include <vector>
 
+#include "colony/Colony_Driver.h"
 #include "core/Material_Data.h"
 #include "core/Work_Type.h"
 #include "core/SigleManger.h"
@@ -20,14 +21,7 @@ struct AchiveData;
 class Cat_Control;
 class Egg_Base;
 
-// What one walk over the roster tells the task hand-out.
-struct Cat_Choice {
-    Cat_Control* cat = nullptr;  // the idle cat that should take the work, or none
-    int idle_count = 0;          // idle cats, whatever their priorities
-    bool accepted = false;       // some cat, busy or not, accepts the work
-};
-
-class Game_Manager : public SigleManger_Mono<Game_Manager> {
+class Game_Manager : public SigleManger_Mono<Game_Manager>, public Colony_Driver {
 public:
     std::vector<Cat_Control*> All_Cat;
     const Material_Data_Table* material_Data_Table = nullptr;
@@ -57,6 +51,7 @@ public:
 
     void start() override;
     void update() override;
+    void on_destroy() override { Unlink(); }
 
     void Click_Game_speed_btn();
     void change_Game_speed(float speed);
@@ -74,15 +69,17 @@ public:
     static constexpr int starter_cat_count = 5;
 
     // A loose item on the floor, with its task to bring it to storage.
-    void Spawn_abanden_Item(const Material_Data& item, platform::Vec3 point, int level);
+    void Spawn_abanden_Item(const Material_Data& item, platform::Vec3 point, int level) override;
     // A test item at a world point (the pointer's, from the control bound to it).
     void Spawn_abanden_Item_tast(Material_type type, platform::Vec3 point);
 
     // The cat choice of the task hand-out.
-    int Get_Idle_Cat_Count();
+    int Get_Idle_Cat_Count() override;
     bool had_work_Cat(Work_Type work);
-    Cat_Control* Get_Priority_Cat(Work_Type work, platform::Vec3 point);
-    Cat_Choice Choose_Cat(Work_Type work, platform::Vec3 point);
+    Cat_Control* Get_Priority_Cat(Work_Type work, platform::Vec3 point) override;
+    Cat_Choice Choose_Cat(Work_Type work, platform::Vec3 point) override;
+    void Remove_From_Roster(Cat_Control* cat) override;
+    bool Power_Never_Runs_Out() const override { return dont_sleep; }
     static int Priority_Of(const Cat_Control& cat, Work_Type work);
 
     // Start-up from the stock on: the stock, the rooms (storage first), then, after
@@ -90,6 +87,9 @@ public:
     // every room's own saved record.
     void Inite_Stock_And_Rooms(const AchiveData& archive);
     void Inite_Loose_Items_And_Room_Records(const AchiveData& archive);
+
+protected:
+    void Inite_Instance() override { Link(); }
 
 private:
     void Set_Stop_All(bool stop);

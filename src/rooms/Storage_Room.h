@@ -6,11 +6,15 @@
 #include "rooms/Room_Base.h"
 #include "rooms/Storage_Point.h"
 
+struct Material_Data_Table;
+
 class Storage_Room : public Room_Base {
 public:
     Storage_Point storage_Point;
     bool All_Max = false;  // nothing sets it: ordinary items have no upper limit
     int Max_Egg_Count = 0;
+    // The item table the starting stock comes from; the game's when unset.
+    const Material_Data_Table* material_Data_Table = nullptr;
 
     // Every kind that the display can show has a place.
     static constexpr int display_places = 13;
