@@ -21,6 +21,9 @@ public:
 
     Storage_Room() { rom_name = Room_name::仓库; }
     void awake() override;
+    // The other overloads keep the base's behaviour.
+    using Room_Base::Exter_Action;
+    using Room_Base::Inite_Room_Data;
     void Inite_Room_Data(const AchiveData& archive) override;
     void Up_Room_Level(const Room_Data& record) override;
     bool Inter_Action(const std::vector<Material_Data>& items) override;
