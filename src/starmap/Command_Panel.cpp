@@ -7,7 +7,8 @@
 #include "audio/Audio_Manager.h"
 #include "colony/Cat_Control.h"
 #include "core/EventManager.h"
-#include "core/Game_Manager.h"
+#include "data/Game_Tables.h"
+#include "starmap/Bridge_Driver.h"
 #include "platform/log.h"
 #include "platform/widgets/rect_transform.h"
 #include "starmap/Command_Room.h"
@@ -95,8 +96,8 @@ void Command_Panel::update() {
     Update_Blips();
     Update_Mini_Map();
     if (Is_open()) {
-        const auto* game = Game_Manager::Instance();
-        ship_part.Update_Card(map->Cur_point, game ? game->Cur_Game_time : 0);
+        const auto* driver = Bridge_Driver::Current();
+        ship_part.Update_Card(map->Cur_point, driver ? driver->Game_Clock() : 0);
     }
 }
 
@@ -234,9 +235,7 @@ void Command_Panel::Update_Oil() {
 
 void Command_Panel::Add_Oil() {
     if (!room) return;
-    Material_Data crude;
-    if (auto* game = Game_Manager::Instance()) crude = game->Get_Material_data(Material_type::初级燃料);
-    room->Inter_Action(crude);
+    room->Inter_Action(game_tables().material.Get_Material_data(Material_type::初级燃料));
     Update_Oil();
 }
 
@@ -395,13 +394,14 @@ void Command_Panel::Set_Selecton_Ship(Ship_Control* ship) {
 }
 
 bool Command_Panel::Has_Battle_Cat() const {
-    const auto* game = Game_Manager::Instance();
-    return game && std::any_of(game->All_Cat.begin(), game->All_Cat.end(),
-                               [](const Cat_Control* cat) { return cat->On_Battle_Cat; });
+    const auto* driver = Bridge_Driver::Current();
+    if (!driver) return false;
+    const auto& cats = driver->Colony_Cats();
+    return std::any_of(cats.begin(), cats.end(), [](const Cat_Control* cat) { return cat->On_Battle_Cat; });
 }
 
 void Command_Panel::Open_Confirm_attack_panel() {
-    if (auto* game = Game_Manager::Instance()) game->Stop_Game();
+    if (auto* driver = Bridge_Driver::Current()) driver->Stop_Colony(true);
     onstop = true;
     if (auto* ui = UI_Manager::Instance()) ui->Close_Cur_panel();
     confirm_open = true;
@@ -416,7 +416,7 @@ void Command_Panel::Close_Attack_ship_panel() {
     Audio_Manager::Play(Audio_Type::UI, "UI_返回关闭按钮");
     confirm_open = false;
     if (Confirm_Attack_panel) Confirm_Attack_panel->set_active(false);
-    if (auto* game = Game_Manager::Instance()) game->UnStop_Game();
+    if (auto* driver = Bridge_Driver::Current()) driver->Stop_Colony(false);
     Cancle_Cur_Fly();
 }
 
@@ -428,7 +428,7 @@ void Command_Panel::Confirm_Attack_Ship() {
     Show_Notice("战斗尚未开放，暂时无法开始战斗");
     confirm_open = false;
     if (Confirm_Attack_panel) Confirm_Attack_panel->set_active(false);
-    if (auto* game = Game_Manager::Instance()) game->UnStop_Game();
+    if (auto* driver = Bridge_Driver::Current()) driver->Stop_Colony(false);
     Cancle_Cur_Fly();
 }
 

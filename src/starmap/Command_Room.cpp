@@ -4,7 +4,7 @@
 
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
-#include "core/Game_Manager.h"
+#include "data/Game_Tables.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Storage_Room.h"
 #include "starmap/Command_Panel.h"
@@ -16,10 +16,9 @@ void Command_Room::Inite_Room_Data(const AchiveData& archive) {
     const Room_Data record = rooms ? rooms->room_data_table.Get_Room_Data(level, rom_name) : Room_Data{};
     Inite_Base(record, level, 0, start_function_time);
     Oil_Consumer = 1 - Data.Other_value;
-    if (auto* game = Game_Manager::Instance()) {
-        Oil_Data = game->Get_Material_data(Material_type::初级燃料);
-        best_Oil_Data = game->Get_Material_data(Material_type::精炼燃料);
-    }
+    const Material_Data_Table& items = game_tables().material;
+    Oil_Data = items.Get_Material_data(Material_type::初级燃料);
+    best_Oil_Data = items.Get_Material_data(Material_type::精炼燃料);
     if (archive.Had_Shop_AchiData) {
         Function_Time = archive.Command_room.Fuction_Time;
         Cur_Oil_Value = std::clamp(archive.Command_room.Creat_slider, 0.0f, Max_Oil_Value);

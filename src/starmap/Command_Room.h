@@ -30,6 +30,8 @@ public:
     Command_Room() { rom_name = Room_name::指挥室; }
     void update() override;
 
+    using Room_Base::Inite_Room_Data;
+    using Room_Base::Inter_Action;
     void Inite_Room_Data(const AchiveData& archive) override;
     void Set_AciData(const AchiveData& archive) override;
     void Up_Room_Level(const Room_Data& record) override;

@@ -9,7 +9,7 @@
 #include "core/SigleManger.h"
 #include "platform/math.h"
 #include "starmap/Ship_Control.h"
-#include "starmap/Ship_Troop_Table.h"
+#include "data/Ship_Troop_Table.h"
 
 struct AchiveData;
 class Command_Panel;

@@ -3,8 +3,8 @@
 // resting at the start, turning about at the far end, and, once beaten, waiting to
 // fly again. It points at the table row it was built from and never writes to it.
 #include "platform/math.h"
-#include "starmap/Ship_Data.h"
-#include "starmap/Ship_Troop_Table.h"
+#include "core/Ship_Data.h"
+#include "data/Ship_Troop_Table.h"
 
 class Ship_Control {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // Puts the star map and the command room (in its bay) into the colony scene, and
 // the command panel, with the tap that opens it, on the canvas.
-#include "colony/Ship_Layout.h"
+#include "data/Ship_Layout.h"
 #include "platform/scene.h"
 
 class UI_Manager;

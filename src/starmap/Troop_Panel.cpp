@@ -5,7 +5,7 @@
 
 #include "colony/Cat_Control.h"
 #include "core/EventManager.h"
-#include "core/Game_Manager.h"
+#include "starmap/Bridge_Driver.h"
 #include "platform/engine.h"
 #include "rooms/Room_Panel_Build.h"
 #include "ui/Ui_Build.h"
@@ -77,8 +77,8 @@ void Troop_Panel::Inite_troop() {
                 Updata_selecton_active(position.y, Step_Value());
             });
     }
-    if (auto* game = Game_Manager::Instance())
-        for (Cat_Control* cat : game->All_Cat)
+    if (const auto* driver = Bridge_Driver::Current())
+        for (Cat_Control* cat : driver->Colony_Cats())
             if (!Row_Of(cat)) Add_Cat(cat);
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "colony/Cat_Control.h"
-#include "core/Game_Manager.h"
+#include "starmap/Bridge_Driver.h"
 #include "starmap/Troop_Panel.h"
 
 namespace {
@@ -41,9 +41,10 @@ void Work_priority_btn::Click_Battale_btn() {
         Set_Level(0);
         return;
     }
-    const auto* game = Game_Manager::Instance();
-    if (!game) return;
-    const auto home = std::count_if(game->All_Cat.begin(), game->All_Cat.end(),
+    const auto* driver = Bridge_Driver::Current();
+    if (!driver) return;
+    const auto& cats = driver->Colony_Cats();
+    const auto home = std::count_if(cats.begin(), cats.end(),
                                     [](const Cat_Control* c) { return !c->On_Battle_Cat; });
     if (home < 2) return;
     cat->On_Battle_Cat = true;

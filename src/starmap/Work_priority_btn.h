@@ -5,7 +5,7 @@
 // least one cat at home.
 #include <array>
 
-#include "colony/Work_Type.h"
+#include "core/Work_Type.h"
 #include "platform/widgets/widgets.h"
 
 class Troop_Selecton_item;

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "data/Table_Loader.h"
-#include "starmap/Ship_Troop_Table.h"
+#include "data/Ship_Troop_Table.h"
 #include "support/Test_Folder.h"
 
 namespace {
