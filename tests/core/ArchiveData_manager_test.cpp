@@ -75,7 +75,7 @@ TEST_F(ArchiveData_manager_test, ClearingReplacesTheColonyWithADefaultArchive) {
     log.lines.clear();
     manager.Clear_Archivedata();
     EXPECT_EQ(read_text(save_path()), encode_archive(AchiveData{}));
-    EXPECT_EQ(log.infos(), (std::vector<std::string>{"AchiveData: no save file", "生成新存档", "成功读取存档"}));
+    EXPECT_EQ(log.infos(), (std::vector<std::string>{"生成新存档", "成功读取存档"}));
 }
 
 TEST_F(ArchiveData_manager_test, LoadDataHandsOutAnIndependentCopy) {
