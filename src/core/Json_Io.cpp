@@ -112,6 +112,9 @@ std::string plain_message(const char* what) {
         const size_t end = text.find("] ");
         if (end != std::string::npos) text.erase(0, end + 2);
     }
+    // The library quotes the offending token whole, and a hostile file can make it a megabyte.
+    constexpr size_t max_message = 200;
+    if (text.size() > max_message) text = text.substr(0, max_message) + "...";
     return text;
 }
 

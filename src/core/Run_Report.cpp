@@ -32,7 +32,7 @@ Json stock_entry(const Storage_Manager& storage) {
     Json stock = Json::object();
     for (const auto& [item, count] : storage.Had_Material_Count) {
         const char* name = enum_name(item.material_Type);
-        stock[name] = stock.value(name, 0) + count;
+        stock[name] = stock.value(name, int64_t{0}) + count;  // 64 bits: many kinds near the bound still add up
     }
     return stock;
 }

@@ -146,6 +146,7 @@ const std::vector<Hostile_Case>& hostile_cases() {
         {"truncated file", truncated_save(), "AchiveData: parse error"},
         {"empty file", "", "AchiveData: the file is empty"},
         {"not an object", "[1,2]", "AchiveData: expected an object"},
+        {"megabyte-long number", "{\"Game_time\":1" + std::string(1 << 20, '0') + "}", "AchiveData: "},
         {"broken UTF-8 in a name", "{\"Game_all_gene_egg\":[{\"Cat_name\":\"\xff\"}]}", "AchiveData: parse error"},
     };
     return cases;
@@ -165,6 +166,7 @@ TEST_F(Archidata_system_test, HostileFileIsRejectedNamingTheFieldAndKeptAside) {
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_TRUE(errors[0].starts_with(c.message)) << errors[0];
         EXPECT_NE(errors[0].find("kept as AchiveData.corrupt"), std::string::npos) << errors[0];
+        EXPECT_LT(errors[0].size(), 400u) << "a logged value is cut short";
         EXPECT_FALSE(fs::exists(save_path()));
         EXPECT_EQ(read_text(folder.file("AchiveData.corrupt")), c.text);
     }
