@@ -14,7 +14,7 @@ inline constexpr int32_t max_count = 1'000'000'000;
 inline constexpr double max_clock = 1e10;  // seconds: over three centuries of play
 inline constexpr float max_timer = 1e9f;   // seconds of a room, egg, event or ship timer
 inline constexpr float max_amount = 1e9f;  // power, experience, weight
-inline constexpr int32_t max_room_level = 99;
+inline constexpr int32_t max_room_level = 2;  // the room table's top level
 inline constexpr int32_t max_cat_level = 40;  // the cats' top level
 }  // namespace save_range
 

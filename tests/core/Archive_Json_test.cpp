@@ -144,7 +144,7 @@ TEST(Archive_Json, OutOfRangeValuesAreClampedNamingTheField) {
          "AchiveData: Storage_stack[0].Count: -2147483648 is out of range, read as 0"},
         {R"({"Storage_stack":[{},{"Count":2147483647}]})",
          "AchiveData: Storage_stack[1].Count: 2147483647 is out of range, read as 1000000000"},
-        {R"({"Storage_level":2147483647})", "AchiveData: Storage_level: 2147483647 is out of range, read as 99"},
+        {R"({"Storage_level":2147483647})", "AchiveData: Storage_level: 2147483647 is out of range, read as 2"},
         {R"({"sleep_room":{"Cur_level":-1}})", "AchiveData: sleep_room.Cur_level: -1 is out of range, read as 0"},
         {R"({"All_Cat_Data":[{"Cur_level":-2147483648}]})",
          "AchiveData: All_Cat_Data[0].Cur_level: -2147483648 is out of range, read as 0"},
