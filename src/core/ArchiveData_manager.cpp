@@ -10,16 +10,16 @@ void ArchiveData_manager::Inite_Instance() {
 }
 
 void ArchiveData_manager::Load_or_create() {
-    Read_Problems_.clear();
+    Start_Problems_.clear();
     const int listener = platform::add_log_listener([this](const std::string& message, const std::string&,
                                                            platform::Log_Type type) {
-        if (type == platform::Log_Type::error) Read_Problems_.push_back(message);
+        if (type == platform::Log_Type::error) Start_Problems_.push_back(message);
     });
     Archive_Read read = Archidata_system::Read(Fill_name);
-    platform::remove_log_listener(listener);
     Source_ = read.source;
     if (read.archive) Stored_ = std::move(*read.archive);
     else Start_new_archive();
+    platform::remove_log_listener(listener);
     platform::log_info("成功读取存档");
 }
 
@@ -43,7 +43,7 @@ std::string ArchiveData_manager::Load_Notice() const {
 void ArchiveData_manager::Clear_Archivedata() {
     Archidata_system::DeleteSaveFile(Fill_name);
     Source_ = Archive_Source::main;
-    Read_Problems_.clear();
+    Start_Problems_.clear();
     Start_new_archive();
     platform::log_info("成功读取存档");
 }

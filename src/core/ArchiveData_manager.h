@@ -26,10 +26,11 @@ public:
     // Gathers the live colony into a new archive and writes it.
     bool Save_Game_Data();
 
-    // Where this run's archive came from, the error lines its reading logged, and
+    // Where this run's archive came from, the error lines its reading (and the
+    // writing of a new archive) logged, and
     // what the title screen tells the player (empty when the save was sound).
     Archive_Source Source() const { return Source_; }
-    const std::vector<std::string>& Read_Problems() const { return Read_Problems_; }
+    const std::vector<std::string>& Start_Problems() const { return Start_Problems_; }
     std::string Load_Notice() const;
 
     float Get_Bgm_Volume();
@@ -51,7 +52,7 @@ private:
 
     AchiveData Stored_;  // what the file holds, as last read or written
     Archive_Source Source_ = Archive_Source::main;
-    std::vector<std::string> Read_Problems_;
+    std::vector<std::string> Start_Problems_;
 };
 
 // What Load_Data hands out: a copy of every field, except that the research lab's

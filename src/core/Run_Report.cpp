@@ -72,7 +72,7 @@ std::string make_run_report(const Run_Recorder& recorder) {
     // The save is read before the recorder exists, so its problems come from the archive manager.
     Json errors = Json::array();
     if (const ArchiveData_manager* archive = ArchiveData_manager::Instance())
-        for (const std::string& line : archive->Read_Problems()) errors.push_back(line);
+        for (const std::string& line : archive->Start_Problems()) errors.push_back(line);
     for (const std::string& line : recorder.errors) errors.push_back(line);
     report["errors"] = errors;
     return report.dump(2) + "\n";

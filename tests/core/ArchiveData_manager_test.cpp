@@ -166,8 +166,8 @@ TEST_F(ArchiveData_manager_test, DamagedSaveLoadsTheBackupAndNeverOverwritesIt) 
     EXPECT_EQ(manager.Source(), Archive_Source::backup);
     EXPECT_EQ(manager.Load_Data().Game_time, 300);
     EXPECT_EQ(manager.Load_Notice(), "存档已损坏，已读取备份 AchiveData.bak");
-    EXPECT_EQ(manager.Read_Problems(), log.errors());
-    EXPECT_EQ(manager.Read_Problems().size(), 2u);
+    EXPECT_EQ(manager.Start_Problems(), log.errors());
+    EXPECT_EQ(manager.Start_Problems().size(), 2u);
     EXPECT_EQ(read_text(folder.file("AchiveData.corrupt")), damaged);
 
     AchiveData later = manager.Load_Data();
