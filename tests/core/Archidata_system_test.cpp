@@ -248,15 +248,16 @@ TEST_F(Archidata_system_test, DamagedSaveFallsBackToASoundBackup) {
 
         EXPECT_EQ(read.source, c.source);
         ASSERT_EQ(read.archive.has_value(), c.loaded_time.has_value());
-        if (read.archive) EXPECT_EQ(read.archive->Game_time, *c.loaded_time);
+        if (read.archive) {
+            EXPECT_EQ(read.archive->Game_time, *c.loaded_time);
+        }
         std::vector<std::string> aside;
         for (const auto& entry : fs::directory_iterator(folder.path))
             if (entry.path().filename().string().find("corrupt") != std::string::npos)
                 aside.push_back(entry.path().filename().string());
         std::sort(aside.begin(), aside.end());
         EXPECT_EQ(aside, c.aside);
-        if (c.source == Archive_Source::main) EXPECT_TRUE(log.errors().empty());
-        else EXPECT_FALSE(log.errors().empty());
+        EXPECT_EQ(log.errors().empty(), c.source == Archive_Source::main);
         if (c.source == Archive_Source::backup) {
             EXPECT_NE(log.errors().back().find("AchiveData.bak was loaded"), std::string::npos) << log.errors().back();
             EXPECT_EQ(read_text(folder.file("AchiveData.bak")), good) << "the backup itself is left as it is";
@@ -322,7 +323,9 @@ TEST_F(Archidata_system_test, KillMidWriteAlwaysLeavesALoadableSave) {
         const Archive_Read read = Archidata_system::Read("AchiveData");
         ASSERT_TRUE(read.archive) << "round " << round;
         EXPECT_EQ(read.archive->All_Cat_Data.size(), big.All_Cat_Data.size());
-        if (!fs::exists(save_path())) ASSERT_TRUE(Archidata_system::Save("AchiveData", *read.archive));
+        if (!fs::exists(save_path())) {
+            ASSERT_TRUE(Archidata_system::Save("AchiveData", *read.archive));
+        }
     }
 }
 
