@@ -74,7 +74,9 @@ void Eenmy_Ship_part::Update_Card(platform::Vec2 player_point, float game_time) 
 }
 
 void Eenmy_Ship_part::Update_Ship_Point(platform::Vec2 point) {
-    Ship_Point->text = "[" + Whole(point.x) + "," + Whole(point.y) + "]";
+    char text[48];
+    std::snprintf(text, sizeof text, "[%d,%d]", static_cast<int>(point.x), static_cast<int>(point.y));
+    Ship_Point->text = text;
 }
 
 void Eenmy_Ship_part::Update_Oil_Value(float value) { Oil_Value->text = Whole(value) + "%"; }
