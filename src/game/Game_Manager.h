@@ -86,7 +86,7 @@ public:
     void Remove_From_Roster(Cat_Control* cat) override;
     bool Power_Never_Runs_Out() const override { return dont_sleep; }
     const std::vector<Cat_Control*>& Colony_Cats() const override { return All_Cat; }
-    float Game_Clock() const override { return Cur_Game_time; }
+    double Game_Clock() const override { return Cur_Game_time; }
     void Stop_Colony(bool stop) override { Set_Stop_All(stop); }
     static int Priority_Of(const Cat_Control& cat, Work_Type work);
 

@@ -11,7 +11,7 @@ class Cat_Control;
 class Bridge_Driver : public Upward_Link<Bridge_Driver> {
 public:
     virtual const std::vector<Cat_Control*>& Colony_Cats() const = 0;
-    virtual float Game_Clock() const = 0;
+    virtual double Game_Clock() const = 0;
     virtual void Stop_Colony(bool stop) = 0;
 
 protected:

@@ -16,10 +16,10 @@ std::string Speed_Text(float value) {
 
 }  // namespace
 
-std::string Clock_Text(float seconds) {
-    const long total = seconds > 0 ? static_cast<long>(seconds) : 0;
+std::string Clock_Text(double seconds) {
+    const long long total = seconds > 0 ? static_cast<long long>(seconds) : 0;
     char text[32];
-    std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", total / 3600, total / 60 % 60, total % 60);
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", total / 3600, total / 60 % 60, total % 60);
     return text;
 }
 
@@ -59,7 +59,7 @@ void Eenmy_Ship_part::Confirm_Track_ship() {
     Ship_btn_text->text = "取消";
 }
 
-void Eenmy_Ship_part::Update_Card(platform::Vec2 player_point, float game_time) {
+void Eenmy_Ship_part::Update_Card(platform::Vec2 player_point, double game_time) {
     Fly_Time->text = Clock_Text(game_time);
     if (!Cur_ship) return;
     if (!Cur_ship->On_show || Cur_ship->Cur_state == Ship_State::Sleep || Cur_ship->Cur_state == Ship_State::Respawn) {

@@ -32,13 +32,13 @@ public:
     void Clear_Ship();
     void Confirm_Track_ship();
     // Once a frame while the card is shown.
-    void Update_Card(platform::Vec2 player_point, float game_time);
+    void Update_Card(platform::Vec2 player_point, double game_time);
     void Update_Ship_Point(platform::Vec2 point);
     void Update_Oil_Value(float value);
     void Update_Ship_speed(float value);
 };
 
 // "hh:mm:ss" of whole seconds, each part with two digits.
-std::string Clock_Text(float seconds);
+std::string Clock_Text(double seconds);
 // "I级威胁" to "III级威胁" by threat level.
 const char* Threat_Text(int size);

@@ -148,7 +148,7 @@ TEST_F(Command_Flight, AChaseStopsTheColonyAndAsksOnlyWithATroop) {
     panel->Close_Attack_ship_panel();
     EXPECT_FALSE(game->game_stop);
     EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Stop);
-    const float clock = game->Cur_Game_time;
+    const double clock = game->Cur_Game_time;
     run_game_seconds(1);
     EXPECT_GT(game->Cur_Game_time, clock);
 }

@@ -87,6 +87,7 @@ TEST(MapTest, WrapsEachAxisToTheOppositeEdge) {
 TEST(ShipCardTest, ClockAndThreatTexts) {
     EXPECT_EQ(Clock_Text(3725), "01:02:05");
     EXPECT_EQ(Clock_Text(0), "00:00:00");
+    EXPECT_EQ(Clock_Text(1000 * 3600.0 + 59.9), "1000:00:59");  // hours keep counting past 99
     EXPECT_STREQ(Threat_Text(0), "I级威胁");
     EXPECT_STREQ(Threat_Text(2), "III级威胁");
 }
