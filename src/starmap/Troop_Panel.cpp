@@ -36,18 +36,17 @@ constexpr const char* button_titles[] = {"出战", "搬运", "生产", "研究",
 
 void Troop_Selecton_item::inite_selecton(Cat_Control* cat) {
     Cur_Cat = cat ? cat->handle_as<Cat_Control>() : platform::Handle<Cat_Control>{};
-    for (Work_priority_btn& button : work_Priority_Btns) {
-        button.owenr = this;
-        if (button.work_type == Work_Type::Null) button.Set_Level(0);
-        else button.Set_Level(cat ? cat->Get_Work_Priority(button.work_type) : 0);
-    }
-    if (cat && cat->On_Battle_Cat) work_Priority_Btns.front().Set_Level(1);
+    for (Work_priority_btn& button : work_Priority_Btns) button.owenr = this;
     Update_info();
 }
 
+// The buttons follow the cat too: a priority or the troop may change elsewhere (a reload).
 void Troop_Selecton_item::Update_info() {
     const Cat_Control* cat = Cur_Cat.get();
     if (!cat) return;
+    for (Work_priority_btn& button : work_Priority_Btns)
+        button.Set_Level(button.work_type == Work_Type::Null ? (cat->On_Battle_Cat ? 1 : 0)
+                                                             : cat->Get_Work_Priority(button.work_type));
     const Cat_Data& data = cat->Data;
     Cat_Name->text = data.Get_Cat_Name();
     Cat_Level->text = "Lv." + std::to_string(data.Cur_lv);

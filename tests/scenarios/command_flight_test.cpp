@@ -11,6 +11,7 @@
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
 #include "core/ArchiveData_manager.h"
+#include "platform/camera.h"
 #include "game/Game_Manager.h"
 #include "game/Autoplay_Command.h"
 #include "core/Egg_Base.h"
@@ -301,7 +302,14 @@ TEST_F(Command_Flight, TroopRowsShowDetailsOnlyAroundTheScrollPosition) {
 // goes to one cat only, one cat joins the troop, the ship flies out, a ship on the
 // radar is picked and chased, and the attack is asked for and confirmed.
 TEST_F(Command_Flight, APlayerSessionFromPrioritiesToTheAttack) {
-    UI_Manager::Instance()->Btn_Open_panel("Command");
+    // The player taps the bridge in its bay.
+    auto* camera = engine->scene().find<platform::Camera>();
+    engine->input().move_pointer(camera->world_to_screen(room->object().position().xy()));
+    engine->input().press_pointer();
+    engine->step(platform::headless::frame_time);
+    engine->input().release_pointer();
+    engine->step(platform::headless::frame_time);
+    ASSERT_TRUE(panel->Is_open());
     panel->troop_btn->object().get<platform::Button>()->click();
     ASSERT_TRUE(panel->troop_page->active_self());
     const int cats = static_cast<int>(game->All_Cat.size());
