@@ -3,6 +3,7 @@
 #include "starmap/Eenmy_Ship_part.h"
 #include "starmap/Map_Manager.h"
 #include "starmap/Ship_Control.h"
+#include "starmap/Work_priority_btn.h"
 
 namespace {
 
@@ -90,4 +91,27 @@ TEST(ShipCardTest, ClockAndThreatTexts) {
     EXPECT_EQ(Clock_Text(1000 * 3600.0 + 59.9), "1000:00:59");  // hours keep counting past 99
     EXPECT_STREQ(Threat_Text(0), "I级威胁");
     EXPECT_STREQ(Threat_Text(2), "III级威胁");
+}
+
+// A level outside 0..3 (from a bad save) still shows a colour, and the next tap starts over.
+TEST(WorkPriorityButtonTest, LevelsOutsideTheColoursAreClamped) {
+    platform::Label text;
+    Work_priority_btn button;
+    button.work_type = Work_Type::搬运;
+    button.Priority_text = &text;
+    const struct {
+        int level;
+        size_t colour;
+    } cases[] = {{-2, 0}, {0, 0}, {3, 3}, {7, 3}};
+    for (const auto& c : cases) {
+        button.Set_Level(c.level);
+        EXPECT_EQ(text.color, button.nuber_color[c.colour]) << c.level;
+    }
+    button.Click_Btn();
+    EXPECT_EQ(button.Cur_Level, 0);
+    EXPECT_EQ(text.text, "0");
+    button.work_type = Work_Type::Null;
+    button.Set_Level(1);
+    EXPECT_EQ(text.text, "是");
+    EXPECT_EQ(text.color, button.True_color);
 }
