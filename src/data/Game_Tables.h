@@ -11,6 +11,7 @@
 #include "genetics/Cat_Color_Table.h"
 #include "genetics/Cat_Name_Table.h"
 #include "genetics/Gene_Data_Table.h"
+#include "data/Formula_Data_Table.h"
 #include "rooms/Room_Data.h"
 
 struct Game_Tables {
@@ -21,6 +22,7 @@ struct Game_Tables {
     Cat_Name_Table names;
     Ship_Layout layout;
     Room_Data_Table room;
+    Formula_Data_Table formula;
 };
 
 // Reads every table into `tables`; the lines of every problem, empty when all loaded.
