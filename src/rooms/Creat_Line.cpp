@@ -108,7 +108,7 @@ void Creat_Line::Update_Creat_slider(float fraction) {
 
 void Creat_Line::Add_new_Cat(Cat_Control* cat) {
     worker = cat ? cat->handle_as<Cat_Control>() : platform::Handle<Cat_Control>();
-    if (Cur_work_slot) Cur_work_slot->text = cat ? "工人: " + cat->Data.Get_Cat_Name() : "工人: 无";
+    if (Cur_work_slot) Cur_work_slot->text = cat ? "工人:" + cat->Data.Get_Cat_Name() : "";
 }
 
 void Creat_Line::Remove_Cat() { Add_new_Cat(nullptr); }

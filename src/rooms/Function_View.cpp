@@ -19,7 +19,7 @@ void Function_View::start() {
     auto& sprites = scene().engine().sprites();
     if (with_back_wall) {
         const platform::Vec3 middle{object().position().x, station.y, 0};
-        Add_Renderer("furniture", middle + platform::Vec3{0, 0, 0}, platform::Sorting_Layer::Room)
+        Add_Renderer("furniture", middle + platform::Vec3{0, back_wall_height, 0}, platform::Sorting_Layer::Room)
             .sprite = art::room_furniture(sprites, room_->rom_name);
     }
     station_ = &Add_Renderer("station", station, platform::Sorting_Layer::Room);

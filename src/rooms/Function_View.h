@@ -17,6 +17,7 @@ public:
 
     static constexpr float press_period = 0.5f;  // seconds per press while working
     static constexpr float lamp_height = 1.55f;
+    static constexpr float back_wall_height = 2.0f;  // the pipes run above the stations
     static constexpr float shelf_height = 2.0f;
     static constexpr float shelf_column_spacing = 0.5f;
     static constexpr float shelf_row_spacing = 0.42f;

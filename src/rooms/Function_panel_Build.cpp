@@ -21,18 +21,18 @@ void Build_Row(platform::Game_Object& content, Function_panel& panel, int index)
     const float y = row_height * static_cast<float>(index);
     auto& frame = ui_frame(content, "Creat_Line", ui_at({0, 0}, {840, row_height - 8}, {0, y}), art::Ui_Frame::slot);
     auto& box = frame.object();
-    ui_label(box, "number", ui_at({0, 0}, {60, 56}, {12, 6}), std::to_string(index + 1) + "号线", 22,
-             ui_color::dim_text, platform::Text_Align::left);
-    row.view.product = &ui_label(box, "product", ui_at({0, 0}, {200, 56}, {80, 6}), "", 28, ui_color::text,
+    row.view.product = &ui_label(box, "product", ui_at({0, 0}, {160, 56}, {12, 6}), "", 28, ui_color::text,
                                  platform::Text_Align::left);
     for (size_t i = 0; i < row.fill_views.size(); ++i)
         row.fill_views[i] = &ui_label(box, "material_Fill_info",
-                                      ui_at({0, 0}, {190, 56}, {280 + 190.0f * static_cast<float>(i), 6}), "", 22,
+                                      ui_at({0, 0}, {180, 56}, {172 + 180.0f * static_cast<float>(i), 6}), "", 22,
                                       ui_color::text, platform::Text_Align::left);
-    ui_button(box, "choose", ui_at({1, 0}, {120, 52}, {-110, 8}), "配方", [&panel, index] {
+    row.Cur_work_slot = &ui_label(box, "Work_slot_item", ui_at({0, 0}, {108, 56}, {534, 6}), "", 20,
+                                  ui_color::dim_text, platform::Text_Align::left);
+    ui_button(box, "choose", ui_at({1, 0}, {90, 52}, {-100, 8}), "配方", [&panel, index] {
         panel.product_Selecton_Panel.Open(index);
     });
-    ui_button(box, "clear", ui_at({1, 0}, {90, 52}, {-12, 8}), "清除", [&row] { row.Clear_slot(); });
+    ui_button(box, "clear", ui_at({1, 0}, {82, 52}, {-12, 8}), "清除", [&row] { row.Clear_slot(); });
 
     row.view.slider = &Build_Bar(box, "Creat_slider", ui_at({0, 1}, {220, 24}, {14, -22}), bar_color);
     row.view.count = &ui_label(box, "count", ui_at({0, 1}, {80, 52}, {244, -8}), "0", 28, ui_color::text);
@@ -43,10 +43,8 @@ void Build_Row(platform::Game_Object& content, Function_panel& panel, int index)
         x += 76;
     }
     ui_button(box, "zero", ui_at({0, 1}, {70, 48}, {x, -10}), "清零", [&row] { row.Clear_Creat_Count(); });
-    row.view.state = &ui_label(box, "state", ui_at({1, 1}, {150, 48}, {-12, -10}), "", 22, ui_color::dim_text,
+    row.view.state = &ui_label(box, "state", ui_at({1, 1}, {116, 48}, {-12, -10}), "", 22, ui_color::dim_text,
                                platform::Text_Align::right);
-    row.Cur_work_slot = &ui_label(box, "Work_slot_item", ui_at({1, 1}, {150, 30}, {-12, -56}), "工人: 无", 20,
-                                  ui_color::dim_text, platform::Text_Align::right);
     auto& locked = ui_box(box, "locked", ui_fill, ui_color::veil);
     ui_label(locked.object(), "text", ui_fill, "升级车间解锁", 28, ui_color::dim_text);
     row.view.locked = &locked.object();
