@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "rooms/Formula_Data.h"
+#include "core/Formula_Data.h"
 
 class Json_Reader;
 

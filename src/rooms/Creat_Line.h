@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "colony/Material_Data.h"
+#include "core/Formula_Data.h"
+#include "core/Material_Data.h"
 #include "platform/handle.h"
 #include "platform/widgets/listener_list.h"
-#include "rooms/Formula_Data.h"
 
 namespace platform {
 class Game_Object;

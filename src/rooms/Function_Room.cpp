@@ -4,7 +4,8 @@
 #include <string>
 
 #include "colony/Task_Manager.h"
-#include "core/Game_Manager.h"
+#include "colony/Colony_Driver.h"
+#include "data/Game_Tables.h"
 #include "platform/log.h"
 #include "rooms/Creat_Line.h"
 #include "rooms/Function_panel.h"
@@ -14,10 +15,7 @@
 
 namespace {
 
-Material_Data Record_Of(Material_type kind) {
-    auto* game = Game_Manager::Instance();
-    return game ? game->Get_Material_data(kind) : Material_Data{kind, 0, 0, 0};
-}
+Material_Data Record_Of(Material_type kind) { return game_tables().material.Get_Material_data(kind); }
 
 Storage_Room* Store() {
     auto* stock = Storage_Manager::Instance();

@@ -9,7 +9,7 @@
 
 #include "colony/Storage_Manager.h"
 #include "core/AchiveData.h"
-#include "rooms/Formula_Data.h"
+#include "core/Formula_Data.h"
 #include "rooms/Room_Base.h"
 
 // Level index 0 gives one line, 1 two, 2 three.

@@ -6,7 +6,7 @@
 #include "audio/Audio_Manager.h"
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
-#include "core/Game_Manager.h"
+#include "colony/Colony_Driver.h"
 #include "data/Formula_Data_Table.h"
 #include "data/Game_Tables.h"
 #include "platform/log.h"
@@ -31,9 +31,7 @@ bool Known_Recipe(const Formula_Data_Table& table, const Formula_Data& recipe) {
 Material_Count Slot_Record(const Function_Room& room, size_t input) {
     if (!room.formula_data || input >= room.formula_data->need_Material.size()) return {};
     const Material_type kind = room.formula_data->need_Material[input].material_Type;
-    auto* game = Game_Manager::Instance();
-    return {Function_Room::Count_Of(room.Had_Material_count, kind),
-            game ? game->Get_Material_data(kind) : Material_Data{kind, 0, 0, 0}};
+    return {Function_Room::Count_Of(room.Had_Material_count, kind), game_tables().material.Get_Material_data(kind)};
 }
 
 }  // namespace
@@ -68,7 +66,7 @@ void Function_panel::Unlock_Line(int index, int level, bool from_archive, const 
 void Function_panel::Inite_panel(const AchiveData& archive) {
     Panel_Base::Inite_panel(archive);
     room_level = std::clamp(room_level, 0, line_count - 1);
-    if (auto* game = Game_Manager::Instance()) need_material = game->Get_Material_data(Material_type::电池);
+    need_material = game_tables().material.Get_Material_data(Material_type::电池);
     if (!recipes) recipes = &game_tables().formula;
     product_Selecton_Panel.Build_List(*recipes);
     Build_Chooser_Entries();
@@ -115,8 +113,8 @@ void Function_panel::Restore_Lines(const Function_Save_Dat& saved) {
     if (Function_Room* first = funct_rooms[0])
         for (const Material_Data& item : saved.Storage_stacl)
             if (!first->storage || first->storage->Add_Matiral(item))
-                if (auto* game = Game_Manager::Instance())
-                    game->Spawn_abanden_Item(item, first->Inter_Position(), first->Cur_level_number);
+                if (auto* driver = Colony_Driver::Current())
+                    driver->Spawn_abanden_Item(item, first->Inter_Position(), first->Cur_level_number);
 }
 
 void Function_panel::Write_Save(Function_Save_Dat& record) const {

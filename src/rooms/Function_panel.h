@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "colony/Material_Data.h"
+#include "core/Material_Data.h"
 #include "rooms/Creat_Line.h"
 #include "rooms/Function_Room.h"
 #include "rooms/Product_selecton_panel.h"

@@ -4,7 +4,7 @@
 // the line the chooser was opened for.
 #include <vector>
 
-#include "rooms/Formula_Data.h"
+#include "core/Formula_Data.h"
 
 namespace platform {
 class Game_Object;

@@ -7,7 +7,7 @@
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
-#include "core/Game_Manager.h"
+#include "game/Game_Manager.h"
 #include "data/Game_Tables.h"
 #include "rooms/Creat_Room.h"
 #include "rooms/Function_Room.h"
