@@ -41,6 +41,7 @@ public:
     void Work_State() override;
     using Room_Base::Inter_Action;
     bool Inter_Action(const Material_Data& item) override;
+    using Room_Base::Exter_Action;
     bool Exter_Action(std::vector<Material_Data>& taken, float Weight) override;
     void Join_Action(Cat_Control* cat) override;
     void Level_Work_Cat(Cat_Control* cat) override;
