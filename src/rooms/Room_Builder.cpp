@@ -1,7 +1,5 @@
 #include "rooms/Room_Builder.h"
 
-#include <string>
-
 #include "art/item_art.h"
 #include "colony/Storage_Manager.h"
 #include "platform/engine.h"
@@ -50,9 +48,9 @@ void Place_Workshop(platform::Scene& scene, platform::Game_Object* root, const S
     const Layout_Room* bay = layout.room(Room_name::资源转换);
     if (!bay) return;
     for (int i = 0; i < workshop_line_count; ++i) {
-        std::string name = enum_name(Room_name::资源转换);
-        if (i > 0) name += "_" + std::to_string(i + 1);
-        auto& object = scene.create(name, root);
+        // The first line is the workshop the registry knows; the others are numbered after it.
+        static constexpr const char* names[workshop_line_count] = {"资源转换", "资源转换_2", "资源转换_3"};
+        auto& object = scene.create(names[i], root);
         object.set_position({bay->center.x, bay->center.y, 0});
         auto& room = object.add<Function_Room>();
         room.registered = i == 0;
