@@ -98,6 +98,11 @@ TEST_F(WorkshopScenario, TwoLinesTurnVegetablesIntoCansThatReachStorage) {
         EXPECT_GE(panel->funct_rooms[static_cast<size_t>(line)]->made_count, 2) << "each line made cans";
     }
     EXPECT_GT(Stored(Material_type::素罐头), cans + 3) << "cans were hauled into storage";
+    const UI_Manager* ui = UI_Manager::Instance();
+    ASSERT_TRUE(ui->Food_material);
+    EXPECT_EQ(ui->Food_material->text, std::to_string(Stored(Material_type::素罐头) + Stored(Material_type::肉罐头) +
+                                                      Stored(Material_type::铁罐头) + Stored(Material_type::超级罐头)))
+        << "the top bar's can counter follows";
     EXPECT_GT(Stored(Material_type::像菜的东西) + Stored(Material_type::电池), 0);
     EXPECT_EQ(panel->creat_Lines[0].Cur_creat_Number, Creat_Line::endless) << "an endless order never drops";
 }
