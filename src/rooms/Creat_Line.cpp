@@ -100,8 +100,6 @@ void Creat_Line::Update_Materai_Count(Material_type kind, int count) {
         }
 }
 
-void Creat_Line::Change_Materai_Count(Material_type kind, int delta) { Update_Materai_Count(kind, Delivered(kind) + delta); }
-
 void Creat_Line::Update_Creat_slider(float fraction) {
     if (view.slider) view.slider->set_fill_amount(std::clamp(fraction, 0.0f, 1.0f));
 }

@@ -65,7 +65,6 @@ public:
     void Set_Creat_Count(int count);
     void Rduce_Creat_Count();
     void Update_Materai_Count(Material_type kind, int count);
-    void Change_Materai_Count(Material_type kind, int delta);
     void Update_Creat_slider(float fraction);
     void Add_new_Cat(Cat_Control* cat);
     void Remove_Cat();

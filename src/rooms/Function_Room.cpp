@@ -213,6 +213,11 @@ void Function_Room::Remove_All_Work() {
     if (line) line->Remove_Cat();
 }
 
+void Function_Room::Dead_Cat_Action(Cat_Control* cat) {
+    Room_Base::Dead_Cat_Action(cat);
+    if (line && Cur_work_list.empty()) line->Remove_Cat();
+}
+
 void Function_Room::Cancel_Number_Count(const Material_Data& item) {
     if (item.material_Type == Need_Material_type) {
         if (Control_panel) Control_panel->Battery_Given_Up();

@@ -46,6 +46,7 @@ public:
     void Join_Action(Cat_Control* cat) override;
     void Level_Work_Cat(Cat_Control* cat) override;
     void Remove_All_Work() override;
+    void Dead_Cat_Action(Cat_Control* cat) override;
     bool Complite_Work() override;
     void Cancle_Action() override { Remove_All_Work(); }
     void Cancel_Number_Count(const Material_Data& item) override;
