@@ -4,7 +4,7 @@
 // panel's chooser and count buttons as a player would.
 
 // Below this many vegetable cans in storage the decision orders more.
-inline constexpr int autoplay_vegetable_can_threshold = 5;
+inline constexpr int autoplay_vegetable_can_threshold = 10;
 // How many cans one order asks for.
 inline constexpr int autoplay_vegetable_can_batch = 5;
 

@@ -101,7 +101,7 @@ void Function_panel::Restore_Lines(const Function_Save_Dat& saved) {
         row.Complite_selecton(recipe);
         if (k >= saved.Creat_line_Data_s.size()) continue;
         const Functrion_Line_Data& data = saved.Creat_line_Data_s[k];
-        const float fraction = std::clamp(data.Creat_slider, 0.0f, 1.0f);
+        const float fraction = data.Creat_slider >= 0 ? std::min(data.Creat_slider, 1.0f) : 0.0f;
         room->Work_Process = fraction * recipe.Spawn_Time;
         row.Update_Creat_slider(fraction);
         for (const Material_Count& slot : {data.slot_1, data.slot_2})
