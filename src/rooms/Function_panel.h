@@ -23,7 +23,7 @@ public:
 
     std::array<Creat_Line, line_count> creat_Lines{};
     std::array<Function_Room*, line_count> funct_rooms{};
-    float Room_Function_time = 0;
+    float Room_Function_time = battery_seconds;
     float Room_Function_Max_time = battery_seconds;
     bool Error_state = false;
     int need_material_task = 0;  // batteries asked for, not yet delivered
