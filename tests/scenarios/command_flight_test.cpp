@@ -13,6 +13,7 @@
 #include "core/ArchiveData_manager.h"
 #include "platform/camera.h"
 #include "game/Game_Manager.h"
+#include "game/Autoplay.h"
 #include "game/Autoplay_Command.h"
 #include "core/Egg_Base.h"
 #include "starmap/Command_Panel.h"
@@ -353,4 +354,12 @@ TEST_F(Command_Flight, APlayerSessionFromPrioritiesToTheAttack) {
     EXPECT_FALSE(game->game_stop);
     EXPECT_TRUE(panel->battle_notice->object().active_self());
     EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Stop);
+}
+
+TEST_F(Command_Flight, AutoplayFliesThePatrolAmongItsDecisions) {
+    engine->scene().create("Autoplay").add<Autoplay>();
+    const platform::Vec2 start = map->Cur_point;
+    run_game_seconds(12);
+    EXPECT_GT((map->Cur_point - start).length(), 30);
+    EXPECT_LT(room->Cur_Oil_Value, 100);
 }
