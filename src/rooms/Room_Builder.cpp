@@ -4,8 +4,11 @@
 #include "colony/Storage_Manager.h"
 #include "platform/engine.h"
 #include "rooms/Creat_Room.h"
+#include "rooms/Incubate_Room.h"
+#include "rooms/Incubate_View.h"
 #include "rooms/Room_View.h"
 #include "rooms/Room_storage_point.h"
+#include "rooms/Selecton_Trigger.h"
 #include "rooms/Sleep_Room.h"
 #include "rooms/Storage_Room.h"
 
@@ -43,6 +46,10 @@ void Build_Rooms(platform::Scene& scene, const Ship_Layout& layout) {
     Storage_Room* store = Place<Storage_Room>(scene, root, layout, Room_name::仓库, false);
     Place<Creat_Room>(scene, root, layout, Room_name::自动生产, true);
     Place<Sleep_Room>(scene, root, layout, Room_name::休息室, true);
+    if (auto* hatchery = Place<Incubate_Room>(scene, root, layout, Room_name::孵化室, false)) {
+        hatchery->object().add<Incubate_View>();
+        hatchery->object().add<Selecton_Trigger>();
+    }
     auto* stock = Storage_Manager::Instance();
     if (!stock) return;
     if (store) stock->all_storage = {store};
