@@ -39,12 +39,21 @@ constexpr const char* incubate_end_clip = "incubate_normal";
 
 }  // namespace
 
-void Incubate_Modle::Start_Incubate() { an = incubate_clip; }
+void Incubate_Modle::Start_Incubate() {
+    if (an == incubate_clip) return;
+    an = incubate_clip;
+    ++clip_serial;
+}
+
+void Incubate_Modle::Stop_Anim() {
+    if (an == incubate_clip) an.clear();
+}
 
 void Incubate_Modle::End_Incubate() {
     had_egg = false;
     Egg_modle = false;
     an = incubate_end_clip;
+    ++clip_serial;
 }
 
 void Incubate_Room::update() { State_Logic(); }
@@ -295,10 +304,11 @@ bool Incubate_Room::Show_All_Egg() {
     egg_name.clear();
     listed_codes.clear();
     for (const Material_Data& unit : stock->Storage_Egg) {
+        if (Slot_Of(unit.Item_Code) >= 0) continue;  // already some slot's choice
         egg_name.push_back(std::to_string(unit.Item_Code) + "_Egg");
         listed_codes.push_back(unit.Item_Code);
     }
-    return true;
+    return !listed_codes.empty();
 }
 
 void Incubate_Room::Choose_Option(int index) {

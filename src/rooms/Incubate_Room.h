@@ -20,8 +20,10 @@ struct Incubate_Modle {
     bool had_egg = false;      // an egg lies in it
     bool Egg_modle = false;    // the egg picture is shown
     std::string an;            // the clip playing, "" when stopped
+    int clip_serial = 0;       // counts clip starts, so a replayed clip is seen as new
     void Start_Incubate();
-    void Stop_Anim() { an.clear(); }
+    // Stops the incubating clip; the closing clip plays to its end.
+    void Stop_Anim();
     // The egg has hatched: no egg, picture hidden, then the closing clip.
     void End_Incubate();
 };

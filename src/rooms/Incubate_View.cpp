@@ -61,8 +61,9 @@ void Incubate_View::update() {
         cell.root->set_active(static_cast<int>(i) < room_->Max_Incubate_Count);
         cell.egg->object().set_active(modle.Egg_modle);
         cell.water->main_tex_offset = {water_speed * t, 0};
-        if (modle.an != cell.shown_clip) {
+        if (modle.an != cell.shown_clip || modle.clip_serial != cell.shown_serial) {
             cell.shown_clip = modle.an;
+            cell.shown_serial = modle.clip_serial;
             if (modle.an.empty()) cell.an->stop();
             else cell.an->play(modle.an);
         }

@@ -30,6 +30,7 @@ public:
         platform::Sprite_Renderer* egg = nullptr;
         platform::Sprite_Renderer* water = nullptr;
         platform::Animator* an = nullptr;
+        int shown_serial = 0;
         std::string shown_clip;
     };
     const std::array<Incubator, 3>& incubators() const { return incubators_; }
