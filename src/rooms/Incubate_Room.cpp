@@ -250,8 +250,9 @@ void Incubate_Room::Check_Storage_Size(Material_type kind) {
 }
 
 void Incubate_Room::Up_Room_Level(const Room_Data& record) {
-    Room_Base::Up_Room_Level(record);
+    // Before the base step, which tells the panel: it shows a slot per incubator.
     Max_Incubate_Count = std::clamp(static_cast<int>(record.Other_value), 0, slot_count);
+    Room_Base::Up_Room_Level(record);
     Refresh_Panel();
 }
 
