@@ -36,7 +36,8 @@ void Incubate_View::start() {
     for (size_t i = 0; i < incubators_.size(); ++i) {
         Incubator& cell = incubators_[i];
         cell.root = &scene().create("Incubate_Modle", &object());
-        cell.root->set_position(centre + platform::Vec3{(static_cast<float>(i) - 1) * incubator_spacing, 0, 0});
+        cell.root->set_position(centre);
+        cell.root->local_scale = {incubator_scale, incubator_scale};
         Add(*cell.root, "stand", {}, art::incubator_sprite(sprites), 10);
         cell.water = &Add(*cell.root, "water", {0, water_height, 0}, art::incubator_water_sprite(sprites), 11);
         cell.egg = &Add(*cell.root, "Egg_modle", {0, egg_height, 0}, art::item_icon(sprites, Material_type::卵), 12);
@@ -55,10 +56,15 @@ void Incubate_View::start() {
 void Incubate_View::update() {
     if (!room_) return;
     const float t = static_cast<float>(time().time);
+    const int shown = room_->Max_Incubate_Count;
+    const platform::Vec3 centre{object().position().x, room_->Work_Position().y - stand_drop, 0};
     for (size_t i = 0; i < incubators_.size(); ++i) {
         Incubator& cell = incubators_[i];
         const Incubate_Modle& modle = room_->egg_modle[i];
-        cell.root->set_active(static_cast<int>(i) < room_->Max_Incubate_Count);
+        cell.root->set_active(static_cast<int>(i) < shown);
+        // The incubators in use stand centred in the bay.
+        const float column = static_cast<float>(i) - static_cast<float>(shown - 1) / 2;
+        cell.root->set_position(centre + platform::Vec3{column * incubator_spacing, 0, 0});
         cell.egg->object().set_active(modle.Egg_modle);
         cell.water->main_tex_offset = {water_speed * t, 0};
         if (modle.an != cell.shown_clip || modle.clip_serial != cell.shown_serial) {

@@ -13,11 +13,12 @@ class Incubate_Room;
 
 class Incubate_View : public platform::Behaviour {
 public:
-    static constexpr float incubator_spacing = 1.0f;
+    static constexpr float incubator_spacing = 1.1f;
+    static constexpr float incubator_scale = 1.3f;
     static constexpr float stand_drop = 0.6f;      // below the work point, like the other rooms' furniture
     static constexpr float egg_height = 0.62f;     // above the stand's foot
     static constexpr float water_height = 0.5f;
-    static constexpr float gauge_height = 1.55f;
+    static constexpr float gauge_height = 1.85f;
     static constexpr float gauge_length = 1.0f;    // world units at full time
     static constexpr float water_speed = 0.1f;     // texture widths per second
     static constexpr float rock_degrees = 9;
