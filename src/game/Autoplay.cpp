@@ -1,6 +1,6 @@
 #include "game/Autoplay.h"
 
-#include "core/Game_Manager.h"
+#include "game/Game_Manager.h"
 #include "game/Autoplay_Decisions.h"
 
 Autoplay::Autoplay() {

@@ -1,7 +1,7 @@
 // The hatchery decision: every free incubator slot gets the oldest egg that lies
 // in storage, picked as a player picks it: the slot, then the egg, then the button.
 #include "colony/Storage_Manager.h"
-#include "rooms/Egg_Base.h"
+#include "core/Egg_Base.h"
 #include "game/Autoplay_Decisions.h"
 #include "rooms/Incubate_panel.h"
 #include "rooms/Storage_panel.h"

@@ -5,7 +5,8 @@
 
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
-#include "core/Game_Manager.h"
+#include "colony/Colony_Driver.h"
+#include "data/Game_Tables.h"
 #include "platform/log.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Storage_Room.h"
@@ -67,8 +68,7 @@ void Incubate_Room::Inite_Room_Data(const AchiveData& archive) {
     if (archive.Had_Shop_AchiData) Function_Time = saved.Fuction_Time;
     Cur_Matterial_Count = saved.Cur_material_Count;
     Max_Incubate_Count = std::clamp(static_cast<int>(Data.Other_value), 0, slot_count);
-    auto* game = Game_Manager::Instance();
-    Incubate_need_material = game ? game->Get_Material_data(Material_type::卵) : Material_Data{};
+    Incubate_need_material = game_tables().material.Get_Material_data(Material_type::卵);
     Incubate_need_material.material_Type = Material_type::卵;
     Contain_Egg = {};
     Chosen_Code = {};
@@ -136,7 +136,7 @@ void Incubate_Room::Hatch(int slot) {
     if (auto* stock = Storage_Manager::Instance()) stock->Remove_Egg(egg.get());
     egg_modle[static_cast<size_t>(slot)].End_Incubate();
     if (egg->Max_Incubate_Value == 0) platform::log_error("Contain_Egg[" + std::to_string(slot) + "]==nll");
-    if (auto* game = Game_Manager::Instance()) game->Spawn_New_Cat(Inter_Position(), *egg, 2);
+    if (auto* driver = Colony_Driver::Current()) driver->Spawn_New_Cat(Inter_Position(), *egg, 2);
     Free_Slot(slot);
     if (--egg_count <= 0) {
         egg_count = 0;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/AchiveData.h"
-#include "rooms/Egg_Base.h"
+#include "core/Egg_Base.h"
 #include "rooms/Room_Base.h"
 
 // One incubator as the room drives it; the view draws it from these fields.

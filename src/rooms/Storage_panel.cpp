@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "audio/Audio_Manager.h"
-#include "core/Game_Manager.h"
-#include "data/Material_Data_Table.h"
+#include "data/Game_Tables.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "rooms/Incubate_panel.h"
@@ -32,8 +31,7 @@ constexpr const char* confirm_caption = "确  定";
 bool Is_Egg(const Material_Data& item) { return item.material_Type == Material_type::卵; }
 
 Material_Data Egg_Record(int64_t code) {
-    auto* game = Game_Manager::Instance();
-    Material_Data record = game ? game->Get_Material_data(Material_type::卵) : Material_Data{};
+    Material_Data record = game_tables().material.Get_Material_data(Material_type::卵);
     record.material_Type = Material_type::卵;
     record.Item_Code = code;
     return record;
@@ -406,9 +404,7 @@ void Storage_panel::Open_Item_panel(const Material_Data& item) {
     item_weight->text = "重量:" + Weight_Text(item.Weight);
     item_descrip->text.clear();
     item_use->text.clear();
-    const auto* game = Game_Manager::Instance();
-    if (game && game->material_Data_Table)
-        for (const materal_text& entry : game->material_Data_Table->Material_text_list)
+    for (const materal_text& entry : game_tables().material.Material_text_list)
             if (entry.type == item.material_Type) {
                 item_descrip->text = "描述:" + entry.Material_desctip;
                 item_use->text = "作用:" + entry.Materal_woker_txt;

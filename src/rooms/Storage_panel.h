@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "colony/Storage_Manager.h"
-#include "genetics/Gene_Data.h"
+#include "core/Gene_Data.h"
 #include "platform/widgets/widgets.h"
 #include "ui/Panel_Base.h"
 

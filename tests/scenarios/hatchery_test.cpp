@@ -8,7 +8,7 @@
 #include "colony/Task_Manager.h"
 #include "core/ArchiveData_manager.h"
 #include "core/EventManager.h"
-#include "core/Game_Manager.h"
+#include "game/Game_Manager.h"
 #include "data/Game_Tables.h"
 #include "game/Autoplay.h"
 #include "genetics/Gene_Manager.h"
