@@ -41,7 +41,7 @@ protected:
         ASSERT_TRUE(hatchery && store && hatchery_panel && storage_panel);
     }
     Material_Data Unit(const Egg_Base& egg) const {
-        Material_Data unit = Game_Manager::Instance()->Get_Material_data(Material_type::卵);
+        Material_Data unit = game_tables().material.Get_Material_data(Material_type::卵);
         unit.Item_Code = egg.HashCode;
         return unit;
     }
@@ -186,7 +186,7 @@ TEST_F(Hatchery, PanelSlotsShowTimeLeftAndFill) {
 }
 
 TEST_F(Hatchery, StorageSlotsShowCountsAndAreReused) {
-    const Material_Data meat = Game_Manager::Instance()->Get_Material_data(Material_type::像肉的东西);
+    const Material_Data meat = game_tables().material.Get_Material_data(Material_type::像肉的东西);
     store->Inter_Action(meat);
     Slot_Base* slot = storage_panel->Slot_Of(meat);
     ASSERT_NE(slot, nullptr);
@@ -198,9 +198,14 @@ TEST_F(Hatchery, StorageSlotsShowCountsAndAreReused) {
     Take_Out(meat);
     EXPECT_EQ(storage_panel->Slot_Of(meat), nullptr);
     EXPECT_FALSE(slot->root->active_self());
-    const Material_Data medicine = Game_Manager::Instance()->Get_Material_data(Material_type::似乎是药的东西);
+    const Material_Data medicine = game_tables().material.Get_Material_data(Material_type::似乎是药的东西);
     store->Inter_Action(medicine);
     EXPECT_EQ(storage_panel->Slot_Of(medicine), slot) << "the freed slot is reused";
+    Material_Data body = game_tables().material.Get_Material_data(Material_type::尸体);
+    body.Item_Code = 777;
+    stock->Game_All_DeadBody.push_back({3, body, 1, {}, 777});
+    store->Inter_Action(body);
+    EXPECT_EQ(storage_panel->Slot_Of(body)->root->parent()->parent(), storage_panel->pages[2]) << "bodies on the third page";
 
     storage_panel->Open_panel();
     slot->Set_Selecton_Item();
