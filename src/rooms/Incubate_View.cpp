@@ -38,7 +38,7 @@ void Incubate_View::start() {
         cell.root = &scene().create("Incubate_Modle", &object());
         cell.root->set_position(centre);
         cell.root->local_scale = {incubator_scale, incubator_scale};
-        Add(*cell.root, "stand", {}, art::incubator_sprite(sprites), 10);
+        cell.stand = &Add(*cell.root, "stand", {}, art::incubator_sprite(sprites), 10);
         cell.water = &Add(*cell.root, "water", {0, water_height, 0}, art::incubator_water_sprite(sprites), 11);
         cell.egg = &Add(*cell.root, "Egg_modle", {0, egg_height, 0}, art::item_icon(sprites, Material_type::卵), 12);
         Add(*cell.root, "glass", {}, art::incubator_glass_sprite(sprites), 13);
@@ -67,6 +67,7 @@ void Incubate_View::update() {
         cell.root->set_position(centre + platform::Vec3{column * incubator_spacing, 0, 0});
         cell.egg->object().set_active(modle.Egg_modle);
         cell.water->main_tex_offset = {water_speed * t, 0};
+        cell.stand->inner_outline_thickness = room_->room_outline;
         if (modle.an != cell.shown_clip || modle.clip_serial != cell.shown_serial) {
             cell.shown_clip = modle.an;
             cell.shown_serial = modle.clip_serial;

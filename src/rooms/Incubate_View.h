@@ -2,7 +2,7 @@
 // Draws the hatchery's incubators in its bay: each a stand under a glass dome
 // with water scrolling inside, the egg shown while one lies there and rocking
 // while it incubates, and the room's battery gauge above them. It only reads the
-// room once a frame.
+// room once a frame. The tutorial's highlight outlines the incubators.
 #include <array>
 
 #include "platform/animator.h"
@@ -28,6 +28,7 @@ public:
 
     struct Incubator {
         platform::Game_Object* root = nullptr;
+        platform::Sprite_Renderer* stand = nullptr;  // carries the room's outline
         platform::Sprite_Renderer* egg = nullptr;
         platform::Sprite_Renderer* water = nullptr;
         platform::Animator* an = nullptr;

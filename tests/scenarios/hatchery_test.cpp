@@ -13,6 +13,7 @@
 #include "game/Autoplay.h"
 #include "genetics/Gene_Manager.h"
 #include "rooms/Incubate_Room.h"
+#include "rooms/Incubate_View.h"
 #include "rooms/Incubate_panel.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Storage_Room.h"
@@ -183,6 +184,26 @@ TEST_F(Hatchery, PanelSlotsShowTimeLeftAndFill) {
     EXPECT_EQ(slot.icon->color, (platform::Color{1, 1, 1, 1}));
     Level_Up(*hatchery, 1);
     EXPECT_TRUE(hatchery_panel->slots[1].root->active_self()) << "a level adds a slot";
+}
+
+TEST_F(Hatchery, BayShowsAnIncubatorPerSlotWithItsEggRocking) {
+    const Incubate_View* view = hatchery->object().get<Incubate_View>();
+    ASSERT_NE(view, nullptr);
+    Level_Up(*hatchery, 1);
+    auto egg = Stored_Egg();
+    egg->Max_Incubate_Value = 600;
+    hatchery->Set_Number_Value(egg->HashCode, 1);
+    ASSERT_TRUE(Run_Until([&] { return hatchery->egg_modle[1].had_egg; }, 180));
+    hatchery->Set_Modle_outline(1);
+    run_game_seconds(0.3);
+    const auto& cells = view->incubators();
+    EXPECT_TRUE(cells[0].root->active_self() && cells[1].root->active_self());
+    EXPECT_FALSE(cells[2].root->active_self()) << "two slots at this level";
+    EXPECT_FALSE(cells[0].egg->object().active_self());
+    EXPECT_TRUE(cells[1].egg->object().active_self());
+    EXPECT_NE(cells[1].egg->object().local_rotation, 0) << "it rocks while incubating";
+    EXPECT_FLOAT_EQ(cells[0].stand->inner_outline_thickness, 1);
+    EXPECT_NE(cells[0].water->main_tex_offset.x, 0) << "the water scrolls";
 }
 
 TEST_F(Hatchery, StorageSlotsShowCountsAndAreReused) {
