@@ -37,12 +37,6 @@ Material_Data Egg_Record(int64_t code) {
     return record;
 }
 
-std::string Weight_Text(float weight) {
-    std::string text = std::to_string(weight);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (!text.empty() && text.back() == '.') text.pop_back();
-    return text;
-}
 
 platform::Button* Close_Button(platform::Game_Object& window) {
     for (platform::Game_Object* child : window.children())
@@ -51,33 +45,6 @@ platform::Button* Close_Button(platform::Game_Object& window) {
 }
 
 }  // namespace
-
-void Slot_Base::inite_slot(const Material_Data& item, int Count) {
-    Slot_data = item;
-    auto* stock = Storage_Manager::Instance();
-    icon->sprite = stock ? stock->Get_Material_sprite(item) : platform::no_sprite;
-    selecton_mark->set_active(false);
-    Lock_Slot(false);
-    Update_Item_Count(Count);
-    root->set_active(true);
-}
-
-void Slot_Base::Update_Item_Count(int Count) {
-    count = Count;
-    count_badge->set_active(Count > 1);
-    if (Count > 1) count_text->text = std::to_string(Count);
-}
-
-void Slot_Base::Lock_Slot(bool locked) {
-    on_lock = locked;
-    lock_mask->set_active(locked);
-}
-
-void Slot_Base::Set_Selecton_Item() {
-    if (owner) owner->Selecton_Slot(this);
-}
-
-void Slot_Base::Cancle_Selecton_Item() { selecton_mark->set_active(false); }
 
 int Storage_panel::Page_Of(const Material_Data& item) {
     switch (item.material_Type) {
@@ -156,21 +123,7 @@ Slot_Base& Storage_panel::Take_Slot(const Material_Data& item, int count) {
         auto made = std::make_unique<Slot_Base>();
         slot = made.get();
         slot->owner = this;
-        slot->root = &ui_button(*page_content_[0], "Slot", ui_at({0, 0}, {cell - 8, cell - 8}), "",
-                                [slot] { slot->Set_Selecton_Item(); })
-                          .object();
-        slot->selecton_mark = &ui_frame(*slot->root, "selecton", ui_fill, art::Ui_Frame::button_pressed).object();
-        slot->selecton_mark->get<platform::Image>()->raycast_target = false;
-        slot->icon = &ui_box(*slot->root, "icon", ui_at({0.5f, 0.5f}, {72, 72}), {1, 1, 1, 1});
-        slot->icon->preserve_aspect = true;
-        slot->icon->raycast_target = false;
-        auto& badge = ui_box(*slot->root, "badge", ui_at({1, 1}, {44, 30}, {-4, -4}), {0.1f, 0.09f, 0.19f, 0.85f});
-        badge.raycast_target = false;
-        slot->count_badge = &badge.object();
-        slot->count_text = &ui_label(badge.object(), "count", ui_fill, "", 22, ui_color::text);
-        auto& mask = ui_box(*slot->root, "lock", ui_fill, {0.05f, 0.05f, 0.1f, 0.6f});
-        mask.raycast_target = false;
-        slot->lock_mask = &mask.object();
+        slot->Build(*page_content_[0], {cell - 8, cell - 8});
         slots_.push_back(std::move(made));
     }
     const int page = Page_Of(item);
@@ -353,85 +306,6 @@ void Storage_panel::Open_up_level_panel() {
 void Storage_panel::Up_level_action(int32_t level) {
     Panel_Base::Up_level_action(level);
     Update_Egg_Count();
-}
-
-void Storage_panel::Selecton_Slot(Slot_Base* slot) {
-    if (!slot) return;
-    if (Cur_Slot == slot) {
-        Cancle_Selecton();
-        close_Info_Panle();
-        return;
-    }
-    Cancle_Selecton();
-    Cur_Slot = slot;
-    slot->selecton_mark->set_active(true);
-    auto* stock = Storage_Manager::Instance();
-    const Material_Data& item = slot->Slot_data;
-    switch (item.material_Type) {
-        case Material_type::Null: break;
-        case Material_type::尸体:
-            if (stock)
-                for (const DeadBody_Base& body : stock->Game_All_DeadBody)
-                    if (body.hasCode == item.Item_Code) {
-                        Open_Gene_panel(body.gene_Datas, "外星生物" + std::to_string(body.enemy_name));
-                        break;
-                    }
-            break;
-        case Material_type::卵:
-            if (stock)
-                for (const auto& egg : stock->Game_All_Egg)
-                    if (egg->HashCode == item.Item_Code) {
-                        Open_Gene_panel(egg->Gene_List, egg->Front_name + egg->Cat_name);
-                        break;
-                    }
-            break;
-        case Material_type::基因卵:
-            if (stock)
-                for (const Gene_Egg_Base& gene_egg : stock->Game_All_Gene_Egg)
-                    if (gene_egg.HashCode == item.Item_Code) {
-                        Open_Gene_panel(gene_egg.Gene_List, gene_egg.Cat_name);
-                        break;
-                    }
-            break;
-        default: Open_Item_panel(item); break;
-    }
-}
-
-void Storage_panel::Open_Item_panel(const Material_Data& item) {
-    Audio_Manager::Play(Audio_Type::UI, "UI_大按钮通用");
-    gene_box->set_active(false);
-    item_name->text = enum_name(item.material_Type);
-    item_weight->text = "重量:" + Weight_Text(item.Weight);
-    item_descrip->text.clear();
-    item_use->text.clear();
-    for (const materal_text& entry : game_tables().material.Material_text_list)
-            if (entry.type == item.material_Type) {
-                item_descrip->text = "描述:" + entry.Material_desctip;
-                item_use->text = "作用:" + entry.Materal_woker_txt;
-                break;
-            }
-    item_box->set_active(true);
-}
-
-void Storage_panel::Open_Gene_panel(const std::vector<Gene_Data>& genes, const std::string& name) {
-    Audio_Manager::Play(Audio_Type::UI, "UI_大按钮通用");
-    item_box->set_active(false);
-    platform::log_info(name);
-    gene_title->text = name;
-    while (had_gene_item.size() < genes.size()) {
-        const float y = 70 + 40.0f * static_cast<float>(had_gene_item.size());
-        had_gene_item.push_back({&ui_label(*gene_box, "gene", ui_at({0, 0}, {270, 36}, {15, y}), "", 24, ui_color::text,
-                                           platform::Text_Align::left)});
-    }
-    for (size_t i = 0; i < had_gene_item.size(); ++i) {
-        platform::Label& row = *had_gene_item[i].text;
-        row.object().set_active(i < genes.size());
-        if (i >= genes.size()) continue;
-        row.text = enum_name(genes[i].gene_name);
-        const auto rare = static_cast<size_t>(genes[i].gene_rare);
-        row.color = rare < rare_color.size() ? rare_color[rare] : ui_color::text;
-    }
-    gene_box->set_active(true);
 }
 
 void Storage_panel::Cancle_Selecton() {

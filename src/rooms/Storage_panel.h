@@ -13,31 +13,8 @@
 #include "colony/Storage_Manager.h"
 #include "core/Gene_Data.h"
 #include "platform/widgets/widgets.h"
+#include "rooms/Storage_Slot.h"
 #include "ui/Panel_Base.h"
-
-class Storage_panel;
-
-class Slot_Base {
-public:
-    Material_Data Slot_data;
-    bool on_lock = false;
-    int count = 0;
-    Storage_panel* owner = nullptr;
-
-    platform::Game_Object* root = nullptr;
-    platform::Image* icon = nullptr;
-    platform::Label* count_text = nullptr;
-    platform::Game_Object* count_badge = nullptr;
-    platform::Game_Object* selecton_mark = nullptr;
-    platform::Game_Object* lock_mask = nullptr;
-
-    void inite_slot(const Material_Data& item, int Count);
-    void Update_Item_Count(int Count);
-    void Lock_Slot(bool locked);
-    // The slot's click handler.
-    void Set_Selecton_Item();
-    void Cancle_Selecton_Item();
-};
 
 // One row of the gene box.
 struct Gene_Item_show {
