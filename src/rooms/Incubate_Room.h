@@ -54,6 +54,7 @@ public:
     void update() override;
 
     void Inite_Room_Data(const AchiveData& archive) override;
+    using Room_Base::Inite_Room_Data;
     void Set_AciData(const AchiveData& archive) override;
     void Enter_Work_State() override;
     void Work_State() override;
