@@ -129,7 +129,9 @@ TEST_P(HatcherySave, EggsInSlotsZeroAndTwoComeBackInZeroAndOneAndNowhereElse) {
                 if (item == Unit(*coming)) return true;
         return false;
     };
-    if (in_paws) ASSERT_TRUE(Run_Until(carried, 180));
+    if (in_paws) {
+        ASSERT_TRUE(Run_Until(carried, 180));
+    }
     const float done = lying->Cur_Incubate_Value;
     ArchiveData_manager::Instance()->Save_Game_Data();
     EXPECT_EQ(ArchiveData_manager::Instance()->Load_Data().incubate_room.Egg_list,
