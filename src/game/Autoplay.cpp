@@ -1,10 +1,12 @@
 #include "game/Autoplay.h"
 
+#include "game/Autoplay_Hatchery.h"
+#include "game/Autoplay_Workshop.h"
 #include "game/Game_Manager.h"
-#include "game/Autoplay_Decisions.h"
 
 Autoplay::Autoplay() {
     decisions = {
+        {"workshop", Autoplay_Workshop},
         {"hatchery", Autoplay_Hatchery},
     };
 }
@@ -12,12 +14,12 @@ Autoplay::Autoplay() {
 void Autoplay::update() {
     const Game_Manager* game = Game_Manager::Instance();
     if (!game) return;
+    // The colony clock stands still while the colony is stopped, and so does the player.
     const float clock = game->Cur_Game_time;
-    if (!clock_known_) {
-        clock_known_ = true;
+    if (!started_) {
+        started_ = true;
         next_step_ = clock;
     }
-    // Stepped by the colony clock, which stands still while the colony is stopped.
     if (clock < next_step_) return;
     next_step_ = clock + step_seconds;
     Step();

@@ -1,9 +1,7 @@
 #pragma once
 // The stand-in player of headless runs. Every few seconds of the colony clock it
-// runs its decisions in a fixed order; each decision acts only through the
-// panels' own entry points, the ones a button press calls, so a run exercises the
-// same paths a player does. Decisions draw randomness only from the game's seeded
-// source, so the same seed plays the same game.
+// runs its decisions in a fixed order; each decision, in a file of its own, acts
+// only through the panels' entry points, the ones a button press calls.
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +15,7 @@ struct Autoplay_Decision {
 
 class Autoplay : public platform::Behaviour {
 public:
+    // Seconds of the colony clock between two rounds of decisions.
     static constexpr float step_seconds = 3;
 
     std::vector<Autoplay_Decision> decisions;
@@ -29,5 +28,5 @@ public:
 
 private:
     float next_step_ = 0;
-    bool clock_known_ = false;
+    bool started_ = false;
 };

@@ -2,7 +2,7 @@
 // in storage, picked as a player picks it: the slot, then the egg, then the button.
 #include "colony/Storage_Manager.h"
 #include "core/Egg_Base.h"
-#include "game/Autoplay_Decisions.h"
+#include "game/Autoplay_Hatchery.h"
 #include "rooms/Incubate_panel.h"
 #include "rooms/Storage_panel.h"
 #include "ui/UI_Manager.h"

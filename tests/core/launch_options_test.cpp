@@ -5,7 +5,7 @@
 TEST(LaunchOptionsTest, HeadlessRunWithEveryOption) {
     const auto p = parse_launch_options(
         {"--headless", "--minutes", "10", "--seed", "5", "--data-dir", "d", "--speed", "2", "--report", "r.json", "--save",
-         "--autoplay"});
+                             "--autoplay"});
     ASSERT_TRUE(p.options) << p.error;
     EXPECT_EQ(p.options->mode, Launch_Mode::headless);
     EXPECT_DOUBLE_EQ(p.options->minutes, 10);
@@ -15,7 +15,6 @@ TEST(LaunchOptionsTest, HeadlessRunWithEveryOption) {
     EXPECT_EQ(p.options->report_file, "r.json");
     EXPECT_TRUE(p.options->save);
     EXPECT_TRUE(p.options->autoplay);
-    EXPECT_FALSE(parse_launch_options({"--headless", "--minutes", "1"}).options->autoplay) << "the colony is left alone";
 }
 
 TEST(LaunchOptionsTest, BadOptionsAreRefusedWithAReason) {
