@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "game/Autoplay_Command.h"
+#include "game/Autoplay_Hatchery.h"
 #include "game/Autoplay_Workshop.h"
 #include "game/Game_Manager.h"
 
 Autoplay::Autoplay() {
     decisions = {
         {"workshop", Autoplay_Workshop},
+        {"hatchery", Autoplay_Hatchery},
         {"command", [patrol = std::make_shared<Autoplay_Command>()] { patrol->Step(step_seconds); }},
     };
 }
