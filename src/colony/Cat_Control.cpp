@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "art/cat_art.h"
+#include "colony/Colony_Driver.h"
 #include "colony/Node_Manager.h"
 #include "colony/Task_Manager.h"
+#include "core/Draw_Layers.h"
+#include "core/Egg_Base.h"
 #include "core/EventManager.h"
-#include "colony/Colony_Driver.h"
 #include "genetics/Cat_Modle.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
@@ -15,7 +17,6 @@
 #include "platform/physics_layers.h"
 #include "platform/random.h"
 #include "platform/render/sprite_renderer.h"
-#include "core/Egg_Base.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Sleep_Room.h"
 
@@ -79,7 +80,7 @@ void Cat_Control::awake() {
     auto& fill = scene().create("Power_slider", power_slider_image);
     Power_slider = &fill.add<platform::Sprite_Renderer>(art::cat_power_bar_sprite(sprites));
     for (auto* r : {&back, Power_slider}) {
-        r->set_sorting_layer("Cat");
+        r->sorting_layer = draw_layer::Cat;
         r->order_in_layer = 100;
     }
     Power_slider->order_in_layer = 101;

@@ -1,5 +1,6 @@
 #include "game/Scenes.h"
 
+#include "core/Draw_Layers.h"
 #include "audio/Audio_Manager.h"
 #include "colony/Node_Manager.h"
 #include "colony/Storage_Manager.h"
@@ -53,6 +54,7 @@ void build_game_scene(platform::Scene& scene) {
 }
 
 void register_game_scenes(platform::Engine& engine) {
+    Register_Draw_Layers();
     engine.register_scene("Main", build_main_scene);
     engine.register_scene("Game", build_game_scene);
 }

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/Draw_Layers.h"
 #include "offscreen_fixture.h"
 #include "platform/render/render_world.h"
 #include "platform/render/sprite_renderer.h"
@@ -81,7 +82,7 @@ TEST_F(SceneRender, DrawOrderDecidesWhatLiesOnTop) {
         front.order_in_layer = 2;
         sprite(s, red, red, "red").order_in_layer = 1;  // made later, lower order
         auto& room = sprite(s, white, white, "white");
-        room.sorting_layer = Sorting_Layer::Background;  // a lower layer beats any order
+        room.sorting_layer = draw_layer::Background;  // a lower layer beats any order
         room.order_in_layer = 99;
     });
     EXPECT_EQ(pixel(100, 100), green);

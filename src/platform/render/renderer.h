@@ -14,7 +14,7 @@ namespace platform {
 
 // Sorting by layer, then order in layer, then creation.
 struct Draw_Order {
-    Sorting_Layer sorting_layer = Sorting_Layer::Default;
+    Sorting_Layer sorting_layer = sorting_layers().default_layer();
     int order_in_layer = 0;
     // Unknown names are logged and leave the layer as it was.
     bool set_sorting_layer(std::string_view name);
