@@ -13,20 +13,21 @@
 #include "colony/Node_Manager.h"
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
+#include "core/ArchiveData_manager.h"
+#include "core/Egg_Base.h"
 #include "core/EventManager.h"
-#include "game/Game_Manager.h"
 #include "data/Cat_Color_Table.h"
+#include "game/Game_Manager.h"
 #include "genetics/Gene_Manager.h"
 #include "platform/engine.h"
+#include "platform/files.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/log.h"
 #include "platform/random.h"
-#include "core/Egg_Base.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Sleep_Room.h"
+#include "support/Game_Globals.h"
 #include "support/Test_Folder.h"
-#include "core/ArchiveData_manager.h"
-#include "platform/files.h"
 
 namespace colony_test {
 
@@ -98,12 +99,11 @@ inline int count_of(const Log_Capture& log, const std::string& message) {
                                           [&](const Log_Capture::Line& l) { return l.message == message; }));
 }
 
-class Colony : public ::testing::Test {
+class Colony : public Game_Globals_Test {
 protected:
     void SetUp() override {
-        EventManager::reset_instance();
+        Reset_Globals(seed);
         platform::set_data_dir(save_dir.path.string());
-        platform::random().seed(seed);
         auto& scene = engine.scene();
         auto& archive = scene.create("ArchiveData_manager").add<ArchiveData_manager>();
         Before_Start(archive);
@@ -115,10 +115,7 @@ protected:
         engine.step(0);  // the driver's start: graph, genes, starter cats
         for (int kind = 0; kind < Room_name_count; ++kind) place_room(static_cast<Room_name>(kind));
     }
-    void TearDown() override {
-        EventManager::instatnce().ClearEvent();
-        platform::set_data_dir("");
-    }
+    void TearDown() override { Game_Globals_Test::TearDown(); }
 
     // A saved colony to start from.
     virtual void Before_Start(ArchiveData_manager&) {}
