@@ -29,26 +29,26 @@ public:
 
     // An item lying at a point, to be brought to the target room.
     Task_data* Collect_Event(Task_Type type, Work_Type work, const Material_Data& item, platform::Vec3 start_point,
-                             Complite_Action action, Room_Base* target, int priority, int level);
+                             Complite_Action action, Task_Room* target, int priority, int level);
     // An item between two rooms.
     Task_data* Collect_Event(Task_Type type, Work_Type work, const Material_Data& item, Complite_Action action,
-                             Room_Base* start, Room_Base* target, int priority);
+                             Task_Room* start, Task_Room* target, int priority);
     // No fixed item: workers, students, hauling whatever the start room hands over.
-    Task_data* Collect_Event(Task_Type type, Work_Type work, Complite_Action action, Room_Base* start,
-                             Room_Base* target, int priority);
+    Task_data* Collect_Event(Task_Type type, Work_Type work, Complite_Action action, Task_Room* start,
+                             Task_Room* target, int priority);
     Task_data* Collect_Many_Event(Task_Type type, Work_Type work, const Material_Data& item, Complite_Action action,
-                                  Room_Base* start, Room_Base* target, int priority, int count);
+                                  Task_Room* start, Task_Room* target, int priority, int count);
     // Raises the open task of this kind between these rooms, or publishes one.
     Task_data* Add_Priority(Task_Type type, Work_Type work, int plus, const Material_Data& item,
-                            Complite_Action action, Room_Base* start, Room_Base* target);
-    Task_data* Set_Event_Task(Task_Type type, Work_Type work, Room_Base* target, int priority);
+                            Complite_Action action, Task_Room* start, Task_Room* target);
+    Task_data* Set_Event_Task(Task_Type type, Work_Type work, Task_Room* target, int priority);
     Task_data* single_Task_Public(Cat_Control* cat, Task_Type type, Work_Type work, Complite_Action action,
-                                  Room_Base* start, Room_Base* target, int priority);
+                                  Task_Room* start, Task_Room* target, int priority);
 
     void Complite_Task(Task_data* task);
     void Cancle_Task(Task_data* task);
     void Deleter_Task(Task_data* task);
-    void Cancle_Task(Task_Type type, const Material_Data& item, Room_Base* start, Room_Base* target, int count);
+    void Cancle_Task(Task_Type type, const Material_Data& item, Task_Room* start, Task_Room* target, int count);
     void Complite_Event_Task();
     void Update_work_type_task(Work_Type work);
 
@@ -72,14 +72,14 @@ public:
 private:
     Task_data* Take_Record(bool at_point);
     void Recycle(Task_data* task);
-    void Fill(Task_data& task, Task_Type type, Work_Type work, Room_Base* start, Room_Base* target,
+    void Fill(Task_data& task, Task_Type type, Work_Type work, Task_Room* start, Task_Room* target,
               platform::Vec3 start_point, platform::Vec3 target_point, Complite_Action action, int priority);
     Task_data* Publish(Task_Type type, Work_Type work, const Material_Data& item, Complite_Action action,
-                       Room_Base* start, Room_Base* target, int priority);
+                       Task_Room* start, Task_Room* target, int priority);
     bool Give_Task(Task_data* task, Cat_Control* cat);
     void Serve_Front(Task_data* task, Cat_Control* cat, bool someone_accepts);
-    bool Matches(const Task_data& task, Task_Type type, const Material_Data& item, Room_Base* start,
-                 Room_Base* target, bool code_too) const;
+    bool Matches(const Task_data& task, Task_Type type, const Material_Data& item, Task_Room* start,
+                 Task_Room* target, bool code_too) const;
     bool Item_Still_There(const Task_data& task) const;
     platform::Vec3 Choice_Point(const Task_data& task) const;
 

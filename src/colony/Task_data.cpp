@@ -3,10 +3,10 @@
 #include "audio/Audio_Manager.h"
 #include "colony/Abanden_Item.h"
 #include "colony/Cat_Control.h"
-#include "colony/Task_Manager.h"
 #include "colony/Colony_Driver.h"
+#include "colony/Task_Manager.h"
+#include "colony/Task_Room.h"
 #include "platform/log.h"
-#include "rooms/Room_Base.h"
 
 void Task_List::push_back(Task_data* task) {
     if (task->pool_) task->pool_->remove(task);
@@ -52,7 +52,7 @@ void Task_data::Start_Room_Inter() {
 }
 
 bool Task_data::Target_Room_Exter(Cat_Control* cat) {
-    Room_Base* target = Target_Room;
+    Task_Room* target = Target_Room;
     if (!target) return true;
     switch (type) {
         case Task_Type::To_Work:
