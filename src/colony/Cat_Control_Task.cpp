@@ -121,26 +121,13 @@ void Cat_Control::Take_Item_Step() {
         Task_Room* target = task->Target_Room;
         Path_To(point_of(target ? target->inter_Point : nullptr), target ? target->Cur_level_number : 1);
         auto* board = tasks();
-        std::vector<Abanden_Item*> candidates;
-        if (board)
-            for (Abanden_Item* item : board->All_Abanden_Item)
-                if (item->Data.material_Type == task->material_data.material_Type && item->Data.Item_Code == task->material_data.Item_Code)
-                    candidates.push_back(item);
-        if (candidates.empty()) {
+        const Pick_Up_Result found = board ? board->Pick_Up_Abanden_Item(*task, Contain_Material_Item, arrive_distance)
+                                           : Pick_Up_Result::none_of_its_kind;
+        if (found == Pick_Up_Result::none_of_its_kind) {
             Cancle_Cur_Work(false);
             return;
         }
-        auto near = std::find_if(candidates.begin(), candidates.end(), [&](Abanden_Item* item) {
-            return platform::flat_distance(item->object().position(), task->Start_point) <= arrive_distance;
-        });
-        if (near != candidates.end()) {
-            Abanden_Item* item = *near;
-            Contain_Material_Item.push_back(item->Data);
-            std::erase(board->All_Abanden_Item, item);
-            scene().destroy(item->object());
-        } else {
-            platform::log_info("未找到物品");
-        }
+        if (found == Pick_Up_Result::not_within_reach) platform::log_info("未找到物品");
         Show_Proter_item(task->material_data);
         To_Start = false;
         To_End = true;

@@ -340,19 +340,19 @@ void Task_Manager::Write_Save(AchiveData& archive) const {
         archive.All_Abanden_list.push_back({item->object().position(), item->Cur_level, item->Data});
 }
 
-void Task_Manager::Pick_Up_Abanden_Item(Task_data& task) {
-    Abanden_Item* picked = nullptr;
-    if (Item_Still_There(task)) {
-        picked = task.loose_item.get();
-    } else {
-        for (Abanden_Item* item : All_Abanden_Item)
-            if (item->Data.material_Type == task.material_data.material_Type &&
-                Same_Point(item->object().position(), task.Start_point)) {
-                picked = item;
-                break;
-            }
+Pick_Up_Result Task_Manager::Pick_Up_Abanden_Item(const Task_data& task, std::vector<Material_Data>& carried,
+                                                  float reach) {
+    bool any_of_its_kind = false;
+    for (Abanden_Item* item : All_Abanden_Item) {
+        if (item->Data.material_Type != task.material_data.material_Type ||
+            item->Data.Item_Code != task.material_data.Item_Code)
+            continue;
+        any_of_its_kind = true;
+        if (platform::flat_distance(item->object().position(), task.Start_point) > reach) continue;
+        carried.push_back(item->Data);
+        Remove_Abanden_Item(item);
+        item->scene().destroy(item->object());
+        return Pick_Up_Result::picked;
     }
-    if (!picked) return;
-    Remove_Abanden_Item(picked);
-    picked->scene().destroy(picked->object());
+    return any_of_its_kind ? Pick_Up_Result::not_within_reach : Pick_Up_Result::none_of_its_kind;
 }

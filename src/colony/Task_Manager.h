@@ -12,6 +12,9 @@
 
 struct AchiveData;
 
+// What a hauler finds where its take-item task starts.
+enum class Pick_Up_Result { picked, not_within_reach, none_of_its_kind };
+
 class Task_Manager : public SigleManger_Mono<Task_Manager> {
 public:
     Task_List Uncomplite_Task;  // parked: no cat of the colony accepts their work
@@ -60,8 +63,9 @@ public:
     void Add_Abanden_Item(Abanden_Item* item);
     // Takes the item off the list; false when it was not listed.
     bool Remove_Abanden_Item(Abanden_Item* item);
-    // The take-item end of a task: the item at the task's start is taken off the floor.
-    void Pick_Up_Abanden_Item(Task_data& task);
+    // The take-item end of a task: the first loose item of the task's kind and code
+    // lying within `reach` of its start is taken off the floor into `carried`.
+    Pick_Up_Result Pick_Up_Abanden_Item(const Task_data& task, std::vector<Material_Data>& carried, float reach);
     // The loose items, where they lie, for the save.
     void Write_Save(AchiveData& archive) const;
     // A fresh or recycled record in no pool, for callers that place it themselves.

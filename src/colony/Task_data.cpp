@@ -45,7 +45,10 @@ bool Task_List::remove(Task_data* task) {
 
 void Task_data::Start_Room_Inter() {
     if (type == Task_Type::Take_Item) {
-        if (auto* manager = Task_Manager::Instance()) manager->Pick_Up_Abanden_Item(*this);
+        // Taken off the floor by the one pick-up rule; nobody carries it.
+        std::vector<Material_Data> taken;
+        if (auto* manager = Task_Manager::Instance())
+            manager->Pick_Up_Abanden_Item(*this, taken, Cat_Control::arrive_distance);
     } else if (type == Task_Type::Load_Item) {
         if (Start_Room) Start_Room->Exter_Action(material_data);
     }
