@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <sstream>
 
-#include "colony/Abanden_Item.h"
 #include "colony/Cat_Control.h"
 #include "colony/Colony_Driver.h"
 #include "colony/Node_Manager.h"

@@ -233,6 +233,34 @@ TEST_F(TaskTest, TakeItemWhoseItemIsGoneIsNotQueuedAgain) {
     EXPECT_TRUE(tasks->IdleTask_pool.contains(still));
 }
 
+TEST_F(TaskTest, PickUpTakesOnlyTheTasksItemWithinReach) {
+    game->Spawn_abanden_Item(Item(Material_type::电池), {1, -4.6f, 0}, 1);
+    Task_data& take = *tasks->New_Task_Record();
+    take.type = Task_Type::Take_Item;
+    std::vector<Material_Data> carried;
+    struct Case {
+        const char* name;
+        Material_type kind;
+        platform::Vec3 start;
+        Pick_Up_Result result;
+        size_t left;
+    };
+    const Case cases[] = {
+        {"another kind is not its item", Material_type::类金属, {1, -4.6f, 0}, Pick_Up_Result::none_of_its_kind, 1},
+        {"its item out of reach stays", Material_type::电池, {1.5f, -4.6f, 0}, Pick_Up_Result::not_within_reach, 1},
+        {"its item within reach is taken", Material_type::电池, {1.05f, -4.6f, 0}, Pick_Up_Result::picked, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        take.material_data = Item(c.kind);
+        take.Start_point = c.start;
+        EXPECT_EQ(tasks->Pick_Up_Abanden_Item(take, carried, Cat_Control::arrive_distance), c.result);
+        EXPECT_EQ(tasks->All_Abanden_Item.size(), c.left);
+    }
+    ASSERT_EQ(carried.size(), 1u);
+    EXPECT_EQ(carried.front(), Item(Material_type::电池));
+}
+
 TEST_F(TaskTest, RefusedDeliveryIsPutDownAtTheRoomNotLost) {
     room->accepts = false;
     Task_data* fetch =
