@@ -1,7 +1,7 @@
 // The hand-out, the pools and the faults of the task system, on the real managers.
 // Hand-outs are driven by calling the manager's step alone, so the cats take
 // their tasks but never walk.
-#include "colony/task_fixture.h"
+#include "support/Bare_Colony_Fixture.h"
 
 #include "colony/Abanden_Item.h"
 
@@ -11,13 +11,13 @@ class TaskTest : public Colony_Fixture {
 protected:
     void SetUp() override {
         Colony_Fixture::SetUp();
-        room = &Add_Room<Test_Room>({2, -4.6f, 0});
+        room = &Add_Room<Accepting_Room>({2, -4.6f, 0});
     }
     Task_data* Haul(int priority = 1) {
         return tasks->Collect_Event(Task_Type::Unload_Item, Work_Type::搬运, Item(Material_type::电池), nullptr, room,
                                     store, priority);
     }
-    Test_Room* room = nullptr;
+    Accepting_Room* room = nullptr;
 };
 
 TEST_F(TaskTest, CatChoicePriorityThenDistanceThenRoster) {

@@ -17,6 +17,7 @@
 #include "core/EventManager.h"
 #include "data/Game_Tables.h"
 #include "game/Game_Manager.h"
+#include "game/Scenes.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -26,7 +27,7 @@
 #include "support/Game_Globals.h"
 
 // A room whose answers a test chooses.
-class Test_Room : public Room_Base {
+class Accepting_Room : public Room_Base {
 public:
     bool accepts = true;
     std::vector<Material_Data> received;
@@ -52,13 +53,13 @@ protected:
     }
 
     virtual void Build(platform::Scene& s) {
-        auto& driver = s.create("Game_Manager").add<Game_Manager>();
-        driver.enabled = false;  // no start-up: the test builds the colony
-        driver.material_Data_Table = &game_tables().material;
-        game = &driver;
-        tasks = &s.create("Task_Manager").add<Task_Manager>();
-        stock = &s.create("Storage_Manager").add<Storage_Manager>();
-        rooms = &s.create("Room_Manager").add<Room_Manager>();
+        const Colony_Managers managers = build_colony_managers(s);
+        game = managers.game;
+        game->enabled = false;  // no start-up: the test builds the colony
+        game->material_Data_Table = &game_tables().material;
+        tasks = managers.tasks;
+        stock = managers.stock;
+        rooms = managers.rooms;
         store = &Place<Storage_Room>(s, {-6, -4.6f, 0});
         stock->all_storage = {store};
         rooms->all_room = {store};
