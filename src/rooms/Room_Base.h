@@ -4,7 +4,7 @@
 // machine (work, stop, error) that turns the room's needs into tasks: workers to
 // come, input to fetch from storage, output to carry away. Room kinds override
 // the steps they do differently. Rooms never address cats and never know a panel's
-// widgets; panels call into rooms.
+// widgets; panels call into rooms. What cats and tasks use of a room is Task_Room's.
 #include <vector>
 
 #include "colony/Task_Room.h"
