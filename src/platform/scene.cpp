@@ -63,6 +63,7 @@ void Game_Object::set_parent(Game_Object* parent, bool keep_world) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    ++hierarchy_epoch_;
     if (keep_world) {
         set_position(world);
         set_rotation(world_rot);
@@ -70,9 +71,17 @@ void Game_Object::set_parent(Game_Object* parent, bool keep_world) {
 }
 
 bool Game_Object::active_in_hierarchy() const {
-    for (const Game_Object* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+    if (active_epoch_ != hierarchy_epoch_) {
+        active_cached_ = active_ && (!parent_ || parent_->active_in_hierarchy());
+        active_epoch_ = hierarchy_epoch_;
+    }
+    return active_cached_;
+}
+
+void Game_Object::set_active(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    ++hierarchy_epoch_;
 }
 
 void Game_Object::attach(std::unique_ptr<Behaviour> behaviour) {
@@ -130,18 +139,32 @@ void Scene::mark_destroyed(Game_Object& object) {
     for (auto* c : object.children_) mark_destroyed(*c);
 }
 
+void Scene::register_behaviour(Behaviour* b) {
+    behaviours_.push_back(b);
+    updaters_.push_back(b);
+    unstarted_.push_back(b);
+}
+
 void Scene::run_behaviours() {
-    // Behaviours created during this walk wait for the next frame.
-    walk_.assign(behaviours_.begin(), behaviours_.end());
+    // Behaviours created during a walk wait for the next frame.
+    walk_.assign(unstarted_.begin(), unstarted_.end());
+    bool started_any = false;
     for (auto* b : walk_) {
-        if (b->owner_->destroy_pending_ || !b->is_active() || b->started_) continue;
+        if (b->owner_->destroy_pending_ || b->started_ || !b->is_active()) continue;
         b->started_ = true;
+        started_any = true;
         b->start();
     }
+    if (started_any) std::erase_if(unstarted_, [](const Behaviour* b) { return b->started_; });
+
+    walk_.assign(updaters_.begin(), updaters_.end());
+    bool idle_found = false;
     for (auto* b : walk_) {
         if (b->owner_->destroy_pending_ || !b->started_ || !b->is_active()) continue;
         b->update();
+        idle_found |= !b->updates_;
     }
+    if (idle_found) std::erase_if(updaters_, [](const Behaviour* b) { return !b->updates_; });
 }
 
 void Scene::flush_destroyed() {
@@ -150,13 +173,32 @@ void Scene::flush_destroyed() {
         batch.swap(pending_destroy_);
         for (auto* o : batch)
             for (auto& b : o->behaviours_) b->on_destroy();
-        for (auto* o : batch) {
-            if (o->parent_ && !o->parent_->destroy_pending_) std::erase(o->parent_->children_, o);
-            for (auto& b : o->behaviours_) std::erase(behaviours_, b.get());
-            std::erase(order_, o);
-        }
-        std::erase_if(owned_, [](const auto& p) { return p->destroy_pending_; });
+        free_batch(batch);
     }
+}
+
+void Scene::free_batch(const std::vector<Game_Object*>& batch) {
+    // One compaction per list for the whole batch: removing one object at a time
+    // made leaving a big colony quadratic. Objects destroyed by an on_destroy of
+    // this batch are flushed with the next one, after their own on_destroy.
+    for (auto* o : batch) o->flushed_ = true;
+    std::vector<Game_Object*> parents;
+    for (auto* o : batch) {
+        Game_Object* p = o->parent_;
+        if (!p || p->flushed_ || p->children_dirty_) continue;
+        p->children_dirty_ = true;
+        parents.push_back(p);
+    }
+    for (auto* p : parents) {
+        std::erase_if(p->children_, [](const Game_Object* c) { return c->flushed_; });
+        p->children_dirty_ = false;
+    }
+    const auto gone = [](const Behaviour* b) { return b->owner_->flushed_; };
+    std::erase_if(behaviours_, gone);
+    std::erase_if(updaters_, gone);
+    std::erase_if(unstarted_, gone);
+    std::erase_if(order_, [](const Game_Object* o) { return o->flushed_; });
+    std::erase_if(owned_, [](const auto& p) { return p->flushed_; });
 }
 
 void Scene::keep(Game_Object& object) {
@@ -175,12 +217,17 @@ void Scene::hand_over_kept(Scene& next) {
     for (auto& o : owned_)
         if (o->kept_) moving.push_back(std::move(o));
     std::erase_if(owned_, [](const auto& p) { return !p; });
+    const auto moved = [](const Behaviour* b) { return b->owner_->kept_; };
+    std::erase_if(behaviours_, moved);
+    std::erase_if(updaters_, moved);
+    std::erase_if(unstarted_, moved);
+    std::erase_if(order_, [](const Game_Object* o) { return o->kept_; });
     for (auto& o : moving) {
         for (auto& b : o->behaviours_) {
-            std::erase(behaviours_, b.get());
             next.behaviours_.push_back(b.get());
+            if (b->updates_) next.updaters_.push_back(b.get());
+            if (!b->started_) next.unstarted_.push_back(b.get());
         }
-        std::erase(order_, o.get());
         next.adopt(std::move(o));
     }
     const auto kept = [](const Game_Object& o) { return o.kept_; };

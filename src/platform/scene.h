@@ -4,6 +4,7 @@
 // added later), update once a frame in creation order, and on_destroy at the end
 // of the frame in which their object was destroyed. Lists walked during a frame
 // are never changed during the walk.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -31,7 +32,8 @@ public:
 
     virtual void awake() {}
     virtual void start() {}
-    virtual void update() {}
+    // Left alone, the scene stops calling it after the first time.
+    virtual void update() { updates_ = false; }
     virtual void on_destroy() {}
     virtual void on_trigger_enter(Game_Object& /*other*/) {}
     virtual void on_trigger_exit(Game_Object& /*other*/) {}
@@ -54,6 +56,7 @@ private:
     friend class Scene;
     Game_Object* owner_ = nullptr;
     bool started_ = false;
+    bool updates_ = true;
     Life_Token token_ = std::make_shared<const bool>(true);
 };
 
@@ -87,7 +90,7 @@ public:
 
     bool active_self() const { return active_; }
     bool active_in_hierarchy() const;
-    void set_active(bool active) { active_ = active; }
+    void set_active(bool active);
 
     // Adds a behaviour; awake runs at once, start before its first update.
     template <class T, class... Args>
@@ -126,7 +129,13 @@ private:
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     bool active_ = true;
     bool destroy_pending_ = false;
+    bool flushed_ = false;        // its on_destroy has run; freed with its batch
+    bool children_dirty_ = false;  // a child left in the batch being freed
     bool kept_ = false;
+    // Active-in-hierarchy is cached until any object is toggled or moved to a parent.
+    mutable bool active_cached_ = false;
+    mutable uint64_t active_epoch_ = 0;
+    static inline uint64_t hierarchy_epoch_ = 1;
     Life_Token token_ = std::make_shared<const bool>(true);
 };
 
@@ -181,8 +190,9 @@ public:
 
 private:
     friend class Game_Object;
-    void register_behaviour(Behaviour* b) { behaviours_.push_back(b); }
+    void register_behaviour(Behaviour* b);
     void mark_destroyed(Game_Object& object);
+    void free_batch(const std::vector<Game_Object*>& batch);
     void adopt(std::unique_ptr<Game_Object> object);
 
     Engine* engine_;
@@ -191,6 +201,10 @@ private:
     std::vector<std::unique_ptr<Game_Object>> owned_;
     std::vector<Game_Object*> order_;
     std::vector<Behaviour*> behaviours_;
+    // Subsets of behaviours_ in the same order: those whose update may do
+    // something, and those not started yet, so a frame walks only what has work.
+    std::vector<Behaviour*> updaters_;
+    std::vector<Behaviour*> unstarted_;
     std::vector<Game_Object*> pending_destroy_;
     std::vector<Behaviour*> walk_;  // reused every frame
     std::unique_ptr<Sequence_Runner> sequences_;
