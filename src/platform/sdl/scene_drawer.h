@@ -2,12 +2,17 @@
 // Draws the render world through a camera with SDL_Renderer. Upright sprites are
 // rectangle copies (the fast path of every renderer, software included); turned
 // ones, lines, trails and particles are triangles. Masks clip to their rectangle (SDL_Renderer has no stencil): inside a
-// mask is one clip rectangle, outside it up to four. Buffers are reused per frame.
+// mask is one clip rectangle, outside it up to four. The biggest opaque upright
+// sprite covers what is drawn before it: sprites wholly behind it are skipped, the
+// others drawn only around it (the turning sky behind the hull costs most of a
+// software frame). Buffers are reused per frame.
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
 #include "platform/camera.h"
+#include "platform/render/opaque_area.h"
 #include "platform/render/render_world.h"
 #include "platform/render/sprite_geometry.h"
 #include "platform/sdl/texture_cache.h"
@@ -30,7 +35,7 @@ public:
     Texture_Cache& textures() { return textures_; }
 
 private:
-    void draw_sprite(const Sprite_Renderer& r);
+    void draw_sprite(const Sprite_Renderer& r, bool behind_cover);
     void draw_line(const Line_Renderer& r);
     void draw_trail(const Trail_Renderer& r);
     void draw_particles(const Particle_Burst& r);
@@ -38,6 +43,11 @@ private:
 
     // The clip rectangles a sprite is drawn through: none, inside or around its mask.
     int clip_rects(const Sprite_Renderer& r, SDL_Rect out[4]);
+    // Narrows the clips (none meaning the whole view) of a picture drawn behind the
+    // cover to the parts the cover leaves open; -1 when nothing shows.
+    int around_cover(const Quad& quad, SDL_Rect clips[16], int n_clips);
+    void find_cover();
+    const Pixel_Rect& opaque_part(Sprite_Id id, const Bitmap& image);
     void draw_picture(SDL_Texture* texture, const Bitmap& image, const Quad& quad, const Texture_Piece* pieces, int n_pieces,
                       SDL_Color color);
     // Upright pictures are copied as rectangles; false for turned ones.
@@ -53,6 +63,13 @@ private:
     Texture_Cache textures_;
     const Camera* camera_ = nullptr;
     std::vector<Renderer*> order_;
+    struct Cover {
+        bool any = false;
+        size_t index = 0;  // in the draw order
+        SDL_Rect rect{};
+    };
+    Cover cover_;
+    std::vector<std::optional<Pixel_Rect>> opaque_;  // by sprite id
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };
