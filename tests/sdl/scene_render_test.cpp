@@ -87,6 +87,34 @@ TEST_F(SceneRender, DrawOrderDecidesWhatLiesOnTop) {
     EXPECT_EQ(pixel(100, 100), green);
 }
 
+// A big opaque sprite hides what is drawn before it; whatever it leaves open, its
+// see-through corner included, still shows the turned sprite behind it.
+TEST_F(SceneRender, WhatTheCoverLeavesOpenStillShowsWhatIsBehind) {
+    render([&](Scene& s) {
+        auto& sky = s.create("sky");
+        sky.local_rotation = 30;
+        sky.local_scale = {8, 8};
+        sky.add<Sprite_Renderer>(s.engine().sprites().add("sky", [] { return halves(red, red); })).sorting_layer =
+            Sorting_Layer::Background;
+        s.create("hidden").add<Sprite_Renderer>(s.engine().sprites().add("hidden", [] { return halves(green, green); }))
+            .sorting_layer = Sorting_Layer::Background;
+        auto& hull = s.create("hull").add<Sprite_Renderer>(s.engine().sprites().add("hull", [] {
+            Bitmap b(300, 300);  // 6 x 6 units, 120 pixels across
+            b.pixels_per_unit = 50;
+            for (int y = 0; y < 300; ++y)
+                for (int x = 0; x < 300; ++x) b.at(x, y) = x < 60 && y < 60 ? Rgba8{} : blue;
+            return b;
+        }));
+        hull.sorting_layer = Sorting_Layer::Ship;
+    });
+    EXPECT_EQ(pixel(100, 100), blue);
+    EXPECT_EQ(pixel(150, 150), blue);
+    EXPECT_EQ(pixel(50, 50), red);  // the see-through corner
+    EXPECT_EQ(pixel(20, 100), red);
+    EXPECT_EQ(pixel(100, 180), red);
+    EXPECT_EQ(pixel(180, 20), red);
+}
+
 TEST_F(SceneRender, OutlineLiesAlongTheInsideOfTheEdge) {
     render([&](Scene& s) {
         auto& r = sprite(s, blue, blue, "blue");
