@@ -3,7 +3,9 @@
 #include "colony/Task_Manager.h"
 #include "colony_setup.h"
 #include "core/Game_Manager.h"
+#include "core/Scenes.h"
 #include "platform/headless/headless_runner.h"
+#include "platform/random.h"
 
 namespace {
 
@@ -26,6 +28,24 @@ void BM_Colony_Frame(benchmark::State& state) {
         platform::headless::frame_time * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Colony_Frame)->Unit(benchmark::kMicrosecond);
+
+// The headless hour as `--headless --minutes 60` runs it, from a new save: the
+// figure is game seconds per wall second.
+void BM_Colony_Hour(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::Prepare_Run("starcats-colony-bench");
+        platform::random().seed(1);
+        auto engine = std::make_unique<platform::Engine>();
+        register_game_scenes(*engine);
+        state.ResumeTiming();
+        engine->load_scene_now("Game");
+        platform::headless::run_frames(*engine, platform::headless::frames_for(3600, 1));
+    }
+    state.counters["game_seconds_per_second"] =
+        benchmark::Counter(3600.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Colony_Hour)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // One frame of a crowded colony: 1,000 cats and 5,000 loose items waiting to be
 // carried. The hand-out still serves one task a frame with one walk over the roster.
