@@ -67,7 +67,7 @@ void BM_Colony_Frame_Cats(benchmark::State& state) {
     for (auto _ : state) engine->step(platform::headless::frame_time);
     Report(state);
 }
-BENCHMARK(BM_Colony_Frame_Cats)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_Colony_Frame_Cats)->Arg(1000)->Arg(2500)->Arg(5000)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 // Leaving a big colony for the title: the whole scene torn down. Should grow
 // linearly with the roster.
