@@ -2,8 +2,8 @@
 
 #include "colony/Task_Manager.h"
 #include "colony_setup.h"
-#include "core/Game_Manager.h"
-#include "core/Scenes.h"
+#include "game/Game_Manager.h"
+#include "game/Scenes.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/random.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "colony_setup.h"
-#include "core/Scenes.h"
+#include "game/Scenes.h"
 #include "platform/engine.h"
 #include "platform/sdl/sdl_app.h"
 
