@@ -1,6 +1,7 @@
 #include "platform/scene.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numbers>
 
 #include "platform/engine.h"
@@ -24,38 +25,67 @@ bool Behaviour::is_active() const { return enabled && owner_->active_in_hierarch
 
 Game_Object::Game_Object(Scene& scene, std::string name_) : name(std::move(name_)), scene_(&scene) {}
 
-Vec3 Game_Object::local_to_world(Vec3 local) const {
-    const Vec3 p = rotate_scale(local, rotation(), lossy_scale());
-    return position() + p;
+namespace {
+
+template <class T>
+bool same_bits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-Vec3 Game_Object::world_to_local(Vec3 world) const {
-    const Vec3 d = world - position();
-    const Vec2 s = lossy_scale();
-    const Vec3 r = rotate_scale(d, -rotation(), {1, 1});
+}  // namespace
+
+const Game_Object::World_Transform& Game_Object::world() const {
+    World_Transform& w = world_;
+    const uint64_t parent_version = parent_ ? parent_->world().version : 0;
+    if (w.version != 0 && w.parent == parent_ && w.parent_version == parent_version &&
+        same_bits(w.local_position, local_position) && same_bits(w.local_rotation, local_rotation) &&
+        same_bits(w.local_scale, local_scale))
+        return w;
+    w.local_position = local_position;
+    w.local_rotation = local_rotation;
+    w.local_scale = local_scale;
+    w.parent = parent_;
+    w.parent_version = parent_version;
+    if (!parent_) {
+        w.position = local_position;
+        w.rotation = local_rotation;
+        w.scale = local_scale;
+    } else {
+        const World_Transform& p = parent_->world_;
+        w.position = p.position + rotate_scale(local_position, p.rotation, p.scale);
+        w.rotation = p.rotation + local_rotation;
+        w.scale = {p.scale.x * local_scale.x, p.scale.y * local_scale.y};
+    }
+    w.version = next_world_version_++;
+    return w;
+}
+
+Vec3 Game_Object::local_to_world(Vec3 local) const {
+    const World_Transform& w = world();
+    return w.position + rotate_scale(local, w.rotation, w.scale);
+}
+
+Vec3 Game_Object::world_to_local(Vec3 world_point) const {
+    const World_Transform& w = world();
+    const Vec3 d = world_point - w.position;
+    const Vec2 s = w.scale;
+    const Vec3 r = rotate_scale(d, -w.rotation, {1, 1});
     return {s.x != 0 ? r.x / s.x : 0, s.y != 0 ? r.y / s.y : 0, r.z};
 }
 
-Vec3 Game_Object::position() const {
-    if (!parent_) return local_position;
-    return parent_->local_to_world(local_position);
+Vec3 Game_Object::position() const { return world().position; }
+
+void Game_Object::set_position(Vec3 world_point) {
+    local_position = parent_ ? parent_->world_to_local(world_point) : world_point;
 }
 
-void Game_Object::set_position(Vec3 world) {
-    local_position = parent_ ? parent_->world_to_local(world) : world;
-}
-
-float Game_Object::rotation() const { return parent_ ? parent_->rotation() + local_rotation : local_rotation; }
+float Game_Object::rotation() const { return world().rotation; }
 
 void Game_Object::set_rotation(float world_degrees) {
     local_rotation = parent_ ? world_degrees - parent_->rotation() : world_degrees;
 }
 
-Vec2 Game_Object::lossy_scale() const {
-    if (!parent_) return local_scale;
-    const Vec2 p = parent_->lossy_scale();
-    return {p.x * local_scale.x, p.y * local_scale.y};
-}
+Vec2 Game_Object::lossy_scale() const { return world().scale; }
 
 void Game_Object::set_parent(Game_Object* parent, bool keep_world) {
     const Vec3 world = position();

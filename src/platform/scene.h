@@ -132,6 +132,24 @@ private:
     bool flushed_ = false;        // its on_destroy has run; freed with its batch
     bool children_dirty_ = false;  // a child left in the batch being freed
     bool kept_ = false;
+    // The world transform as last worked out, with the local one and the parent's
+    // version it came from: reading it again costs a comparison, not a walk up the
+    // parents with their sines and cosines, and any change of the local fields or
+    // of an ancestor is noticed.
+    struct World_Transform {
+        Vec3 local_position;
+        float local_rotation = 0;
+        Vec2 local_scale;
+        const Game_Object* parent = nullptr;
+        uint64_t parent_version = 0;
+        Vec3 position;
+        float rotation = 0;
+        Vec2 scale;
+        uint64_t version = 0;  // 0 until worked out
+    };
+    const World_Transform& world() const;
+    mutable World_Transform world_;
+    static inline uint64_t next_world_version_ = 1;
     // Active-in-hierarchy is cached until any object is toggled or moved to a parent.
     mutable bool active_cached_ = false;
     mutable uint64_t active_epoch_ = 0;
