@@ -76,12 +76,14 @@ Vec3 Game_Object::world_to_local(Vec3 world_point) const {
 Vec3 Game_Object::position() const { return world().position; }
 
 void Game_Object::set_position(Vec3 world_point) {
+    ++placement_count_;
     local_position = parent_ ? parent_->world_to_local(world_point) : world_point;
 }
 
 float Game_Object::rotation() const { return world().rotation; }
 
 void Game_Object::set_rotation(float world_degrees) {
+    ++placement_count_;
     local_rotation = parent_ ? world_degrees - parent_->rotation() : world_degrees;
 }
 
@@ -94,6 +96,7 @@ void Game_Object::set_parent(Game_Object* parent, bool keep_world) {
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     ++hierarchy_epoch_;
+    ++placement_count_;
     if (keep_world) {
         set_position(world);
         set_rotation(world_rot);
@@ -112,6 +115,7 @@ void Game_Object::set_active(bool active) {
     if (active == active_) return;
     active_ = active;
     ++hierarchy_epoch_;
+    ++placement_count_;
 }
 
 void Game_Object::attach(std::unique_ptr<Behaviour> behaviour) {

@@ -119,6 +119,10 @@ public:
     Scene& scene() const { return *scene_; }
     bool is_destroyed() const { return destroy_pending_; }
 
+    // Counts the moves, turns, re-parentings and toggles made through the methods
+    // above, for caches that must notice them (the physics places once per count).
+    static uint64_t placement_count() { return placement_count_; }
+
 private:
     friend class Scene;
     void attach(std::unique_ptr<Behaviour> behaviour);
@@ -154,6 +158,7 @@ private:
     mutable bool active_cached_ = false;
     mutable uint64_t active_epoch_ = 0;
     static inline uint64_t hierarchy_epoch_ = 1;
+    static inline uint64_t placement_count_ = 0;
     Life_Token token_ = std::make_shared<const bool>(true);
 };
 
