@@ -20,9 +20,6 @@ int outline_pixels(const Bitmap& image, float thickness) {
     return std::max(1, static_cast<int>(std::lround(thickness * std::max(2.0f, image.pixels_per_unit * 0.06f))));
 }
 
-// Smaller pictures hide too little to be worth finding their opaque part.
-constexpr int min_cover_pixels = 256 * 256;
-
 bool upright(Vec2 bl, Vec2 br, Vec2 tl) { return std::abs(bl.y - br.y) <= 0.01f && std::abs(bl.x - tl.x) <= 0.01f; }
 
 // The parts of the view around a hole: up to four rectangles that do not overlap.
@@ -117,13 +114,6 @@ int Scene_Drawer::clip_rects(const Sprite_Renderer& r, SDL_Rect out[4]) {
     return n > 0 ? n : -1;
 }
 
-const Pixel_Rect& Scene_Drawer::opaque_part(Sprite_Id id, const Bitmap& image) {
-    const auto index = static_cast<size_t>(id);
-    if (index >= opaque_.size()) opaque_.resize(index + 1);
-    if (!opaque_[index]) opaque_[index] = largest_opaque_rect(image);
-    return *opaque_[index];
-}
-
 void Scene_Drawer::find_cover() {
     cover_ = {};
     long long best = 0;
@@ -134,9 +124,8 @@ void Scene_Drawer::find_cover() {
             r.main_tex_offset != Vec2{})
             continue;
         const Texture_Cache::Entry& e = textures_.sprite(r.sprite);
-        if (!e.texture || e.image->width * e.image->height < min_cover_pixels) continue;
-        const Pixel_Rect& part = opaque_part(r.sprite, *e.image);
-        if (part.empty()) continue;
+        const Pixel_Rect& part = e.opaque;
+        if (!e.texture || part.empty()) continue;
         const Quad quad = sprite_quad(*e.image, r.object(), r.flip_x, r.flip_y);
         if (!upright(camera_->world_to_screen(quad.corners[0]), camera_->world_to_screen(quad.corners[1]),
                      camera_->world_to_screen(quad.corners[3])))

@@ -8,11 +8,9 @@
 // software frame). Buffers are reused per frame.
 #include <SDL.h>
 
-#include <optional>
 #include <vector>
 
 #include "platform/camera.h"
-#include "platform/render/opaque_area.h"
 #include "platform/render/render_world.h"
 #include "platform/render/sprite_geometry.h"
 #include "platform/sdl/texture_cache.h"
@@ -47,7 +45,6 @@ private:
     // cover to the parts the cover leaves open; -1 when nothing shows.
     int around_cover(const Quad& quad, SDL_Rect clips[16], int n_clips);
     void find_cover();
-    const Pixel_Rect& opaque_part(Sprite_Id id, const Bitmap& image);
     void draw_picture(SDL_Texture* texture, const Bitmap& image, const Quad& quad, const Texture_Piece* pieces, int n_pieces,
                       SDL_Color color);
     // Upright pictures are copied as rectangles; false for turned ones.
@@ -69,7 +66,6 @@ private:
         SDL_Rect rect{};
     };
     Cover cover_;
-    std::vector<std::optional<Pixel_Rect>> opaque_;  // by sprite id
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };
