@@ -115,6 +115,37 @@ TEST_F(SceneRender, WhatTheCoverLeavesOpenStillShowsWhatIsBehind) {
     EXPECT_EQ(pixel(180, 20), red);
 }
 
+struct Turner : Behaviour {
+    float degrees_per_frame = 0;
+    void update() override { object().local_rotation += degrees_per_frame; }
+};
+
+// An uncovered back layer is kept as a picture while it turns by less than half a
+// pixel, and drawn anew once it has turned further.
+TEST_F(SceneRender, TurningBackdropIsRedrawnOnceItHasMoved) {
+    Turner* turner = nullptr;
+    render([&](Scene& s) {
+        auto& sky = s.create("sky");
+        sky.local_scale = {6, 6};
+        sky.add<Sprite_Renderer>(s.engine().sprites().add("sky", [] { return halves(red, blue); })).sorting_layer =
+            Sorting_Layer::Background;
+        turner = &sky.add<Turner>();
+        sprite(s, green, green, "small").object().local_scale = {0.2f, 0.2f};
+    });
+    const std::vector<uint8_t> first = rgba;
+    turner->degrees_per_frame = 0.05f;  // under half a pixel at the corners of the view
+    app.run_frames(1);
+    ASSERT_TRUE(app.read_pixels(rgba, width, height));
+    EXPECT_EQ(rgba, first);
+    EXPECT_EQ(pixel(100, 100), green) << "what lies in front is drawn every frame";
+
+    turner->degrees_per_frame = 90;
+    app.run_frames(1);
+    ASSERT_TRUE(app.read_pixels(rgba, width, height));
+    EXPECT_EQ(pixel(100, 180), red) << "turned a quarter anticlockwise: the left half is now below";
+    EXPECT_EQ(pixel(100, 20), blue);
+}
+
 TEST_F(SceneRender, OutlineLiesAlongTheInsideOfTheEdge) {
     render([&](Scene& s) {
         auto& r = sprite(s, blue, blue, "blue");

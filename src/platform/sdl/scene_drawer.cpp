@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/render/light_2d.h"
 #include "platform/render/line_renderer.h"
@@ -54,6 +55,10 @@ Scene_Drawer::Scene_Drawer(SDL_Renderer* renderer, Render_World& world, bool smo
     indices_.reserve(6144);
 }
 
+Scene_Drawer::~Scene_Drawer() {
+    if (backdrop_) SDL_DestroyTexture(backdrop_);
+}
+
 void Scene_Drawer::add_vertex(Vec2 world, SDL_Color color, Vec2 uv) {
     const Vec2 s = camera_->world_to_screen(world);
     vertices_.push_back({{s.x, s.y}, color, {uv.x, uv.y}});
@@ -80,7 +85,7 @@ void Scene_Drawer::draw(const Camera& camera) {
     camera_ = &camera;
     world_.draw_order(order_);
     find_cover();
-    for (size_t i = 0; i < order_.size(); ++i) {
+    for (size_t i = cover_.any ? 0 : draw_backdrop(); i < order_.size(); ++i) {
         Renderer* r = order_[i];
         switch (r->kind()) {
             case Renderer::Kind::sprite:
@@ -144,6 +149,73 @@ void Scene_Drawer::find_cover() {
             cover_ = {true, i, {x0, y0, x1 - x0, y1 - y0}};
         }
     }
+}
+
+bool Scene_Drawer::backdrop_unmoved() const {
+    // How far a picture's pixel at each corner of the view has moved since it was drawn.
+    constexpr float still = 0.5f;
+    if (backdrop_now_.size() != backdrop_drawn_.size()) return false;
+    const float w = static_cast<float>(backdrop_w_), h = static_cast<float>(backdrop_h_);
+    for (size_t i = 0; i < backdrop_now_.size(); ++i) {
+        const Backdrop_Piece& a = backdrop_drawn_[i];
+        const Backdrop_Piece& b = backdrop_now_[i];
+        if (a.sprite != b.sprite || a.offset != b.offset || std::memcmp(&a.color, &b.color, sizeof a.color) != 0)
+            return false;
+        const Vec2 u = a.br - a.bl, v = a.tl - a.bl;
+        const float det = u.x * v.y - u.y * v.x;
+        if (std::abs(det) < 1e-6f) return false;
+        for (const Vec2 corner : {Vec2{0, 0}, Vec2{w, 0}, Vec2{0, h}, Vec2{w, h}}) {
+            const Vec2 d = corner - a.bl;
+            const float s = (d.x * v.y - d.y * v.x) / det, t = (u.x * d.y - u.y * d.x) / det;
+            const Vec2 now = b.bl + (b.br - b.bl) * s + (b.tl - b.bl) * t;
+            if ((now - corner).length() > still) return false;
+        }
+    }
+    return true;
+}
+
+size_t Scene_Drawer::draw_backdrop() {
+    size_t n = 0;
+    while (n < order_.size() && order_[n]->kind() == Renderer::Kind::sprite) {
+        const auto& r = static_cast<const Sprite_Renderer&>(*order_[n]);
+        if (r.sorting_layer != order_[0]->sorting_layer || r.mask_interaction != Mask_Interaction::none) break;
+        ++n;
+    }
+    if (n == 0) return 0;
+    const int w = camera_->viewport_width(), h = camera_->viewport_height();
+    if (!backdrop_ || w != backdrop_w_ || h != backdrop_h_) {
+        if (backdrop_) SDL_DestroyTexture(backdrop_);
+        backdrop_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        backdrop_w_ = w, backdrop_h_ = h;
+        backdrop_drawn_.clear();
+        if (!backdrop_) return 0;  // drawn straight to the window instead
+        SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+    }
+    backdrop_now_.clear();
+    for (size_t i = 0; i < n; ++i) {
+        const auto& r = static_cast<const Sprite_Renderer&>(*order_[i]);
+        Backdrop_Piece p{r.sprite, to_sdl(r.color), r.main_tex_offset, {}, {}, {}};
+        const Texture_Cache::Entry& e = textures_.sprite(r.sprite);
+        if (e.texture) {
+            const Quad q = sprite_quad(*e.image, r.object(), r.flip_x, r.flip_y);
+            p.bl = camera_->world_to_screen(q.corners[0]);
+            p.br = camera_->world_to_screen(q.corners[1]);
+            p.tl = camera_->world_to_screen(q.corners[3]);
+        }
+        backdrop_now_.push_back(p);
+    }
+    if (backdrop_drawn_.empty() || !backdrop_unmoved()) {
+        // Over the same clear colour the window was given, so the copy replaces it exactly.
+        SDL_Color bg = to_sdl(camera_->background);
+        SDL_SetRenderTarget(renderer_, backdrop_);
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(renderer_);
+        for (size_t i = 0; i < n; ++i) draw_sprite(static_cast<const Sprite_Renderer&>(*order_[i]), false);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        backdrop_drawn_.swap(backdrop_now_);
+    }
+    SDL_RenderCopy(renderer_, backdrop_, nullptr, nullptr);
+    return n;
 }
 
 int Scene_Drawer::around_cover(const Quad& quad, SDL_Rect clips[16], int n_clips) {

@@ -28,6 +28,9 @@ namespace platform::sdl {
 class Scene_Drawer {
 public:
     Scene_Drawer(SDL_Renderer* renderer, Render_World& world, bool smooth);
+    ~Scene_Drawer();
+    Scene_Drawer(const Scene_Drawer&) = delete;
+    Scene_Drawer& operator=(const Scene_Drawer&) = delete;
 
     void draw(const Camera& camera);
     Texture_Cache& textures() { return textures_; }
@@ -45,6 +48,17 @@ private:
     // cover to the parts the cover leaves open; -1 when nothing shows.
     int around_cover(const Quad& quad, SDL_Rect clips[16], int n_clips);
     void find_cover();
+    // The back of an uncovered scene (the title's turning sky): the leading sprites
+    // of the bottom layer, drawn into a texture that is drawn again only once one
+    // of them has moved about half a pixel on screen. Returns how many it drew.
+    size_t draw_backdrop();
+    struct Backdrop_Piece {
+        Sprite_Id sprite = no_sprite;
+        SDL_Color color{};
+        Vec2 offset;
+        Vec2 bl, br, tl;  // on screen
+    };
+    bool backdrop_unmoved() const;
     void draw_picture(SDL_Texture* texture, const Bitmap& image, const Quad& quad, const Texture_Piece* pieces, int n_pieces,
                       SDL_Color color);
     // Upright pictures are copied as rectangles; false for turned ones.
@@ -66,6 +80,9 @@ private:
         SDL_Rect rect{};
     };
     Cover cover_;
+    SDL_Texture* backdrop_ = nullptr;
+    int backdrop_w_ = 0, backdrop_h_ = 0;
+    std::vector<Backdrop_Piece> backdrop_drawn_, backdrop_now_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };
