@@ -13,6 +13,7 @@
 #include "data/All_Tables.h"
 #include "data/Game_Tables.h"
 #include "data/Table_Loader.h"
+#include "game/Autoplay.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/headless/headless_runner.h"
@@ -52,14 +53,19 @@ int run_headless(const Launch_Options& options) {
     const long long frames = platform::headless::frames_for(options.minutes * 60.0, options.speed);
     platform::headless::run_frames(engine, 1);
     auto& recorder = engine.scene().create("Run_Recorder").add<Run_Recorder>();
+    if (options.autoplay) engine.scene().create("Autoplay").add<Autoplay>();
     platform::headless::run_frames(engine, frames - 1);
-    if (options.save) ArchiveData_manager::Instance()->Save_Game_Data();
+    const bool saved = !options.save || ArchiveData_manager::Instance()->Save_Game_Data();
     const std::string report = make_run_report(recorder);
     if (options.report_file.empty()) {
         std::fputs(report.c_str(), stdout);
-    } else if (!platform::write_file_atomic(options.report_file, report)) {
+    } else if (!platform::write_output_file(options.report_file, report)) {
         std::fprintf(stderr, "could not write the report to %s\n", options.report_file.c_str());
         return 1;
+    }
+    if (!saved) {
+        std::fprintf(stderr, "could not write the save in %s\n", platform::data_dir().c_str());
+        return exit_save_failed;
     }
     return 0;
 }

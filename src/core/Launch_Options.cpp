@@ -18,17 +18,21 @@ const char* launch_usage() {
     return "usage:\n"
            "  starcats                       open the game window\n"
            "  starcats --headless --minutes N [--seed S] [--data-dir DIR] [--speed 1|2]\n"
-           "           [--report FILE] [--save]\n"
-           "                                 run the colony without a window for N game minutes\n"
+           "           [--report FILE] [--save] [--autoplay]\n"
+           "                                 run the colony without a window for N game minutes;\n"
+           "                                 --autoplay lets a stand-in player order goods\n"
            "  starcats --screenshot FILE.png [--scene Main|Game] [--frames N] [--data-dir DIR]\n"
            "                                 render offscreen and write a PNG\n"
            "  starcats --check-data          validate every table asset\n"
-           "  starcats --help                this text\n";
+           "  starcats --help                this text\n"
+           "exit status: 0 done, 1 a table or an output failed, 2 bad options,\n"
+           "             3 --save could not write the save\n";
 }
 
 Launch_Parse parse_launch_options(const std::vector<std::string>& args) {
     Launch_Options o;
     bool minutes_given = false;
+    bool view_given = false;
     auto fail = [](std::string message) { return Launch_Parse{std::nullopt, std::move(message)}; };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -46,6 +50,8 @@ Launch_Parse parse_launch_options(const std::vector<std::string>& args) {
             o.mode = Launch_Mode::check_data;
         } else if (a == "--save") {
             o.save = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
         } else if (a == "--minutes") {
             if (!value(v) || !parse_number(v, o.minutes) || !std::isfinite(o.minutes) || o.minutes <= 0 ||
                 o.minutes > 1e6)
@@ -67,15 +73,18 @@ Launch_Parse parse_launch_options(const std::vector<std::string>& args) {
             o.mode = Launch_Mode::screenshot;
         } else if (a == "--scene") {
             if (!value(o.scene) || (o.scene != "Main" && o.scene != "Game")) return fail("--scene must be Main or Game");
+            view_given = true;
         } else if (a == "--frames") {
             if (!value(v) || !parse_number(v, o.frames) || o.frames < 1 || o.frames > 100000)
                 return fail("--frames needs a positive number of frames");
+            view_given = true;
         } else {
             return fail("unknown option: " + a);
         }
     }
     if (o.mode == Launch_Mode::headless && !minutes_given) return fail("--headless needs --minutes N");
-    if (o.mode != Launch_Mode::headless && (minutes_given || o.save || !o.report_file.empty()))
-        return fail("--minutes, --report and --save go with --headless");
+    if (o.mode != Launch_Mode::headless && (minutes_given || o.save || o.autoplay || !o.report_file.empty()))
+        return fail("--minutes, --report, --save and --autoplay go with --headless");
+    if (o.mode != Launch_Mode::screenshot && view_given) return fail("--scene and --frames go with --screenshot");
     return {o, ""};
 }

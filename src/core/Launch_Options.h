@@ -16,6 +16,7 @@ struct Launch_Options {
     float speed = 1;
     std::string report_file;
     bool save = false;
+    bool autoplay = false;  // a stand-in player makes the player's choices
     std::string screenshot_file;
     std::string scene = "Main";
     int frames = 3;
@@ -25,6 +26,9 @@ struct Launch_Parse {
     std::optional<Launch_Options> options;
     std::string error;  // set when options is empty
 };
+
+// Exit statuses besides 0: 1 a table, the window or an output file failed, 2 bad options.
+inline constexpr int exit_save_failed = 3;  // a headless run's --save could not be written
 
 Launch_Parse parse_launch_options(const std::vector<std::string>& args);
 const char* launch_usage();

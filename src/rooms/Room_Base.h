@@ -56,6 +56,8 @@ public:
     platform::Sprite_Id room_image = platform::no_sprite;
     float room_outline = 0;  // the outline thickness of the room's picture
     std::vector<platform::Handle<Cat_Control>> remove_list;
+    // False for a room that another one of its kind speaks for (the workshop's further lines).
+    bool registered = true;
 
     static constexpr float start_function_time = 60;
 
@@ -114,4 +116,7 @@ protected:
     void Forget_Gone_Workers();
     // A product that found no place on the shelf is put down at the room.
     void Drop_At_Room(const Material_Data& item);
+    // An unload hauler's visit: the shelf items that fit its capacity, in shelf order; a
+    // task for what is left; stop once more than `cycle_places` places are free.
+    bool Hand_Out_Shelf(std::vector<Material_Data>& taken, float Weight, int cycle_places);
 };

@@ -2,6 +2,8 @@
 
 #include "rooms/Creat_Room.h"
 #include "rooms/Creat_panel.h"
+#include "rooms/Function_Room.h"
+#include "rooms/Function_panel.h"
 #include "rooms/Room_Tap.h"
 #include "rooms/Sleep_Room.h"
 #include "rooms/Sleep_panel.h"
@@ -26,6 +28,15 @@ void Build_Room_Panels(platform::Game_Object& canvas_root, UI_Manager& ui) {
         panel.Build(canvas_root, *creat);
         ui.panel_Bases.push_back(&panel);
         Add_Tap(*creat, Panel_name::Creat, bay_half);
+    }
+    if (const auto lines = canvas_root.scene().find_all<Function_Room>(); !lines.empty()) {
+        auto& panel = canvas_root.add<Function_panel>();
+        panel.Build(canvas_root);
+        std::array<Function_Room*, Function_panel::line_count> rooms{};
+        for (size_t i = 0; i < rooms.size() && i < lines.size(); ++i) rooms[i] = lines[i];
+        panel.Set_Rooms(rooms);
+        ui.panel_Bases.push_back(&panel);
+        Add_Tap(*lines.front(), Panel_name::Function, bay_half);
     }
     if (auto* rest = canvas_root.scene().find<Sleep_Room>()) {
         auto& panel = canvas_root.add<Sleep_panel>();
