@@ -84,6 +84,8 @@ public:
     virtual void Remove_All_Work();
     virtual void Cancle_Action() {}
     virtual void Set_Number_Value(long long /*code*/, int /*Slot_number*/) {}
+    // Option `index` of the room's choice list was chosen; the room knows what it listed there.
+    virtual void Choose_Option(int /*index*/) {}
     virtual void Cancel_Number_Count(const Material_Data& item);
     virtual void Up_Room_Level(const Room_Data& record);
     virtual void Update_Max_Function_Time(float value);
