@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art/room_art.h"
+#include "core/Draw_Layers.h"
 #include "platform/engine.h"
 #include "starmap/Command_Room.h"
 
@@ -13,7 +14,7 @@ platform::Sprite_Renderer& Add_Part(platform::Game_Object& parent, const char* n
     auto& part = parent.scene().create(name, &parent);
     part.set_position(at);
     auto& renderer = part.add<platform::Sprite_Renderer>();
-    renderer.sorting_layer = platform::Sorting_Layer::Room;
+    renderer.sorting_layer = draw_layer::Room;
     renderer.order_in_layer = order;
     renderer.sprite = sprite;
     return renderer;
