@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
     }
     const Launch_Options& options = *parsed.options;
     if (!options.data_dir.empty()) platform::set_data_dir(options.data_dir);
+    if (!options.asset_dir.empty()) set_asset_dir(options.asset_dir);
     switch (options.mode) {
         case Launch_Mode::help:
             std::fputs(launch_usage(), stdout);
