@@ -3,6 +3,7 @@
 #include "art/item_art.h"
 #include "core/Game_Manager.h"
 #include "platform/engine.h"
+#include "ui/Cat_Card.h"
 #include "ui/Cat_Name_Tags.h"
 #include "ui/Error_Panel.h"
 #include "ui/Ui_Build.h"
@@ -57,6 +58,7 @@ platform::Canvas& build_game_hud(platform::Scene& scene, UI_Manager& ui) {
     ui.matel_material = &counter(bar, 3, "matel_material", Material_type::类金属, "类金属");
     ui.diadamage_material = &counter(bar, 4, "diadamage_material", Material_type::珍质, "珍质");
     build_speed_button(bar);
+    build_cat_card(canvas);
     return canvas;
 }
 
