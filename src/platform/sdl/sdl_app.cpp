@@ -22,6 +22,9 @@
 namespace platform::sdl {
 namespace {
 
+// The face the atlas starts with, before any text has asked for its size.
+constexpr float first_face_pixels = 18;
+
 // The first behaviour of a type in the engine's scene, looked for again only
 // when the scene changed or the behaviour was destroyed.
 template <class T>
@@ -50,7 +53,8 @@ struct Sdl_App::State {
     bool imgui_backends = false;
     std::unique_ptr<Scene_Drawer> drawer;
     std::unique_ptr<Widget_Drawer> widgets;
-    std::vector<unsigned short> glyph_ranges;
+    std::unique_ptr<Font_Atlas> fonts;
+    bool font_pixels_pending = true;  // the atlas's CPU copy, until the texture is made
     Scene_Lookup<Camera> camera;
     Scene_Lookup<Canvas> canvas;
     Sdl_Audio_Output audio;
@@ -109,7 +113,8 @@ bool Sdl_App::open(const Window_Options& options) {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
-    ImFont* font = load_font(options.font_path, options.font_pixels, options.text_folders, s->glyph_ranges);
+    s->fonts = std::make_unique<Font_Atlas>(options.font_path, options.text_folders);
+    s->fonts->build_first(first_face_pixels);
     ImGui_ImplSDL2_InitForSDLRenderer(s->window);
     ImGui_ImplSDLRenderer_Init(s->renderer);
     s->imgui_backends = true;
@@ -117,7 +122,7 @@ bool Sdl_App::open(const Window_Options& options) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(s->renderer, &info);
     s->drawer = std::make_unique<Scene_Drawer>(s->renderer, engine_.render(), (info.flags & SDL_RENDERER_ACCELERATED) != 0);
-    s->widgets = std::make_unique<Widget_Drawer>(s->drawer->textures(), font);
+    s->widgets = std::make_unique<Widget_Drawer>(s->drawer->textures(), *s->fonts);
     if (options.sound && !options.offscreen && s->audio.open()) engine_.audio().set_output(&s->audio);
     // The game checks the address first; SDL hands it to the browser without a shell.
     if (!options.offscreen)
@@ -163,6 +168,10 @@ void Sdl_App::frame(float dt) {
     if (cam && cam->is_active()) s.drawer->draw(*cam);
 
     ImGui_ImplSDLRenderer_NewFrame();
+    if (s.font_pixels_pending) {
+        s.fonts->drop_pixels();
+        s.font_pixels_pending = false;
+    }
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     if (const Canvas* canvas = s.canvas.get(engine_))
@@ -170,6 +179,11 @@ void Sdl_App::frame(float dt) {
                         engine_.time().unscaled_time);
     ImGui::Render();
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    // Text sizes met for the first time get their faces before the next frame.
+    if (s.fonts->rebuild_if_wanted()) {
+        ImGui_ImplSDLRenderer_DestroyFontsTexture();
+        s.font_pixels_pending = true;
+    }
 
     // Offscreen frames are never shown: their commands are carried out so that the
     // pixels can be read, and the next frame draws over them.

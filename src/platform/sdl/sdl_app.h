@@ -28,7 +28,6 @@ struct Window_Options {
     std::string font_path = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
     // Folders whose *.json texts join the font atlas (the table assets).
     std::vector<std::string> text_folders;
-    float font_pixels = 28;
     // Offscreen windows never open a sound device; without one the game runs silent.
     bool sound = true;
 };
