@@ -75,6 +75,7 @@ int run_window(const Launch_Options& options) {
     platform::sdl::Window_Options window;
     window.offscreen = offscreen;
     window.text_folders = {asset_dir() + "/Data"};
+    if (!offscreen) window.settings_file = platform::data_path("Window_Settings");
     if (!app.open(window)) return 1;
     // A screenshot of the colony still passes through the title scene, as a player does.
     engine.load_scene_now("Main");

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "platform/camera.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/sdl/font_atlas.h"
 #include "platform/sdl/png.h"
@@ -17,6 +18,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/widget_drawer.h"
+#include "platform/window_settings.h"
 #include "platform/widgets/canvas.h"
 
 namespace platform::sdl {
@@ -24,6 +26,14 @@ namespace {
 
 // The face the atlas starts with, before any text has asked for its size.
 constexpr float first_face_pixels = 18;
+
+bool is_fullscreen(SDL_Window* window) { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+bool toggles_fullscreen(const SDL_Event& e) {
+    if (e.type != SDL_KEYDOWN || e.key.repeat) return false;
+    const SDL_Keycode key = e.key.keysym.sym;
+    return key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT));
+}
 
 // The first behaviour of a type in the engine's scene, looked for again only
 // when the scene changed or the behaviour was destroyed.
@@ -58,6 +68,16 @@ struct Sdl_App::State {
     Scene_Lookup<Camera> camera;
     Scene_Lookup<Canvas> canvas;
     Sdl_Audio_Output audio;
+    Window_Settings window_settings;  // as last seen while windowed, and the fullscreen state
+
+    bool keeps_settings() const { return !options.settings_file.empty() && !options.offscreen; }
+    void save_window_settings() {
+        if (!keeps_settings()) return;
+        window_settings.fullscreen = is_fullscreen(window);
+        if (!window_settings.fullscreen) SDL_GetWindowSize(window, &window_settings.width, &window_settings.height);
+        if (!platform::save_window_settings(options.settings_file, window_settings))
+            log_info("could not write " + options.settings_file);
+    }
 
     ~State() {
         engine.open_url_handler = nullptr;
@@ -90,14 +110,21 @@ bool Sdl_App::open(const Window_Options& options) {
     }
     auto s = std::make_unique<State>(engine_);
     s->options = options;
+    s->window_settings.width = options.width;
+    s->window_settings.height = options.height;
+    if (s->keeps_settings() && file_exists(options.settings_file))
+        s->window_settings = load_window_settings(options.settings_file);
     // Window coordinates are drawing pixels: pointer and widgets share one space.
-    const Uint32 window_flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
-    s->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                 options.height, window_flags);
+    Uint32 window_flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
+    if (!options.offscreen && s->window_settings.fullscreen) window_flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    s->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 s->window_settings.width, s->window_settings.height, window_flags);
     if (!s->window) {
         log_error(std::string("no window: ") + SDL_GetError());
         return false;
     }
+    // The interface is laid out for 1920x1080 and stays legible down to half of it.
+    if (!options.offscreen) SDL_SetWindowMinimumSize(s->window, Window_Settings::min_width, Window_Settings::min_height);
     if (!options.offscreen)
         s->renderer = SDL_CreateRenderer(s->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!s->renderer) s->renderer = SDL_CreateRenderer(s->window, -1, SDL_RENDERER_SOFTWARE);
@@ -139,9 +166,11 @@ void Sdl_App::frame(float dt) {
         ImGui_ImplSDL2_ProcessEvent(&e);
         feed_event(input, e);
         if (e.type == SDL_QUIT) engine_.quit();
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
-            const bool full = SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-            SDL_SetWindowFullscreen(s.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (toggles_fullscreen(e)) {
+            // The windowed size is remembered before the window fills the screen.
+            s.save_window_settings();
+            SDL_SetWindowFullscreen(s.window, is_fullscreen(s.window) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            s.save_window_settings();
         }
     }
 
@@ -224,6 +253,7 @@ void Sdl_App::run() {
         const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
     }
+    state_->save_window_settings();
 }
 
 void Sdl_App::run_frames(int frames, float frame_time) {

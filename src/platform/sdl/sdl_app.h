@@ -30,6 +30,9 @@ struct Window_Options {
     std::vector<std::string> text_folders;
     // Offscreen windows never open a sound device; without one the game runs silent.
     bool sound = true;
+    // Where a shown window keeps its size and fullscreen state (F11 or Alt+Enter
+    // toggles it); none when empty, as for offscreen windows.
+    std::string settings_file;
 };
 
 // Draws the scene's first camera and first canvas. Must not outlive its engine.
