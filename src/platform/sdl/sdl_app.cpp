@@ -71,12 +71,23 @@ struct Sdl_App::State {
     Window_Settings window_settings;  // as last seen while windowed, and the fullscreen state
 
     bool keeps_settings() const { return !options.settings_file.empty() && !options.offscreen; }
+    // The windowed size is read only while the window is windowed and settled:
+    // right before it fills the screen, and at the end of the run.
+    void remember_windowed_size() {
+        if (!is_fullscreen(window)) SDL_GetWindowSize(window, &window_settings.width, &window_settings.height);
+    }
     void save_window_settings() {
         if (!keeps_settings()) return;
         window_settings.fullscreen = is_fullscreen(window);
-        if (!window_settings.fullscreen) SDL_GetWindowSize(window, &window_settings.width, &window_settings.height);
         if (!platform::save_window_settings(options.settings_file, window_settings))
             log_info("could not write " + options.settings_file);
+    }
+    void toggle_fullscreen() {
+        const bool leaving = is_fullscreen(window);
+        remember_windowed_size();
+        SDL_SetWindowFullscreen(window, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (leaving) SDL_SetWindowSize(window, window_settings.width, window_settings.height);
+        save_window_settings();
     }
 
     ~State() {
@@ -166,12 +177,7 @@ void Sdl_App::frame(float dt) {
         ImGui_ImplSDL2_ProcessEvent(&e);
         feed_event(input, e);
         if (e.type == SDL_QUIT) engine_.quit();
-        if (toggles_fullscreen(e)) {
-            // The windowed size is remembered before the window fills the screen.
-            s.save_window_settings();
-            SDL_SetWindowFullscreen(s.window, is_fullscreen(s.window) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-            s.save_window_settings();
-        }
+        if (toggles_fullscreen(e)) s.toggle_fullscreen();
     }
 
     int w = 0, h = 0;
@@ -253,6 +259,7 @@ void Sdl_App::run() {
         const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
     }
+    state_->remember_windowed_size();
     state_->save_window_settings();
 }
 
