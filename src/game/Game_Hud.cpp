@@ -29,10 +29,12 @@ platform::Label& counter(platform::Game_Object& bar, int slot, const char* name,
 }
 
 void build_speed_button(platform::Game_Object& bar) {
-    auto& button = ui_button(bar, "Speed_btn", ui_at({1, 0.5f}, {120, 68}, {-24, 0}), "", [] {
+    auto& button = ui_button(bar, "Speed_btn", ui_at({1, 0.5f}, {160, 68}, {-24, 0}), "", [] {
         if (auto* game = Game_Manager::Instance()) game->Click_Game_speed_btn();
     });
-    auto& icon = ui_box(button.object(), "Speed_icon", ui_at({0.5f, 0.5f}, {56, 56}), {1, 1, 1, 1});
+    auto& icon = ui_box(button.object(), "Speed_icon", ui_at({0, 0.5f}, {56, 56}, {18, 0}), {1, 1, 1, 1});
+    auto& caption = ui_label(button.object(), "Speed_text", ui_at({1, 0.5f}, {72, 56}, {-14, 0}), "1x", 32,
+                             ui_color::text, platform::Text_Align::center);
     icon.raycast_target = false;
     icon.preserve_aspect = true;
     if (auto* game = Game_Manager::Instance()) {
@@ -40,6 +42,7 @@ void build_speed_button(platform::Game_Object& bar) {
         game->one_speed_sprite = art::ui_icon_sprite(sprites, art::Ui_Icon::speed_1);
         game->two_speed_sprite = art::ui_icon_sprite(sprites, art::Ui_Icon::speed_2);
         game->speed_icon = &icon;
+        game->speed_text = &caption;
         icon.sprite = game->one_speed_sprite;
     }
 }

@@ -95,9 +95,11 @@ TEST_F(RoomPanels, UpgradeWindowShowsCostsAndRefusesUntilTheyAreCovered) {
     const Room_Data& next = *Room_Manager::Instance()->room_data_table.Find_Room_Data(1, Room_name::自动生产);
     EXPECT_EQ(upgrade->descrip_text->text, next.descrip);
     EXPECT_EQ(upgrade->cost_texts[0]->text, "0/" + std::to_string(next.Iron_count) + " 类金属");
-    EXPECT_FALSE(upgrade->confirm_btn->interactable);
-    EXPECT_FALSE(upgrade->Confirm());
-    EXPECT_EQ(output.take(), (Names{"UI_大按钮通用", "UI_阻止按钮"}));
+    EXPECT_TRUE(upgrade->missing_text->text.empty());
+    upgrade->confirm_btn->click();
+    EXPECT_TRUE(upgrade->Is_open());
+    EXPECT_EQ(output.take(), (Names{"UI_大按钮通用", "UI_阻止按钮"})) << "a press it cannot afford is refused aloud";
+    EXPECT_EQ(upgrade->missing_text->text, "还缺 " + std::to_string(next.Iron_count) + " 类金属");
 
     auto* store = Storage_Manager::Instance()->Get_storage_Room();
     for (int i = 0; i < next.Iron_count; ++i)
