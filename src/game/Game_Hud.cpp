@@ -2,6 +2,7 @@
 
 #include "art/item_art.h"
 #include "game/Game_Manager.h"
+#include "ui/UI_Manager.h"
 #include "platform/engine.h"
 #include "game/Cat_Card.h"
 #include "game/Cat_Name_Tags.h"
@@ -47,6 +48,14 @@ void build_speed_button(platform::Game_Object& bar) {
     }
 }
 
+// Built last before the room panels, so it lies under them and over everything else.
+void build_panel_veil(platform::Game_Object& root, UI_Manager& ui) {
+    auto& veil = ui_box(root, "Panel_Veil", ui_fill, ui_color::veil);
+    veil.object().add<platform::Button>().on_click.add([&ui] { ui.Close_Top_panel(); });
+    veil.object().set_active(false);
+    ui.panel_veil = &veil.object();
+}
+
 }  // namespace
 
 platform::Canvas& build_game_hud(platform::Scene& scene, UI_Manager& ui) {
@@ -62,6 +71,7 @@ platform::Canvas& build_game_hud(platform::Scene& scene, UI_Manager& ui) {
     ui.diadamage_material = &counter(bar, 4, "diadamage_material", Material_type::珍质, "珍质");
     build_speed_button(bar);
     build_cat_card(canvas);
+    build_panel_veil(root, ui);
     return canvas;
 }
 

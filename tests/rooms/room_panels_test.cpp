@@ -59,8 +59,7 @@ TEST_F(RoomPanels, TappingARoomOpensItsPanel) {
     EXPECT_EQ(ui->Cur_panel, Panel_name::Creat);
     EXPECT_EQ(output.take().front(), "UI_进入设施按钮");
     Tap_World(rest->object().position().xy());
-    EXPECT_TRUE(creat_panel->Is_open()) << "a tap behind an open panel opens nothing";
-    ui->Close_Cur_panel();
+    EXPECT_FALSE(sleep_panel->Is_open()) << "a tap behind an open panel opens nothing";
     Tap_World(rest->object().position().xy());
     EXPECT_TRUE(sleep_panel->Is_open());
 }
@@ -85,6 +84,20 @@ TEST_F(RoomPanels, RestPanelListsTheSleepersWithTheirPower) {
     EXPECT_EQ(first.name->text, cat->Data.Get_Cat_Name());
     EXPECT_FLOAT_EQ(first.power->fill_amount(), cat->power / cat->Max_power);
     EXPECT_EQ(sleep_panel->egg_mark->active_self(), rest->Cur_Creat_Egg != nullptr);
+}
+
+// A tap beside the open panel closes it instead of reaching the colony behind.
+TEST_F(RoomPanels, ATapOutsideAnOpenPanelClosesIt) {
+    Tap_World(creat->object().position().xy());
+    ASSERT_TRUE(creat_panel->Is_open());
+    ASSERT_TRUE(ui->panel_veil->active_self()) << "the colony is dimmed behind the panel";
+    output.plays.clear();
+    Tap_World(rest->object().position().xy());
+    EXPECT_FALSE(creat_panel->Is_open());
+    EXPECT_FALSE(sleep_panel->Is_open()) << "the room under the tap stays shut";
+    EXPECT_EQ(output.take(), (Names{"UI_返回关闭按钮"}));
+    engine->step(platform::headless::frame_time);
+    EXPECT_FALSE(ui->panel_veil->active_self());
 }
 
 TEST_F(RoomPanels, UpgradeWindowShowsCostsAndRefusesUntilTheyAreCovered) {
