@@ -75,6 +75,7 @@ TEST_F(RoomPanels, ProductionPanelFollowsTheRoom) {
 }
 
 TEST_F(RoomPanels, RestPanelListsTheSleepersWithTheirPower) {
+    EXPECT_EQ(sleep_panel->more_text->text, "现在没有猫在休息") << "an empty room says so";
     for (Cat_Control* cat : Game_Manager::Instance()->All_Cat) cat->Update_Recover(-cat->power);
     run_game_seconds(60);
     ASSERT_FALSE(rest->Contain_Cats.empty());
@@ -83,6 +84,7 @@ TEST_F(RoomPanels, RestPanelListsTheSleepersWithTheirPower) {
     Cat_Control* cat = rest->Contain_Cats[0].get();
     EXPECT_EQ(first.name->text, cat->Data.Get_Cat_Name());
     EXPECT_FLOAT_EQ(first.power->fill_amount(), cat->power / cat->Max_power);
+    EXPECT_NE(sleep_panel->more_text->text, "现在没有猫在休息");
     EXPECT_EQ(sleep_panel->egg_mark->active_self(), rest->Cur_Creat_Egg != nullptr);
 }
 
