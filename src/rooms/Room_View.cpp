@@ -2,8 +2,10 @@
 
 #include "art/room_art.h"
 #include "platform/engine.h"
+#include "platform/tween.h"
 #include "rooms/Room_Base.h"
 #include "rooms/Storage_Room.h"
+#include "ui/UI_Manager.h"
 
 platform::Sprite_Renderer& Room_View::Add_Renderer(const char* name, platform::Vec3 at,
                                                    platform::Sorting_Layer layer) {
@@ -21,18 +23,13 @@ void Room_View::start() {
     auto& sprites = scene().engine().sprites();
     const platform::Vec3 floor = room_->Work_Position();
     const platform::Vec3 middle{object().position().x, floor.y, 0};
-    Add_Renderer("furniture", middle + platform::Vec3{0, -furniture_drop, 0}, platform::Sorting_Layer::Room).sprite =
-        art::room_furniture(sprites, room_->rom_name);
+    furniture_ = &Add_Renderer("furniture", middle + platform::Vec3{0, -furniture_drop, 0}, platform::Sorting_Layer::Room);
+    furniture_->sprite = art::room_furniture(sprites, room_->rom_name);
     lamp_ = &Add_Renderer("state_lamp", middle + platform::Vec3{0, lamp_height, 0}, platform::Sorting_Layer::Room);
     shown_state_ = room_->Cur_Room_state;
     lamp_->sprite = art::room_lamp(sprites, shown_state_);
 
-    if (room_->storage) {
-        const platform::Vec3 shelf = room_->storage->object().position();
-        for (int i = 0; i < room_->Temp_storage_Max_Count; ++i)
-            shelf_.push_back(&Add_Renderer("shelf_item", shelf + platform::Vec3{shelf_spacing * static_cast<float>(i), 0, 0},
-                                           platform::Sorting_Layer::Item));
-    }
+    Grow_Shelf();
     if (storage_room_) {
         const auto& places = storage_room_->storage_Point.places();
         for (size_t i = 0; i < places.size(); ++i) {
@@ -46,8 +43,28 @@ void Room_View::start() {
     }
 }
 
+void Room_View::Grow_Shelf() {
+    if (!room_->storage) return;
+    const platform::Vec3 shelf = room_->storage->object().position();
+    for (int i = static_cast<int>(shelf_.size()); i < room_->Temp_storage_Max_Count; ++i)
+        shelf_.push_back(&Add_Renderer("shelf_item", shelf + platform::Vec3{shelf_spacing * static_cast<float>(i), 0, 0},
+                                       platform::Sorting_Layer::Item));
+}
+
+void Room_View::Show_Outline() {
+    const UI_Manager* ui = UI_Manager::Instance();
+    const Panel_Base* panel = ui ? ui->Get_Panel(room_->rom_name) : nullptr;
+    const bool open = panel && panel->Is_open();
+    if (open && !panel_was_open_)
+        scene().tweens().punch_scale(furniture_->object(), {open_bounce, open_bounce}, open_bounce_seconds, 4, 0.5f);
+    panel_was_open_ = open;
+    furniture_->inner_outline_thickness = open ? 1.0f : room_->room_outline;
+}
+
 void Room_View::update() {
     if (!room_) return;
+    Show_Outline();
+    if (static_cast<int>(shelf_.size()) < room_->Temp_storage_Max_Count) Grow_Shelf();
     if (room_->Cur_Room_state != shown_state_) {
         shown_state_ = room_->Cur_Room_state;
         lamp_->sprite = art::room_lamp(scene().engine().sprites(), shown_state_);

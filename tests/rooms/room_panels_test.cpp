@@ -1,11 +1,13 @@
 // The room panels on the real colony scene: opened by a tap on the room, showing
 // what the room does, the upgrade window with its costs and sounds, and the top bar.
 #include <algorithm>
+#include <stdexcept>
 
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
 #include "game/Game_Manager.h"
 #include "platform/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "rooms/Creat_Room.h"
 #include "rooms/Creat_panel.h"
 #include "rooms/Room_Manager.h"
@@ -100,6 +102,34 @@ TEST_F(RoomPanels, ATapOutsideAnOpenPanelClosesIt) {
     EXPECT_EQ(output.take(), (Names{"UI_返回关闭按钮"}));
     engine->step(platform::headless::frame_time);
     EXPECT_FALSE(ui->panel_veil->active_self());
+}
+
+// What the room shows of itself: the outline while its panel is open or the tutorial
+// asks for it, and a shelf place for every unit a level-up makes room for.
+TEST_F(RoomPanels, TheRoomDrawsItsOutlineAndItsWholeShelf) {
+    const auto furniture = [&]() -> platform::Sprite_Renderer& {
+        for (platform::Game_Object* child : creat->object().children())
+            if (child->name == "furniture") return *child->get<platform::Sprite_Renderer>();
+        throw std::runtime_error("no furniture");
+    };
+    const auto shelf_places = [&] {
+        size_t n = 0;
+        for (platform::Game_Object* child : creat->object().children()) n += child->name == "shelf_item";
+        return n;
+    };
+    EXPECT_FLOAT_EQ(furniture().inner_outline_thickness, 0);
+    Tap_World(creat->object().position().xy());
+    EXPECT_FLOAT_EQ(furniture().inner_outline_thickness, 1) << "the tapped room stands out";
+    ui->Close_Cur_panel();
+    creat->Set_Modle_outline(0.5f);
+    engine->step(platform::headless::frame_time);
+    EXPECT_FLOAT_EQ(furniture().inner_outline_thickness, 0.5f) << "the tutorial's highlight is drawn";
+
+    const size_t before = shelf_places();
+    EXPECT_EQ(before, static_cast<size_t>(creat->Temp_storage_Max_Count));
+    creat->Temp_storage_Max_Count += 2;  // as a level-up with a bigger shelf leaves it
+    engine->step(platform::headless::frame_time);
+    EXPECT_EQ(shelf_places(), before + 2);
 }
 
 TEST_F(RoomPanels, UpgradeWindowShowsCostsAndRefusesUntilTheyAreCovered) {
