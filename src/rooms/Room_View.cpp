@@ -1,9 +1,13 @@
 #include "rooms/Room_View.h"
 
+#include "art/cat_art.h"
 #include "art/room_art.h"
+#include "colony/Cat_Control.h"
+#include "genetics/Cat_Modle.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
 #include "rooms/Room_Base.h"
+#include "rooms/Sleep_Room.h"
 #include "rooms/Storage_Room.h"
 #include "ui/UI_Manager.h"
 
@@ -25,6 +29,12 @@ void Room_View::start() {
     const platform::Vec3 middle{object().position().x, floor.y, 0};
     furniture_ = &Add_Renderer("furniture", middle + platform::Vec3{0, -furniture_drop, 0}, platform::Sorting_Layer::Room);
     furniture_->sprite = art::room_furniture(sprites, room_->rom_name);
+    if ((rest_room_ = dynamic_cast<Sleep_Room*>(room_))) asleep_ = art::sleeping_cat_sprite(sprites);
+    if (rest_room_)
+        for (const platform::Vec2 bed : beds) {
+            const platform::Vec3 at = furniture_->object().position() + platform::Vec3{bed.x, bed.y, 0};
+            sleepers_.push_back(&Add_Renderer("sleeper", at, platform::Sorting_Layer::Item));
+        }
     lamp_ = &Add_Renderer("state_lamp", middle + platform::Vec3{0, lamp_height, 0}, platform::Sorting_Layer::Room);
     shown_state_ = room_->Cur_Room_state;
     lamp_->sprite = art::room_lamp(sprites, shown_state_);
@@ -61,9 +71,19 @@ void Room_View::Show_Outline() {
     furniture_->inner_outline_thickness = open ? 1.0f : room_->room_outline;
 }
 
+void Room_View::Show_Sleepers() {
+    const auto& cats = rest_room_->Contain_Cats;
+    for (size_t i = 0; i < sleepers_.size(); ++i) {
+        const Cat_Control* cat = i < cats.size() ? cats[i].get() : nullptr;
+        sleepers_[i]->sprite = cat ? asleep_ : platform::no_sprite;
+        if (cat && cat->Skin_Modle) sleepers_[i]->color = cat->Skin_Modle->Body_part.normal_color;
+    }
+}
+
 void Room_View::update() {
     if (!room_) return;
     Show_Outline();
+    if (rest_room_) Show_Sleepers();
     if (static_cast<int>(shelf_.size()) < room_->Temp_storage_Max_Count) Grow_Shelf();
     if (room_->Cur_Room_state != shown_state_) {
         shown_state_ = room_->Cur_Room_state;

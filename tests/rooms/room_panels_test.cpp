@@ -87,6 +87,12 @@ TEST_F(RoomPanels, RestPanelListsTheSleepersWithTheirPower) {
     EXPECT_EQ(first.name->text, cat->Data.Get_Cat_Name());
     EXPECT_FLOAT_EQ(first.power->fill_amount(), cat->power / cat->Max_power);
     EXPECT_NE(sleep_panel->more_text->text, "现在没有猫在休息");
+    // The sleepers lie in the beds: the room draws them while their own looks hide.
+    engine->step(platform::headless::frame_time);
+    size_t in_bed = 0;
+    for (platform::Game_Object* child : rest->object().children())
+        if (child->name == "sleeper") in_bed += child->get<platform::Sprite_Renderer>()->sprite != platform::no_sprite;
+    EXPECT_EQ(in_bed, std::min<size_t>(rest->Contain_Cats.size(), 3));
     EXPECT_EQ(sleep_panel->egg_mark->active_self(), rest->Cur_Creat_Egg != nullptr);
 }
 
