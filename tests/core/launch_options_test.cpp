@@ -29,6 +29,9 @@ TEST(LaunchOptionsTest, BadOptionsAreRefusedWithAReason) {
         {"--screenshot"},
         {"--screenshot", "a.png", "--scene", "Battle"},
         {"--screenshot", "a.png", "--frames", "0"},
+        {"--scene", "Game"},
+        {"--frames", "10"},
+        {"--headless", "--minutes", "5", "--frames", "10"},
         {"--check-data", "--asset-dir"},
     };
     for (const auto& args : bad) {
