@@ -3,6 +3,7 @@
 #include "art/cat_art.h"
 #include "art/room_art.h"
 #include "colony/Cat_Control.h"
+#include "core/Draw_Layers.h"
 #include "genetics/Cat_Modle.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
@@ -27,15 +28,15 @@ void Room_View::start() {
     auto& sprites = scene().engine().sprites();
     const platform::Vec3 floor = room_->Work_Position();
     const platform::Vec3 middle{object().position().x, floor.y, 0};
-    furniture_ = &Add_Renderer("furniture", middle + platform::Vec3{0, -furniture_drop, 0}, platform::Sorting_Layer::Room);
+    furniture_ = &Add_Renderer("furniture", middle + platform::Vec3{0, -furniture_drop, 0}, draw_layer::Room);
     furniture_->sprite = art::room_furniture(sprites, room_->rom_name);
     if ((rest_room_ = dynamic_cast<Sleep_Room*>(room_))) asleep_ = art::sleeping_cat_sprite(sprites);
     if (rest_room_)
         for (const platform::Vec2 bed : beds) {
             const platform::Vec3 at = furniture_->object().position() + platform::Vec3{bed.x, bed.y, 0};
-            sleepers_.push_back(&Add_Renderer("sleeper", at, platform::Sorting_Layer::Item));
+            sleepers_.push_back(&Add_Renderer("sleeper", at, draw_layer::Item));
         }
-    lamp_ = &Add_Renderer("state_lamp", middle + platform::Vec3{0, lamp_height, 0}, platform::Sorting_Layer::Room);
+    lamp_ = &Add_Renderer("state_lamp", middle + platform::Vec3{0, lamp_height, 0}, draw_layer::Room);
     shown_state_ = room_->Cur_Room_state;
     lamp_->sprite = art::room_lamp(sprites, shown_state_);
 
@@ -48,7 +49,7 @@ void Room_View::start() {
             display_.push_back(&Add_Renderer(
                 "display_place",
                 middle + platform::Vec3{(column - 2) * display_spacing, 0.6f + row * display_spacing, 0},
-                platform::Sorting_Layer::Item));
+                draw_layer::Item));
         }
     }
 }
@@ -58,7 +59,7 @@ void Room_View::Grow_Shelf() {
     const platform::Vec3 shelf = room_->storage->object().position();
     for (int i = static_cast<int>(shelf_.size()); i < room_->Temp_storage_Max_Count; ++i)
         shelf_.push_back(&Add_Renderer("shelf_item", shelf + platform::Vec3{shelf_spacing * static_cast<float>(i), 0, 0},
-                                       platform::Sorting_Layer::Item));
+                                       draw_layer::Item));
 }
 
 void Room_View::Show_Outline() {
