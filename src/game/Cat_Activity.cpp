@@ -9,7 +9,10 @@
 
 namespace {
 
-std::string room_text(const Room_Base* room) { return room ? enum_name(room->rom_name) : "?"; }
+std::string room_text(const Task_Room* room) {
+    const auto* kind = dynamic_cast<const Room_Base*>(room);
+    return kind ? enum_name(kind->rom_name) : "?";
+}
 
 bool accepts(const Cat_Control& cat, Work_Type work) { return cat.Get_Work_Priority(work) > 0; }
 
@@ -63,7 +66,7 @@ void set_doing(Cat_Activity& a, const Cat_Control& cat) {
             return;
         case Cat_State_type::Work: {
             a.doing_key = "working";
-            const Room_Base* room = cat.Cur_Work_Room ? cat.Cur_Work_Room : task ? task->Target_Room : nullptr;
+            const Task_Room* room = cat.Cur_Work_Room ? cat.Cur_Work_Room : task ? task->Target_Room : nullptr;
             a.doing = (cat.Cur_Work_Room ? "在" : "前往") + room_text(room) + "工作";
             return;
         }
@@ -73,7 +76,7 @@ void set_doing(Cat_Activity& a, const Cat_Control& cat) {
             return;
         case Cat_State_type::Learn: {
             a.doing_key = "learning";
-            const Room_Base* room = cat.Cur_Work_Room ? cat.Cur_Work_Room : task ? task->Target_Room : nullptr;
+            const Task_Room* room = cat.Cur_Work_Room ? cat.Cur_Work_Room : task ? task->Target_Room : nullptr;
             a.doing = (cat.Cur_Work_Room ? "在" : "前往") + room_text(room) + "学习";
             return;
         }
