@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "audio/Audio_Data_Table.h"
+#include "battle/Enemy_Data.h"
 #include "colony/Ship_Layout.h"
 #include "data/Material_Data_Table.h"
 #include "genetics/Cat_Color_Table.h"
@@ -21,6 +22,7 @@ struct Game_Tables {
     Cat_Name_Table names;
     Ship_Layout layout;
     Room_Data_Table room;
+    Enemy_Data_Table enemies;
 };
 
 // Reads every table into `tables`; the lines of every problem, empty when all loaded.
