@@ -8,6 +8,7 @@
 #include "rooms/Room_storage_point.h"
 #include "rooms/Sleep_Room.h"
 #include "rooms/Storage_Room.h"
+#include "rooms/reserch_Room.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ void Build_Rooms(platform::Scene& scene, const Ship_Layout& layout) {
     Storage_Room* store = Place<Storage_Room>(scene, root, layout, Room_name::仓库, false);
     Place<Creat_Room>(scene, root, layout, Room_name::自动生产, true);
     Place<Sleep_Room>(scene, root, layout, Room_name::休息室, true);
+    Place<reserch_Room>(scene, root, layout, Room_name::实验室, true);
     auto* stock = Storage_Manager::Instance();
     if (!stock) return;
     if (store) stock->all_storage = {store};
