@@ -2,10 +2,12 @@
 
 #include "rooms/Creat_Room.h"
 #include "rooms/Creat_panel.h"
+#include "rooms/Reserch_Panel.h"
 #include "rooms/Room_Tap.h"
 #include "rooms/Sleep_Room.h"
 #include "rooms/Sleep_panel.h"
 #include "rooms/Up_level_panel.h"
+#include "rooms/reserch_Room.h"
 #include "ui/UI_Manager.h"
 
 namespace {
@@ -32,6 +34,12 @@ void Build_Room_Panels(platform::Game_Object& canvas_root, UI_Manager& ui) {
         panel.Build(canvas_root, *rest);
         ui.panel_Bases.push_back(&panel);
         Add_Tap(*rest, Panel_name::Sleep, bay_half);
+    }
+    if (auto* lab = canvas_root.scene().find<reserch_Room>()) {
+        auto& panel = canvas_root.add<Reserch_Panel>();
+        panel.Build(canvas_root, *lab);
+        ui.panel_Bases.push_back(&panel);
+        Add_Tap(*lab, Panel_name::Reserch, bay_half);
     }
     auto& upgrade = canvas_root.add<Up_level_panel>();
     upgrade.Build(canvas_root);
