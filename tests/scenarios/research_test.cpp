@@ -102,9 +102,14 @@ TEST_F(ResearchScenario, ResearchAndAFetchInProgressSurviveASaveAndReload) {
     lab()->genes.Get_New_Gene(gene(Gene_Name::长寿));
     lab()->genes.Get_New_Gene(gene(Gene_Name::长寿));
     const int researched = owned(Gene_Name::长寿);
-    add_body(Enemy_Type::菜汪);
-    ASSERT_TRUE(run_until([&] { return lab()->Need_Body_task; }, 1));
-    // Saved the frame the fetch is published: the unit is promised, not yet picked up.
+    const DeadBody_Base body = add_body(Enemy_Type::菜汪);
+    Material_Data unit = game()->Get_Material_data(Material_type::尸体);
+    unit.Item_Code = body.hasCode;
+    unit.enemy_type = body.enemy_name;
+    // Saved while a hauler walks to fetch it: the unit is promised, not yet picked up.
+    for (int frame = 0; frame < 60 * 60 && stock()->Count_Of(unit) > 0; ++frame) engine->step(platform::headless::frame_time);
+    ASSERT_TRUE(lab()->Need_Body_task);
+    ASSERT_EQ(stock()->Count_Of(unit), 0);
     ArchiveData_manager::Instance()->Save_Game_Data();
 
     engine->load_scene_now("Game");
