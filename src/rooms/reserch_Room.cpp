@@ -369,6 +369,11 @@ void reserch_Room::Cancel_Number_Count(const Material_Data& need_material) {
     }
 }
 
+void reserch_Room::Up_Room_Level(const Room_Data& record) {
+    Room_Base::Up_Room_Level(record);
+    Max_Work_slider = record.Max_Work_slider;
+}
+
 void reserch_Room::Save_Room(AchiveData& archive) const {
     Reserch_Save_Data& record = archive.Reserch_room;
     record = Reserch_Save_Data{};

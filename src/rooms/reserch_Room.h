@@ -52,6 +52,8 @@ public:
     bool Complite_Work() override;
     void Cancel_Number_Count(const Material_Data& need_material) override;
     void Save_Room(AchiveData& archive) const override;
+    // A new level brings its own research bar, so higher levels finish sooner.
+    void Up_Room_Level(const Room_Data& record) override;
 
     // Progress of each specimen as a share of a full bar.
     float Body_Fraction() const { return Fraction(Reserch_Body_Process); }
