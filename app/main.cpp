@@ -7,9 +7,9 @@
 
 #include "core/ArchiveData_manager.h"
 #include "core/Launch_Options.h"
-#include "core/Run_Recorder.h"
-#include "core/Run_Report.h"
-#include "core/Scenes.h"
+#include "game/Run_Recorder.h"
+#include "game/Run_Report.h"
+#include "game/Scenes.h"
 #include "data/All_Tables.h"
 #include "data/Game_Tables.h"
 #include "data/Table_Loader.h"

@@ -8,14 +8,14 @@
 #include "colony/Task_Manager.h"
 #include "core/ArchiveData_manager.h"
 #include "core/EventManager.h"
-#include "core/Game_Manager.h"
+#include "game/Game_Manager.h"
 #include "data/Game_Tables.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/log.h"
 #include "platform/random.h"
-#include "rooms/Egg_Base.h"
+#include "core/Egg_Base.h"
 
 namespace {
 

@@ -6,16 +6,16 @@
 #include "colony/Cat_Control.h"
 #include "colony/Task_Manager.h"
 #include "core/EventManager.h"
-#include "core/Game_Manager.h"
-#include "core/Scenes.h"
+#include "game/Game_Manager.h"
+#include "game/Scenes.h"
 #include "data/Game_Tables.h"
-#include "genetics/Cat_Color_Table.h"
+#include "data/Cat_Color_Table.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/log.h"
 #include "platform/random.h"
-#include "rooms/Egg_Base.h"
+#include "core/Egg_Base.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "core/EventManager.h"
-#include "core/Scenes.h"
+#include "game/Scenes.h"
 #include "data/Game_Tables.h"
 #include "platform/engine.h"
 #include "platform/files.h"

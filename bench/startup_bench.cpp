@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/Scenes.h"
+#include "game/Scenes.h"
 #include "data/Game_Tables.h"
 #include "platform/engine.h"
 #include "platform/files.h"

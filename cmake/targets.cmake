@@ -34,6 +34,7 @@ function(starcats_test_folder folder)
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
   target_compile_definitions(${name} PRIVATE
     STARCATS_ASSET_DIR="${STARCATS_ASSET_DIR}"
+    STARCATS_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     STARCATS_FONT_PATH="${STARCATS_FONT_PATH}"
     STARCATS_BINARY="$<TARGET_FILE:starcats>")
   add_dependencies(${name} starcats)

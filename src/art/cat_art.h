@@ -5,8 +5,8 @@
 // to that shape, so stripes never spill past an ear. Pictures are painted from the
 // shape's proportions and registered by key, so each is painted once, when first
 // drawn.
-#include "genetics/Cat_Darw_Package.h"
-#include "genetics/Cat_Look_Art.h"
+#include "core/Cat_Darw_Package.h"
+#include "core/Cat_Look_Art.h"
 #include "platform/render/sprite_registry.h"
 
 namespace art {

@@ -1,7 +1,7 @@
 #pragma once
 // One icon per item kind, drawn for shelves, carried items and panels alike:
 // bold outlined shapes that read at 30 pixels, each kind in its own colour.
-#include "colony/Material_type.h"
+#include "core/Material_type.h"
 #include "platform/render/sprite_registry.h"
 
 namespace art {

@@ -3,7 +3,7 @@
 // kind, standing on the bay's floor, and the lamp that shows the room's state
 // (green working, grey stopped, red in error) so the player sees why a room waits.
 #include "platform/render/sprite_registry.h"
-#include "rooms/Room_types.h"
+#include "core/Room_types.h"
 
 namespace art {
 

@@ -1,7 +1,7 @@
 #pragma once
 // An enemy on screen: its kind's figure with a random body colour, and the red,
 // green and grey colour effects of being hurt, healed and killed.
-#include "battle/Enemy_Type.h"
+#include "core/Enemy_Type.h"
 #include "platform/math.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene.h"

@@ -2,7 +2,7 @@
 // An item lying on the floor until a cat carries it to storage: a product that
 // found no place on a shelf, a dropped load, battle loot. It only knows what it is
 // and where it lies; its take-item task lives in Task_Manager.
-#include "colony/Material_Data.h"
+#include "core/Material_Data.h"
 #include "platform/scene.h"
 #include "platform/sprite.h"
 

@@ -6,7 +6,7 @@
 #include "colony/Node_Manager.h"
 #include "colony/Task_Manager.h"
 #include "core/EventManager.h"
-#include "core/Game_Manager.h"
+#include "colony/Colony_Driver.h"
 #include "genetics/Cat_Modle.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
@@ -15,7 +15,7 @@
 #include "platform/physics_layers.h"
 #include "platform/random.h"
 #include "platform/render/sprite_renderer.h"
-#include "rooms/Egg_Base.h"
+#include "core/Egg_Base.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Sleep_Room.h"
 
@@ -51,8 +51,8 @@ Sleep_Room* rest_room() {
 }
 
 bool dont_sleep() {
-    auto* game = Game_Manager::Instance();
-    return game && game->dont_sleep;
+    const Colony_Driver* driver = Colony_Driver::Current();
+    return driver && driver->Power_Never_Runs_Out();
 }
 
 }  // namespace
@@ -295,7 +295,7 @@ void Cat_Control::Set_Stop(bool stop) {
 void Cat_Control::Dead_Action() {
     Cancle_Cur_Work(false);
     EventManager::instatnce().InvokEvent<Cat_Control*>("Dead_Cat_Action", this);
-    if (auto* game = Game_Manager::Instance()) std::erase(game->All_Cat, this);
+    if (auto* driver = Colony_Driver::Current()) driver->Remove_From_Roster(this);
     scene().destroy(object());
 }
 

@@ -11,9 +11,9 @@
 
 #include "colony/Cat_Data.h"
 #include "colony/Cat_State_type.h"
-#include "colony/Material_Data.h"
-#include "colony/Work_Type.h"
-#include "genetics/Gene_Data.h"
+#include "core/Material_Data.h"
+#include "core/Work_Type.h"
+#include "core/Gene_Data.h"
 #include "platform/scene.h"
 
 namespace platform {

@@ -7,7 +7,7 @@
 #include "colony/Node_Manager.h"
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
-#include "core/Game_Manager.h"
+#include "colony/Colony_Driver.h"
 #include "genetics/Cat_Modle.h"
 #include "platform/log.h"
 #include "rooms/Room_Base.h"
@@ -327,7 +327,8 @@ void Cat_Control::Hide_Proter_item() {
 
 void Cat_Control::abanden_Proter_Item() {
     if (had_Item)
-        if (auto* game = Game_Manager::Instance())
-            for (const auto& item : Contain_Material_Item) game->Spawn_abanden_Item(item, object().position(), Cur_level_number);
+        if (auto* driver = Colony_Driver::Current())
+            for (const auto& item : Contain_Material_Item)
+                driver->Spawn_abanden_Item(item, object().position(), Cur_level_number);
     Hide_Proter_item();
 }

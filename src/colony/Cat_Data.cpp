@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "colony/Identity_Code.h"
+#include "core/Identity_Code.h"
 
 Cat_Data::Cat_Data() : Cat_code(next_identity_code()) {
     zhihui_value_Base.inite_value(100);

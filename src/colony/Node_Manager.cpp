@@ -6,7 +6,7 @@
 
 #include "colony/level_trigger.h"
 #include "data/Game_Tables.h"
-#include "genetics/Mask_Trigger.h"
+#include "colony/Mask_Trigger.h"
 #include "platform/log.h"
 #include "platform/physics_collider.h"
 #include "platform/physics_layers.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "colony/Node.h"
-#include "colony/Ship_Layout.h"
+#include "data/Ship_Layout.h"
 #include "core/SigleManger.h"
 
 class Node_Manager : public SigleManger_Mono<Node_Manager> {

@@ -5,7 +5,7 @@
 
 #include "core/AchiveData.h"
 #include "core/EventManager.h"
-#include "core/Game_Manager.h"
+#include "data/Game_Tables.h"
 #include "platform/log.h"
 #include "rooms/Storage_Room.h"
 
@@ -96,9 +96,7 @@ void Storage_Manager::Get_out_Material(const Material_Data& item) {
 }
 
 int Storage_Manager::Get_Material_Count(Material_type kind) const {
-    auto* game = Game_Manager::Instance();
-    if (!game) return 0;
-    return Count_Of(game->Get_Material_data(kind));
+    return Count_Of(game_tables().material.Get_Material_data(kind));
 }
 
 platform::Sprite_Id Storage_Manager::Get_Material_sprite(const Material_Data& item) const {
@@ -119,7 +117,7 @@ void Storage_Manager::Remove_Egg(const Egg_Base* egg) {
                               [egg](const std::shared_ptr<Egg_Base>& e) { return e.get() == egg; });
     if (found == Game_All_Egg.end()) return;
     Material_Data record;
-    if (auto* game = Game_Manager::Instance()) record = game->Get_Material_data(Material_type::卵);
+    record = game_tables().material.Get_Material_data(Material_type::卵);
     record.Item_Code = egg->HashCode;
     Game_All_Egg.erase(found);
     if (panel.Remove_egg) panel.Remove_egg(record);

@@ -9,12 +9,12 @@
 #include <tuple>
 #include <vector>
 
-#include "colony/Material_Data.h"
+#include "core/Material_Data.h"
 #include "core/SigleManger.h"
-#include "genetics/DeadBody_Base.h"
-#include "genetics/Gene_Egg_Base.h"
+#include "core/DeadBody_Base.h"
+#include "core/Gene_Egg_Base.h"
 #include "platform/sprite.h"
-#include "rooms/Egg_Base.h"
+#include "core/Egg_Base.h"
 
 class Storage_Room;
 struct AchiveData;

@@ -7,7 +7,7 @@
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
 #include "core/AchiveData.h"
-#include "core/Game_Manager.h"
+#include "colony/Colony_Driver.h"
 #include "platform/log.h"
 #include "rooms/Room_Base.h"
 
@@ -256,7 +256,7 @@ platform::Vec3 Task_Manager::Choice_Point(const Task_data& task) const {
 
 void Task_Manager::update() {
     if (Is_Stop) return;
-    auto* game = Game_Manager::Instance();
+    auto* game = Colony_Driver::Current();
     if (!game) return;
     if (Event_Task) {
         if (!Event_Tasl_Data || Not_Work_Cat) return;
@@ -280,7 +280,7 @@ void Task_Manager::update() {
 
 void Task_Manager::Public_idle_Task() {
     Task_data* task = IdleTask_pool.front();
-    auto* game = Game_Manager::Instance();
+    auto* game = Colony_Driver::Current();
     if (!task || !game) return;
     const Cat_Choice choice = game->Choose_Cat(task->need_work_type, Choice_Point(*task));
     Serve_Front(task, choice.cat, choice.accepted);
@@ -311,7 +311,7 @@ void Task_Manager::Serve_Front(Task_data* task, Cat_Control* cat, bool someone_a
 }
 
 bool Task_Manager::Set_Cat_Task(Task_data* task) {
-    auto* game = Game_Manager::Instance();
+    auto* game = Colony_Driver::Current();
     if (!task || !game) return false;
     return Give_Task(task, game->Get_Priority_Cat(task->need_work_type, Choice_Point(*task)));
 }

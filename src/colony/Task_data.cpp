@@ -4,7 +4,7 @@
 #include "colony/Abanden_Item.h"
 #include "colony/Cat_Control.h"
 #include "colony/Task_Manager.h"
-#include "core/Game_Manager.h"
+#include "colony/Colony_Driver.h"
 #include "platform/log.h"
 #include "rooms/Room_Base.h"
 
@@ -64,8 +64,8 @@ bool Task_data::Target_Room_Exter(Cat_Control* cat) {
             Audio_Manager::Play(Audio_Type::角色, "角色_物品放置");
             // A refused unit is put down where the hauler stands rather than lost.
             if (target->Inter_Action(material_data)) return true;
-            if (auto* game = Game_Manager::Instance())
-                game->Spawn_abanden_Item(material_data, target->Inter_Position(), target->Cur_level_number);
+            if (auto* driver = Colony_Driver::Current())
+                driver->Spawn_abanden_Item(material_data, target->Inter_Position(), target->Cur_level_number);
             return false;
         default:
             return true;

@@ -9,9 +9,9 @@
 #include <functional>
 #include <vector>
 
-#include "colony/Material_Data.h"
+#include "core/Material_Data.h"
 #include "colony/Task_Type.h"
-#include "colony/Work_Type.h"
+#include "core/Work_Type.h"
 #include "platform/handle.h"
 #include "platform/math.h"
 

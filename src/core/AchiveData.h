@@ -4,16 +4,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "colony/Material_Data.h"
+#include "core/Material_Data.h"
 #include "core/Cat_Save_Data.h"
 #include "core/Event_save_data.h"
 #include "core/Room_Save_Dat.h"
-#include "genetics/DeadBody_Base.h"
-#include "genetics/Gene_Data.h"
-#include "genetics/Gene_Egg_Base.h"
+#include "core/DeadBody_Base.h"
+#include "core/Gene_Data.h"
+#include "core/Gene_Egg_Base.h"
 #include "platform/math.h"
-#include "rooms/Egg_Base.h"
-#include "starmap/Ship_Data.h"
+#include "core/Egg_Base.h"
+#include "core/Ship_Data.h"
 
 struct AchiveData {
     float Bgm_Volume = 1;

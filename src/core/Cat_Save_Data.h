@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "genetics/Cat_Darw_Package.h"
-#include "genetics/Gene_Data.h"
+#include "core/Cat_Darw_Package.h"
+#include "core/Gene_Data.h"
 #include "platform/math.h"
 
 struct Cat_Save_Data {

@@ -2,7 +2,7 @@
 // The random-event director's state in the save, with the meteor breach's part.
 #include <cstdint>
 
-#include "events/Event_type.h"
+#include "core/Event_type.h"
 
 struct Event_save_data {
     Event_type type = Event_type::Null;

@@ -3,18 +3,18 @@
 // has them; a derived record lists its base first. One list per record serves
 // both directions (see core/Json_Io.h), and table loaders reuse the lists of the
 // records their rows share with the save (genes, items).
-#include "colony/Material_Data.h"
+#include "core/Material_Data.h"
 #include "core/AchiveData.h"
 #include "core/Cat_Save_Data.h"
 #include "core/Event_save_data.h"
 #include "core/Room_Save_Dat.h"
-#include "genetics/Cat_Darw_Package.h"
-#include "genetics/DeadBody_Base.h"
-#include "genetics/Gene_Data.h"
-#include "genetics/Gene_Egg_Base.h"
-#include "rooms/Egg_Base.h"
-#include "rooms/Formula_Data.h"
-#include "starmap/Ship_Data.h"
+#include "core/Cat_Darw_Package.h"
+#include "core/DeadBody_Base.h"
+#include "core/Gene_Data.h"
+#include "core/Gene_Egg_Base.h"
+#include "core/Egg_Base.h"
+#include "core/Formula_Data.h"
+#include "core/Ship_Data.h"
 
 template <class V>
 void describe(V& v, Material_Data& r) {

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "colony/Material_Data.h"
-#include "genetics/DeadBody_Base.h"
-#include "genetics/Gene_Egg_Base.h"
-#include "rooms/Formula_Data.h"
+#include "core/Material_Data.h"
+#include "core/DeadBody_Base.h"
+#include "core/Gene_Egg_Base.h"
+#include "core/Formula_Data.h"
 
 struct Room_Save_Dat {
     int32_t Cur_level = 0;

@@ -3,7 +3,7 @@
 // patterns with their colours and marking, one accessory per accessory name in
 // their order, and the whole-cat skins built from the table's own shapes.
 // Pictures are painted later, from these descriptions, by the cat art.
-#include "genetics/Cat_Color_Table.h"
+#include "data/Cat_Color_Table.h"
 
 class Json_Reader;
 

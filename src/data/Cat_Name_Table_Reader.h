@@ -1,7 +1,7 @@
 #pragma once
 // The name table asset: two non-empty lists of name parts. A part may not contain
 // "_", since the egg splits a drawn name at it.
-#include "genetics/Cat_Name_Table.h"
+#include "data/Cat_Name_Table.h"
 
 class Json_Reader;
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/Enemy_Data.h"
-#include "genetics/Gene_Data_Table.h"
+#include "data/Enemy_Data.h"
+#include "data/Gene_Data_Table.h"
 
 class Json_Reader;
 

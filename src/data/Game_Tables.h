@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "audio/Audio_Data_Table.h"
-#include "battle/Enemy_Data.h"
-#include "colony/Ship_Layout.h"
+#include "data/Enemy_Data.h"
+#include "data/Ship_Layout.h"
 #include "data/Material_Data_Table.h"
-#include "genetics/Cat_Color_Table.h"
-#include "genetics/Cat_Name_Table.h"
-#include "genetics/Gene_Data_Table.h"
-#include "rooms/Room_Data.h"
+#include "data/Cat_Color_Table.h"
+#include "data/Cat_Name_Table.h"
+#include "data/Gene_Data_Table.h"
+#include "data/Room_Data.h"
 
 struct Game_Tables {
     Material_Data_Table material;

@@ -5,7 +5,7 @@
 // harmful names (笨猫 onwards) and only they of rarity Bad, each with a non-zero
 // Value_1 (removing one reverses it, and three divide by it), the battle skill
 // names of kind Skill, incubation times not below 0.
-#include "genetics/Gene_Data_Table.h"
+#include "data/Gene_Data_Table.h"
 
 class Json_Reader;
 

@@ -87,8 +87,29 @@ void read_starting_stock(const Json_Reader& list, Material_Data_Table& table) {
 
 }  // namespace
 
+std::array<int, Material_type_count> Material_Data_Table::Unindexed() {
+    std::array<int, Material_type_count> rows{};
+    rows.fill(no_row);
+    return rows;
+}
+
+void Material_Data_Table::Index_Kinds() {
+    row_of_kind = Unindexed();
+    for (size_t i = material_Datas.size(); i-- > 0;) {
+        const auto kind = static_cast<size_t>(material_Datas[i].material_Type);
+        if (kind < row_of_kind.size()) row_of_kind[kind] = static_cast<int>(i);
+    }
+}
+
+Material_Data Material_Data_Table::Get_Material_data(Material_type type) const {
+    const auto kind = static_cast<size_t>(type);
+    if (kind >= row_of_kind.size() || row_of_kind[kind] == no_row) return Material_Data{};
+    return material_Datas[static_cast<size_t>(row_of_kind[kind])];
+}
+
 void read_table(const Json_Reader& root, Material_Data_Table& table) {
     if (!root.expect_object()) return;
     read_items(root.child("material_Datas"), table);
     read_starting_stock(root.child("New_Game_Material"), table);
+    table.Index_Kinds();
 }

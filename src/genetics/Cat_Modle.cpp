@@ -1,7 +1,7 @@
 #include "genetics/Cat_Modle.h"
 
 #include "art/cat_art.h"
-#include "core/Game_Manager.h"
+#include "data/Game_Tables.h"
 #include "platform/engine.h"
 #include "platform/render/render_world.h"
 #include "platform/tween.h"
@@ -55,9 +55,7 @@ void Cat_Modle::awake() {
 }
 
 const Cat_Color_Table* Cat_Modle::look_table() const {
-    if (table) return table;
-    auto* game = Game_Manager::Instance();
-    return game ? game->Cat_Color_Table : nullptr;
+    return table ? table : &game_tables().looks;
 }
 
 void Cat_Modle::Set_Model(Cat_Modle_Part& part, const Mode_sprte& shape) {

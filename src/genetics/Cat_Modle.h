@@ -6,7 +6,7 @@
 // own colour, so that tints (the plague) and flashes (battle) can be undone.
 #include <array>
 
-#include "genetics/Cat_Color_Table.h"
+#include "data/Cat_Color_Table.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene.h"

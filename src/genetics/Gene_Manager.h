@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/SigleManger.h"
-#include "genetics/Gene_Data_Table.h"
+#include "data/Gene_Data_Table.h"
 
 class Gene_Manager : public SigleManger<Gene_Manager> {
 public:

@@ -3,7 +3,7 @@
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
 #include "core/AchiveData.h"
-#include "core/Game_Manager.h"
+#include "data/Game_Tables.h"
 #include "platform/log.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Room_storage_point.h"
@@ -12,15 +12,13 @@
 void Creat_Room::Inite_Room_Data(const AchiveData& archive) {
     const Creat_Save_Data& saved = archive.creat_room;
     auto* rooms = Room_Manager::Instance();
-    auto* game = Game_Manager::Instance();
     const Room_Data record =
         rooms ? rooms->room_data_table.Get_Room_Data(saved.Cur_level, Room_name::自动生产) : Room_Data{};
     Inite_Base(record, saved.Cur_level, 0, start_function_time);
-    if (game) {
-        verager_data = game->Get_Material_data(Material_type::像菜的东西);
-        battary_data = game->Get_Material_data(Material_type::电池);
-        oil_data = game->Get_Material_data(Material_type::初级燃料);
-    }
+    const Material_Data_Table& items = game_tables().material;
+    verager_data = items.Get_Material_data(Material_type::像菜的东西);
+    battary_data = items.Get_Material_data(Material_type::电池);
+    oil_data = items.Get_Material_data(Material_type::初级燃料);
     if (rooms) {
         verage_creat_effecty = rooms->room_data_table.veragee_effect;
         battary_creat_effecty = rooms->room_data_table.Battary_effect;

@@ -37,6 +37,9 @@ public:
     Creat_Room() { rom_name = Room_name::自动生产; }
     void update() override { State_Logic(); }
 
+    // The other overloads keep the base's behaviour.
+    using Room_Base::Exter_Action;
+    using Room_Base::Inite_Room_Data;
     void Inite_Room_Data(const AchiveData& archive) override;
     void Set_AciData(const AchiveData& archive) override;
     void Work_State() override;

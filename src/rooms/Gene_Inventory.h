@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "genetics/Gene_Data.h"
-#include "genetics/Gene_Data_Table.h"
+#include "core/Gene_Data.h"
+#include "data/Gene_Data_Table.h"
 
 struct Gene_Item {
     Gene_Data Data;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "audio/Audio_Manager.h"
-#include "battle/Enemy_Type.h"
+#include "core/Enemy_Type.h"
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
 #include "platform/engine.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "genetics/Cat_Darw_Package.h"
+#include "core/Cat_Darw_Package.h"
 #include "platform/handle.h"
 #include "platform/widgets/widgets.h"
 #include "ui/Color_Patter.h"

@@ -5,7 +5,7 @@
 
 #include "audio/Audio_Manager.h"
 #include "colony/Cat_Control.h"
-#include "core/Game_Manager.h"
+#include "colony/Colony_Driver.h"
 #include "genetics/Gene_Manager.h"
 #include "rooms/Reserch_Panel.h"
 #include "rooms/Room_Panel_Build.h"
@@ -96,8 +96,8 @@ void Reserch_Panel::Build_Cat_Page(platform::Game_Object& page) {
 }
 
 std::vector<Cat_Control*> Reserch_Panel::Colony_Cats() const {
-    auto* game = Game_Manager::Instance();
-    return game ? game->All_Cat : std::vector<Cat_Control*>{};
+    const Colony_Driver* driver = Colony_Driver::Current();
+    return driver ? driver->Roster() : std::vector<Cat_Control*>{};
 }
 
 void Reserch_Panel::Show_Cats() {

@@ -5,7 +5,6 @@
 
 #include "audio/Audio_Manager.h"
 #include "colony/Storage_Manager.h"
-#include "core/Game_Manager.h"
 #include "data/Game_Tables.h"
 #include "platform/random.h"
 #include "rooms/Reserch_Panel.h"

@@ -8,7 +8,8 @@
 #include "colony/Task_Manager.h"
 #include "core/AchiveData.h"
 #include "core/EventManager.h"
-#include "core/Game_Manager.h"
+#include "data/Game_Tables.h"
+#include "colony/Colony_Driver.h"
 #include "platform/log.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Room_storage_point.h"
@@ -58,8 +59,7 @@ void Room_Base::Inite_Base(const Room_Data& record, int level, float function_ef
     Function_Efficiency = function_efficiency;
     Function_Time = function_time;
     Max_Function_Time = start_function_time;
-    auto* game = Game_Manager::Instance();
-    Need_Material_Data = game ? game->Get_Material_data(Need_Material_type) : Material_Data{};
+    Need_Material_Data = game_tables().material.Get_Material_data(Need_Material_type);
     Cur_Room_state = Room_state_type::stop_state;
 }
 
@@ -101,8 +101,8 @@ void Room_Base::Check_Room_Construction() {
         return;
     }
     if (Cur_Matterial_Count > 0 || Function_Time > 0) {
-        auto* game = Game_Manager::Instance();
-        if (game && game->Get_Idle_Cat_Count() >= 1) Ask_For_Workers(need_work_type);
+        auto* driver = Colony_Driver::Current();
+        if (driver && driver->Get_Idle_Cat_Count() >= 1) Ask_For_Workers(need_work_type);
         if (Worker_Count() >= Need_Worker_Count) {
             Cur_Room_state = Room_state_type::work_state;
             if (Function_Time <= 0) {
@@ -298,7 +298,7 @@ void Room_Base::Update_Function_promote() {
 }
 
 void Room_Base::Drop_At_Room(const Material_Data& item) {
-    if (auto* game = Game_Manager::Instance()) game->Spawn_abanden_Item(item, Inter_Position(), Cur_level_number);
+    if (auto* driver = Colony_Driver::Current()) driver->Spawn_abanden_Item(item, Inter_Position(), Cur_level_number);
 }
 
 void Room_Base::Write_Save(Room_Save_Dat& record) const {

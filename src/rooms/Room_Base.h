@@ -7,15 +7,15 @@
 // widgets; panels call into rooms.
 #include <vector>
 
-#include "colony/Material_Data.h"
-#include "colony/Work_Type.h"
+#include "core/Material_Data.h"
+#include "core/Work_Type.h"
 #include "platform/handle.h"
 #include "platform/math.h"
 #include "platform/scene.h"
 #include "platform/sprite.h"
-#include "rooms/Room_Data.h"
+#include "data/Room_Data.h"
 #include "rooms/Room_storage_point.h"
-#include "rooms/Room_types.h"
+#include "core/Room_types.h"
 
 class Cat_Control;
 struct AchiveData;

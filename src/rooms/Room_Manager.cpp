@@ -2,8 +2,12 @@
 
 #include "data/Game_Tables.h"
 #include "platform/log.h"
+#include "ui/UI_Manager.h"
 
-void Room_Manager::Inite_Instance() { room_data_table = game_tables().room; }
+void Room_Manager::Inite_Instance() {
+    room_data_table = game_tables().room;
+    Link();
+}
 
 void Room_Manager::Register(Room_Base* room) {
     if (!room_dict.emplace(room->rom_name, room).second)
@@ -33,5 +37,12 @@ void Room_Manager::Update_all_room_info() {
 }
 
 void Room_Manager::Room_Level_Changed(const Room_Base& room) {
-    if (level_up_listener) level_up_listener(room.rom_name, room.Room_Level);
+    if (auto* ui = UI_Manager::Instance())
+        if (Panel_Base* panel = ui->Get_Panel(room.rom_name)) panel->Up_level_action(room.Room_Level);
+}
+
+std::optional<float> Room_Manager::Work_Time_Fraction(Room_name name) const {
+    const Room_Base* room = Get_Room<Room_Base>(name);
+    if (!room) return std::nullopt;
+    return room->Function_Time / room->Max_Function_Time;
 }

@@ -2,22 +2,20 @@
 // The registry of the ship's rooms by kind and the holder of the room level
 // table. At start-up it brings the rooms up from the archive, storage first,
 // because every other room reads the stock while it initialises.
-#include <functional>
 #include <map>
 #include <vector>
 
 #include "core/SigleManger.h"
 #include "rooms/Room_Base.h"
-#include "rooms/Room_Data.h"
+#include "data/Room_Data.h"
+#include "ui/Room_Status.h"
 
-class Room_Manager : public SigleManger_Mono<Room_Manager> {
+class Room_Manager : public SigleManger_Mono<Room_Manager>, public Room_Status {
 public:
     Room_Data_Table room_data_table;
     std::vector<Room_Base*> all_room;
     Room_Base* stone_room = nullptr;
     std::map<Room_name, Room_Base*> room_dict;
-    // The interface's answer to a room that gained a level (its panel hides the upgrade button).
-    std::function<void(Room_name, int)> level_up_listener;
 
     void inite_room(const AchiveData& archive);
     void Set_Achidata(const AchiveData& archive);
@@ -30,7 +28,10 @@ public:
         auto found = room_dict.find(name);
         return found == room_dict.end() ? nullptr : dynamic_cast<T*>(found->second);
     }
+    // A room that gained a level: its panel hides the upgrade button.
     void Room_Level_Changed(const Room_Base& room);
+    std::optional<float> Work_Time_Fraction(Room_name room) const override;
+    void on_destroy() override { Unlink(); }
 
 protected:
     void Inite_Instance() override;

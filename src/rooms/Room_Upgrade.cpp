@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "colony/Storage_Manager.h"
-#include "core/Game_Manager.h"
+#include "data/Game_Tables.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Storage_Room.h"
 
@@ -14,15 +14,14 @@ bool Upgrade_Offer::affordable() const {
 std::optional<Upgrade_Offer> Upgrade_Offer_For(Room_name kind, int level) {
     auto* rooms = Room_Manager::Instance();
     auto* stock = Storage_Manager::Instance();
-    auto* game = Game_Manager::Instance();
-    if (!rooms || !stock || !game || level > 1 || !rooms->Get_Room<Room_Base>(kind)) return std::nullopt;
+    if (!rooms || !stock || level > 1 || !rooms->Get_Room<Room_Base>(kind)) return std::nullopt;
     const Room_Data* next = rooms->room_data_table.Find_Room_Data(level + 1, kind);
     if (!next) return std::nullopt;
     Upgrade_Offer offer{*next, {}};
     for (const auto& [type, need] : {std::pair{Material_type::类金属, next->Iron_count},
                                      std::pair{Material_type::珍质, next->diadamage_count}}) {
         if (need <= 0) continue;
-        const Material_Data item = game->Get_Material_data(type);
+        const Material_Data item = game_tables().material.Get_Material_data(type);
         offer.costs.push_back({item, need, stock->Count_Of(item)});
     }
     return offer;

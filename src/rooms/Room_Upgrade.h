@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "colony/Material_Data.h"
-#include "rooms/Room_Data.h"
+#include "core/Material_Data.h"
+#include "data/Room_Data.h"
 
 class Room_Base;
 

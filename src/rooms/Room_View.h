@@ -6,7 +6,7 @@
 
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene.h"
-#include "rooms/Room_types.h"
+#include "core/Room_types.h"
 
 class Room_Base;
 class Storage_Room;

@@ -4,7 +4,7 @@
 // shows what lies there.
 #include <vector>
 
-#include "colony/Material_Data.h"
+#include "core/Material_Data.h"
 #include "platform/scene.h"
 #include "platform/sprite.h"
 

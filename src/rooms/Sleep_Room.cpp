@@ -7,7 +7,7 @@
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
 #include "core/AchiveData.h"
-#include "core/Game_Manager.h"
+#include "data/Game_Tables.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "rooms/Room_Manager.h"
@@ -149,8 +149,7 @@ int Sleep_Room::Draw_Parent(int skip) const {
 }
 
 Material_Data Sleep_Room::Egg_Item(const Egg_Base& egg) const {
-    auto* game = Game_Manager::Instance();
-    Material_Data item = game ? game->Get_Material_data(Material_type::卵) : Material_Data{};
+    Material_Data item = game_tables().material.Get_Material_data(Material_type::卵);
     item.material_Type = Material_type::卵;
     item.Item_Code = egg.HashCode;
     return item;

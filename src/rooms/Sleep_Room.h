@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/AchiveData.h"
-#include "rooms/Egg_Base.h"
+#include "core/Egg_Base.h"
 #include "rooms/Room_Base.h"
 
 class Sleep_Room : public Room_Base {
@@ -35,6 +35,10 @@ public:
     Sleep_Room() { rom_name = Room_name::休息室; }
     void update() override;
 
+    // The other overloads keep the base's behaviour.
+    using Room_Base::Exter_Action;
+    using Room_Base::Inite_Room_Data;
+    using Room_Base::Inter_Action;
     void Inite_Room_Data(const AchiveData& archive) override;
     void Set_AciData(const AchiveData& archive) override;
     void Up_Room_Level(const Room_Data& record) override;

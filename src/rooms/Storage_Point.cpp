@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "colony/Storage_Manager.h"
-#include "core/Game_Manager.h"
+#include "data/Game_Tables.h"
 
 storage_image::storage_image(int count_, Display_Place* place_) : place(place_) { Set_Count(count_); }
 
@@ -30,8 +30,7 @@ storage_image* Storage_Point::Take_Place(Material_type kind, int count) {
     Display_Place* place = Material_modle.front();
     Material_modle.erase(Material_modle.begin());
     auto* storage = Storage_Manager::Instance();
-    auto* game = Game_Manager::Instance();
-    if (storage && game) place->sprite = storage->Get_Material_sprite(game->Get_Material_data(kind));
+    if (storage) place->sprite = storage->Get_Material_sprite(game_tables().material.Get_Material_data(kind));
     return &mater_dict.insert_or_assign(kind, storage_image(count, place)).first->second;
 }
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "colony/Material_type.h"
+#include "core/Material_type.h"
 #include "platform/math.h"
 #include "platform/sprite.h"
 

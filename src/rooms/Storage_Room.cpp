@@ -2,7 +2,7 @@
 
 #include "colony/Storage_Manager.h"
 #include "core/AchiveData.h"
-#include "core/Game_Manager.h"
+#include "data/Game_Tables.h"
 #include "data/Material_Data_Table.h"
 #include "rooms/Room_Manager.h"
 
@@ -19,15 +19,15 @@ void Storage_Room::Inite_Room_Data(const AchiveData& archive) {
     Max_Egg_Count = static_cast<int>(Data.Other_value);
 
     auto* stock = Storage_Manager::Instance();
-    auto* game = Game_Manager::Instance();
-    if (!stock || !game || !game->material_Data_Table) return;
+    if (!stock) return;
+    const Material_Data_Table& items = material_Data_Table ? *material_Data_Table : game_tables().material;
     for (const Egg_Base& egg : archive.Game_all_egg) stock->Game_All_Egg.push_back(std::make_shared<Egg_Base>(egg));
     for (const DeadBody_Base& body : archive.Game_all_dead_body) stock->Game_All_DeadBody.push_back(body);
     for (const Gene_Egg_Base& gene_egg : archive.Game_all_gene_egg) stock->Game_All_Gene_Egg.push_back(gene_egg);
     for (const Material_Count& saved : archive.Storage_stack) Set_Material_count(saved.Material, saved.Count);
     if (archive.Had_Shop_AchiData) return;
-    for (const Need_Material_data& start : game->material_Data_Table->New_Game_Material)
-        for (int i = 0; i < start.Spawn_Count; ++i) Inter_Action(game->Get_Material_data(start.material_Type));
+    for (const Need_Material_data& start : items.New_Game_Material)
+        for (int i = 0; i < start.Spawn_Count; ++i) Inter_Action(items.Get_Material_data(start.material_Type));
 }
 
 void Storage_Room::Up_Room_Level(const Room_Data& record) {

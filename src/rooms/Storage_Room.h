@@ -6,17 +6,24 @@
 #include "rooms/Room_Base.h"
 #include "rooms/Storage_Point.h"
 
+struct Material_Data_Table;
+
 class Storage_Room : public Room_Base {
 public:
     Storage_Point storage_Point;
     bool All_Max = false;  // nothing sets it: ordinary items have no upper limit
     int Max_Egg_Count = 0;
+    // The item table the starting stock comes from; the game's when unset.
+    const Material_Data_Table* material_Data_Table = nullptr;
 
     // Every kind that the display can show has a place.
     static constexpr int display_places = 13;
 
     Storage_Room() { rom_name = Room_name::仓库; }
     void awake() override;
+    // The other overloads keep the base's behaviour.
+    using Room_Base::Exter_Action;
+    using Room_Base::Inite_Room_Data;
     void Inite_Room_Data(const AchiveData& archive) override;
     void Up_Room_Level(const Room_Data& record) override;
     bool Inter_Action(const std::vector<Material_Data>& items) override;

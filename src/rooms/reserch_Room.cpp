@@ -8,7 +8,7 @@
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
-#include "core/Game_Manager.h"
+#include "colony/Colony_Driver.h"
 #include "data/Game_Tables.h"
 #include "genetics/Gene_Manager.h"
 #include "platform/log.h"
@@ -18,9 +18,11 @@
 
 namespace {
 
-Material_Data Record_Of(Material_type kind) {
-    auto* game = Game_Manager::Instance();
-    return game ? game->Get_Material_data(kind) : Material_Data{};
+Material_Data Record_Of(Material_type kind) { return game_tables().material.Get_Material_data(kind); }
+
+size_t Colony_Size() {
+    const Colony_Driver* driver = Colony_Driver::Current();
+    return driver ? driver->Roster().size() : 0;
 }
 
 Storage_Room* Store() {
@@ -131,8 +133,8 @@ void reserch_Room::Check_Room_Construction() {
         Cur_Room_state = Room_state_type::error_state;
         return;
     }
-    auto* game = Game_Manager::Instance();
-    if (game && game->Get_Idle_Cat_Count() >= 1) Ask_For_Workers(need_work_type);
+    auto* driver = Colony_Driver::Current();
+    if (driver && driver->Get_Idle_Cat_Count() >= 1) Ask_For_Workers(need_work_type);
     if (Worker_Count() < Need_Worker_Count) return;
     Cur_Room_state = Room_state_type::work_state;
     if (Function_Time <= 0) {
@@ -392,9 +394,8 @@ void reserch_Room::Save_Room(AchiveData& archive) const {
 
 bool reserch_Room::Can_Creat_Egg() const {
     auto* stock = Storage_Manager::Instance();
-    auto* game = Game_Manager::Instance();
     if (stock && stock->Get_Egg_IS_MAX()) return false;
-    return !game || static_cast<int>(game->All_Cat.size()) < max_colony_cats;
+    return static_cast<int>(Colony_Size()) < max_colony_cats;
 }
 
 std::shared_ptr<Egg_Base> reserch_Room::Set_New_Egg(const std::vector<Gene_Data>& egg_gene,
@@ -452,10 +453,9 @@ bool reserch_Room::Sterilise(Cat_Control& cat) {
 }
 
 bool reserch_Room::Dissolve(Cat_Control& cat) {
-    auto* game = Game_Manager::Instance();
     auto* stock = Storage_Manager::Instance();
     Storage_Room* store = Store();
-    if (!game || !stock || !store || game->All_Cat.size() <= 1) return false;
+    if (!stock || !store || Colony_Size() <= 1) return false;
     Play_UI("UI_大按钮通用");
     Gene_Egg_Base egg;
     egg.inite_Gene_Egg(cat.gene_Datas, cat.Data.Get_Cat_Name());

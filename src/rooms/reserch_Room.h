@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "core/AchiveData.h"
-#include "genetics/Cat_Darw_Package.h"
-#include "genetics/DeadBody_Base.h"
-#include "genetics/Gene_Egg_Base.h"
-#include "rooms/Egg_Base.h"
+#include "core/Cat_Darw_Package.h"
+#include "core/DeadBody_Base.h"
+#include "core/Gene_Egg_Base.h"
+#include "core/Egg_Base.h"
 #include "rooms/Gene_Inventory.h"
 #include "rooms/Room_Base.h"
 
@@ -41,6 +41,7 @@ public:
     void update() override;
 
     void Inite_Room_Data(const AchiveData& archive) override;
+    using Room_Base::Inite_Room_Data;
     void Set_AciData(const AchiveData& archive) override;
     void Check_Room_Construction() override;
     void Work_State() override;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "genetics/Gene_types.h"
+#include "core/Gene_types.h"
 #include "platform/handle.h"
 #include "platform/scene.h"
 #include "platform/widgets/widgets.h"

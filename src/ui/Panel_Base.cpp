@@ -1,7 +1,7 @@
 #include "ui/Panel_Base.h"
 
 #include "audio/Audio_Manager.h"
-#include "rooms/Room_Manager.h"
+#include "ui/Room_Status.h"
 #include "ui/UI_Manager.h"
 
 int32_t Saved_room_level(const AchiveData& archive, Room_name room) {
@@ -23,9 +23,9 @@ void Panel_Base::Inite_panel(const AchiveData& Achive) {
     room_level = Saved_room_level(Achive, room_name);
     if (room_level > 1 && Up_level_btn) Up_level_btn->set_active(false);
     if (!battery_ui) return;
-    const Room_Manager* rooms = Room_Manager::Instance();
-    if (const Room_Base* room = rooms ? rooms->Get_Room<Room_Base>(room_name) : nullptr)
-        battery_ui->Update_Value(room->Function_Time / room->Max_Function_Time);
+    if (const Room_Status* rooms = Room_Status::Current())
+        if (const std::optional<float> fraction = rooms->Work_Time_Fraction(room_name))
+            battery_ui->Update_Value(*fraction);
 }
 
 void Panel_Base::Open_panel() {

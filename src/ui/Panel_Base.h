@@ -7,7 +7,7 @@
 
 #include "core/AchiveData.h"
 #include "platform/scene.h"
-#include "rooms/Room_types.h"
+#include "core/Room_types.h"
 #include "ui/Battery.h"
 #include "ui/Panel_name.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "colony/Material_Data.h"
+#include "core/Material_Data.h"
 #include "core/AchiveData.h"
 #include "core/SigleManger.h"
 #include "platform/widgets/label.h"

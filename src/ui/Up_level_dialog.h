@@ -2,7 +2,7 @@
 // The room-upgrade dialog as the shell sees it. The dialog itself belongs to the
 // rooms (it reads levels, costs and the stock); room panels open it for their room
 // and the shell closes it along with the panels.
-#include "rooms/Room_types.h"
+#include "core/Room_types.h"
 
 class Up_level_dialog {
 public:

@@ -2,7 +2,7 @@
 
 #include "core/ArchiveData_manager.h"
 #include "core/EventManager.h"
-#include "core/Game_Manager.h"
+#include "game/Game_Manager.h"
 #include "platform/engine.h"
 #include "support/Game_Scene_Fixture.h"
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "colony/Identity_Code.h"
+#include "core/Identity_Code.h"
 #include "genetics/Gene_Manager.h"
 #include "rooms/reserch_Room.h"
 

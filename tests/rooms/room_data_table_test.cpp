@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "data/Table_Loader.h"
-#include "rooms/Room_Data.h"
+#include "data/Room_Data.h"
 #include "support/Test_Folder.h"
 
 namespace {

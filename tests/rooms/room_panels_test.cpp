@@ -4,7 +4,7 @@
 
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
-#include "core/Game_Manager.h"
+#include "game/Game_Manager.h"
 #include "platform/camera.h"
 #include "rooms/Creat_Room.h"
 #include "rooms/Creat_panel.h"

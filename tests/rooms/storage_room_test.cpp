@@ -9,7 +9,7 @@ protected:
         Colony_Fixture::SetUp();
         items = game_tables().material;
         items.New_Game_Material = {{Material_type::电池, 3, 0}, {Material_type::像菜的东西, 2, 0}};
-        game->material_Data_Table = &items;
+        store->material_Data_Table = &items;
     }
     const Display_Place* Place_Of(Material_type kind) const {
         auto found = store->storage_Point.mater_dict.find(kind);

@@ -9,7 +9,7 @@
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
 #include "core/ArchiveData_manager.h"
-#include "core/Game_Manager.h"
+#include "game/Game_Manager.h"
 #include "data/Game_Tables.h"
 #include "rooms/Creat_Room.h"
 #include "rooms/Room_Manager.h"

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-#include "battle/Enemy_Data.h"
+#include "data/Enemy_Data.h"
 #include "colony/Cat_Control.h"
-#include "colony/Identity_Code.h"
+#include "core/Identity_Code.h"
 #include "colony/Storage_Manager.h"
 #include "core/ArchiveData_manager.h"
-#include "core/Game_Manager.h"
+#include "game/Game_Manager.h"
 #include "data/Game_Tables.h"
 #include "genetics/Cat_Modle.h"
 #include "rooms/Reserch_Panel.h"

@@ -6,7 +6,7 @@
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
 #include "core/ArchiveData_manager.h"
-#include "core/Game_Manager.h"
+#include "game/Game_Manager.h"
 #include "rooms/Room_Manager.h"
 #include "support/Game_Scene_Fixture.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/Archidata_system.h"
-#include "core/Scenes.h"
+#include "game/Scenes.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/sdl/sdl_app.h"

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "core/EventManager.h"
-#include "core/Scenes.h"
+#include "game/Scenes.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/headless/headless_runner.h"

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "colony/Cat_Control.h"
-#include "core/Game_Manager.h"
+#include "game/Game_Manager.h"
 #include "platform/camera.h"
 #include "support/Game_Scene_Fixture.h"
-#include "ui/Cat_Name_Tags.h"
+#include "game/Cat_Name_Tags.h"
 
 namespace {
 

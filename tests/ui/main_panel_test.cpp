@@ -6,7 +6,7 @@
 
 #include "core/Archidata_system.h"
 #include "core/ArchiveData_manager.h"
-#include "core/Scenes.h"
+#include "game/Scenes.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/widgets/widgets.h"

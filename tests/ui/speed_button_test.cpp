@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Game_Manager.h"
+#include "game/Game_Manager.h"
 #include "platform/widgets/widgets.h"
 #include "support/Game_Scene_Fixture.h"
 #include "support/Recording_Output.h"

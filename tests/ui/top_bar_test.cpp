@@ -3,7 +3,7 @@
 #include <string>
 
 #include "colony/Storage_Manager.h"
-#include "core/Game_Manager.h"
+#include "game/Game_Manager.h"
 #include "rooms/Room_Manager.h"
 #include "support/Game_Scene_Fixture.h"
 #include "platform/widgets/label.h"

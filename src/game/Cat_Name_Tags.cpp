@@ -1,0 +1,100 @@
+#include "game/Cat_Name_Tags.h"
+
+#include "colony/Cat_Control.h"
+#include "core/EventManager.h"
+#include "game/Game_Manager.h"
+#include "platform/camera.h"
+#include "ui/Ui_Build.h"
+
+using platform::Vec2;
+
+namespace {
+
+constexpr Vec2 tag_size{280, 30};
+
+Event_Listener<Cat_Control*> Listener(Cat_Name_Tags* tags, void (Cat_Name_Tags::*on)(Cat_Control*)) {
+    return Event_Listener<Cat_Control*>::of(tags, on);
+}
+
+}  // namespace
+
+void Cat_Name_Tags::awake() {
+    auto& bus = EventManager::instatnce();
+    bus.AddEvent("Cat_Spawn_Event", Listener(this, &Cat_Name_Tags::On_Spawn));
+    bus.AddEvent("Dead_Cat_Action", Listener(this, &Cat_Name_Tags::On_Dead));
+}
+
+void Cat_Name_Tags::on_destroy() {
+    auto& bus = EventManager::instatnce();
+    bus.RemoveEvent("Cat_Spawn_Event", Listener(this, &Cat_Name_Tags::On_Spawn));
+    bus.RemoveEvent("Dead_Cat_Action", Listener(this, &Cat_Name_Tags::On_Dead));
+}
+
+void Cat_Name_Tags::start() {
+    // Cats made before the layer existed raised their spawn event unheard.
+    if (auto* game = Game_Manager::Instance())
+        for (Cat_Control* cat : game->All_Cat) On_Spawn(cat);
+}
+
+void Cat_Name_Tags::Bind(platform::Canvas& canvas) { canvas_ = canvas.handle_as<platform::Canvas>(); }
+
+platform::Label* Cat_Name_Tags::Tag_Of(const Cat_Control* cat) const {
+    for (const Tag& tag : tags_)
+        if (tag.key == cat) return tag.label;
+    return nullptr;
+}
+
+void Cat_Name_Tags::On_Spawn(Cat_Control* cat) {
+    if (!cat || Tag_Of(cat)) return;
+    auto& label = ui_label(object(), "Cat_Name_Tag", ui_at({0, 0}, tag_size), cat->Data.Get_Cat_Name(), font_size,
+                           ui_color::text, platform::Text_Align::bottom);
+    label.rect_transform().pivot = {0.5f, 1};
+    label.wrap = false;
+    label.object().set_active(false);  // until it has been placed
+    tags_.push_back({cat, cat->handle_as<Cat_Control>(), &label});
+}
+
+void Cat_Name_Tags::On_Dead(Cat_Control* cat) {
+    for (size_t i = 0; i < tags_.size(); ++i)
+        if (tags_[i].key == cat) return Drop(i);
+}
+
+void Cat_Name_Tags::Drop(size_t index) {
+    scene().destroy(tags_[index].label->object());
+    tags_.erase(tags_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void Cat_Name_Tags::update() {
+    if (!camera_) {
+        if (auto* camera = scene().find<platform::Camera>()) camera_ = camera->handle_as<platform::Camera>();
+    }
+    for (size_t i = tags_.size(); i-- > 0;) {
+        // A cat removed without its death event still loses its tag.
+        if (!tags_[i].cat || tags_[i].cat->object().is_destroyed()) Drop(i);
+        else Place(tags_[i]);
+    }
+}
+
+void Cat_Name_Tags::Place(Tag& tag) {
+    platform::Game_Object& shown = tag.label->object();
+    const platform::Camera* camera = camera_.get();
+    const platform::Canvas* canvas = canvas_.get();
+    const Cat_Control& cat = *tag.cat;
+    const platform::Game_Object* look = cat.trans_Modle;
+    const bool visible = camera && canvas && (look ? look->active_in_hierarchy() : cat.object().active_in_hierarchy());
+    shown.set_active(visible);
+    if (!visible) return;
+    const Vec2 feet = (look ? look->position() : cat.object().position()).xy();
+    Vec2 screen = camera->world_to_screen(feet + Vec2{0, above_feet});
+    // The camera fills the window; its viewport can lag the window by a frame.
+    const Vec2 window = canvas->window_size();
+    screen = {screen.x * window.x / static_cast<float>(camera->viewport_width()),
+              screen.y * window.y / static_cast<float>(camera->viewport_height())};
+    tag.label->rect_transform().offset = canvas->to_reference(screen);
+}
+
+Cat_Name_Tags& build_cat_name_tags(platform::Canvas& canvas) {
+    auto& tags = canvas.scene().create("Cat_Name_Tags", &canvas.object()).add<Cat_Name_Tags>();
+    tags.Bind(canvas);
+    return tags;
+}

@@ -1,0 +1,63 @@
+#include "game/Game_Hud.h"
+
+#include "art/item_art.h"
+#include "game/Game_Manager.h"
+#include "platform/engine.h"
+#include "game/Cat_Name_Tags.h"
+#include "ui/Error_Panel.h"
+#include "ui/Ui_Build.h"
+
+using platform::Vec2;
+
+namespace {
+
+constexpr float bar_height = 84;
+constexpr float counter_width = 300;
+
+platform::Label& counter(platform::Game_Object& bar, int slot, const char* name, Material_type kind,
+                         const char* caption) {
+    const Vec2 at{36 + counter_width * static_cast<float>(slot), 0};
+    auto& icon = ui_box(bar, std::string(name) + "_icon", ui_at({0, 0.5f}, {56, 56}, at), {1, 1, 1, 1});
+    icon.sprite = art::item_icon(bar.scene().engine().sprites(), kind);
+    icon.preserve_aspect = true;
+    icon.raycast_target = false;
+    ui_label(bar, std::string(name) + "_caption", ui_at({0, 0.5f}, {100, 60}, at + Vec2{64, 0}), caption, 26,
+             ui_color::dim_text, platform::Text_Align::left);
+    return ui_label(bar, name, ui_at({0, 0.5f}, {120, 60}, at + Vec2{164, 0}), "0", 32, ui_color::text,
+                    platform::Text_Align::left);
+}
+
+void build_speed_button(platform::Game_Object& bar) {
+    auto& button = ui_button(bar, "Speed_btn", ui_at({1, 0.5f}, {120, 68}, {-24, 0}), "", [] {
+        if (auto* game = Game_Manager::Instance()) game->Click_Game_speed_btn();
+    });
+    auto& icon = ui_box(button.object(), "Speed_icon", ui_at({0.5f, 0.5f}, {56, 56}), {1, 1, 1, 1});
+    icon.raycast_target = false;
+    icon.preserve_aspect = true;
+    if (auto* game = Game_Manager::Instance()) {
+        auto& sprites = bar.scene().engine().sprites();
+        game->one_speed_sprite = art::ui_icon_sprite(sprites, art::Ui_Icon::speed_1);
+        game->two_speed_sprite = art::ui_icon_sprite(sprites, art::Ui_Icon::speed_2);
+        game->speed_icon = &icon;
+        icon.sprite = game->one_speed_sprite;
+    }
+}
+
+}  // namespace
+
+platform::Canvas& build_game_hud(platform::Scene& scene, UI_Manager& ui) {
+    platform::Game_Object& root = scene.create("Canvas");
+    auto& canvas = root.add<platform::Canvas>();
+    build_cat_name_tags(canvas);
+    platform::Game_Object& bar =
+        ui_frame(root, "Top_Bar", ui_at({0.5f, 0}, {1920, bar_height}), art::Ui_Frame::top_bar).object();
+    ui.Oil_material = &counter(bar, 0, "Oil_material", Material_type::初级燃料, "燃料");
+    ui.battary_material = &counter(bar, 1, "battary_material", Material_type::电池, "电池");
+    ui.Food_material = &counter(bar, 2, "Food_material", Material_type::素罐头, "罐头");
+    ui.matel_material = &counter(bar, 3, "matel_material", Material_type::类金属, "类金属");
+    ui.diadamage_material = &counter(bar, 4, "diadamage_material", Material_type::珍质, "珍质");
+    build_speed_button(bar);
+    return canvas;
+}
+
+void finish_game_hud(platform::Canvas& canvas, Exception_handle& errors) { build_error_panel(canvas, errors); }

@@ -1,0 +1,100 @@
+#pragma once
+// The driver of the colony scene: brings the colony up from the archive in a fixed
+// order, runs the colony clock that ages the cats, owns the roster, and holds the
+// game-speed and stop switches used by the interface, the tutorial and battles.
+#include <vector>
+
+#include "colony/Colony_Driver.h"
+#include "core/Material_Data.h"
+#include "core/Work_Type.h"
+#include "core/SigleManger.h"
+#include "platform/math.h"
+#include "platform/sprite.h"
+#include "platform/widgets/image.h"
+
+struct Material_Data_Table;
+struct Cat_Color_Table;
+struct Cat_Name_Table;
+struct Cat_Save_Data;
+struct AchiveData;
+
+class Cat_Control;
+class Egg_Base;
+
+class Game_Manager : public SigleManger_Mono<Game_Manager>, public Colony_Driver {
+public:
+    std::vector<Cat_Control*> All_Cat;
+    const Material_Data_Table* material_Data_Table = nullptr;
+    const ::Cat_Color_Table* Cat_Color_Table = nullptr;
+    const Cat_Name_Table* name_Table = nullptr;
+    float Cur_Game_Speed = 1;
+    float Cur_Game_time = 0;
+    float last_time_clip = 0;
+    float time_clip_gap = default_time_clip_gap;
+    bool game_stop = false;
+    bool is_andriod = false;
+    bool dont_sleep = false;
+    bool complite_teacher = false;
+    platform::Sprite_Id one_speed_sprite = platform::no_sprite;
+    platform::Sprite_Id two_speed_sprite = platform::no_sprite;
+    platform::Image* speed_icon = nullptr;
+    std::vector<Cat_Control*> temp_cat;
+    std::vector<Cat_Control*> idle_cats;
+    platform::Game_Object* Item_contain = nullptr;
+    platform::Game_Object* Cat_contain = nullptr;
+    // Where new and restored cats appear; placed from the ship layout.
+    platform::Game_Object* Ship_door = nullptr;
+
+    static constexpr float default_time_clip_gap = 40;
+    static constexpr float camera_size = 5.75f;
+    static constexpr float camera_size_android = 4.85f;
+
+    void start() override;
+    void update() override;
+    void on_destroy() override { Unlink(); }
+
+    void Click_Game_speed_btn();
+    void change_Game_speed(float speed);
+    void Stop_Game();
+    void UnStop_Game();
+    void infine_power(bool value) { dont_sleep = value; }
+    Material_Data Get_Material_data(Material_type type) const;
+    void Change_Wrok_effecty(int value);
+
+    Cat_Control* Spawn_New_Cat(platform::Vec3 position, const Egg_Base& egg, int level);
+    Cat_Control* Restore_Cat(const Cat_Save_Data& record);
+    // The five cats of a new colony, at the ship door on deck 1.
+    void Creat_Starter_Cats();
+
+    static constexpr int starter_cat_count = 5;
+
+    // A loose item on the floor, with its task to bring it to storage.
+    void Spawn_abanden_Item(const Material_Data& item, platform::Vec3 point, int level) override;
+    // A test item at a world point (the pointer's, from the control bound to it).
+    void Spawn_abanden_Item_tast(Material_type type, platform::Vec3 point);
+
+    // The cat choice of the task hand-out.
+    int Get_Idle_Cat_Count() override;
+    bool had_work_Cat(Work_Type work);
+    Cat_Control* Get_Priority_Cat(Work_Type work, platform::Vec3 point) override;
+    Cat_Choice Choose_Cat(Work_Type work, platform::Vec3 point) override;
+    const std::vector<Cat_Control*>& Roster() const override { return All_Cat; }
+    void Remove_From_Roster(Cat_Control* cat) override;
+    bool Power_Never_Runs_Out() const override { return dont_sleep; }
+    static int Priority_Of(const Cat_Control& cat, Work_Type work);
+
+    // Start-up from the stock on: the stock, the rooms (storage first), then, after
+    // the star map, the interface and the events, the archive's loose items and
+    // every room's own saved record.
+    void Inite_Stock_And_Rooms(const AchiveData& archive);
+    void Inite_Loose_Items_And_Room_Records(const AchiveData& archive);
+
+protected:
+    void Inite_Instance() override { Link(); }
+
+private:
+    void Set_Stop_All(bool stop);
+    void Life_Clip();
+    void Place_Ship_Nodes();
+    void Raise_Code_Floor(const AchiveData& archive);
+};

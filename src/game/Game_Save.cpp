@@ -1,0 +1,66 @@
+// Gathering the live colony into a new archive: each manager writes its own part,
+// in the order the archive lists them, and the whole goes to disk in one write.
+#include <string>
+
+#include "colony/Cat_Control.h"
+#include "colony/Storage_Manager.h"
+#include "colony/Task_Manager.h"
+#include "core/ArchiveData_manager.h"
+#include "game/Game_Manager.h"
+#include "data/Cat_Color_Table.h"
+#include "genetics/Cat_Modle.h"
+#include "platform/log.h"
+#include "rooms/Room_Manager.h"
+
+namespace {
+
+Cat_Save_Data Cat_Record(const Cat_Control& cat, const Game_Manager& game) {
+    Cat_Save_Data record;
+    if (game.Cat_Color_Table && cat.Skin_Modle)
+        record.Cat_Darw = game.Cat_Color_Table->pacage_to_SaveData(cat.Skin_Modle->Cur_Cat_package);
+    record.gene_Datas = cat.gene_Datas;
+    record.Point = cat.object().position();
+    record.Cur_level = cat.Data.Cur_lv;
+    record.Level = cat.Cur_level_number;
+    record.Cur_pwoer_value = cat.power;
+    record.Cur_Exp_value = cat.Data.Cur_Exp;
+    for (const auto& [work, priority] : cat.work_priority) record.Work_priority.push_back(priority);
+    record.on_Battale = cat.On_Battle_Cat;
+    return record;
+}
+
+// What a hauling cat holds goes back on the floor where it stands.
+void Carried_Items(const Game_Manager& game, AchiveData& archive) {
+    for (const Cat_Control* cat : game.All_Cat) {
+        if (cat->Cur_work_type != Work_Type::搬运) continue;
+        for (const Material_Data& item : cat->Contain_Material_Item)
+            archive.All_Abanden_list.push_back({cat->object().position(), cat->Cur_level_number, item});
+    }
+}
+
+}  // namespace
+
+void ArchiveData_manager::Save_Game_Data() {
+    const AchiveData stored = Load_Data();
+    AchiveData archive;
+    archive.Bgm_Volume = stored.Bgm_Volume;
+    archive.Sxf_Volume = stored.Sxf_Volume;
+    const Game_Manager* game = Game_Manager::Instance();
+    if (game) {
+        archive.Complite_teach = game->complite_teacher;
+        archive.Game_time = game->Cur_Game_time;
+        archive.last_time_clip = game->last_time_clip;
+    }
+    const Storage_Manager* storage = Storage_Manager::Instance();
+    if (storage) storage->Write_Save(archive);
+    if (const Task_Manager* tasks = Task_Manager::Instance()) tasks->Write_Save(archive);
+    for (const Abanden_point& point : archive.All_Abanden_list)
+        platform::log_info(std::string(enum_name(point.Material.material_Type)) + "," + std::to_string(point.level));
+    if (game) {
+        Carried_Items(*game, archive);
+        for (const Cat_Control* cat : game->All_Cat) archive.All_Cat_Data.push_back(Cat_Record(*cat, *game));
+    }
+    if (const Room_Manager* rooms = Room_Manager::Instance()) rooms->Write_Save(archive);
+    archive.Had_Shop_AchiData = true;
+    Save_Data(archive);
+}

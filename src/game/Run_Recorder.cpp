@@ -1,0 +1,36 @@
+#include "game/Run_Recorder.h"
+
+#include "colony/Cat_Control.h"
+#include "core/EventManager.h"
+#include "game/Game_Manager.h"
+#include "platform/log.h"
+
+namespace {
+
+float clock_now() {
+    const Game_Manager* game = Game_Manager::Instance();
+    return game ? game->Cur_Game_time : 0.0f;
+}
+
+}  // namespace
+
+void Run_Recorder::awake() {
+    log_listener_ = platform::add_log_listener([this](const std::string& message, const std::string&, platform::Log_Type type) {
+        if (type == platform::Log_Type::error || type == platform::Log_Type::assert_failed ||
+            type == platform::Log_Type::exception)
+            errors.push_back(message);
+    });
+    auto& bus = EventManager::instatnce();
+    bus.AddEvent("Dead_Cat_Action", Event_Listener<Cat_Control*>::of(this, &Run_Recorder::On_Dead));
+    bus.AddEvent("Cat_Spawn_Event", Event_Listener<Cat_Control*>::of(this, &Run_Recorder::On_Spawn));
+}
+
+void Run_Recorder::on_destroy() {
+    platform::remove_log_listener(log_listener_);
+    auto& bus = EventManager::instatnce();
+    bus.RemoveEvent("Dead_Cat_Action", Event_Listener<Cat_Control*>::of(this, &Run_Recorder::On_Dead));
+    bus.RemoveEvent("Cat_Spawn_Event", Event_Listener<Cat_Control*>::of(this, &Run_Recorder::On_Spawn));
+}
+
+void Run_Recorder::On_Dead(Cat_Control* cat) { deaths.push_back({cat->Data.Get_Cat_Name(), clock_now()}); }
+void Run_Recorder::On_Spawn(Cat_Control* cat) { births.push_back({cat->Data.Get_Cat_Name(), clock_now()}); }

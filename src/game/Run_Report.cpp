@@ -1,0 +1,73 @@
+#include "game/Run_Report.h"
+
+#include <nlohmann/json.hpp>
+
+#include "colony/Cat_Control.h"
+#include "colony/Storage_Manager.h"
+#include "game/Game_Manager.h"
+#include "game/Run_Recorder.h"
+#include "rooms/Room_Base.h"
+#include "rooms/Room_Manager.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json cat_entry(const Cat_Control& cat) {
+    Json genes = Json::array();
+    for (const Gene_Data& gene : cat.gene_Datas) genes.push_back(enum_name(gene.gene_name));
+    return {{"name", cat.Data.Get_Cat_Name()},
+            {"level", cat.Data.Cur_lv},
+            {"experience", cat.Data.Cur_Exp},
+            {"power", cat.power},
+            {"state", enum_name(cat.Cur_State)},
+            {"deck", cat.Cur_level_number},
+            {"genes", genes},
+            {"remaining_life", cat.Data.Get_Add_life()}};
+}
+
+// Units of the same kind with different codes (eggs, bodies) add up under the kind's name.
+Json stock_entry(const Storage_Manager& storage) {
+    Json stock = Json::object();
+    for (const auto& [item, count] : storage.Had_Material_Count) {
+        const char* name = enum_name(item.material_Type);
+        stock[name] = stock.value(name, 0) + count;
+    }
+    return stock;
+}
+
+Json room_entry(const Room_Base& room) {
+    return {{"kind", enum_name(room.rom_name)},
+            {"level", room.Room_Level},
+            {"state", enum_name(room.Cur_Room_state)},
+            {"workers", room.Worker_Count()}};
+}
+
+template <class Event>
+Json timed_names(const std::vector<Event>& events) {
+    Json out = Json::array();
+    for (const auto& e : events) out.push_back({{"name", e.name}, {"game_time", e.game_time}});
+    return out;
+}
+
+}  // namespace
+
+std::string make_run_report(const Run_Recorder& recorder) {
+    Json report;
+    const Game_Manager* game = Game_Manager::Instance();
+    report["game_time"] = game ? game->Cur_Game_time : 0.0f;
+    Json cats = Json::array();
+    if (game)
+        for (const Cat_Control* cat : game->All_Cat) cats.push_back(cat_entry(*cat));
+    report["cats"] = cats;
+    const Storage_Manager* storage = Storage_Manager::Instance();
+    report["stock"] = storage ? stock_entry(*storage) : Json::object();
+    Json rooms = Json::array();
+    if (const Room_Manager* registry = Room_Manager::Instance())
+        for (const Room_Base* room : registry->all_room) rooms.push_back(room_entry(*room));
+    report["rooms"] = rooms;
+    report["deaths"] = timed_names(recorder.deaths);
+    report["births"] = timed_names(recorder.births);
+    report["errors"] = recorder.errors;
+    return report.dump(2) + "\n";
+}

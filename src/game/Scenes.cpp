@@ -1,0 +1,58 @@
+#include "game/Scenes.h"
+
+#include "audio/Audio_Manager.h"
+#include "colony/Node_Manager.h"
+#include "colony/Storage_Manager.h"
+#include "colony/Task_Manager.h"
+#include "core/ArchiveData_manager.h"
+#include "core/Exception_handle.h"
+#include "game/Game_Manager.h"
+#include "core/Input_Manager.h"
+#include "game/Ship_View.h"
+#include "data/Game_Tables.h"
+#include "rooms/Room_Builder.h"
+#include "rooms/Room_Manager.h"
+#include "rooms/Room_Panels.h"
+#include "game/Game_Hud.h"
+#include "ui/Title_Screen.h"
+#include "ui/UI_Manager.h"
+
+namespace {
+
+// Made on the title screen and kept; a run that starts in the colony makes its own.
+void ensure_archive_manager(platform::Scene& scene) {
+    if (!ArchiveData_manager::Instance()) scene.create("ArchiveData_manager").add<ArchiveData_manager>();
+}
+
+}  // namespace
+
+void build_main_scene(platform::Scene& scene) {
+    auto& errors = scene.create("Exception_handle").add<Exception_handle>();
+    ensure_archive_manager(scene);
+    scene.create("Audio_Manager").add<Audio_Manager>(game_tables().audio);
+    build_sky_view(scene);
+    build_title_screen(scene, errors);
+}
+
+void build_game_scene(platform::Scene& scene) {
+    auto& errors = scene.create("Exception_handle").add<Exception_handle>();
+    ensure_archive_manager(scene);
+    build_ship_view(scene, game_tables().layout);
+    scene.create("Node_Manager").add<Node_Manager>();
+    scene.create("Game_Manager").add<Game_Manager>();
+    scene.create("Task_Manager").add<Task_Manager>();
+    scene.create("Storage_Manager").add<Storage_Manager>();
+    scene.create("Room_Manager").add<Room_Manager>();
+    Build_Rooms(scene, game_tables().layout);
+    scene.create("Audio_Manager").add<Audio_Manager>(game_tables().audio);
+    scene.create("Input_Manager").add<Input_Manager>();
+    auto& ui = scene.create("UI_Manager").add<UI_Manager>();
+    platform::Canvas& canvas = build_game_hud(scene, ui);
+    Build_Room_Panels(canvas.object(), ui);
+    finish_game_hud(canvas, errors);
+}
+
+void register_game_scenes(platform::Engine& engine) {
+    engine.register_scene("Main", build_main_scene);
+    engine.register_scene("Game", build_game_scene);
+}
