@@ -31,13 +31,15 @@ Figure humanoid() {
 }
 
 Figure spore() {
-    Shape cap = Shape::circle({100, 82}, 52);
-    for (int i = 0; i < 8; ++i) {
-        const float a = static_cast<float>(i) * 0.785f;
-        cap = cap | Shape::circle({100 + 50 * std::cos(a), 82 + 50 * std::sin(a)}, 14);
+    // A drifting cluster of pods, bumpy, trailing roots.
+    Shape body = Shape::circle({82, 104}, 46) | Shape::circle({146, 70}, 28) | Shape::circle({142, 150}, 26);
+    for (int i = 0; i < 7; ++i) {
+        const float a = static_cast<float>(i) * 0.9f;
+        body = body | Shape::circle({82 + 46 * std::cos(a), 104 + 46 * std::sin(a)}, 9);
     }
-    Shape body = cap | Shape::capsule({100, 120}, {100, 188}, 16);
-    return {body, {eye({84, 80}, 7), eye({116, 80}, 7), eye({100, 104}, 4)}, {Shape::circle({70, 60}, 8), Shape::circle({132, 58}, 6)}};
+    body = body | Shape::capsule({70, 150}, {56, 194}, 5) | Shape::capsule({94, 150}, {104, 194}, 5);
+    return {body, {eye({68, 98}, 7), eye({96, 98}, 7), eye({146, 70}, 5), eye({142, 150}, 5)},
+            {Shape::circle({146, 70}, 16), Shape::circle({142, 150}, 14)}};
 }
 
 Figure inorganic() {
@@ -77,13 +79,13 @@ Figure deep_crier() {
 }
 
 Figure brain_vat() {
-    Shape jar = Shape::box({44, 46}, {156, 176}, 18) | Shape::box({52, 24}, {148, 46}, 6) |
-                Shape::box({36, 176}, {164, 194}, 6);
+    Shape jar = Shape::circle({100, 76}, 60) | Shape::box({84, 130}, {116, 170}) |
+                Shape::polygon({{56, 194}, {144, 194}, {124, 166}, {76, 166}});
     return {jar,
             {},
-            {Shape::ellipse({100, 104}, {40, 32}), Shape::capsule({100, 74}, {100, 134}, 0.5f),
-             Shape::capsule({74, 100}, {90, 118}, 0.5f), Shape::capsule({126, 100}, {110, 118}, 0.5f),
-             Shape::capsule({100, 136}, {100, 176}, 2)}};
+            {Shape::ellipse({100, 84}, {36, 28}), Shape::capsule({100, 58}, {100, 110}, 0.5f),
+             Shape::capsule({76, 80}, {90, 96}, 0.5f), Shape::capsule({124, 80}, {110, 96}, 0.5f),
+             Shape::capsule({100, 112}, {100, 166}, 2), Shape::capsule({60, 40}, {74, 30}, 0.5f)}};
 }
 
 Figure hive() {
