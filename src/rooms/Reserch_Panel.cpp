@@ -52,7 +52,8 @@ void Reserch_Panel::Build(platform::Game_Object& canvas_root, reserch_Room& lab)
     Build_Gene_Page(*pages[1]);
     Build_Cat_Page(*pages[2]);
     Build_Lab_Side(content);
-    gene_list_panel = &Gene_List_panel::Build(*panel_modle, {window_size.x / 2 + 210, 0});
+    // Over the lab's column, which a selected cat's genes matter more than.
+    gene_list_panel = &Gene_List_panel::Build(*panel_modle, {540, 60});
 }
 
 void Reserch_Panel::Build_Lab_Side(platform::Game_Object& content) {

@@ -103,6 +103,7 @@ public:
     std::array<platform::Dropdown*, 8> part_dropdowns{};
     platform::Dropdown* skin_dropdown = nullptr;
     platform::Image* colour_swatch = nullptr;
+    platform::Slider* hue_slider = nullptr;
     std::array<Reserch_Cat_Row, 4> cat_rows{};
     platform::Button* sterilise_btn = nullptr;
     platform::Button* dissolve_btn = nullptr;

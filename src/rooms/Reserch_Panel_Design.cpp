@@ -103,6 +103,7 @@ void Reserch_Panel::Build_Design_Page(platform::Game_Object& page) {
     skin_dropdown->on_value_changed.add([this](int index) { Set_Skin_DropDown(index); });
     // The wheel: hue along one slider, saturation and brightness along the others.
     auto& hue = ui_node(page, "hue", ui_at({0, 0}, {240, 30}, {270, 580})).add<platform::Slider>();
+    hue_slider = &hue;
     hue.set_range(0, 360);
     hue.on_value_changed.add([this](float angle) {
         const float radians = angle * 3.14159265f / 180;
@@ -276,6 +277,7 @@ void Reserch_Panel::Random_Selecton() {
     }
     cat_package.hand_modle = looks.Normal_hand;
     color_patter.Random_Color();
+    if (hue_slider) hue_slider->set_value_without_notify(color_patter.Cur_angle);
 }
 
 void Reserch_Panel::Random_cat_name() {

@@ -4,6 +4,7 @@
 #include "colony/Storage_Manager.h"
 #include "platform/engine.h"
 #include "rooms/Creat_Room.h"
+#include "rooms/Lab_View.h"
 #include "rooms/Room_View.h"
 #include "rooms/Room_storage_point.h"
 #include "rooms/Sleep_Room.h"
@@ -44,7 +45,7 @@ void Build_Rooms(platform::Scene& scene, const Ship_Layout& layout) {
     Storage_Room* store = Place<Storage_Room>(scene, root, layout, Room_name::仓库, false);
     Place<Creat_Room>(scene, root, layout, Room_name::自动生产, true);
     Place<Sleep_Room>(scene, root, layout, Room_name::休息室, true);
-    Place<reserch_Room>(scene, root, layout, Room_name::实验室, true);
+    if (auto* lab = Place<reserch_Room>(scene, root, layout, Room_name::实验室, true)) lab->object().add<Lab_View>();
     auto* stock = Storage_Manager::Instance();
     if (!stock) return;
     if (store) stock->all_storage = {store};

@@ -7,7 +7,7 @@
 Gene_Item_show& Gene_Item_show::Build(platform::Game_Object& parent) {
     auto& node = ui_node(parent, "Gene_Item_show", ui_at({0, 0}, chip_size));
     auto& chip = node.add<Gene_Item_show>();
-    chip.back = &ui_frame(node, "back", ui_fill, art::Ui_Frame::slot);
+    chip.back = &ui_frame(node, "back", ui_fill, art::Ui_Frame::button);
     chip.back->raycast_target = false;
     chip.gene_name = &ui_label(node, "gene_name", ui_fill, "", 22, ui_color::text);
     return chip;

@@ -144,3 +144,31 @@ TEST_F(ResearchScenario, ANewColonyOwnsOneOfEveryResearchableGene) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the name field gives the egg: the proposed name keeps its two halves, a typed
+// one loses the "_" that would split it, and a blank one is replaced.
+TEST_F(ResearchScenario, ATypedNameIsCleanedBeforeTheEggTakesIt) {
+    boot();
+    auto* panel = engine->scene().find<Reserch_Panel>();
+    ASSERT_NE(panel, nullptr);
+    panel->Random_cat_name();
+    EXPECT_EQ(panel->Egg_Name(), panel->Cat_front + "_" + panel->Cat_name);
+    const struct {
+        const char* typed;
+        const char* name;
+    } cases[] = {{"阿_星_星", "阿星星"}, {"小白", "小白"}, {"一二三四五六七八九十壹贰叁", "一二三四五六七八九十壹贰"}};
+    for (const auto& c : cases) {
+        panel->name_field->set_text(c.typed);
+        EXPECT_EQ(panel->Egg_Name(), c.name) << c.typed;
+    }
+    for (const char* blank : {"", "_", "  "}) {
+        panel->name_field->set_text(blank);
+        const std::string name = panel->Egg_Name();
+        EXPECT_FALSE(name.empty()) << "\"" << blank << "\"";
+        EXPECT_NE(name.find('_'), std::string::npos) << "a random name has both halves";
+    }
+}
+
+}  // namespace
