@@ -2,10 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <set>
+#include <string>
 
+#include "data/Enemy_Data_Table_Reader.h"
 #include "data/Game_Tables.h"
+#include "data/Table_Loader.h"
 #include "platform/random.h"
+#include "support/Test_Folder.h"
 
 namespace {
 
@@ -24,6 +30,33 @@ TEST(EnemyDataTest, EveryKindHasARowWithRealGenesAndASaneYield) {
             for (const Gene_Data& g : *pool) EXPECT_EQ(g, gene(g.gene_name)) << "pools hold the catalogue's records";
     }
     EXPECT_EQ(kinds.size(), static_cast<size_t>(Enemy_Type_count));
+}
+
+// Each broken rule of a row is one line naming the file, the row and the field.
+TEST(EnemyDataTest, ABrokenTableNamesTheRowAndTheField) {
+    Temp_Folder folder;
+    std::filesystem::create_directories(folder.path / "Data");
+    const char* row = R"({"type": %d, "name": "%s", "modle": 0, "unique_gene_pool": [%s], "Uncommon_Data_pool": [],
+        "normal_Data_pool": [], "reserch_material": 5, "Dead_Material": 0, "Dead_Count": 0,
+        "exter_count": {"x": %d, "y": %d}, "Exp_value": 1})";
+    char a[512], b[512];
+    std::snprintf(a, sizeof a, row, 0, "人形", R"("喷火", "没有这个")", 1, 2);
+    std::snprintf(b, sizeof b, row, 0, "人形", "", 3, 2);
+    write_text((folder.path / "Data" / Enemy_Data_Table::file_name).string(),
+               std::string(R"({"enemy_modle_list": [)") + a + "," + b + "]}");
+    set_asset_dir(folder.path.string());
+    const auto loaded = load_table<Enemy_Data_Table>();
+    set_asset_dir("");
+    const std::string all = [&] {
+        std::string text;
+        for (const auto& line : loaded.problems) text += line + "\n";
+        return text;
+    }();
+    EXPECT_FALSE(loaded.table);
+    EXPECT_NE(all.find("Enemy_Data_Table.json: row 1 (人形): unique_gene_pool[1]: \"没有这个\" is not a gene"), std::string::npos) << all;
+    EXPECT_NE(all.find("row 2 (人形): type: already has row 1"), std::string::npos) << all;
+    EXPECT_NE(all.find("row 2 (人形): exter_count.y: must not be below x"), std::string::npos) << all;
+    EXPECT_NE(all.find("no row for 孢子"), std::string::npos) << all;
 }
 
 TEST(EnemyDataTest, GeneDrawsKeepToThePoolsThatHaveGenes) {

@@ -80,6 +80,15 @@ TEST_F(ReserchRoomTest, EachLevelRewardsAtItsOwnBar) {
     }
 }
 
+TEST_F(ReserchRoomTest, ALevelUpWhileWorkingCallsResearchers) {
+    lab->Cur_Room_state = Room_state_type::work_state;
+    lab->Up_Room_Level(*rooms->room_data_table.Find_Room_Data(1, Room_name::实验室));
+    ASSERT_FALSE(tasks->IdleTask_pool.empty());
+    for (Task_data* task : tasks->IdleTask_pool) {
+        if (task->type == Task_Type::To_Work) EXPECT_EQ(task->need_work_type, Work_Type::研究);
+    }
+}
+
 TEST_F(ReserchRoomTest, ABodyYieldsItsMaterialAndItsGoodGenes) {
     const Enemy_Data& row = *game_tables().enemies.Find(Enemy_Type::菜汪);
     const int before = owned(Gene_Name::满足感);
