@@ -11,6 +11,7 @@
 #include "rooms/Room_Panel_Build.h"
 #include "rooms/reserch_Room.h"
 #include "ui/Gene_List_panel.h"
+#include "ui/Scroll_Hide.h"
 
 namespace {
 
@@ -132,6 +133,11 @@ void Reserch_Panel::update() {
                                        [egg](const auto& e) { return e.get() == egg; });
         // Gone from the stock means hatched.
         Update_incubate_state(!alive ? 100 : 100 * egg->Cur_Incubate_Value / std::max(egg->Max_Incubate_Value, 1e-3f));
+    }
+    if (cats_changed_) {
+        cats_changed_ = false;
+        if (cat_scroll) cat_scroll->UPdate_Scorll_bar(static_cast<int>(Colony_Cats().size()));
+        if (Cur_page == 2) Show_Cats();
     }
     if (!Is_open()) return;
     Show_Lab();

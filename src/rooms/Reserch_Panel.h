@@ -60,6 +60,10 @@ public:
     static constexpr size_t portrait_slots = 3;
 
     void Build(platform::Game_Object& canvas_root, reserch_Room& lab);
+    void awake() override;
+    void on_destroy() override;
+    // A cat came or went: the list is redrawn next frame, once the roster has changed.
+    void Cat_List_Changed(Cat_Control* cat);
     void Inite_panel(const AchiveData& Achive) override;
     void Close_panel() override;
     void Up_level_action(int32_t level) override;
@@ -126,4 +130,5 @@ private:
     std::vector<Cat_Control*> Colony_Cats() const;
     platform::Handle<Cat_Control> selected_;
     int first_cat_row_ = 0;
+    bool cats_changed_ = false;
 };

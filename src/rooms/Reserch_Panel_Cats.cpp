@@ -6,6 +6,7 @@
 #include "audio/Audio_Manager.h"
 #include "colony/Cat_Control.h"
 #include "colony/Colony_Driver.h"
+#include "core/EventManager.h"
 #include "genetics/Gene_Manager.h"
 #include "rooms/Reserch_Panel.h"
 #include "rooms/Room_Panel_Build.h"
@@ -28,6 +29,29 @@ bool Is_Sterile(const Cat_Control& cat) {
 std::string Number(float value) { return std::to_string(static_cast<int>(std::lround(value))); }
 
 }  // namespace
+
+namespace {
+Event_Listener<Cat_Control*> Cat_Listener(Reserch_Panel* panel) {
+    return Event_Listener<Cat_Control*>::of(panel, &Reserch_Panel::Cat_List_Changed);
+}
+}  // namespace
+
+void Reserch_Panel::awake() {
+    auto& bus = EventManager::instatnce();
+    bus.AddEvent("Cat_Spawn_Event", Cat_Listener(this));
+    bus.AddEvent("Dead_Cat_Action", Cat_Listener(this));
+}
+
+void Reserch_Panel::on_destroy() {
+    auto& bus = EventManager::instatnce();
+    bus.RemoveEvent("Cat_Spawn_Event", Cat_Listener(this));
+    bus.RemoveEvent("Dead_Cat_Action", Cat_Listener(this));
+}
+
+void Reserch_Panel::Cat_List_Changed(Cat_Control* cat) {
+    cats_changed_ = true;
+    if (selected_.address() == cat && gene_list_panel) gene_list_panel->close_Gene_panel(true);
+}
 
 void Reserch_Panel::Build_Gene_Page(platform::Game_Object& page) {
     for (int i = 0; i < gene_list_columns * gene_list_rows; ++i) {

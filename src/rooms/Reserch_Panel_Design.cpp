@@ -50,7 +50,7 @@ void Show_Chip(platform::Button& button, const Gene_Item* entry, const Gene_List
     if (face) face->color = entry->On_Lock ? locked_grey : colours->Rare_Color(entry->Data.gene_rare);
     auto* text = button.object().get_in_children<platform::Label>();
     std::string caption = enum_name(entry->Data.gene_name);
-    if (with_count && entry->Contain_Count > 0) caption += " " + std::to_string(entry->Contain_Count);
+    if (with_count && entry->Contain_Count > 0) caption.append(" ").append(std::to_string(entry->Contain_Count));
     if (text) text->text = caption;
     button.interactable = !entry->On_Lock;
 }
