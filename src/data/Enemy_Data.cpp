@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/Identity_Code.h"
 #include "platform/log.h"
 #include "platform/random.h"
 
@@ -53,4 +54,16 @@ std::vector<Gene_Data> Enemy_Data::Get_Random_Gene() const {
 std::vector<Material_Data> Enemy_Data::Get_Reward_Count(const Material_Data& item) const {
     const int n = platform::random().range(exter_count.x, exter_count.y);
     return std::vector<Material_Data>(static_cast<size_t>(std::max(n, 0)), item);
+}
+
+DeadBody_Base Enemy_Data::Make_Dead_Body(const Material_Data& item) const { return Make_Dead_Body(item, Get_Random_Gene()); }
+
+DeadBody_Base Enemy_Data::Make_Dead_Body(const Material_Data& item, const std::vector<Gene_Data>& genes) const {
+    DeadBody_Base body;
+    body.enemy_name = static_cast<int32_t>(type);
+    body.material = item;
+    body.mater_Count = platform::random().range(exter_count.x, exter_count.y + 1);
+    body.gene_Datas = genes;
+    body.hasCode = next_identity_code();
+    return body;
 }

@@ -8,6 +8,7 @@
 #include "core/Enemy_Type.h"
 #include "core/Material_Data.h"
 #include "core/Cat_Darw_Package.h"
+#include "core/DeadBody_Base.h"
 #include "core/Gene_Data.h"
 
 // Two bounds of a count, as the table gives them.
@@ -43,6 +44,11 @@ struct Enemy_Data {
     std::vector<Gene_Data> Get_Random_Gene() const;
     // exter_count.x to exter_count.y - 1 copies of `item`, the record of reserch_material.
     std::vector<Material_Data> Get_Reward_Count(const Material_Data& item) const;
+    // A body of this kind, with a new code, `item` as its material (the record of
+    // reserch_material) and a count drawn from x to y: with genes drawn for it (a
+    // battle's reward) or with the dying enemy's own.
+    DeadBody_Base Make_Dead_Body(const Material_Data& item) const;
+    DeadBody_Base Make_Dead_Body(const Material_Data& item, const std::vector<Gene_Data>& genes) const;
 };
 
 struct Enemy_Data_Table {

@@ -105,6 +105,7 @@ TEST(EnemyDataTest, AnEnemyCarriesOneSkillGeneAtMost) {
     }
 }
 
+// The yield excludes its upper bound; the count a body records includes it.
 TEST(EnemyDataTest, ResearchYieldExcludesItsUpperBound) {
     const struct {
         Count_Range range;
@@ -116,14 +117,18 @@ TEST(EnemyDataTest, ResearchYieldExcludesItsUpperBound) {
         Enemy_Data row;
         row.exter_count = c.range;
         std::set<size_t> seen;
+        std::set<int> recorded;
         for (uint64_t seed = 1; seed <= 300; ++seed) {
             platform::random().seed(seed);
             const auto items = row.Get_Reward_Count(meat);
             seen.insert(items.size());
             for (const auto& item : items) EXPECT_EQ(item, meat);
+            recorded.insert(row.Make_Dead_Body(meat, {}).mater_Count);
         }
         EXPECT_EQ(*seen.begin(), static_cast<size_t>(c.low));
         EXPECT_EQ(*seen.rbegin(), static_cast<size_t>(c.high));
+        EXPECT_EQ(*recorded.begin(), c.range.x);
+        EXPECT_EQ(*recorded.rbegin(), c.range.y);
     }
 }
 

@@ -7,7 +7,6 @@
 
 #include "data/Enemy_Data.h"
 #include "colony/Cat_Control.h"
-#include "core/Identity_Code.h"
 #include "colony/Storage_Manager.h"
 #include "core/ArchiveData_manager.h"
 #include "game/Game_Manager.h"
@@ -40,11 +39,7 @@ protected:
     // A body from a battle, the way the battle's end brings it home.
     DeadBody_Base add_body(Enemy_Type kind) {
         const Enemy_Data& row = *game_tables().enemies.Find(kind);
-        DeadBody_Base body;
-        body.enemy_name = static_cast<int32_t>(kind);
-        body.material = game()->Get_Material_data(row.reserch_material);
-        body.gene_Datas = row.Get_Random_Gene();
-        body.hasCode = next_identity_code();
+        const DeadBody_Base body = row.Make_Dead_Body(game()->Get_Material_data(row.reserch_material));
         stock()->Game_All_DeadBody.push_back(body);
         Material_Data item = game()->Get_Material_data(Material_type::尸体);
         item.Item_Code = body.hasCode;
