@@ -141,6 +141,7 @@ void Reserch_Panel::update() {
     }
     if (!Is_open()) return;
     Show_Lab();
+    if (Cur_page == 2) Follow_Pointer();
     const float wheel = scene().engine().input().scroll_wheel();
     if (wheel != 0) {
         float& scroll = Cur_page == 1 ? gene_list_scroll : inventory_scroll;

@@ -7,6 +7,7 @@
 #include "colony/Cat_Control.h"
 #include "colony/Colony_Driver.h"
 #include "core/EventManager.h"
+#include "platform/engine.h"
 #include "genetics/Gene_Manager.h"
 #include "rooms/Reserch_Panel.h"
 #include "rooms/Room_Panel_Build.h"
@@ -147,6 +148,19 @@ void Reserch_Panel::Show_Cats() {
         row.row->get<platform::Image>()->color = selected_.address() == cat ? platform::Color{0.6f, 0.8f, 1, 1}
                                                                              : platform::Color{1, 1, 1, 1};
     }
+}
+
+void Reserch_Panel::Follow_Pointer() {
+    if (!canvas_) canvas_ = scene().find<platform::Canvas>();
+    if (!canvas_ || !gene_list_panel) return;
+    const platform::Vec2 point = canvas_->to_reference(scene().engine().input().pointer_position());
+    Cat_Control* over = nullptr;
+    for (const Reserch_Cat_Row& row : cat_rows)
+        if (row.row->active_self() && row.row->get<platform::Rect_Transform>()->rect().contains(point)) over = row.cat.get();
+    if (over == hovered_.get()) return;
+    hovered_ = over ? over->handle_as<Cat_Control>() : platform::Handle<Cat_Control>();
+    if (over) gene_list_panel->Open_Gene_panel(over);
+    else gene_list_panel->close_Gene_panel(false);
 }
 
 void Reserch_Panel::Selecton_Item(int row) {

@@ -17,6 +17,8 @@
 #include "rooms/Storage_Room.h"
 #include "rooms/reserch_Room.h"
 #include "support/Game_Scene_Fixture.h"
+#include "ui/Gene_List_panel.h"
+#include "ui/UI_Manager.h"
 
 namespace {
 
@@ -141,6 +143,34 @@ TEST_F(ResearchScenario, ANewColonyOwnsOneOfEveryResearchableGene) {
 }  // namespace
 
 namespace {
+
+TEST_F(ResearchScenario, PointingAtACatShowsItsGenesAndSelectingPinsThem) {
+    boot();
+    auto* panel = engine->scene().find<Reserch_Panel>();
+    UI_Manager::Instance()->Btn_Open_panel("Reserch");
+    panel->Open_Son_panel(2);
+    engine->step(platform::headless::frame_time);
+    const auto* canvas = engine->scene().find<platform::Canvas>();
+    const auto point_at = [&](platform::Vec2 reference) {
+        engine->input().move_pointer(canvas->to_window(reference));
+        engine->step(platform::headless::frame_time);
+    };
+    const Reserch_Cat_Row& row = panel->cat_rows[1];
+    point_at(row.row->get<platform::Rect_Transform>()->rect().center());
+    ASSERT_TRUE(panel->gene_list_panel->Is_open());
+    EXPECT_EQ(panel->gene_list_panel->Cat_name->text, row.cat->Data.Get_Cat_Name());
+    point_at({5, 5});
+    EXPECT_FALSE(panel->gene_list_panel->Is_open());
+
+    point_at(row.row->get<platform::Rect_Transform>()->rect().center());
+    panel->Selecton_Item(1);
+    point_at({5, 5});
+    EXPECT_TRUE(panel->gene_list_panel->Is_open()) << "a selected cat keeps its genes shown";
+    EXPECT_EQ(panel->Selected_Cat(), row.cat.get());
+    panel->Selecton_Item(1);
+    EXPECT_FALSE(panel->gene_list_panel->Is_open());
+    EXPECT_EQ(panel->Selected_Cat(), nullptr);
+}
 
 // What the name field gives the egg: the proposed name keeps its two halves, a typed
 // one loses the "_" that would split it, and a blank one is replaced.
