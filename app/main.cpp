@@ -53,13 +53,17 @@ int run_headless(const Launch_Options& options) {
     platform::headless::run_frames(engine, 1);
     auto& recorder = engine.scene().create("Run_Recorder").add<Run_Recorder>();
     platform::headless::run_frames(engine, frames - 1);
-    if (options.save) ArchiveData_manager::Instance()->Save_Game_Data();
+    const bool saved = !options.save || ArchiveData_manager::Instance()->Save_Game_Data();
     const std::string report = make_run_report(recorder);
     if (options.report_file.empty()) {
         std::fputs(report.c_str(), stdout);
-    } else if (!platform::write_file_atomic(options.report_file, report)) {
+    } else if (!platform::write_output_file(options.report_file, report)) {
         std::fprintf(stderr, "could not write the report to %s\n", options.report_file.c_str());
         return 1;
+    }
+    if (!saved) {
+        std::fprintf(stderr, "could not write the save in %s\n", platform::data_dir().c_str());
+        return exit_save_failed;
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/AchiveData.h"
+#include "core/Archive_Ranges.h"
 #include "core/EventManager.h"
 #include "data/Game_Tables.h"
 #include "platform/log.h"
@@ -16,6 +17,12 @@ bool Is_Egg(const Material_Data& item) { return item.material_Type == Material_t
 std::string Item_Text(const Material_Data& item) {
     return std::string("(") + enum_name(item.material_Type) + ", " + std::to_string(item.Weight) + ", " +
            std::to_string(item.Item_Code) + ", " + std::to_string(item.enemy_type) + ")";
+}
+
+// Stock counts stop at the save's bound instead of overflowing.
+int Count_Up(int& count) {
+    if (count < save_range::max_count) ++count;
+    return count;
 }
 
 bool Remove_One(std::vector<Material_Data>& list, const Material_Data& item) {
@@ -66,19 +73,19 @@ void Storage_Manager::Unlock_Material_type(const Material_Data& item) {
         platform::log_error("解锁失败,没有锁定该物资");
         return;
     }
-    ++Had_Material_Count[item];
+    Count_Up(Had_Material_Count[item]);
     if (Is_Egg(item)) Storage_Egg.push_back(item);
 }
 
 void Storage_Manager::Set_New_Material(const Material_Data& item, int count) {
-    Had_Material_Count[item] = count;
+    Had_Material_Count[item] = std::clamp(count, 0, save_range::max_count);
     if (Is_Egg(item)) Storage_Egg.push_back(item);
     Check_Storage_Max();
     Announce(item.material_Type);
 }
 
 void Storage_Manager::Add_New_Material(const Material_Data& item) {
-    const int count = ++Had_Material_Count[item];
+    const int count = Count_Up(Had_Material_Count[item]);
     if (Is_Egg(item)) Storage_Egg.push_back(item);
     Check_Storage_Max();
     if (panel.Update_Slot_Count) panel.Update_Slot_Count(item, count);

@@ -21,8 +21,8 @@ struct AchiveData {
     bool is_dianzhang = false;
     bool Complite_teach = false;
     Event_save_data event_save;
-    float Game_time = 0;
-    float last_time_clip = 0;
+    double Game_time = 0;  // double: a float clock stops advancing after days of play
+    double last_time_clip = 0;
     std::vector<Material_Count> Storage_stack;
     std::vector<Abanden_point> All_Abanden_list;
     std::vector<Gene_Data_Count> gene_Data_Counts;

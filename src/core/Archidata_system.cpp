@@ -44,23 +44,12 @@ void move_aside(const std::string& path, const std::string& problem) {
 
 }  // namespace
 
-bool Archidata_system::Save(const std::string& name, const AchiveData& record) {
-    const std::string path = platform::data_path(name);
-    const std::string text = encode_archive(record);
-    if (platform::file_exists(path)) platform::copy_file(path, path + ".bak");
-    if (platform::write_file_atomic(path, text)) return true;
-    platform::log_error(name + ": the save could not be written");
-    return false;
-}
+namespace {
 
-std::optional<AchiveData> Archidata_system::Load(const std::string& name) {
-    const std::string path = platform::data_path(name);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        platform::log_info(name + ": no save file");
-        return std::nullopt;
-    }
+// One file: the archive, or none with the file moved aside and the reason logged.
+std::optional<AchiveData> read_archive(const std::string& path, const std::string& name) {
     const Json_Limits limits;
+    std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (ec) {
         move_aside(path, name + ": the file could not be read");
@@ -80,6 +69,56 @@ std::optional<AchiveData> Archidata_system::Load(const std::string& name) {
     if (!archive) move_aside(path, error);
     return archive;
 }
+
+bool present(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
+}
+
+}  // namespace
+
+bool Archidata_system::Save(const std::string& name, const AchiveData& record) {
+    const std::string path = platform::data_path(name);
+    const std::string text = encode_archive(record);
+    // The backup is written whole or not at all: a torn one would be no backup.
+    if (platform::file_exists(path)) {
+        const std::optional<std::string> previous = platform::read_file(path);
+        if (!previous || !platform::write_file_atomic(path + ".bak", *previous))
+            platform::log_warning(name + ": the backup could not be written");
+    }
+    if (platform::write_file_atomic(path, text)) return true;
+    platform::log_error(name + ": the save could not be written");
+    return false;
+}
+
+Archive_Read Archidata_system::Read(const std::string& name) {
+    const std::string path = platform::data_path(name);
+    const std::string backup = path + ".bak";
+    const std::string backup_name = name + ".bak";
+    Archive_Read result;
+    const bool main_present = present(path);
+    if (main_present) {
+        result.archive = read_archive(path, name);
+        if (result.archive) return result;
+    }
+    if (!present(backup)) {
+        if (main_present) result.source = Archive_Source::lost;
+        else platform::log_info(name + ": no save file");
+        return result;
+    }
+    result.archive = read_archive(backup, backup_name);
+    if (!result.archive) {
+        result.source = Archive_Source::lost;
+        platform::log_error(name + ": neither the save nor its backup could be read; a new colony starts");
+        return result;
+    }
+    result.source = Archive_Source::backup;
+    platform::log_error(name + (main_present ? ": the save could not be read" : ": the save is missing") +
+                        "; its backup " + backup_name + " was loaded");
+    return result;
+}
+
+std::optional<AchiveData> Archidata_system::Load(const std::string& name) { return Read(name).archive; }
 
 void Archidata_system::DeleteSaveFile(const std::string& name) { platform::delete_file(platform::data_path(name)); }
 

@@ -1,18 +1,32 @@
 #pragma once
 // The save file on disk, by name, in the persistent data folder. A save is never
 // lost to a crash or a bad file: writes are atomic and keep the previous file as
-// <name>.bak, and a file that cannot be read is moved aside as <name>.corrupt
-// (logged as an error) instead of being overwritten by a new colony.
+// <name>.bak (itself written atomically), a file that cannot be read is moved aside
+// as <name>.corrupt (logged as an error) instead of being overwritten, and then the
+// backup is loaded in its place.
 #include <optional>
 #include <string>
 
 #include "core/AchiveData.h"
 
+enum class Archive_Source {
+    main,    // the save itself, or no file at all (a first start)
+    backup,  // the save was damaged or missing: <name>.bak was loaded
+    lost,    // the save was damaged and no sound backup was left
+};
+
+struct Archive_Read {
+    std::optional<AchiveData> archive;
+    Archive_Source source = Archive_Source::main;
+};
+
 class Archidata_system {
 public:
     // False (and an error logged) when the file could not be written; the old file is then untouched.
     static bool Save(const std::string& name, const AchiveData& record);
-    // None when there is no file (logged as information) or it is unreadable (moved aside, logged as an error).
+    // The save, else its backup. No file at all is information; a damaged or
+    // unreadable one is moved aside and logged as an error, and so is the use of the backup.
+    static Archive_Read Read(const std::string& name);
     static std::optional<AchiveData> Load(const std::string& name);
     static void DeleteSaveFile(const std::string& name);
     static bool SaveFileExists(const std::string& name);

@@ -10,17 +10,42 @@ void ArchiveData_manager::Inite_Instance() {
 }
 
 void ArchiveData_manager::Load_or_create() {
-    if (!Archidata_system::Load(Fill_name)) {
-        Data = AchiveData{};
-        Archidata_system::Save(Fill_name, *Data);
-        platform::log_info("生成新存档");
-    }
+    Start_Problems_.clear();
+    const int listener = platform::add_log_listener([this](const std::string& message, const std::string&,
+                                                           platform::Log_Type type) {
+        if (type == platform::Log_Type::error) Start_Problems_.push_back(message);
+    });
+    Archive_Read read = Archidata_system::Read(Fill_name);
+    Source_ = read.source;
+    if (read.archive) Stored_ = std::move(*read.archive);
+    else Start_new_archive();
+    platform::remove_log_listener(listener);
     platform::log_info("成功读取存档");
 }
 
+void ArchiveData_manager::Start_new_archive() {
+    Data = AchiveData{};
+    Stored_ = *Data;
+    Archidata_system::Save(Fill_name, Stored_);
+    platform::log_info("生成新存档");
+}
+
+std::string ArchiveData_manager::Load_Notice() const {
+    switch (Source_) {
+        case Archive_Source::main: return "";
+        case Archive_Source::backup: return "存档已损坏，已读取备份 " + Fill_name + ".bak";
+        case Archive_Source::lost: return "存档已损坏且没有可用的备份，已开始新的殖民地";
+    }
+    return "";
+}
+
+// Not read back: with the file gone, reading would fall back to the backup.
 void ArchiveData_manager::Clear_Archivedata() {
     Archidata_system::DeleteSaveFile(Fill_name);
-    Load_or_create();
+    Source_ = Archive_Source::main;
+    Start_Problems_.clear();
+    Start_new_archive();
+    platform::log_info("成功读取存档");
 }
 
 AchiveData Loading_copy(const AchiveData& stored) {
@@ -36,24 +61,23 @@ AchiveData Loading_copy(const AchiveData& stored) {
     return copy;
 }
 
-AchiveData ArchiveData_manager::Load_Data() {
-    const std::optional<AchiveData> stored = Archidata_system::Load(Fill_name);
-    return stored ? Loading_copy(*stored) : AchiveData{};
-}
+AchiveData ArchiveData_manager::Load_Data() { return Loading_copy(Stored_); }
 
 AchiveData ArchiveData_manager::Get_AchivData() { return Load_Data(); }
 
-void ArchiveData_manager::Save_Data(const AchiveData& record) { Archidata_system::Save(Fill_name, record); }
+bool ArchiveData_manager::Save_Data(const AchiveData& record) {
+    Stored_ = record;
+    return Archidata_system::Save(Fill_name, Stored_);
+}
 
-float ArchiveData_manager::Get_Bgm_Volume() { return Load_Data().Bgm_Volume; }
-float ArchiveData_manager::Get_Sxf_Volume() { return Load_Data().Sxf_Volume; }
-bool ArchiveData_manager::Get_dianzhang() { return Load_Data().is_dianzhang; }
+float ArchiveData_manager::Get_Bgm_Volume() { return Stored_.Bgm_Volume; }
+float ArchiveData_manager::Get_Sxf_Volume() { return Stored_.Sxf_Volume; }
+bool ArchiveData_manager::Get_dianzhang() { return Stored_.is_dianzhang; }
 
 template <class T>
 void ArchiveData_manager::Set_field(T AchiveData::*field, T value) {
-    AchiveData archive = Load_Data();
-    archive.*field = value;
-    Save_Data(archive);
+    Stored_.*field = value;
+    Archidata_system::Save(Fill_name, Stored_);
 }
 
 void ArchiveData_manager::Set_Bgm_Volume(float value) { Set_field(&AchiveData::Bgm_Volume, value); }

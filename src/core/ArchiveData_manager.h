@@ -1,11 +1,14 @@
 #pragma once
 // Owns the save archive for the whole run: created on the title screen, kept
-// across the change to the colony, it makes sure a readable archive exists and
-// hands every caller its own fresh copy of what is on disk.
+// across the change to the colony, it reads the file once, makes sure a readable
+// archive exists and hands every caller its own fresh copy of what the file holds.
 #include <optional>
 #include <string>
 
+#include <vector>
+
 #include "core/AchiveData.h"
+#include "core/Archidata_system.h"
 #include "core/SigleManger.h"
 
 class ArchiveData_manager : public SigleManger_Mono<ArchiveData_manager> {
@@ -18,9 +21,17 @@ public:
     // Never none: a missing or unreadable file gives a default archive.
     AchiveData Load_Data();
     AchiveData Get_AchivData();
-    void Save_Data(const AchiveData& record);
+    // False when the file could not be written (logged); the archive in memory is the new one all the same.
+    bool Save_Data(const AchiveData& record);
     // Gathers the live colony into a new archive and writes it.
-    void Save_Game_Data();
+    bool Save_Game_Data();
+
+    // Where this run's archive came from, the error lines its reading (and the
+    // writing of a new archive) logged, and
+    // what the title screen tells the player (empty when the save was sound).
+    Archive_Source Source() const { return Source_; }
+    const std::vector<std::string>& Start_Problems() const { return Start_Problems_; }
+    std::string Load_Notice() const;
 
     float Get_Bgm_Volume();
     float Get_Sxf_Volume();
@@ -34,9 +45,14 @@ protected:
 
 private:
     void Load_or_create();
-    // Reads the file anew, changes one field and writes the whole archive back.
+    void Start_new_archive();
+    // Changes one field and writes the whole archive back.
     template <class T>
     void Set_field(T AchiveData::*field, T value);
+
+    AchiveData Stored_;  // what the file holds, as last read or written
+    Archive_Source Source_ = Archive_Source::main;
+    std::vector<std::string> Start_Problems_;
 };
 
 // What Load_Data hands out: a copy of every field, except that the research lab's

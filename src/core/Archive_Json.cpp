@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/Archive_Ranges.h"
 #include "core/Json_Io.h"
 #include "core/Record_Fields.h"
 #include "platform/log.h"
@@ -32,5 +33,8 @@ std::optional<AchiveData> decode_archive(std::string_view text, std::string_view
         if (problems.size() > 1) error += " (and " + std::to_string(problems.size() - 1) + " more)";
         return std::nullopt;
     }
+    std::vector<std::string> changed;
+    clamp_archive_ranges(archive, changed);
+    for (const std::string& line : changed) platform::log_warning(prefix + line);
     return archive;
 }

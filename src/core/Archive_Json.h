@@ -11,5 +11,6 @@
 std::string encode_archive(const AchiveData& archive);
 
 // On failure `error` names the source and the field, e.g.
-// "AchiveData: All_Cat_Data[3].Point.x: expected a number".
+// "AchiveData: All_Cat_Data[3].Point.x: expected a number". Values out of their
+// range are brought into it, each logged as a warning (core/Archive_Ranges.h).
 std::optional<AchiveData> decode_archive(std::string_view text, std::string_view source, std::string& error);

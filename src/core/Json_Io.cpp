@@ -112,6 +112,9 @@ std::string plain_message(const char* what) {
         const size_t end = text.find("] ");
         if (end != std::string::npos) text.erase(0, end + 2);
     }
+    // The library quotes the offending token whole, and a hostile file can make it a megabyte.
+    constexpr size_t max_message = 200;
+    if (text.size() > max_message) text = text.substr(0, max_message) + "...";
     return text;
 }
 
@@ -201,20 +204,36 @@ bool Json_Reader::expect_array() const {
     return false;
 }
 
+namespace {
+
+bool read_number(const Json_Reader& in, const Json& j, double limit, double& out) {
+    const Json_Reader::Kind k = in.kind();
+    if (k != Json_Reader::Kind::integer && k != Json_Reader::Kind::number) {
+        in.problem("expected a number");
+        return false;
+    }
+    const double value = j.get<double>();
+    if (!std::isfinite(value) || std::fabs(value) > limit) {
+        in.problem("number out of range");
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+}  // namespace
+
 bool Json_Reader::read(float& out) const {
     if (!present()) return true;
-    const Kind k = kind();
-    if (k != Kind::integer && k != Kind::number) {
-        problem("expected a number");
-        return false;
-    }
-    const double value = node_of(node_).get<double>();
-    if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) {
-        problem("number out of range");
-        return false;
-    }
+    double value = 0;
+    if (!read_number(*this, node_of(node_), FLT_MAX, value)) return false;
     out = static_cast<float>(value);
     return true;
+}
+
+bool Json_Reader::read(double& out) const {
+    if (!present()) return true;
+    return read_number(*this, node_of(node_), DBL_MAX, out);
 }
 
 namespace {
@@ -318,6 +337,14 @@ void Json_Writer::write(float value) {
     }
     // Stored as the exact double of the float, whose shortest text reads back to it.
     node_of(node_) = static_cast<double>(value);
+}
+
+void Json_Writer::write(double value) {
+    if (!std::isfinite(value)) {
+        if (replaced_) replaced_->push_back(path_.render());
+        value = 0;
+    }
+    node_of(node_) = value;
 }
 
 void Json_Writer::write(int32_t value) { node_of(node_) = value; }

@@ -60,6 +60,7 @@ public:
     size_t size() const;
 
     bool read(float& out) const;
+    bool read(double& out) const;
     bool read(int32_t& out) const;
     bool read(int64_t& out) const;
     bool read(bool& out) const;
@@ -149,6 +150,7 @@ private:
 class Json_Writer {
 public:
     void write(float value);
+    void write(double value);
     void write(int32_t value);
     void write(int64_t value);
     void write(bool value);

@@ -23,12 +23,15 @@ const char* launch_usage() {
            "  starcats --screenshot FILE.png [--scene Main|Game] [--frames N] [--data-dir DIR]\n"
            "                                 render offscreen and write a PNG\n"
            "  starcats --check-data          validate every table asset\n"
-           "  starcats --help                this text\n";
+           "  starcats --help                this text\n"
+           "exit status: 0 done, 1 a table or an output failed, 2 bad options,\n"
+           "             3 --save could not write the save\n";
 }
 
 Launch_Parse parse_launch_options(const std::vector<std::string>& args) {
     Launch_Options o;
     bool minutes_given = false;
+    bool view_given = false;
     auto fail = [](std::string message) { return Launch_Parse{std::nullopt, std::move(message)}; };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -67,9 +70,11 @@ Launch_Parse parse_launch_options(const std::vector<std::string>& args) {
             o.mode = Launch_Mode::screenshot;
         } else if (a == "--scene") {
             if (!value(o.scene) || (o.scene != "Main" && o.scene != "Game")) return fail("--scene must be Main or Game");
+            view_given = true;
         } else if (a == "--frames") {
             if (!value(v) || !parse_number(v, o.frames) || o.frames < 1 || o.frames > 100000)
                 return fail("--frames needs a positive number of frames");
+            view_given = true;
         } else {
             return fail("unknown option: " + a);
         }
@@ -77,5 +82,6 @@ Launch_Parse parse_launch_options(const std::vector<std::string>& args) {
     if (o.mode == Launch_Mode::headless && !minutes_given) return fail("--headless needs --minutes N");
     if (o.mode != Launch_Mode::headless && (minutes_given || o.save || !o.report_file.empty()))
         return fail("--minutes, --report and --save go with --headless");
+    if (o.mode != Launch_Mode::screenshot && view_given) return fail("--scene and --frames go with --screenshot");
     return {o, ""};
 }

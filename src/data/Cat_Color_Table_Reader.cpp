@@ -1,6 +1,7 @@
 #include "data/Cat_Color_Table_Reader.h"
 
 #include <set>
+#include <string_view>
 
 #include "data/Table_Loader.h"
 
@@ -30,11 +31,20 @@ Mode_sprte read_shape(const Json_Reader& row, Shape_Fields fields, Cat_Look_Art&
     const Json_Reader id = row.child("Mode_Id");
     if (id.read_required(m.Mode_Id) && art.shapes.count(m.Mode_Id)) id.problem("already used by another shape");
     Cat_Shape_Art s;
-    row.child(fields.a).read_required(s.a);
-    if (fields.b) row.child(fields.b).read_required(s.b);
-    if (fields.c) row.child(fields.c).read_required(s.c);
+    using namespace table_limit;
+    const auto size = [&row](const char* key, float& out) {
+        const Json_Reader field = row.child(key);
+        if (field.read_required(out)) check_between(field, out, 0.0f, max_shape_size);
+    };
+    size(fields.a, s.a);
+    if (fields.b) size(fields.b, s.b);
+    // Ears lean by an angle; every other third number is a size.
+    const bool tilt = fields.c && std::string_view(fields.c) == "tilt";
+    if (tilt && row.child(fields.c).read_required(s.c)) check_between(row.child(fields.c), s.c, -max_tilt, max_tilt);
+    else if (fields.c) size(fields.c, s.c);
     row("round", s.d);
     row("shape", s.d);
+    check_between(row.child(row.child("round").present() ? "round" : "shape"), s.d, 0.0f, max_shape_size);
     art.shapes[m.Mode_Id] = s;
     return m;
 }

@@ -79,7 +79,7 @@ void read_starting_stock(const Json_Reader& list, Material_Data_Table& table) {
                 kind.problem(kind_text(need.material_Type) + " needs an object of its own and cannot be starting stock");
         }
         const Json_Reader count = row.child("Spawn_Count");
-        if (count.read_required(need.Spawn_Count) && need.Spawn_Count < 0) count.problem("must not be negative");
+        if (count.read_required(need.Spawn_Count)) check_between(count, need.Spawn_Count, 0, table_limit::max_start_stock);
         row("need_count", need.need_count);
         table.New_Game_Material.push_back(need);
     });

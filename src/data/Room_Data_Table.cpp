@@ -1,8 +1,12 @@
 #include <array>
 #include <string>
 
-#include "data/Table_Loader.h"
+#include "core/Archive_Ranges.h"
 #include "data/Room_Data.h"
+#include "data/Table_Loader.h"
+
+// A saved room level is kept within the table's levels.
+static_assert(save_range::max_room_level == Room_Data_Table::level_count - 1);
 
 namespace {
 
@@ -17,10 +21,6 @@ const std::vector<Room_Data>* Level_List(const Room_Data_Table& table, int level
         case 2: return &table.room_data_lv_3;
         default: return nullptr;
     }
-}
-
-void Check_Non_Negative(const Json_Reader& row, std::string_view key, float value) {
-    if (!(value >= 0)) row.child(key).problem("must not be negative");
 }
 
 void Read_Level(const Json_Reader& list, int level, std::vector<Room_Data>& rows) {
@@ -52,14 +52,15 @@ void Read_Level(const Json_Reader& list, int level, std::vector<Room_Data>& rows
         row.child("diadamage_count").read_required(data.diadamage_count);
         row.child("descrip").read_required(data.descrip);
 
-        for (const auto& [key, value] : {std::pair<std::string_view, float>{"Need_Worker_Count", data.Need_Worker_Count},
+        using namespace table_limit;
+        for (const auto& [key, value] : {std::pair<std::string_view, int>{"Need_Worker_Count", data.Need_Worker_Count},
                                          {"Max_Worker_Count", data.Max_Worker_Count},
                                          {"Temp_storage", data.Temp_storage},
-                                         {"Other_value", data.Other_value},
-                                         {"Max_Work_slider", data.Max_Work_slider},
                                          {"Iron_count", data.Iron_count},
                                          {"diadamage_count", data.diadamage_count}})
-            Check_Non_Negative(row, key, value);
+            check_between(row.child(key), value, 0, max_count);
+        check_between(row.child("Other_value"), data.Other_value, 0.0f, max_value);
+        check_between(row.child("Max_Work_slider"), data.Max_Work_slider, 0.0f, max_value);
         if (data.Need_Worker_Count > data.Max_Worker_Count)
             row.child("Need_Worker_Count").problem("must not exceed Max_Worker_Count");
         if (data.room_name == Room_name::自动生产 && data.Temp_storage <= creat_cycle_goods)
@@ -77,6 +78,7 @@ void Read_Level(const Json_Reader& list, int level, std::vector<Room_Data>& rows
 void Read_Rate(const Json_Reader& root, std::string_view key, float& out) {
     const Json_Reader rate = root.child(key);
     if (rate.read_required(out) && !(out > 0)) rate.problem("must be above 0");
+    else check_between(rate, out, 0.0f, table_limit::max_value);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "data/Ship_Layout.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -29,12 +31,17 @@ bool segment_enters(const Layout_Box& box, Vec3 p, Vec3 d) {
     return t_in <= t_out && t_in > 0 && t_in <= 1;
 }
 
-// A walk ends with a straight step from the waypoint nearest its target, so a
-// target must see at least that waypoint.
-bool sees_nearest(const Ship_Layout& layout, const std::vector<Layout_Node>& nodes, Vec3 point) {
+const Layout_Node* nearest(const std::vector<Layout_Node>& nodes, Vec3 point) {
     const Layout_Node* near = nullptr;
     for (const auto& n : nodes)
         if (!near || platform::flat_distance(n.position, point) < platform::flat_distance(near->position, point)) near = &n;
+    return near;
+}
+
+// A walk ends with a straight step from the waypoint nearest its target, so a
+// target must see at least that waypoint.
+bool sees_nearest(const Ship_Layout& layout, const std::vector<Layout_Node>& nodes, Vec3 point) {
+    const Layout_Node* near = nearest(nodes, point);
     return near && Layout_Sight_Clear(layout.Obstacle, point, near->position);
 }
 
@@ -42,6 +49,48 @@ const std::vector<Layout_Node>& deck_nodes(const Ship_Layout& layout, int level)
     if (level == 1) return layout.level_1;
     if (level >= 2) return layout.level_2;
     return layout.stage;
+}
+
+// Every waypoint must be reachable from the lower deck's first and lead back to it,
+// over its links and the steps between the decks and the staircase's ends.
+void check_connected(const Ship_Layout& layout, std::vector<std::string>& problems) {
+    if (layout.level_1.empty() || layout.stage.empty()) return;
+    const std::pair<const char*, const std::vector<Layout_Node>*> lists[] = {
+        {"level_1", &layout.level_1}, {"level_2", &layout.level_2}, {"stage", &layout.stage}};
+    std::map<std::string, std::set<std::string>> forward, backward;
+    const auto link = [&](const std::string& a, const std::string& b) {
+        forward[a].insert(b);
+        backward[b].insert(a);
+    };
+    for (const auto& [list_name, nodes] : lists)
+        for (const auto& n : *nodes)
+            for (const auto& other : n.neabaor_node) link(n.id, other);
+    const auto joint = [&](const std::vector<Layout_Node>& deck, const Layout_Node& end) {
+        if (const Layout_Node* near = nearest(deck, end.position)) {
+            link(near->id, end.id);
+            link(end.id, near->id);
+        }
+    };
+    joint(layout.level_1, layout.stage.front());
+    joint(layout.level_2, layout.stage.back());
+    const auto reach = [](const std::map<std::string, std::set<std::string>>& edges, const std::string& from) {
+        std::set<std::string> seen{from};
+        std::vector<std::string> open{from};
+        while (!open.empty()) {
+            const std::string at = open.back();
+            open.pop_back();
+            if (auto found = edges.find(at); found != edges.end())
+                for (const std::string& next : found->second)
+                    if (seen.insert(next).second) open.push_back(next);
+        }
+        return seen;
+    };
+    const std::string& start = layout.level_1.front().id;
+    const std::set<std::string> there = reach(forward, start), back = reach(backward, start);
+    for (const auto& [list_name, nodes] : lists)
+        for (const auto& n : *nodes)
+            if (!there.count(n.id) || !back.count(n.id))
+                problems.push_back(std::string(list_name) + "/" + n.id + ": not connected both ways to level_1/" + start);
 }
 
 }  // namespace
@@ -80,17 +129,15 @@ std::vector<std::string> Check_Ship_Layout(const Ship_Layout& layout) {
             if (n.neabaor_node.empty()) problems.push_back(where + ": waypoint with no neighbour");
             for (const auto& link : n.neabaor_node) {
                 const Layout_Node* other = find(link);
-                if (!other) problems.push_back(where + ": link to missing node " + link);
+                if (link == n.id) problems.push_back(where + ": linked to itself");
+                else if (!other) problems.push_back(where + ": link to missing node " + link);
                 else if (!Layout_Sight_Clear(layout.Obstacle, n.position, other->position))
                     problems.push_back(where + ": link to " + link + " runs through an obstacle");
             }
         }
     // Cats step between the decks' nearest waypoints and the staircase's ends.
     auto check_joint = [&](const std::vector<Layout_Node>& deck, const Layout_Node& end, const char* which) {
-        const Layout_Node* near = nullptr;
-        for (const auto& n : deck)
-            if (!near || platform::flat_distance(n.position, end.position) < platform::flat_distance(near->position, end.position))
-                near = &n;
+        const Layout_Node* near = nearest(deck, end.position);
         if (near && !Layout_Sight_Clear(layout.Obstacle, near->position, end.position))
             problems.push_back(std::string("stage: ") + which + " end is hidden from its deck's nearest waypoint " + near->id);
     };
@@ -98,6 +145,9 @@ std::vector<std::string> Check_Ship_Layout(const Ship_Layout& layout) {
         check_joint(layout.level_1, layout.stage.front(), "first");
         check_joint(layout.level_2, layout.stage.back(), "last");
     }
+    check_connected(layout, problems);
+    if (layout.level_trigger.empty()) problems.push_back("level_trigger: no zone");
+    if (layout.Mask_Trigger.empty()) problems.push_back("Mask_Trigger: no zone");
     for (int kind = 0; kind < Room_name_count; ++kind) {
         const auto name = static_cast<Room_name>(kind);
         const Layout_Room* room = layout.room(name);

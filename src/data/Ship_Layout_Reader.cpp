@@ -11,9 +11,18 @@ Vec2 size_of(const Json_Reader& row) {
     const Json_Reader w = row.child("w"), h = row.child("h");
     w.read_required(size.x);
     h.read_required(size.y);
-    if (!(size.x > 0)) w.problem("must be above 0");
-    if (!(size.y > 0)) h.problem("must be above 0");
+    for (const auto& [field, value] : {std::pair{&w, size.x}, std::pair{&h, size.y}}) {
+        if (!(value > 0)) field->problem("must be above 0");
+        else check_between(*field, value, 0.0f, table_limit::max_layout_size);
+    }
     return size;
+}
+
+// Far-off places would overflow the conversions to pixels and grid cells.
+void check_place(const Json_Reader& row, float x, float y) {
+    const float limit = table_limit::max_layout_size;
+    check_between(row.child("x"), x, -limit, limit);
+    check_between(row.child("y"), y, -limit, limit);
 }
 
 void read_nodes(const Json_Reader& root, const char* key, std::vector<Layout_Node>& into) {
@@ -24,6 +33,7 @@ void read_nodes(const Json_Reader& root, const char* key, std::vector<Layout_Nod
         row.child("x").read_required(n.position.x);
         row.child("y").read_required(n.position.y);
         row.child("neabaor_node").read_required(n.neabaor_node);
+        check_place(row, n.position.x, n.position.y);
         into.push_back(std::move(n));
     });
 }
@@ -44,6 +54,7 @@ void read_table(const Json_Reader& root, Ship_Layout& table) {
             Layout_Box box;
             row.child("name").read_required(box.name);
             row.read(box.center);
+            check_place(row, box.center.x, box.center.y);
             box.size = size_of(row);
             into.push_back(std::move(box));
         });
@@ -60,6 +71,7 @@ void read_table(const Json_Reader& root, Ship_Layout& table) {
                      if (level.read_required(zone.level) && zone.level != 1 && zone.level != 2 && zone.level != -1)
                          level.problem("must be 1, 2 or -1");
                      row.read(zone.center);
+                     check_place(row, zone.center.x, zone.center.y);
                      zone.size = size_of(row);
                      table.level_trigger.push_back(zone);
                  });
@@ -71,6 +83,7 @@ void read_table(const Json_Reader& root, Ship_Layout& table) {
             row.child("name").problem(std::string("must be the room kind's name ") + enum_name(room.room));
         row.child("Level").read_required(room.Level);
         row.read(room.center);
+        check_place(row, room.center.x, room.center.y);
         room.size = size_of(row);
         row.child("inter_Point").read_required(room.inter_Point);
         row.child("Work_Point").read_required(room.Work_Point);

@@ -71,6 +71,34 @@ void for_each_row(const Json_Reader& list, std::string_view prefix, Label&& labe
     }
 }
 
+// Bounds far above any sane design value: a table past them would cost the game its
+// memory, freeze a new colony or overflow a conversion, so it is refused instead.
+namespace table_limit {
+inline constexpr int max_count = 10000;       // capacities, workers, materials a level needs
+inline constexpr int max_start_stock = 1000;  // units of one kind in a new colony's stock
+inline constexpr float max_value = 1e6f;      // times, rates and other designer values
+inline constexpr float max_layout_size = 1000;  // world units; the ship is about twenty wide
+inline constexpr float max_shape_size = 2;      // in cat heights; a normal head is half of one
+inline constexpr float max_tilt = 90;           // degrees
+}  // namespace table_limit
+
+// Records "must be between low and high" on the field when the value is outside
+// (or not a number at all).
+template <class T>
+bool check_between(const Json_Reader& field, T value, T low, T high) {
+    if (value >= low && value <= high) return true;
+    const auto text = [](T v) {
+        std::string out = std::to_string(v);
+        if (out.find('.') != std::string::npos) {
+            out.erase(out.find_last_not_of('0') + 1);
+            if (out.back() == '.') out.pop_back();
+        }
+        return out;
+    };
+    field.problem("must be between " + text(low) + " and " + text(high));
+    return false;
+}
+
 // A row label from an enumeration field, for rows without a name of their own.
 template <class E>
 std::string enum_label(const Json_Reader& element, std::string_view key) {

@@ -28,8 +28,9 @@ public:
     const ::Cat_Color_Table* Cat_Color_Table = nullptr;
     const Cat_Name_Table* name_Table = nullptr;
     float Cur_Game_Speed = 1;
-    float Cur_Game_time = 0;
-    float last_time_clip = 0;
+    // Seconds in double: in float a frame's 1/60 s is lost to rounding after days of play.
+    double Cur_Game_time = 0;
+    double last_time_clip = 0;
     float time_clip_gap = default_time_clip_gap;
     bool game_stop = false;
     bool is_andriod = false;

@@ -9,7 +9,6 @@
 #include "game/Game_Manager.h"
 #include "data/Cat_Color_Table.h"
 #include "genetics/Cat_Modle.h"
-#include "platform/log.h"
 #include "rooms/Room_Manager.h"
 
 namespace {
@@ -40,11 +39,10 @@ void Carried_Items(const Game_Manager& game, AchiveData& archive) {
 
 }  // namespace
 
-void ArchiveData_manager::Save_Game_Data() {
-    const AchiveData stored = Load_Data();
+bool ArchiveData_manager::Save_Game_Data() {
     AchiveData archive;
-    archive.Bgm_Volume = stored.Bgm_Volume;
-    archive.Sxf_Volume = stored.Sxf_Volume;
+    archive.Bgm_Volume = Get_Bgm_Volume();
+    archive.Sxf_Volume = Get_Sxf_Volume();
     const Game_Manager* game = Game_Manager::Instance();
     if (game) {
         archive.Complite_teach = game->complite_teacher;
@@ -54,13 +52,11 @@ void ArchiveData_manager::Save_Game_Data() {
     const Storage_Manager* storage = Storage_Manager::Instance();
     if (storage) storage->Write_Save(archive);
     if (const Task_Manager* tasks = Task_Manager::Instance()) tasks->Write_Save(archive);
-    for (const Abanden_point& point : archive.All_Abanden_list)
-        platform::log_info(std::string(enum_name(point.Material.material_Type)) + "," + std::to_string(point.level));
     if (game) {
         Carried_Items(*game, archive);
         for (const Cat_Control* cat : game->All_Cat) archive.All_Cat_Data.push_back(Cat_Record(*cat, *game));
     }
     if (const Room_Manager* rooms = Room_Manager::Instance()) rooms->Write_Save(archive);
     archive.Had_Shop_AchiData = true;
-    Save_Data(archive);
+    return Save_Data(archive);
 }

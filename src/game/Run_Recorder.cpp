@@ -7,9 +7,9 @@
 
 namespace {
 
-float clock_now() {
+double clock_now() {
     const Game_Manager* game = Game_Manager::Instance();
-    return game ? game->Cur_Game_time : 0.0f;
+    return game ? game->Cur_Game_time : 0.0;
 }
 
 }  // namespace

@@ -10,12 +10,12 @@ class Cat_Control;
 
 struct Run_Death {
     std::string name;
-    float game_time = 0;
+    double game_time = 0;
 };
 
 struct Run_Birth {
     std::string name;
-    float game_time = 0;
+    double game_time = 0;
 };
 
 class Run_Recorder : public platform::Behaviour {

@@ -4,6 +4,7 @@
 
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
+#include "core/ArchiveData_manager.h"
 #include "game/Game_Manager.h"
 #include "game/Run_Recorder.h"
 #include "rooms/Room_Base.h"
@@ -31,7 +32,7 @@ Json stock_entry(const Storage_Manager& storage) {
     Json stock = Json::object();
     for (const auto& [item, count] : storage.Had_Material_Count) {
         const char* name = enum_name(item.material_Type);
-        stock[name] = stock.value(name, 0) + count;
+        stock[name] = stock.value(name, int64_t{0}) + count;  // 64 bits: many kinds near the bound still add up
     }
     return stock;
 }
@@ -55,7 +56,7 @@ Json timed_names(const std::vector<Event>& events) {
 std::string make_run_report(const Run_Recorder& recorder) {
     Json report;
     const Game_Manager* game = Game_Manager::Instance();
-    report["game_time"] = game ? game->Cur_Game_time : 0.0f;
+    report["game_time"] = game ? game->Cur_Game_time : 0.0;
     Json cats = Json::array();
     if (game)
         for (const Cat_Control* cat : game->All_Cat) cats.push_back(cat_entry(*cat));
@@ -68,6 +69,11 @@ std::string make_run_report(const Run_Recorder& recorder) {
     report["rooms"] = rooms;
     report["deaths"] = timed_names(recorder.deaths);
     report["births"] = timed_names(recorder.births);
-    report["errors"] = recorder.errors;
+    // The save is read before the recorder exists, so its problems come from the archive manager.
+    Json errors = Json::array();
+    if (const ArchiveData_manager* archive = ArchiveData_manager::Instance())
+        for (const std::string& line : archive->Start_Problems()) errors.push_back(line);
+    for (const std::string& line : recorder.errors) errors.push_back(line);
+    report["errors"] = errors;
     return report.dump(2) + "\n";
 }

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -46,26 +48,66 @@ std::optional<std::string> read_file(const std::string& path) {
     return out.str();
 }
 
-bool write_file_atomic(const std::string& path, const std::string& content) {
-    const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return false;
+namespace {
+
+bool write_all(int fd, const std::string& content) {
     size_t written = 0;
     while (written < content.size()) {
         const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-        if (n <= 0) {
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return false;
-        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
         written += static_cast<size_t>(n);
     }
-    const bool synced = ::fsync(fd) == 0;
+    return true;
+}
+
+// The file a symlink chain ends at, so that writing keeps the links.
+fs::path link_target(fs::path path) {
+    std::error_code ec;
+    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(path, ec)); ++hops) {
+        const fs::path next = fs::read_symlink(path, ec);
+        if (ec) break;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return path;
+}
+
+// Anything left under the temporary name goes first: a FIFO there would block the open
+// forever. A folder stays, and the write fails.
+int create_temp(const std::string& temp) {
+    struct stat st{};
+    if (::lstat(temp.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(temp.c_str());
+    return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+}
+
+}  // namespace
+
+bool write_file_atomic(const std::string& path, const std::string& content) {
+    const std::string target = link_target(path).string();
+    struct stat st{};
+    if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+    const std::string temp = target + ".tmp";
+    const int fd = create_temp(temp);
+    if (fd < 0) return false;
+    const bool written = write_all(fd, content);
+    const bool synced = written && ::fsync(fd) == 0;
     if (::close(fd) != 0 || !synced) {
         ::unlink(temp.c_str());
         return false;
     }
-    return rename_file(temp, path);
+    if (rename_file(temp, target)) return true;
+    ::unlink(temp.c_str());
+    return false;
+}
+
+bool write_output_file(const std::string& path, const std::string& content) {
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return write_file_atomic(path, content);
+    // A link, a device or a pipe the user named: written through, never replaced.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const bool written = write_all(fd, content);
+    return ::close(fd) == 0 && written;
 }
 
 bool file_exists(const std::string& path) {

@@ -13,8 +13,12 @@ void set_data_dir(const std::string& dir);
 std::string data_path(const std::string& name);
 
 std::optional<std::string> read_file(const std::string& path);
-// Writes to a temporary file beside the target, flushes it to disk and renames it over the target.
+// Writes to a temporary file beside the target, flushes it to disk and renames it over the
+// target. A symlink is followed and kept; a target that is no regular file is refused.
 bool write_file_atomic(const std::string& path, const std::string& content);
+// For a file the user named: a symlink, device or pipe is written through in place,
+// anything else atomically.
+bool write_output_file(const std::string& path, const std::string& content);
 bool file_exists(const std::string& path);
 bool delete_file(const std::string& path);
 bool rename_file(const std::string& from, const std::string& to);

@@ -19,7 +19,16 @@ void Main_Panel::start() {
     if (Version_Txt) Version_Txt->text = std::string("版本号:") + STARCATS_VERSION;
     auto* archive = ArchiveData_manager::Instance();
     Show_saved_game(archive && archive->Load_Data().Had_Shop_AchiData);
+    Show_save_notice();
     if (Video_btn) Video_btn->set_active(is_openable_url(Video_Url));
+}
+
+void Main_Panel::Show_save_notice() {
+    if (!Save_Notice_Txt) return;
+    const auto* archive = ArchiveData_manager::Instance();
+    const std::string notice = archive ? archive->Load_Notice() : "";
+    Save_Notice_Txt->text = notice;
+    Save_Notice_Txt->object().set_active(!notice.empty());
 }
 
 void Main_Panel::Show_saved_game(bool had) {
@@ -61,6 +70,7 @@ void Main_Panel::Clear_Achidata() {
     if (auto* archive = ArchiveData_manager::Instance()) archive->Clear_Archivedata();
     // Continuing a cleared save would only start a new colony under another name.
     Show_saved_game(false);
+    Show_save_notice();
     if (play_Panel) play_Panel->set_active(false);
     Play_ui("UI_大按钮通用");
 }

@@ -12,6 +12,7 @@ public:
     Main_Panel();
 
     platform::Label* Version_Txt = nullptr;
+    platform::Label* Save_Notice_Txt = nullptr;  // says when the save was damaged and which copy was loaded
     bool Had_Achidata = false;
     platform::Game_Object* Continue_btn = nullptr;
     platform::Game_Object* play_Panel = nullptr;
@@ -34,4 +35,5 @@ public:
 
 private:
     void Show_saved_game(bool had);
+    void Show_save_notice();
 };

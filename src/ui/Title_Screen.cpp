@@ -42,6 +42,8 @@ Main_Panel& build_title_screen(platform::Scene& scene, Exception_handle& errors)
     ui_box(root, "Backdrop", ui_fill, backdrop);
     ui_label(root, "Title", ui_at({0.5f, 0}, {1400, 150}, {0, 150}), "Starcats", 128, ui_color::text);
     ui_label(root, "Subtitle", ui_at({0.5f, 0}, {1400, 60}, {0, 310}), "猫猫的星际殖民飞船", 44, ui_color::dim_text);
+    panel.Save_Notice_Txt = &ui_label(root, "Save_Notice_Txt", ui_at({0.5f, 0}, {1400, 50}, {0, 390}), "", 32,
+                                      ui_color::warning);
 
     platform::Game_Object& menu = ui_node(root, "Menu", ui_at({0.5f, 0}, {menu_button.x, 500}, {0, menu_top}));
     menu.add<Ui_Column>().spacing = menu_gap;

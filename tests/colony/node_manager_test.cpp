@@ -77,11 +77,34 @@ TEST_F(NodeManagerTest, CheckNamesEveryKindOfFault) {
     EXPECT_TRUE(has("Rooms/陨石: no bay"));
 }
 
+// Faults that passed the check once and then flooded the log with thousands of lines.
+TEST_F(NodeManagerTest, CheckRefusesSelfLinksIslandsAndMissingTriggers) {
+    const Ship_Layout shipped = *load_table<Ship_Layout>().table;
+    const Vec3 near_deck = shipped.level_2.front().position;
+    const auto faults_with = [&](Layout_Node extra, bool without_triggers) {
+        Ship_Layout layout = shipped;
+        if (without_triggers) layout.level_trigger.clear();
+        layout.level_2.push_back(std::move(extra));
+        return Check_Ship_Layout(layout);
+    };
+    const std::string start = shipped.level_1.front().id;
+    const auto island = faults_with({"island", near_deck, {"island"}}, true);
+    for (const std::string& line : {std::string("level_2/island: linked to itself"),
+                                    "level_2/island: not connected both ways to level_1/" + start,
+                                    std::string("level_trigger: no zone")})
+        EXPECT_NE(std::find(island.begin(), island.end(), line), island.end()) << line << ::testing::PrintToString(island);
+    EXPECT_EQ(island.size(), 3u) << ::testing::PrintToString(island);
+
+    // A one-way link leads onto the deck, but nothing leads back to it.
+    const auto spur = faults_with({"spur", near_deck, {shipped.level_2.front().id}}, false);
+    EXPECT_EQ(spur, std::vector<std::string>{"level_2/spur: not connected both ways to level_1/" + start});
+}
+
 TEST_F(NodeManagerTest, LoaderReportsFileRowAndField) {
     Temp_Folder assets;
     std::filesystem::create_directories(assets.path / "Data");
     write_text(assets.file("Data/Ship_Layout.json"), R"({"Ship_door":{"x":0,"y":0,"Level":1},
-        "Obstacle":[{"name":"a","x":0,"y":0,"w":-1,"h":1}],
+        "Obstacle":[{"name":"a","x":0,"y":0,"w":-1,"h":1},{"name":"b","x":1e30,"y":0,"w":1,"h":1e30}],
         "level_1":[{"id":"a","x":"left","y":0,"neabaor_node":[]}],"level_2":[],"stage":[],"level_trigger":[],
         "Rooms":[{"room":4,"name":"厨房","Level":1,"x":0,"y":0,"w":1,"h":1,"inter_Point":{"x":0,"y":0},"Work_Point":{"x":0,"y":0}}]})");
     set_asset_dir(assets.path.string());
@@ -94,6 +117,8 @@ TEST_F(NodeManagerTest, LoaderReportsFileRowAndField) {
     };
     EXPECT_TRUE(has("Ship_Layout.json: Obstacle row 1 (a): w: must be above 0")) << ::testing::PrintToString(loaded.problems);
     EXPECT_TRUE(has("Ship_Layout.json: level_1 row 1 (a): x:"));
+    EXPECT_TRUE(has("Ship_Layout.json: Obstacle row 2 (b): x: must be between -1000 and 1000"));
+    EXPECT_TRUE(has("Ship_Layout.json: Obstacle row 2 (b): h: must be between 0 and 1000"));
     EXPECT_TRUE(has("Rooms row 1 (厨房): name: must be the room kind's name 休息室"));
     EXPECT_TRUE(has("level_1/a: waypoint with no neighbour"));
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/Archive_Ranges.h"
 #include "support/Test_Folder.h"
 
 namespace {
@@ -112,6 +113,21 @@ TEST_F(StockTest, EggStorageIsFullAtTheStorageRoomsCapacity) {
     EXPECT_TRUE(stock->Get_Egg_IS_MAX());
     stock->Remove_Egg(second.get());
     EXPECT_FALSE(stock->Get_Egg_IS_MAX());
+}
+
+}  // namespace
+
+namespace {
+
+// A count at the save's bound stays there as units arrive, instead of overflowing.
+TEST_F(StockTest, CountAtItsBoundDoesNotOverflow) {
+    const Material_Data can = Item(Material_type::素罐头);
+    stock->Set_New_Material(can, 2147483647);
+    EXPECT_EQ(stock->Count_Of(can), save_range::max_count);
+    stock->Add_New_Material(can);
+    stock->Lock_Material_type(can);
+    stock->Unlock_Material_type(can);
+    EXPECT_EQ(stock->Count_Of(can), save_range::max_count);
 }
 
 }  // namespace

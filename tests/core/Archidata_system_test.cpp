@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -142,6 +146,7 @@ const std::vector<Hostile_Case>& hostile_cases() {
         {"truncated file", truncated_save(), "AchiveData: parse error"},
         {"empty file", "", "AchiveData: the file is empty"},
         {"not an object", "[1,2]", "AchiveData: expected an object"},
+        {"megabyte-long number", "{\"Game_time\":1" + std::string(1 << 20, '0') + "}", "AchiveData: "},
         {"broken UTF-8 in a name", "{\"Game_all_gene_egg\":[{\"Cat_name\":\"\xff\"}]}", "AchiveData: parse error"},
     };
     return cases;
@@ -161,6 +166,7 @@ TEST_F(Archidata_system_test, HostileFileIsRejectedNamingTheFieldAndKeptAside) {
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_TRUE(errors[0].starts_with(c.message)) << errors[0];
         EXPECT_NE(errors[0].find("kept as AchiveData.corrupt"), std::string::npos) << errors[0];
+        EXPECT_LT(errors[0].size(), 400u) << "a logged value is cut short";
         EXPECT_FALSE(fs::exists(save_path()));
         EXPECT_EQ(read_text(folder.file("AchiveData.corrupt")), c.text);
     }
@@ -200,6 +206,127 @@ TEST_F(Archidata_system_test, SecondCorruptFileGetsATimestampedName) {
     }
     std::sort(later.begin(), later.end());
     EXPECT_EQ(later, (std::vector<std::string>{"second bad", "third bad"}));
+}
+
+// What a damaged save falls back to, and what is kept aside.
+struct Damage_Case {
+    const char* name;
+    const char* main;    // nullptr: no file; "DIR": a folder that cannot be read as a file
+    const char* backup;  // nullptr: no file
+    Archive_Source source;
+    std::optional<double> loaded_time;  // none: no archive
+    std::vector<std::string> aside;     // files kept aside afterwards
+};
+
+TEST_F(Archidata_system_test, DamagedSaveFallsBackToASoundBackup) {
+    const std::string good = encode_archive([] {
+        AchiveData a;
+        a.Game_time = 300;
+        return a;
+    }());
+    const std::vector<Damage_Case> cases = {
+        {"sound save", "{\"Game_time\":5}", good.c_str(), Archive_Source::main, 5, {}},
+        {"damaged save, sound backup", "{\"Game_time\":5", good.c_str(), Archive_Source::backup, 300,
+         {"AchiveData.corrupt"}},
+        {"unreadable save, sound backup", "DIR", good.c_str(), Archive_Source::backup, 300, {"AchiveData.corrupt"}},
+        {"missing save, sound backup", nullptr, good.c_str(), Archive_Source::backup, 300, {}},
+        {"both damaged", "{\"Game_time\":5", "{\"Game_time\"", Archive_Source::lost, std::nullopt,
+         {"AchiveData.bak.corrupt", "AchiveData.corrupt"}},
+        {"damaged save, no backup", "[", nullptr, Archive_Source::lost, std::nullopt, {"AchiveData.corrupt"}},
+        {"nothing at all", nullptr, nullptr, Archive_Source::main, std::nullopt, {}},
+    };
+    for (const Damage_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder.path);
+        fs::create_directories(folder.path);
+        log.lines.clear();
+        if (c.main && std::string(c.main) == "DIR") fs::create_directory(save_path());
+        else if (c.main) write_text(save_path(), c.main);
+        if (c.backup) write_text(folder.file("AchiveData.bak"), c.backup);
+
+        const Archive_Read read = Archidata_system::Read("AchiveData");
+
+        EXPECT_EQ(read.source, c.source);
+        ASSERT_EQ(read.archive.has_value(), c.loaded_time.has_value());
+        if (read.archive) {
+            EXPECT_EQ(read.archive->Game_time, *c.loaded_time);
+        }
+        std::vector<std::string> aside;
+        for (const auto& entry : fs::directory_iterator(folder.path))
+            if (entry.path().filename().string().find("corrupt") != std::string::npos)
+                aside.push_back(entry.path().filename().string());
+        std::sort(aside.begin(), aside.end());
+        EXPECT_EQ(aside, c.aside);
+        EXPECT_EQ(log.errors().empty(), c.source == Archive_Source::main);
+        if (c.source == Archive_Source::backup) {
+            EXPECT_NE(log.errors().back().find("AchiveData.bak was loaded"), std::string::npos) << log.errors().back();
+            EXPECT_EQ(read_text(folder.file("AchiveData.bak")), good) << "the backup itself is left as it is";
+        }
+    }
+}
+
+TEST_F(Archidata_system_test, SaveWritesThroughASymlinkAndKeepsIt) {
+    fs::create_directories(folder.path / "elsewhere");
+    const std::string real = folder.file("elsewhere/real-save");
+    write_text(real, encode_archive(AchiveData{}));
+    fs::create_symlink(real, save_path());
+    AchiveData newer;
+    newer.Game_time = 9;
+    ASSERT_TRUE(Archidata_system::Save("AchiveData", newer));
+    EXPECT_TRUE(fs::is_symlink(save_path()));
+    EXPECT_EQ(read_text(real), encode_archive(newer));
+    EXPECT_EQ(Archidata_system::Load("AchiveData")->Game_time, 9);
+}
+
+TEST_F(Archidata_system_test, SpecialFileUnderTheTemporaryNameDoesNotBlockTheSave) {
+    ASSERT_EQ(::mkfifo(folder.file("AchiveData.tmp").c_str(), 0644), 0);
+    AchiveData record;
+    record.Game_time = 4;
+    ASSERT_TRUE(Archidata_system::Save("AchiveData", record));
+    EXPECT_EQ(Archidata_system::Load("AchiveData")->Game_time, 4);
+}
+
+TEST_F(Archidata_system_test, OutputFileNeverReplacesALinkOrADevice) {
+    const std::string real = folder.file("real.json");
+    write_text(real, "old");
+    const std::string link = folder.file("link.json");
+    fs::create_symlink(real, link);
+    ASSERT_TRUE(platform::write_output_file(link, "new"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(read_text(real), "new");
+
+    ASSERT_TRUE(platform::write_output_file("/dev/null", "nothing"));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+    const std::string plain = folder.file("plain.json");
+    ASSERT_TRUE(platform::write_output_file(plain, "first"));
+    ASSERT_TRUE(platform::write_output_file(plain, "second"));
+    EXPECT_EQ(read_text(plain), "second");
+    EXPECT_FALSE(platform::write_output_file(folder.path.string(), "a folder is no file"));
+}
+
+// A kill at any moment of a save (the backup's write or the save's own) leaves a
+// file that loads, through the backup if need be.
+TEST_F(Archidata_system_test, KillMidWriteAlwaysLeavesALoadableSave) {
+    AchiveData big = sample_archive();
+    for (int i = 0; i < 2000; ++i) big.All_Cat_Data.push_back(big.All_Cat_Data.front());
+    ASSERT_TRUE(Archidata_system::Save("AchiveData", big));
+    for (int round = 0; round < 12; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (AchiveData next = big;; next.Game_time += 1) Archidata_system::Save("AchiveData", next);
+        }
+        ::usleep(static_cast<useconds_t>(3000 + round * 1700));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        const Archive_Read read = Archidata_system::Read("AchiveData");
+        ASSERT_TRUE(read.archive) << "round " << round;
+        EXPECT_EQ(read.archive->All_Cat_Data.size(), big.All_Cat_Data.size());
+        if (!fs::exists(save_path())) {
+            ASSERT_TRUE(Archidata_system::Save("AchiveData", *read.archive));
+        }
+    }
 }
 
 }  // namespace

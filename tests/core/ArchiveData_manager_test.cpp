@@ -75,7 +75,7 @@ TEST_F(ArchiveData_manager_test, ClearingReplacesTheColonyWithADefaultArchive) {
     log.lines.clear();
     manager.Clear_Archivedata();
     EXPECT_EQ(read_text(save_path()), encode_archive(AchiveData{}));
-    EXPECT_EQ(log.infos(), (std::vector<std::string>{"AchiveData: no save file", "生成新存档", "成功读取存档"}));
+    EXPECT_EQ(log.infos(), (std::vector<std::string>{"生成新存档", "成功读取存档"}));
 }
 
 TEST_F(ArchiveData_manager_test, LoadDataHandsOutAnIndependentCopy) {
@@ -144,6 +144,73 @@ TEST_F(ArchiveData_manager_test, SettersRewriteTheFileWithOnlyTheirFieldChanged)
         EXPECT_EQ(read_text(save_path()), encode_archive(expected));
         EXPECT_TRUE(c.read_back());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The reproduction: a good save, a damaged one, then a game save. The good colony
+// must survive in the backup, and the player is told which copy was loaded.
+TEST_F(ArchiveData_manager_test, DamagedSaveLoadsTheBackupAndNeverOverwritesIt) {
+    AchiveData good;
+    good.Game_time = 300;
+    good.Had_Shop_AchiData = true;
+    Archidata_system::Save("AchiveData", good);
+    Archidata_system::Save("AchiveData", good);
+    std::string damaged = read_text(save_path());
+    damaged[0] ^= 0x5a;  // one flipped byte
+    write_text(save_path(), damaged);
+
+    ArchiveData_manager& manager = create_manager();
+    EXPECT_EQ(manager.Source(), Archive_Source::backup);
+    EXPECT_EQ(manager.Load_Data().Game_time, 300);
+    EXPECT_EQ(manager.Load_Notice(), "存档已损坏，已读取备份 AchiveData.bak");
+    EXPECT_EQ(manager.Start_Problems(), log.errors());
+    EXPECT_EQ(manager.Start_Problems().size(), 2u);
+    EXPECT_EQ(read_text(folder.file("AchiveData.corrupt")), damaged);
+
+    AchiveData later = manager.Load_Data();
+    later.Game_time = 360;
+    ASSERT_TRUE(manager.Save_Data(later));
+    EXPECT_EQ(read_text(folder.file("AchiveData.bak")), encode_archive(good));
+    EXPECT_EQ(Archidata_system::Load("AchiveData")->Game_time, 360);
+}
+
+TEST_F(ArchiveData_manager_test, BothCopiesDamagedStartsANewColonyAndSaysSo) {
+    write_text(save_path(), "{");
+    write_text(folder.file("AchiveData.bak"), "}");
+    ArchiveData_manager& manager = create_manager();
+    EXPECT_EQ(manager.Source(), Archive_Source::lost);
+    EXPECT_TRUE(manager.Data);
+    EXPECT_EQ(manager.Load_Notice(), "存档已损坏且没有可用的备份，已开始新的殖民地");
+    EXPECT_EQ(read_text(folder.file("AchiveData.corrupt")), "{");
+    EXPECT_EQ(read_text(folder.file("AchiveData.bak.corrupt")), "}");
+    manager.Save_Data(AchiveData{});
+    EXPECT_EQ(read_text(folder.file("AchiveData.bak.corrupt")), "}") << "both damaged copies stay aside";
+    EXPECT_EQ(manager.Load_Notice(), "存档已损坏且没有可用的备份，已开始新的殖民地");
+    manager.Clear_Archivedata();
+    EXPECT_EQ(manager.Load_Notice(), "");
+}
+
+TEST_F(ArchiveData_manager_test, SettingsAreKeptInMemoryAndWrittenWhole) {
+    Archidata_system::Save("AchiveData", sample_archive());
+    ArchiveData_manager& manager = create_manager();
+    fs::remove(save_path());  // nothing reads the file again
+    manager.Set_Bgm_Volume(0.25f);
+    EXPECT_FLOAT_EQ(manager.Get_Bgm_Volume(), 0.25f);
+    AchiveData expected = sample_archive();
+    expected.Bgm_Volume = 0.25f;
+    EXPECT_EQ(read_text(save_path()), encode_archive(expected));
+}
+
+TEST_F(ArchiveData_manager_test, FailedWriteIsReported) {
+    ArchiveData_manager& manager = create_manager();
+    write_text(folder.file("not-a-folder"), "");
+    platform::set_data_dir(folder.file("not-a-folder/data"));
+    EXPECT_FALSE(manager.Save_Data(AchiveData{}));
+    EXPECT_FALSE(manager.Save_Game_Data());
+    EXPECT_EQ(log.errors().back(), "AchiveData: the save could not be written");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Sample_Archive.h"
 #include "support/Test_Folder.h"
 #include "core/Archive_Json.h"
+#include "core/Archive_Ranges.h"
 
 namespace {
 
@@ -125,6 +126,54 @@ TEST(Archive_Json, NonFiniteNumbersAreSavedAsZeroAndLogged) {
     EXPECT_EQ(log.errors(), (std::vector<std::string>{
                                 "AchiveData: Game_time was not a finite number and was saved as 0",
                                 "AchiveData: All_Cat_Data[1].Point.y was not a finite number and was saved as 0"}));
+}
+
+}  // namespace
+
+namespace {
+
+struct Range_Case {
+    const char* text;
+    const char* warning;  // the whole logged line
+};
+
+// Each value reads as the right type; each is brought into its range and named.
+TEST(Archive_Json, OutOfRangeValuesAreClampedNamingTheField) {
+    const std::vector<Range_Case> cases = {
+        {R"({"Storage_stack":[{"Count":-2147483648}]})",
+         "AchiveData: Storage_stack[0].Count: -2147483648 is out of range, read as 0"},
+        {R"({"Storage_stack":[{},{"Count":2147483647}]})",
+         "AchiveData: Storage_stack[1].Count: 2147483647 is out of range, read as 1000000000"},
+        {R"({"Storage_level":2147483647})", "AchiveData: Storage_level: 2147483647 is out of range, read as 2"},
+        {R"({"sleep_room":{"Cur_level":-1}})", "AchiveData: sleep_room.Cur_level: -1 is out of range, read as 0"},
+        {R"({"All_Cat_Data":[{"Cur_level":-2147483648}]})",
+         "AchiveData: All_Cat_Data[0].Cur_level: -2147483648 is out of range, read as 0"},
+        {R"({"All_Cat_Data":[{"Cur_pwoer_value":-1e30}]})",
+         "AchiveData: All_Cat_Data[0].Cur_pwoer_value: -1.00000002e+30 is out of range, read as 0"},
+        {R"({"Game_time":-1e30})", "AchiveData: Game_time: -1e+30 is out of range, read as 0"},
+        {R"({"Game_time":3e38})", "AchiveData: Game_time: 3e+38 is out of range, read as 1e+10"},
+        {R"({"Game_time":50,"last_time_clip":90})", "AchiveData: last_time_clip: 90 is out of range, read as 50"},
+        {R"({"Bgm_Volume":7})", "AchiveData: Bgm_Volume: 7 is out of range, read as 1"},
+        {R"({"Game_all_egg":[{"Max_Incubate_Value":15,"Cur_Incubate_Value":-3}]})",
+         "AchiveData: Game_all_egg[0].Cur_Incubate_Value: -3 is out of range, read as 0"},
+        {R"({"function_room":{"Creat_line_Data_s":[{"slot_2":{"Count":-5}}]}})",
+         "AchiveData: function_room.Creat_line_Data_s[0].slot_2.Count: -5 is out of range, read as 0"},
+        {R"({"event_save":{"Stone_event_Fill_Count":-7}})",
+         "AchiveData: event_save.Stone_event_Fill_Count: -7 is out of range, read as 0"},
+    };
+    for (const Range_Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Log_Capture log;
+        const AchiveData archive = decode_ok(c.text);
+        EXPECT_EQ(log.of(platform::Log_Type::warning), (std::vector<std::string>{c.warning}));
+        std::vector<std::string> again;
+        AchiveData copy = archive;
+        clamp_archive_ranges(copy, again);
+        EXPECT_TRUE(again.empty()) << "clamped values are in range";
+    }
+    Log_Capture log;
+    decode_ok(encode_archive(sample_archive()));
+    EXPECT_TRUE(log.lines.empty() || log.of(platform::Log_Type::warning).empty()) << "a sound save is left alone";
 }
 
 }  // namespace

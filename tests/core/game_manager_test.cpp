@@ -101,3 +101,30 @@ TEST_F(GameManagerTest, ClockStartsFromTheSavedArchive) {
     EXPECT_FLOAT_EQ(Game_Manager::Instance()->Cur_Game_time, 123);
     EXPECT_FLOAT_EQ(Game_Manager::Instance()->last_time_clip, 120);
 }
+
+// A float clock stood still after about 145 game hours; cats must go on ageing.
+TEST_F(GameManagerTest, ClockResumedAfterHundredsOfHoursStillAgesOneClipPer40Seconds) {
+    for (const double hours : {200.0, 1000.0}) {
+        SCOPED_TRACE(hours);
+        AchiveData saved;
+        saved.Game_time = hours * 3600;
+        saved.last_time_clip = saved.Game_time;
+        ArchiveData_manager::Instance()->Save_Data(saved);
+        engine->load_scene_now("Game");
+        engine->step(0);
+        Game_Manager* resumed = Game_Manager::Instance();
+        std::vector<int> clip_frames;
+        double last_clip = resumed->last_time_clip;
+        for (int frame = 1; frame <= 60 * 90; ++frame) {
+            engine->step(1.0f / 60);
+            if (resumed->last_time_clip != last_clip) {
+                clip_frames.push_back(frame);
+                last_clip = resumed->last_time_clip;
+            }
+        }
+        EXPECT_NEAR(resumed->Cur_Game_time - saved.Game_time, 90.0, 1e-3);
+        ASSERT_EQ(clip_frames.size(), 2u);
+        EXPECT_NEAR(clip_frames[0], 2400, 1);
+        EXPECT_NEAR(clip_frames[1], 4800, 2);
+    }
+}

@@ -29,6 +29,9 @@ TEST(LaunchOptionsTest, BadOptionsAreRefusedWithAReason) {
         {"--screenshot"},
         {"--screenshot", "a.png", "--scene", "Battle"},
         {"--screenshot", "a.png", "--frames", "0"},
+        {"--scene", "Game"},
+        {"--frames", "10"},
+        {"--headless", "--minutes", "5", "--frames", "10"},
     };
     for (const auto& args : bad) {
         const auto p = parse_launch_options(args);

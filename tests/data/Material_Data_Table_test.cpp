@@ -112,7 +112,10 @@ TEST_F(Broken_Table, EachFaultIsOneLineNamingFileRowAndField) {
          "Material_Data_Table.json: New_Game_Material row 1 (卵): material_Type: 卵 (14) needs an object of its own "
          "and cannot be starting stock"},
         {"negative starting stock", [](Table_Text& t) { t.stock = {R"({"material_Type":2,"Spawn_Count":-1})"}; },
-         "Material_Data_Table.json: New_Game_Material row 1 (像菜的东西): Spawn_Count: must not be negative"},
+         "Material_Data_Table.json: New_Game_Material row 1 (像菜的东西): Spawn_Count: must be between 0 and 1000"},
+        {"starting stock that freezes a new game",
+         [](Table_Text& t) { t.stock = {R"({"material_Type":2,"Spawn_Count":1000000000})"}; },
+         "Material_Data_Table.json: New_Game_Material row 1 (像菜的东西): Spawn_Count: must be between 0 and 1000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

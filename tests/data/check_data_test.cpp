@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -24,3 +26,47 @@ TEST(CheckDataTest, EveryShippedTableIsChecked) {
         EXPECT_TRUE(reported) << file << " is shipped but --check-data never reads it";
     }
 }
+
+namespace {
+
+struct Spoiled_Table {
+    const char* file;
+    const char* pointer;  // JSON pointer to the field changed
+    nlohmann::json value;
+    const char* line;  // part of the expected problem line
+};
+
+// Tables that once passed the check yet froze, crashed or flooded the game. The
+// check and the start-up read the same way, so each is refused by both.
+TEST(CheckDataTest, ValuesPastTheirBoundsAreRefusedByFileRowAndField) {
+    const std::vector<Spoiled_Table> cases = {
+        {"Room_Data_Table.json", "/room_data_lv_1/0/Temp_storage", 1000000000,
+         "Temp_storage: must be between 0 and 10000"},
+        {"Room_Data_Table.json", "/room_data_lv_2/3/Other_value", 3e9, "Other_value: must be between 0 and 1000000"},
+        {"Cat_Color_Table.json", "/Head_Modle_list/0/w", 1e6,
+         "Cat_Color_Table.json: Head_Modle_list row 1: w: must be between 0 and 2"},
+        {"Cat_Color_Table.json", "/Bear_modle_list/0/tilt", 1e30, "Bear_modle_list row 1: tilt: must be between -90 and 90"},
+        {"Material_Data_Table.json", "/New_Game_Material/0/Spawn_Count", 1000000000,
+         "Spawn_Count: must be between 0 and 1000"},
+        {"Ship_Layout.json", "/level_trigger", nlohmann::json::array(), "Ship_Layout.json: level_trigger: no zone"},
+        {"Ship_Layout.json", "/Obstacle/0/w", 1e30, "w: must be between 0 and 1000"},
+    };
+    const std::filesystem::path shipped = std::string(STARCATS_ASSET_DIR) + "/Data";
+    for (const Spoiled_Table& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + c.pointer);
+        Temp_Folder folder;
+        std::filesystem::copy(shipped, folder.path / "Data");
+        nlohmann::json table = nlohmann::json::parse(read_text(folder.file(std::string("Data/") + c.file)));
+        table[nlohmann::json::json_pointer(c.pointer)] = c.value;
+        write_text(folder.file(std::string("Data/") + c.file), table.dump());
+        set_asset_dir(folder.path.string());
+        const std::vector<std::string> lines = check_all_tables();
+        set_asset_dir("");
+        ASSERT_FALSE(lines.empty());
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const std::string& line) { return line.find(c.line) != std::string::npos; }))
+            << ::testing::PrintToString(lines);
+    }
+}
+
+}  // namespace

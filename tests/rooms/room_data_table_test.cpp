@@ -71,7 +71,10 @@ TEST(RoomDataTable, BrokenRowsAreReportedByRowAndField) {
         {"level not its list's", R"(,"Level":2)", "Level: must be 0"},
         {"more needed than fit", R"(,"Need_Worker_Count":3)", "Need_Worker_Count: must not exceed Max_Worker_Count"},
         {"production shelf too small for a cycle", R"(,"Temp_storage":3)", "Temp_storage: must be above 3"},
-        {"negative cost", R"(,"Iron_count":-1)", "Iron_count: must not be negative"},
+        {"negative cost", R"(,"Iron_count":-1)", "Iron_count: must be between 0 and 10000"},
+        {"shelf that would eat the memory", R"(,"Temp_storage":1000000000)", "Temp_storage: must be between 0 and 10000"},
+        {"egg count past an int", R"(,"Other_value":3e9)", "Other_value: must be between 0 and 1000000"},
+        {"endless work", R"(,"Max_Work_slider":1e30)", "Max_Work_slider: must be between 0 and 1000000"},
         {"kind twice", R"(,"room_name":6)", "仓库 already has row"},
     };
     for (const Case& c : cases) {

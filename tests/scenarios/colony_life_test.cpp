@@ -33,7 +33,7 @@ TEST_F(Colony, StarterCatsLookDifferent) {
 TEST_F(Colony, StarterCatsDieOfOldAgeInRosterOrder) {
     struct Deaths {
         std::vector<Cat_Control*> order;
-        std::vector<float> clock;
+        std::vector<double> clock;
         Game_Manager* game;
         void on(Cat_Control* cat) {
             order.push_back(cat);
@@ -50,7 +50,7 @@ TEST_F(Colony, StarterCatsDieOfOldAgeInRosterOrder) {
         clips_to_live.push_back(clips);
     }
     int clips_seen = 0;
-    float last_clip = game->last_time_clip;
+    double last_clip = game->last_time_clip;
     std::vector<int> died_at(roster.size(), 0);
     const int frames = static_cast<int>(platform::headless::frames_for(70 * 60.0, 1));
     for (int frame = 0; frame < frames && !game->All_Cat.empty(); ++frame) {

@@ -157,3 +157,28 @@ TEST_F(MainPanelTest, VideoOpensOnlyAPlainWebAddress) {
 }
 
 }  // namespace
+
+namespace {
+
+// The player hears of a damaged save on the title screen, and of which copy was loaded.
+TEST_F(MainPanelTest, DamagedSaveIsToldOnTheTitleUntilCleared) {
+    AchiveData archive;
+    archive.Had_Shop_AchiData = true;
+    Archidata_system::Save("AchiveData", archive);
+    Archidata_system::Save("AchiveData", archive);
+    write_text(folder.file("AchiveData"), "{");
+    open_title(false);
+    ASSERT_TRUE(panel->Save_Notice_Txt);
+    EXPECT_TRUE(shown("Save_Notice_Txt"));
+    EXPECT_EQ(panel->Save_Notice_Txt->text, "存档已损坏，已读取备份 AchiveData.bak");
+    EXPECT_TRUE(shown("Continue_btn")) << "the backup's colony can be continued";
+    panel->Clear_Achidata();
+    EXPECT_FALSE(shown("Save_Notice_Txt"));
+}
+
+TEST_F(MainPanelTest, SoundSaveShowsNoNotice) {
+    open_title(true);
+    EXPECT_FALSE(shown("Save_Notice_Txt"));
+}
+
+}  // namespace

@@ -20,7 +20,7 @@ bool write_png(const std::string& path, int width, int height, const std::vector
         log_error("could not encode the screenshot");
         return false;
     }
-    const bool ok = write_file_atomic(path, png);
+    const bool ok = write_output_file(path, png);
     if (!ok) log_error("could not write " + path);
     return ok;
 }
