@@ -85,7 +85,9 @@ TEST_F(ReserchRoomTest, ALevelUpWhileWorkingCallsResearchers) {
     lab->Up_Room_Level(*rooms->room_data_table.Find_Room_Data(1, Room_name::实验室));
     ASSERT_FALSE(tasks->IdleTask_pool.empty());
     for (Task_data* task : tasks->IdleTask_pool) {
-        if (task->type == Task_Type::To_Work) EXPECT_EQ(task->need_work_type, Work_Type::研究);
+        if (task->type == Task_Type::To_Work) {
+            EXPECT_EQ(task->need_work_type, Work_Type::研究);
+        }
     }
 }
 
