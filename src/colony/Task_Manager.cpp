@@ -334,6 +334,22 @@ bool Task_Manager::Remove_Abanden_Item(Abanden_Item* item) {
     return true;
 }
 
+bool Task_Manager::Take_Back_Loose_Item(const Material_Data& item) {
+    auto found = std::find_if(All_Abanden_Item.begin(), All_Abanden_Item.end(),
+                              [&item](const Abanden_Item* loose) { return loose->Data == item; });
+    if (found == All_Abanden_Item.end()) return false;
+    Abanden_Item* loose = *found;
+    All_Abanden_Item.erase(found);
+    for (Task_List* pool : {&IdleTask_pool, &RunTask_pool, &Uncomplite_Task})
+        for (Task_data* task : *pool)
+            if (task->type == Task_Type::Take_Item && task->loose_item.address() == loose) {
+                Deleter_Task(task);
+                break;
+            }
+    loose->scene().destroy(loose->object());
+    return true;
+}
+
 void Task_Manager::Write_Save(AchiveData& archive) const {
     archive.All_Abanden_list.clear();
     for (const Abanden_Item* item : All_Abanden_Item)

@@ -60,6 +60,8 @@ public:
     void Add_Abanden_Item(Abanden_Item* item);
     // Takes the item off the list; false when it was not listed.
     bool Remove_Abanden_Item(Abanden_Item* item);
+    // Takes a loose unit equal to `item` off the floor with its take-item task; false when none lies there.
+    bool Take_Back_Loose_Item(const Material_Data& item);
     // The take-item end of a task: the item at the task's start is taken off the floor.
     void Pick_Up_Abanden_Item(Task_data& task);
     // The loose items, where they lie, for the save.

@@ -11,6 +11,7 @@
 #include "data/Material_Data_Table.h"
 #include "data/Cat_Color_Table.h"
 #include "data/Cat_Name_Table.h"
+#include "data/Formula_Data_Table.h"
 #include "data/Gene_Data_Table.h"
 #include "data/Room_Data.h"
 
@@ -23,6 +24,7 @@ struct Game_Tables {
     Ship_Layout layout;
     Room_Data_Table room;
     Enemy_Data_Table enemies;
+    Formula_Data_Table formula;
 };
 
 // Reads every table into `tables`; the lines of every problem, empty when all loaded.

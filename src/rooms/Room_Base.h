@@ -56,6 +56,8 @@ public:
     platform::Sprite_Id room_image = platform::no_sprite;
     float room_outline = 0;  // the outline thickness of the room's picture
     std::vector<platform::Handle<Cat_Control>> remove_list;
+    // False for a room that another one of its kind speaks for (the workshop's further lines).
+    bool registered = true;
 
     static constexpr float start_function_time = 60;
 
@@ -82,6 +84,8 @@ public:
     virtual void Remove_All_Work();
     virtual void Cancle_Action() {}
     virtual void Set_Number_Value(long long /*code*/, int /*Slot_number*/) {}
+    // Option `index` of the room's choice list was chosen; the room knows what it listed there.
+    virtual void Choose_Option(int /*index*/) {}
     virtual void Cancel_Number_Count(const Material_Data& item);
     virtual void Up_Room_Level(const Room_Data& record);
     virtual void Update_Max_Function_Time(float value);
@@ -114,4 +118,7 @@ protected:
     void Forget_Gone_Workers();
     // A product that found no place on the shelf is put down at the room.
     void Drop_At_Room(const Material_Data& item);
+    // An unload hauler's visit: the shelf items that fit its capacity, in shelf order; a
+    // task for what is left; stop once more than `cycle_places` places are free.
+    bool Hand_Out_Shelf(std::vector<Material_Data>& taken, float Weight, int cycle_places);
 };

@@ -15,7 +15,9 @@ void Room_Manager::Register(Room_Base* room) {
 }
 
 void Room_Manager::inite_room(const AchiveData& archive) {
-    if (all_room.empty()) all_room = scene().find_all<Room_Base>();
+    if (all_room.empty())
+        for (Room_Base* room : scene().find_all<Room_Base>())
+            if (room->registered) all_room.push_back(room);
     for (Room_Base* room : all_room) {
         if (room->rom_name == Room_name::仓库) room->Inite_Room_Data(archive);
         Register(room);
