@@ -12,6 +12,7 @@
 #include "data/Game_Tables.h"
 #include "genetics/Gene_Manager.h"
 #include "platform/log.h"
+#include "rooms/Incubate_Room.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Room_storage_point.h"
 #include "rooms/Storage_Room.h"
@@ -417,9 +418,18 @@ std::shared_ptr<Egg_Base> reserch_Room::Set_New_Egg(const std::vector<Gene_Data>
 bool reserch_Room::Can_Cancel_Egg() const {
     auto* stock = Storage_Manager::Instance();
     if (!Cur_Creat_Egg || !stock) return false;
+    const int64_t code = Cur_Creat_Egg->HashCode;
     Material_Data item = Record_Of(Material_type::卵);
-    item.Item_Code = Cur_Creat_Egg->HashCode;
-    return std::find(stock->Storage_Egg.begin(), stock->Storage_Egg.end(), item) != stock->Storage_Egg.end();
+    item.Item_Code = code;
+    if (std::find(stock->Storage_Egg.begin(), stock->Storage_Egg.end(), item) == stock->Storage_Egg.end()) return false;
+    // Chosen for an incubator, it is the hatchery's even before a hauler takes it.
+    const auto* rooms = Room_Manager::Instance();
+    const auto* hatchery = rooms ? rooms->Get_Room<Incubate_Room>(Room_name::孵化室) : nullptr;
+    if (!hatchery) return true;
+    const bool chosen = std::find(hatchery->Chosen_Code.begin(), hatchery->Chosen_Code.end(), code) != hatchery->Chosen_Code.end();
+    const bool inside = std::any_of(hatchery->Contain_Egg.begin(), hatchery->Contain_Egg.end(),
+                                    [code](const std::shared_ptr<Egg_Base>& e) { return e && e->HashCode == code; });
+    return !chosen && !inside;
 }
 
 bool reserch_Room::Cancel_Egg() {

@@ -12,6 +12,7 @@
 #include "game/Game_Manager.h"
 #include "data/Game_Tables.h"
 #include "genetics/Cat_Modle.h"
+#include "rooms/Incubate_Room.h"
 #include "rooms/Reserch_Panel.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Storage_Room.h"
@@ -87,7 +88,14 @@ TEST_F(ResearchScenario, DissolvedCatsGenesComeBackInADesignedEggThatHatches) {
     };
     ASSERT_TRUE(run_until(in_storage, 5)) << "the designed egg never reached storage";
 
-    Cat_Control* born = game()->Spawn_New_Cat(game()->Ship_door->position(), *egg, 1);
+    // The player puts it into the hatchery; it hatches as a cat of the colony.
+    auto* hatchery = Room_Manager::Instance()->Get_Room<Incubate_Room>(Room_name::孵化室);
+    ASSERT_NE(hatchery, nullptr);
+    hatchery->Set_Number_Value(egg->HashCode, 0);
+    EXPECT_FALSE(lab()->Can_Cancel_Egg()) << "an egg given to the hatchery can't be taken back";
+    const size_t cats = game()->All_Cat.size();
+    ASSERT_TRUE(run_until([&] { return game()->All_Cat.size() > cats; }, 10)) << "the designed egg never hatched";
+    Cat_Control* born = game()->All_Cat.back();
     EXPECT_EQ(born->Data.Cat_name, "阿星");
     EXPECT_EQ(born->Skin_Modle->Cur_Cat_package.Cat_color, colour);
     EXPECT_NE(std::find(born->gene_Datas.begin(), born->gene_Datas.end(), gene(Gene_Name::聪明绝顶)), born->gene_Datas.end());
