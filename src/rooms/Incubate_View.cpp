@@ -4,6 +4,7 @@
 
 #include "art/hatchery_art.h"
 #include "art/item_art.h"
+#include "core/Draw_Layers.h"
 #include "platform/engine.h"
 #include "rooms/Incubate_Room.h"
 
@@ -22,7 +23,7 @@ platform::Sprite_Renderer& Incubate_View::Add(platform::Game_Object& parent, con
     auto& part = scene().create(name, &parent);
     part.local_position = local;
     auto& renderer = part.add<platform::Sprite_Renderer>(sprite);
-    renderer.sorting_layer = platform::Sorting_Layer::Room;
+    renderer.sorting_layer = draw_layer::Room;
     renderer.order_in_layer = order;
     return renderer;
 }
