@@ -3,6 +3,7 @@
 #include "art/enemy_art.h"
 #include "art/item_art.h"
 #include "art/room_art.h"
+#include "core/Draw_Layers.h"
 #include "data/Game_Tables.h"
 #include "platform/engine.h"
 #include "rooms/Room_View.h"
@@ -29,7 +30,7 @@ void Lab_View::start() {
         auto& part = scene().create(name, &object());
         part.set_position(middle + at);
         auto& r = part.add<platform::Sprite_Renderer>();
-        r.sorting_layer = platform::Sorting_Layer::Room;
+        r.sorting_layer = draw_layer::Room;
         r.order_in_layer = order;
         return &r;
     };
