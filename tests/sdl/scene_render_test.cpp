@@ -96,9 +96,9 @@ TEST_F(SceneRender, WhatTheCoverLeavesOpenStillShowsWhatIsBehind) {
         sky.local_rotation = 30;
         sky.local_scale = {8, 8};
         sky.add<Sprite_Renderer>(s.engine().sprites().add("sky", [] { return halves(red, red); })).sorting_layer =
-            Sorting_Layer::Background;
+            draw_layer::Background;
         s.create("hidden").add<Sprite_Renderer>(s.engine().sprites().add("hidden", [] { return halves(green, green); }))
-            .sorting_layer = Sorting_Layer::Background;
+            .sorting_layer = draw_layer::Background;
         auto& hull = s.create("hull").add<Sprite_Renderer>(s.engine().sprites().add("hull", [] {
             Bitmap b(300, 300);  // 6 x 6 units, 120 pixels across
             b.pixels_per_unit = 50;
@@ -106,7 +106,7 @@ TEST_F(SceneRender, WhatTheCoverLeavesOpenStillShowsWhatIsBehind) {
                 for (int x = 0; x < 300; ++x) b.at(x, y) = x < 60 && y < 60 ? Rgba8{} : blue;
             return b;
         }));
-        hull.sorting_layer = Sorting_Layer::Ship;
+        hull.sorting_layer = draw_layer::Ship;
     });
     EXPECT_EQ(pixel(100, 100), blue);
     EXPECT_EQ(pixel(150, 150), blue);
@@ -129,7 +129,7 @@ TEST_F(SceneRender, TurningBackdropIsRedrawnOnceItHasMoved) {
         auto& sky = s.create("sky");
         sky.local_scale = {6, 6};
         sky.add<Sprite_Renderer>(s.engine().sprites().add("sky", [] { return halves(red, blue); })).sorting_layer =
-            Sorting_Layer::Background;
+            draw_layer::Background;
         turner = &sky.add<Turner>();
         sprite(s, green, green, "small").object().local_scale = {0.2f, 0.2f};
     });
