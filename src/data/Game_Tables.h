@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "audio/Audio_Data_Table.h"
+#include "data/Enemy_Data.h"
 #include "data/Ship_Layout.h"
 #include "data/Material_Data_Table.h"
 #include "data/Cat_Color_Table.h"
@@ -24,6 +25,7 @@ struct Game_Tables {
     Ship_Layout layout;
     Room_Data_Table room;
     Ship_Troop_Table ships;
+    Enemy_Data_Table enemies;
     Formula_Data_Table formula;
 };
 
