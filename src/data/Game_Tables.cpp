@@ -35,9 +35,10 @@ std::vector<std::string> read_game_tables(Game_Tables& tables) {
     load_into(tables.names, problems);
     load_into(tables.layout, problems);
     load_into(tables.room, problems);
-    load_into(tables.ships, problems);
     load_into(tables.enemies, problems);
     link_enemy_genes(tables.enemies, tables.genes, problems);
+    load_into(tables.ships, problems);
+    check_ship_enemies(tables.ships, tables.enemies, problems);
     load_into(tables.formula, problems);
     return problems;
 }

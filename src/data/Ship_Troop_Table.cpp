@@ -3,6 +3,8 @@
 #include <set>
 #include <string>
 
+#include "core/Enemy_Type.h"
+#include "data/Enemy_Data.h"
 #include "data/Table_Loader.h"
 
 namespace {
@@ -111,4 +113,21 @@ void read_table(const Json_Reader& root, Ship_Troop_Table& table) {
     if (events.kind() == Json_Reader::Kind::array && table.Event_ship.empty()) events.problem("needs one row");
     if (!table.Event_ship.empty() && !table.Find_Ship(table.Event_ship.front().Ship_Id))
         events.element(0).child("Ship_Id").problem("must name a row of ship_Troops, for the battle against it");
+}
+
+void check_ship_enemies(const Ship_Troop_Table& ships, const Enemy_Data_Table& enemies,
+                        std::vector<std::string>& problems) {
+    const auto check = [&](const std::vector<ship_Troop>& rows, const char* list) {
+        for (size_t i = 0; i < rows.size(); ++i)
+            for (size_t k = 0; k < rows[i].enemy_Types.size(); ++k) {
+                const int32_t kind = rows[i].enemy_Types[k];
+                if (enum_valid(Enemy_Type{}, kind) && enemies.Find(static_cast<Enemy_Type>(kind))) continue;
+                problems.push_back(std::string(Ship_Troop_Table::file_name) + ": " + list + " row " +
+                                   std::to_string(i + 1) + " (Ship_Id " + std::to_string(rows[i].Ship_Id) +
+                                   "): enemy_Types[" + std::to_string(k) + "]: " + std::to_string(kind) +
+                                   " is no kind of " + Enemy_Data_Table::file_name);
+            }
+    };
+    check(ships.ship_Troops, "ship_Troops");
+    check(ships.Event_ship, "Event_ship");
 }

@@ -3,12 +3,14 @@
 // the ordinary and special ships that fly the map, the event ship's template, and
 // the map they fly on. Rows describe a ship; each Ship_Control points at its row.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/math.h"
 #include "core/Ship_types.h"
 
 class Json_Reader;
+struct Enemy_Data_Table;
 
 struct ship_Troop {
     int32_t Ship_Id = 0;
@@ -48,3 +50,6 @@ struct Ship_Troop_Table {
 // the map, event ranges that are (min, max) pairs, and an event template whose id
 // names a row of ship_Troops so a battle against it has data.
 void read_table(const Json_Reader& root, Ship_Troop_Table& table);
+// Every enemy a ship brings must be a kind of the enemy table.
+void check_ship_enemies(const Ship_Troop_Table& ships, const Enemy_Data_Table& enemies,
+                        std::vector<std::string>& problems);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/Enemy_Data.h"
 #include "data/Table_Loader.h"
 #include "data/Ship_Troop_Table.h"
 #include "support/Test_Folder.h"
@@ -65,3 +66,18 @@ TEST(ShipTroopTable, BrokenRowsAreReportedByRowAndField) {
 }
 
 }  // namespace
+
+TEST(ShipTroopTable, EnemiesMustBeKindsOfTheEnemyTable) {
+    Ship_Troop_Table ships;
+    ship_Troop row;
+    row.Ship_Id = 4;
+    row.enemy_Types = {0, 999};
+    ships.ship_Troops.push_back(row);
+    Enemy_Data_Table enemies;
+    enemies.enemy_modle_list.emplace_back().type = static_cast<Enemy_Type>(0);
+    std::vector<std::string> problems;
+    check_ship_enemies(ships, enemies, problems);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0], "Ship_Troop_Table.json: ship_Troops row 1 (Ship_Id 4): enemy_Types[1]: 999 is no kind of "
+                           "Enemy_Data_Table.json");
+}
