@@ -1,5 +1,6 @@
 // The gene list page and the cat list page of the research panel.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -106,10 +107,7 @@ void Reserch_Panel::Build_Cat_Page(platform::Game_Object& page) {
         row.sterile_tag = &ui_label(back.object(), "sterile", ui_at({1, 0}, {120, 40}, {-16, 8}), "已绝育", 22,
                                     ui_color::warning);
     }
-    auto& bar_node = ui_frame(page, "scroll", ui_at({0, 0}, {36, row_height * 4 - 8}, {996, 0}), art::Ui_Frame::bar_back);
-    auto& bar = bar_node.object().add<platform::Scrollbar>();
-    cat_scroll = &bar_node.object().add<Scroll_Hide>();
-    cat_scroll->bar = &bar;
+    cat_scroll = &Scroll_Hide::Build(page, ui_at({0, 0}, {36, row_height * 4 - 8}, {996, 0}));
     cat_scroll->update_selecton_list = [this](float value, float step) {
         first_cat_row_ = Scroll_Hide::First_Shown_Row(value, step, static_cast<int>(Colony_Cats().size()));
         Show_Cats();
@@ -151,16 +149,10 @@ void Reserch_Panel::Show_Cats() {
 }
 
 void Reserch_Panel::Follow_Pointer() {
-    if (!canvas_) canvas_ = scene().find<platform::Canvas>();
-    if (!canvas_ || !gene_list_panel) return;
-    const platform::Vec2 point = canvas_->to_reference(scene().engine().input().pointer_position());
-    Cat_Control* over = nullptr;
-    for (const Reserch_Cat_Row& row : cat_rows)
-        if (row.row->active_self() && row.row->get<platform::Rect_Transform>()->rect().contains(point)) over = row.cat.get();
-    if (over == hovered_.get()) return;
-    hovered_ = over ? over->handle_as<Cat_Control>() : platform::Handle<Cat_Control>();
-    if (over) gene_list_panel->Open_Gene_panel(over);
-    else gene_list_panel->close_Gene_panel(false);
+    if (!gene_list_panel) return;
+    std::array<Gene_Hover_Row, std::tuple_size_v<decltype(cat_rows)>> rows{};
+    for (size_t i = 0; i < cat_rows.size(); ++i) rows[i] = {cat_rows[i].row, cat_rows[i].cat.get()};
+    gene_list_panel->Follow_Pointer(rows);
 }
 
 void Reserch_Panel::Selecton_Item(int row) {

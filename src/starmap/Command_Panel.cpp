@@ -62,6 +62,7 @@ void Command_Panel::Inite_panel(const AchiveData& Achive) {
 void Command_Panel::Close_panel() {
     Panel_Base::Close_panel();
     if (Confirm_root) Confirm_root->set_active(false);
+    if (troop_panle) troop_panle->Close_Genes();
 }
 
 void Command_Panel::Update_Cat_info() {
@@ -448,6 +449,7 @@ void Command_Panel::swich_panel(int page) {
     if (ship_btn) ship_btn->color = ships ? selected : unselected;
     if (troop_btn) troop_btn->color = ships ? unselected : selected;
     if (!ships) Update_Cat_info();
+    else if (troop_panle) troop_panle->Close_Genes();
 }
 
 Fly_Order_Save_Data Command_Panel::Get_Fly_Order() const {

@@ -7,6 +7,8 @@
 #include "starmap/Command_Room.h"
 #include "starmap/Map_Manager.h"
 #include "starmap/Troop_Panel.h"
+#include "ui/Gene_List_panel.h"
+#include "ui/Scroll_Hide.h"
 
 using platform::Vec2;
 
@@ -125,12 +127,13 @@ void Build_Confirmation(Command_Panel& panel, platform::Game_Object& canvas_root
 
 void Build_Troop_Page(Command_Panel& panel, platform::Game_Object& content) {
     auto& page = ui_node(content, "troop_panle", ui_fill);
-    auto& view = ui_node(page, "scroll", ui_fill).add<platform::Scroll_View>();
-    auto& list = ui_node(view.object(), "cat_list_root", ui_at({0.5f, 0}, {800, 0}));
-    view.content = list.get<platform::Rect_Transform>()->handle_as<platform::Rect_Transform>();
+    auto& list = ui_node(page, "cat_list_root", ui_at({0, 0}, {Troop_Panel::row_width, Troop_Panel::row_height * 4}));
     auto& troop = page.add<Troop_Panel>();
     troop.cat_list_root = &list;
-    troop.scroll_control = &view;
+    troop.scroll_control =
+        &Scroll_Hide::Build(page, ui_at({0, 0}, {36, Troop_Panel::row_height * 4 - 8}, {Troop_Panel::row_width + 6, 0}));
+    // Beside the window, so the rows stay in sight.
+    troop.gene_list_panel = &Gene_List_panel::Build(*panel.panel_modle, {660, 0});
     panel.troop_panle = &troop;
     panel.troop_page = &page;
 }

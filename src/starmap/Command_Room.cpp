@@ -96,7 +96,13 @@ void Command_Room::Save_Room(AchiveData& archive) const {
     archive.Command_room.Creat_slider = Cur_Oil_Value;
 }
 
+void Command_Room::State_Logic() {
+    const bool flying = panel && panel->on_Fly_state;
+    Cur_Room_state = flying || need_load_task ? Room_state_type::work_state : Room_state_type::stop_state;
+}
+
 void Command_Room::update() {
+    State_Logic();
     gap -= time().delta_time;
     if (gap > 0) return;
     gap = screen_gap;

@@ -29,6 +29,8 @@ public:
 
     Command_Room() { rom_name = Room_name::指挥室; }
     void update() override;
+    // The bridge has no work cycle: it works while the ship flies or fuel is on its way.
+    void State_Logic() override;
 
     using Room_Base::Inite_Room_Data;
     using Room_Base::Inter_Action;

@@ -1,13 +1,15 @@
 #include "starmap/Troop_Panel.h"
 
-#include <cmath>
 #include <string>
+#include <vector>
 
 #include "colony/Cat_Control.h"
 #include "core/EventManager.h"
 #include "starmap/Bridge_Driver.h"
 #include "platform/engine.h"
 #include "rooms/Room_Panel_Build.h"
+#include "ui/Gene_List_panel.h"
+#include "ui/Scroll_Hide.h"
 #include "ui/Ui_Build.h"
 
 namespace {
@@ -20,13 +22,6 @@ Event_Listener<Cat_Control*> Spawn_Listener(Troop_Panel* list) {
 }
 
 std::string Whole(float value) { return std::to_string(static_cast<int>(value)); }
-
-std::string Gene_Text(const Cat_Control& cat) {
-    if (cat.gene_Datas.empty()) return "基因: 无";
-    std::string text = "基因:";
-    for (const Gene_Data& gene : cat.gene_Datas) text += std::string(" ") + enum_name(gene.gene_name);
-    return text;
-}
 
 constexpr platform::Color row_color{0.16f, 0.19f, 0.28f, 0.9f};
 constexpr platform::Color selected_color{0.25f, 0.33f, 0.5f, 0.95f};
@@ -55,7 +50,7 @@ void Troop_Selecton_item::Update_info() {
                       Whole(data.Get_Add_Skill());
     Cat_life->text = "寿命 " + Whole(data.Get_Add_life());
     Cat_exp_slider->set_fill_amount(data.Cur_Max_Exp > 0 ? data.Cur_Exp / data.Cur_Max_Exp : 0);
-    Cat_genes->text = Gene_Text(*cat);
+    Cat_genes->text = "基因 " + std::to_string(cat->gene_Datas.size());
 }
 
 void Troop_Panel::on_destroy() {
@@ -72,13 +67,24 @@ void Troop_Panel::Inite_troop() {
         bus.AddEvent("Cat_Spawn_Event", Spawn_Listener(this));
         listening_ = true;
         if (scroll_control)
-            scroll_control->on_value_changed.add([this](platform::Vec2 position) {
-                Updata_selecton_active(position.y, Step_Value());
-            });
+            scroll_control->update_selecton_list = [this](float value, float step) { Updata_selecton_active(value, step); };
     }
     if (const auto* driver = Bridge_Driver::Current())
         for (Cat_Control* cat : driver->Colony_Cats())
             if (!Row_Of(cat)) Add_Cat(cat);
+    if (scroll_control) scroll_control->Inite_scroll(static_cast<int>(troop_Selecton_Items.size()));
+}
+
+void Troop_Panel::update() {
+    if (!gene_list_panel) return;
+    std::vector<Gene_Hover_Row> rows;
+    rows.reserve(troop_Selecton_Items.size());
+    for (const auto& item : troop_Selecton_Items) rows.push_back({item->row, item->Cur_Cat.get()});
+    gene_list_panel->Follow_Pointer(rows);
+}
+
+void Troop_Panel::Close_Genes() {
+    if (gene_list_panel) gene_list_panel->close_Gene_panel(true);
 }
 
 void Troop_Panel::Add_Cat(Cat_Control* cat) {
@@ -86,29 +92,28 @@ void Troop_Panel::Add_Cat(Cat_Control* cat) {
     auto item = std::make_unique<Troop_Selecton_item>();
     Troop_Selecton_item* row = item.get();
     row->ower = this;
-    auto& back = ui_box(*cat_list_root, "Troop_Selecton_item", ui_at({0.5f, 0}, {800, row_height - 10}), row_color);
+    auto& back = ui_box(*cat_list_root, "Troop_Selecton_item", ui_at({0, 0}, {row_width, row_height - 8}), row_color);
     row->row = &back.object();
     row->Selecton_image = &back;
     back.object().add<platform::Button>().on_click.add([this, row] { Select(row); });
-    auto& top = row->row;
-    row->Cat_Name = &ui_label(*top, "Cat_Name", ui_at({0, 0}, {260, 40}, {16, 6}), "", 26, ui_color::text,
+    auto& top = *row->row;
+    row->Cat_Name = &ui_label(top, "Cat_Name", ui_at({0, 0}, {160, 34}, {100, 4}), "", 24, ui_color::text,
                               platform::Text_Align::left);
-    row->Cat_Level = &ui_label(*top, "Cat_Level", ui_at({0, 0}, {90, 40}, {280, 6}), "", 24, ui_color::text,
+    row->Cat_Level = &ui_label(top, "Cat_Level", ui_at({0, 0}, {70, 34}, {262, 4}), "", 22, ui_color::text,
                                platform::Text_Align::left);
-    row->Cat_exp_slider = &Build_Bar(*top, "Cat_exp_slider", ui_at({0, 0}, {120, 14}, {370, 20}), {0.5f, 0.8f, 1, 1});
-    row->Cat_life = &ui_label(*top, "Cat_life", ui_at({0, 0}, {140, 40}, {500, 6}), "", 22, ui_color::dim_text,
+    row->Cat_exp_slider = &Build_Bar(top, "Cat_exp_slider", ui_at({0, 0}, {90, 12}, {334, 16}), {0.5f, 0.8f, 1, 1});
+    row->Cat_life = &ui_label(top, "Cat_life", ui_at({0, 0}, {90, 34}, {430, 4}), "", 20, ui_color::dim_text,
                               platform::Text_Align::left);
-    row->info_part = &ui_node(*top, "info_part", ui_at({0, 0}, {780, 90}, {0, 46}));
-    row->Cat_stats = &ui_label(*row->info_part, "Cat_stats", ui_at({0, 0}, {470, 32}, {16, 0}), "", 20,
-                               ui_color::text, platform::Text_Align::left);
-    row->Cat_genes = &ui_label(*row->info_part, "Cat_genes", ui_at({0, 0}, {470, 50}, {16, 34}), "", 18,
-                               ui_color::dim_text, platform::Text_Align::top_left);
+    row->Cat_stats = &ui_label(top, "Cat_stats", ui_at({0, 0}, {420, 28}, {100, 40}), "", 18, ui_color::text,
+                               platform::Text_Align::left);
+    row->Cat_genes = &ui_label(top, "Cat_genes", ui_at({0, 0}, {420, 26}, {100, 68}), "", 18, ui_color::dim_text,
+                               platform::Text_Align::left);
     for (size_t i = 0; i < row_buttons.size(); ++i) {
         Work_priority_btn& button = row->work_Priority_Btns[i];
         button.work_type = row_buttons[i];
-        const float x = 490 + 58.0f * static_cast<float>(i);
-        ui_label(*row->info_part, "title", ui_at({0, 0}, {56, 28}, {x, 0}), button_titles[i], 18, ui_color::dim_text);
-        auto& press = ui_button(*row->info_part, "Work_priority_btn", ui_at({0, 0}, {52, 48}, {x + 2, 30}), "",
+        const float x = 525 + 53.0f * static_cast<float>(i);
+        ui_label(top, "title", ui_at({0, 0}, {52, 24}, {x, 4}), button_titles[i], 18, ui_color::dim_text);
+        auto& press = ui_button(top, "Work_priority_btn", ui_at({0, 0}, {50, 56}, {x + 1, 32}), "",
                                 [&button] {
                                     if (button.work_type == Work_Type::Null) button.Click_Battale_btn();
                                     else button.Click_Btn();
@@ -121,16 +126,22 @@ void Troop_Panel::Add_Cat(Cat_Control* cat) {
     }
     row->inite_selecton(cat);
     troop_Selecton_Items.push_back(std::move(item));
-    Place_Rows();
+    Rows_Changed();
 }
 
 void Troop_Panel::Remove_Cat(Cat_Control* cat) {
     Troop_Selecton_item* row = Row_Of(cat);
     if (!row) return;
     if (Cur_selecton == row) Cur_selecton = nullptr;
+    if (gene_list_panel && gene_list_panel->cur_cat.address() == cat) Close_Genes();
     scene().destroy(*row->row);
     std::erase_if(troop_Selecton_Items, [row](const auto& item) { return item.get() == row; });
-    Place_Rows();
+    Rows_Changed();
+}
+
+void Troop_Panel::Rows_Changed() {
+    if (scroll_control) scroll_control->UPdate_Scorll_bar(static_cast<int>(troop_Selecton_Items.size()));
+    else Place_Rows();
 }
 
 void Troop_Panel::Update_Cat_info() {
@@ -145,6 +156,7 @@ void Troop_Panel::Select(Troop_Selecton_item* item) {
     item->On_Selecton = !item->On_Selecton;
     item->Selecton_image->color = item->On_Selecton ? selected_color : row_color;
     Cur_selecton = item->On_Selecton ? item : nullptr;
+    if (gene_list_panel) gene_list_panel->Lock_Panel(item->Cur_Cat.get());
 }
 
 Troop_Selecton_item* Troop_Panel::Row_Of(const Cat_Control* cat) const {
@@ -154,24 +166,15 @@ Troop_Selecton_item* Troop_Panel::Row_Of(const Cat_Control* cat) const {
 }
 
 void Troop_Panel::Place_Rows() {
-    for (size_t i = 0; i < troop_Selecton_Items.size(); ++i)
-        if (auto* rt = troop_Selecton_Items[i]->row->get<platform::Rect_Transform>())
-            rt->offset = {0, row_height * static_cast<float>(i)};
-    if (auto* rt = cat_list_root ? cat_list_root->get<platform::Rect_Transform>() : nullptr)
-        rt->size.y = row_height * static_cast<float>(troop_Selecton_Items.size());
-    Updata_selecton_active(scroll_control ? scroll_control->vertical_position() : 1, Step_Value());
-}
-
-// One step of the scroll position moves the shown details by one row.
-float Troop_Panel::Step_Value() const {
-    const int beyond = static_cast<int>(troop_Selecton_Items.size()) - shown_details;
-    return beyond > 0 ? 1.0f / static_cast<float>(beyond) : 1;
+    for (size_t i = 0; i < troop_Selecton_Items.size(); ++i) {
+        const int slot = static_cast<int>(i) - first_row_;
+        platform::Game_Object& row = *troop_Selecton_Items[i]->row;
+        row.set_active(slot >= 0 && slot < Scroll_Hide::shown_rows);
+        if (auto* rt = row.get<platform::Rect_Transform>()) rt->offset = {0, row_height * static_cast<float>(slot)};
+    }
 }
 
 void Troop_Panel::Updata_selecton_active(float last_value, float Step_value) {
-    const int first = Step_value > 0 ? static_cast<int>(std::lround((1 - last_value) / Step_value)) : 0;
-    for (size_t i = 0; i < troop_Selecton_Items.size(); ++i) {
-        const int index = static_cast<int>(i);
-        troop_Selecton_Items[i]->info_part->set_active(index >= first && index < first + shown_details);
-    }
+    first_row_ = Scroll_Hide::First_Shown_Row(last_value, Step_value, static_cast<int>(troop_Selecton_Items.size()));
+    Place_Rows();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The cat page of the command panel: one row per colony cat, in roster order, with
-// its level, stats and genes, its four work priorities and the battle button. Rows
-// come and go with the cats; at most four show their details at a time.
+// its level and stats, its four work priorities and the battle button; pointing at
+// a row shows the cat's genes in the gene pop-up, selecting it pins them. Rows come
+// and go with the cats; the scroller shows four of them at a time.
 #include <array>
 #include <memory>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "starmap/Work_priority_btn.h"
 
 class Cat_Control;
+class Gene_List_panel;
+class Scroll_Hide;
 class Troop_Panel;
 
 class Troop_Selecton_item {
@@ -24,8 +27,7 @@ public:
     platform::Label* Cat_life = nullptr;
     platform::Label* Cat_Level = nullptr;
     platform::Image* Cat_exp_slider = nullptr;
-    platform::Label* Cat_genes = nullptr;
-    platform::Game_Object* info_part = nullptr;
+    platform::Label* Cat_genes = nullptr;  // how many; the pop-up lists them
     platform::Handle<Cat_Control> Cur_Cat;
     bool On_Selecton = false;
     // The battle button first, then 搬运, 生产, 研究, 教学.
@@ -38,27 +40,34 @@ public:
 class Troop_Panel : public platform::Behaviour {
 public:
     platform::Game_Object* cat_list_root = nullptr;
-    platform::Scroll_View* scroll_control = nullptr;
+    Scroll_Hide* scroll_control = nullptr;
+    Gene_List_panel* gene_list_panel = nullptr;
     std::vector<std::unique_ptr<Troop_Selecton_item>> troop_Selecton_Items;
     Troop_Selecton_item* Cur_selecton = nullptr;
 
-    static constexpr float row_height = 150;
-    static constexpr int shown_details = 4;
+    // Four rows fill the panel's page; the scroll bar stands to their right.
+    static constexpr float row_height = 105;
+    static constexpr float row_width = 796;
     static constexpr std::array<Work_Type, 5> row_buttons{Work_Type::Null, Work_Type::搬运, Work_Type::生产,
                                                           Work_Type::研究, Work_Type::教学};
 
     void on_destroy() override;
+    void update() override;
     void Inite_troop();
     void Update_Cat_info();
     void Add_Cat(Cat_Control* cat);
     void Remove_Cat(Cat_Control* cat);
     void Select(Troop_Selecton_item* item);
-    // Shows the details of the four rows from the scroll position on.
+    // The page is left or the panel closed: the pop-up goes, pinned or not.
+    void Close_Genes();
+    // Shows the four rows from the scroll position on.
     void Updata_selecton_active(float last_value, float Step_value);
     Troop_Selecton_item* Row_Of(const Cat_Control* cat) const;
-    float Step_Value() const;
+    int First_Shown_Row() const { return first_row_; }
 
 private:
     void Place_Rows();
+    void Rows_Changed();
     bool listening_ = false;
+    int first_row_ = 0;
 };

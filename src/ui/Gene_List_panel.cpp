@@ -1,6 +1,7 @@
 #include "ui/Gene_List_panel.h"
 
 #include "colony/Cat_Control.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "ui/Ui_Build.h"
 
@@ -80,4 +81,18 @@ void Gene_List_panel::Lock_Panel(Cat_Control* cat) {
     for (Gene_Item_show* chip : gene_Item_Shows) chip->object().set_active(false);
     Open_Gene_panel(cat);
     On_lock = cat != nullptr;
+}
+
+void Gene_List_panel::Follow_Pointer(std::span<const Gene_Hover_Row> rows) {
+    if (!canvas_) canvas_ = scene().find<platform::Canvas>();
+    if (!canvas_) return;
+    const platform::Vec2 point = canvas_->to_reference(scene().engine().input().pointer_position());
+    Cat_Control* over = nullptr;
+    for (const Gene_Hover_Row& row : rows)
+        if (row.row && row.row->active_in_hierarchy() && row.row->get<platform::Rect_Transform>()->rect().contains(point))
+            over = row.cat;
+    if (over == hovered_.get()) return;
+    hovered_ = over ? over->handle_as<Cat_Control>() : platform::Handle<Cat_Control>();
+    if (over) Open_Gene_panel(over);
+    else close_Gene_panel(false);
 }

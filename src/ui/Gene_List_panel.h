@@ -4,6 +4,7 @@
 // leaving the row closes it, and selecting the row pins it until selected again.
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,12 @@ public:
     void Remove_action();
 };
 
+// A shown row of a cat list, for the pop-up to follow the pointer over.
+struct Gene_Hover_Row {
+    const platform::Game_Object* row = nullptr;
+    Cat_Control* cat = nullptr;
+};
+
 class Gene_List_panel : public platform::Behaviour {
 public:
     platform::Label* Cat_name = nullptr;
@@ -52,4 +59,11 @@ public:
     void Lock_Panel(Cat_Control* cat);
     platform::Color Rare_Color(Gene_Rare rare) const;
     bool Is_open() const { return object().active_self(); }
+    // Once a frame while a list shows: opens the pop-up for the cat of the active row
+    // under the pointer, and closes it when the pointer leaves the rows.
+    void Follow_Pointer(std::span<const Gene_Hover_Row> rows);
+
+private:
+    platform::Handle<Cat_Control> hovered_;
+    const platform::Canvas* canvas_ = nullptr;
 };

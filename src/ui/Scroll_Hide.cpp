@@ -5,6 +5,14 @@
 
 #include "platform/engine.h"
 
+Scroll_Hide& Scroll_Hide::Build(platform::Game_Object& parent, const Ui_Place& place) {
+    auto& node = ui_frame(parent, "scroll", place, art::Ui_Frame::bar_back).object();
+    auto& bar = node.add<platform::Scrollbar>();
+    auto& scroller = node.add<Scroll_Hide>();
+    scroller.bar = &bar;
+    return scroller;
+}
+
 void Scroll_Hide::start() {
     if (bar) bar->on_value_changed.add([this](float value) { Bar_Changed(value); });
 }

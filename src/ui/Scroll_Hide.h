@@ -6,6 +6,7 @@
 
 #include "platform/scene.h"
 #include "platform/widgets/scrollbar.h"
+#include "ui/Ui_Build.h"
 
 class Scroll_Hide : public platform::Behaviour {
 public:
@@ -18,6 +19,9 @@ public:
     std::function<void(float, float)> update_selecton_list;
 
     static constexpr int shown_rows = 4;
+
+    // A scroll bar under `parent` at `place`, with its scroller.
+    static Scroll_Hide& Build(platform::Game_Object& parent, const Ui_Place& place);
 
     void start() override;
     void update() override;

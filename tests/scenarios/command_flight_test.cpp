@@ -21,6 +21,8 @@
 #include "starmap/Map_Manager.h"
 #include "starmap/Troop_Panel.h"
 #include "support/Game_Scene_Fixture.h"
+#include "ui/Gene_List_panel.h"
+#include "ui/Scroll_Hide.h"
 #include "ui/UI_Manager.h"
 
 namespace {
@@ -281,22 +283,72 @@ TEST_F(Command_Flight, TheStandInPlayerFliesASlowSquarePatrol) {
     EXPECT_LT(room->Cur_Oil_Value, 100);
 }
 
-TEST_F(Command_Flight, TroopRowsShowDetailsOnlyAroundTheScrollPosition) {
+TEST_F(Command_Flight, TroopRowsScrollFourAtATimeAndFollowTheRoster) {
     Troop_Panel& troop = *panel->troop_panle;
     while (static_cast<int>(troop.troop_Selecton_Items.size()) < 8)
         game->Spawn_New_Cat(game->Ship_door->position(), Egg_Base{}, 1);
+    UI_Manager::Instance()->Btn_Open_panel("Command");
+    panel->swich_panel(0);
     const auto shown = [&] {
         std::vector<int> rows;
         for (size_t i = 0; i < troop.troop_Selecton_Items.size(); ++i)
-            if (troop.troop_Selecton_Items[i]->info_part->active_self()) rows.push_back(static_cast<int>(i));
+            if (troop.troop_Selecton_Items[i]->row->active_self()) rows.push_back(static_cast<int>(i));
         return rows;
     };
-    troop.Updata_selecton_active(1, troop.Step_Value());
+    const auto scroll_to = [&](float value) {
+        troop.scroll_control->bar->set_value(value);
+        engine->step(platform::headless::frame_time);
+    };
+    engine->step(platform::headless::frame_time);
     EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3}));
-    troop.Updata_selecton_active(0, troop.Step_Value());
+    scroll_to(0);
     EXPECT_EQ(shown(), (std::vector<int>{4, 5, 6, 7}));
-    troop.Updata_selecton_active(0.55f, troop.Step_Value());  // 1.8 steps down rounds to 2
+    // The shown rows stand in the four places from the top, in roster order.
+    EXPECT_EQ(troop.troop_Selecton_Items[5]->row->get<platform::Rect_Transform>()->offset.y, Troop_Panel::row_height);
+    scroll_to(0.55f);  // the bar snaps to its stop at 0.5: two rows down
     EXPECT_EQ(shown(), (std::vector<int>{2, 3, 4, 5}));
+
+    // At the bottom a cat leaving pulls the rest up: still four rows, none past the end.
+    scroll_to(0);
+    troop.Remove_Cat(game->All_Cat.front());
+    EXPECT_EQ(shown(), (std::vector<int>{3, 4, 5, 6}));
+    // One notch of the wheel moves the list one row.
+    engine->input().scroll(1);
+    engine->step(platform::headless::frame_time);
+    EXPECT_EQ(shown(), (std::vector<int>{2, 3, 4, 5}));
+}
+
+TEST_F(Command_Flight, PointingAtATroopRowShowsItsGenesAndSelectingPinsThem) {
+    Troop_Panel& troop = *panel->troop_panle;
+    Gene_List_panel& genes = *troop.gene_list_panel;
+    UI_Manager::Instance()->Btn_Open_panel("Command");
+    panel->swich_panel(0);
+    engine->step(platform::headless::frame_time);
+    const auto* canvas = engine->scene().find<platform::Canvas>();
+    const auto point_at = [&](platform::Vec2 reference) {
+        engine->input().move_pointer(canvas->to_window(reference));
+        engine->step(platform::headless::frame_time);
+    };
+    Troop_Selecton_item& row = Row(1);
+    Cat_Control& cat = *row.Cur_Cat.get();
+    ASSERT_FALSE(cat.gene_Datas.empty());
+    const platform::Vec2 centre = row.row->get<platform::Rect_Transform>()->rect().center();
+    point_at(centre);
+    ASSERT_TRUE(genes.Is_open());
+    EXPECT_EQ(genes.Cat_name->text, cat.Data.Get_Cat_Name());
+    int chips = 0;
+    for (const Gene_Item_show* chip : genes.gene_Item_Shows) chips += chip->object().active_self() ? 1 : 0;
+    EXPECT_EQ(chips, static_cast<int>(cat.gene_Datas.size()));
+    point_at({5, 5});
+    EXPECT_FALSE(genes.Is_open());
+
+    point_at(centre);
+    troop.Select(&row);
+    point_at({5, 5});
+    EXPECT_TRUE(genes.Is_open()) << "a selected row keeps its genes shown";
+    // Leaving the page takes the pinned pop-up with it.
+    panel->swich_panel(1);
+    EXPECT_FALSE(genes.Is_open());
 }
 
 // What a player does on the bridge, pressing the panel's own buttons: production
