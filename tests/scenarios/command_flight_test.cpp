@@ -7,11 +7,13 @@
 #include <cmath>
 #include <vector>
 
+#include "art/room_art.h"
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
 #include "core/ArchiveData_manager.h"
 #include "platform/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "game/Game_Manager.h"
 #include "game/Autoplay.h"
 #include "game/Autoplay_Command.h"
@@ -105,6 +107,40 @@ TEST_F(Command_Flight, TwentySecondsOfFlightBurnTheLevelRateAndAskForOneCrudeFue
     // The hauler brings it: the tank fills by 30.
     const float before = room->Cur_Oil_Value;
     ASSERT_TRUE(run_until([&] { return room->Cur_Oil_Value > before + 20; }, 90));
+}
+
+// The bridge's lamp in its bay follows the room: lit while the ship flies or fuel is
+// on its way, dark at rest.
+TEST_F(Command_Flight, TheLampShowsWorkWhileFlyingOrRefuelling) {
+    const platform::Game_Object* lamp = nullptr;
+    for (const platform::Game_Object* child : room->object().children())
+        if (child->name == "state_lamp") lamp = child;
+    ASSERT_NE(lamp, nullptr);
+    auto& sprites = engine->sprites();
+    const auto lit = [&](Room_state_type state) {
+        return room->Cur_Room_state == state &&
+               lamp->get<platform::Sprite_Renderer>()->sprite == art::room_lamp(sprites, state);
+    };
+    run_game_seconds(0.1);
+    EXPECT_TRUE(lit(Room_state_type::stop_state));
+    panel->Click_Leda_Action({100, 0});
+    panel->Set_Direct();
+    run_game_seconds(1);
+    EXPECT_TRUE(lit(Room_state_type::work_state));
+    panel->Cancle_Cur_Fly();
+    run_game_seconds(0.1);
+    EXPECT_TRUE(lit(Room_state_type::stop_state));
+
+    // At rest, a fuel request still out keeps the room at work until it is delivered.
+    Stock_Crude(1);
+    room->Cur_Oil_Value = 50;
+    room->Load_Oil();
+    run_game_seconds(0.1);
+    EXPECT_TRUE(lit(Room_state_type::work_state));
+    ASSERT_TRUE(run_until([&] { return room->Cur_Oil_Value > 70; }, 90));
+    run_game_seconds(0.1);
+    EXPECT_TRUE(lit(Room_state_type::stop_state));
+    EXPECT_NEAR(room->Cur_Oil_Value, 80, 0.01f) << "no fuel is burnt at rest";
 }
 
 TEST_F(Command_Flight, AnEmptyTankCancelsTheFlightAndRefusesNewOrders) {
