@@ -8,6 +8,7 @@
 #include "starmap/Bridge_Driver.h"
 #include "platform/engine.h"
 #include "rooms/Room_Panel_Build.h"
+#include "ui/Cat_Portrait.h"
 #include "ui/Gene_List_panel.h"
 #include "ui/Scroll_Hide.h"
 #include "ui/Ui_Build.h"
@@ -42,6 +43,7 @@ void Troop_Selecton_item::Update_info() {
     for (Work_priority_btn& button : work_Priority_Btns)
         button.Set_Level(button.work_type == Work_Type::Null ? (cat->On_Battle_Cat ? 1 : 0)
                                                              : cat->Get_Work_Priority(button.work_type));
+    portrait->Show(cat->Skin_Modle);
     const Cat_Data& data = cat->Data;
     Cat_Name->text = data.Get_Cat_Name();
     Cat_Level->text = "Lv." + std::to_string(data.Cur_lv);
@@ -97,6 +99,7 @@ void Troop_Panel::Add_Cat(Cat_Control* cat) {
     row->Selecton_image = &back;
     back.object().add<platform::Button>().on_click.add([this, row] { Select(row); });
     auto& top = *row->row;
+    row->portrait = &Cat_Portrait::Build(top, ui_at({0, 0}, {86, 86}, {8, 5}));
     row->Cat_Name = &ui_label(top, "Cat_Name", ui_at({0, 0}, {160, 34}, {100, 4}), "", 24, ui_color::text,
                               platform::Text_Align::left);
     row->Cat_Level = &ui_label(top, "Cat_Level", ui_at({0, 0}, {70, 34}, {262, 4}), "", 22, ui_color::text,

@@ -13,6 +13,7 @@
 #include "starmap/Work_priority_btn.h"
 
 class Cat_Control;
+class Cat_Portrait;
 class Gene_List_panel;
 class Scroll_Hide;
 class Troop_Panel;
@@ -22,6 +23,7 @@ public:
     Troop_Panel* ower = nullptr;
     platform::Game_Object* row = nullptr;
     platform::Image* Selecton_image = nullptr;
+    Cat_Portrait* portrait = nullptr;
     platform::Label* Cat_Name = nullptr;
     platform::Label* Cat_stats = nullptr;  // wisdom, dexterity, attack, stamina, skill
     platform::Label* Cat_life = nullptr;
