@@ -16,6 +16,7 @@
 #include "ui/Panel_Base.h"
 
 class Cat_Control;
+class Cat_Portrait;
 class Color_Wheel;
 class Gene_List_panel;
 class Scroll_Hide;
@@ -111,6 +112,7 @@ public:
     std::array<platform::Dropdown*, 8> part_dropdowns{};
     platform::Dropdown* skin_dropdown = nullptr;
     Color_Wheel* color_wheel = nullptr;
+    Cat_Portrait* cat_preview = nullptr;  // the designed cat, redrawn on every change
     std::array<Reserch_Cat_Row, 4> cat_rows{};
     platform::Button* sterilise_btn = nullptr;
     platform::Button* dissolve_btn = nullptr;
@@ -130,6 +132,7 @@ private:
     void Show_Gene_List();
     void Show_Cats();
     void Apply_Part(int part, int index);
+    void Show_Preview();
     std::vector<Cat_Control*> Colony_Cats() const;
     platform::Handle<Cat_Control> selected_;
     int first_cat_row_ = 0;

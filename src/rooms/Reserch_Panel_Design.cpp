@@ -10,6 +10,7 @@
 #include "rooms/Reserch_Panel.h"
 #include "rooms/Room_Panel_Build.h"
 #include "rooms/reserch_Room.h"
+#include "ui/Cat_Portrait.h"
 #include "ui/Color_Wheel.h"
 #include "ui/Gene_List_panel.h"
 
@@ -111,6 +112,8 @@ void Reserch_Panel::Build_Design_Page(platform::Game_Object& page) {
     ui_button(page, "random_look", ui_at({0, 0}, {150, 48}, {430, 616}), "随机外观", [this] { Random_Selecton(); });
 
     // The right column: the designed cat, the wheel with its two sliders, creating the egg.
+    auto& stage = ui_frame(page, "preview", ui_at({0, 0}, {260, 250}, {design_column_x, 0}), art::Ui_Frame::slot);
+    cat_preview = &Cat_Portrait::Build(stage.object(), ui_fill);
     color_wheel = &Color_Wheel::Build(page, ui_at({0, 0}, {wheel_size, wheel_size}, {design_column_x + 35, 262}), color_patter);
     const auto colour_slider = [&](const char* caption, float y) -> platform::Slider& {
         ui_label(page, "caption", ui_at({0, 0}, {60, 30}, {design_column_x, y}), caption, 22, ui_color::dim_text,
@@ -246,6 +249,7 @@ void Reserch_Panel::Set_Part_DropDown(int part, int index) {
     if (cat_package.Skin_name != other_Cat::Null && part < 6) return;
     Drop_down_selecton[static_cast<size_t>(part)] = index;
     Apply_Part(part, index);
+    Show_Preview();
     if (is_inite) Play("UI_大按钮通用");
 }
 
@@ -254,11 +258,17 @@ void Reserch_Panel::Set_Skin_DropDown(int index) {
     skin_selecton = index;
     cat_package.Skin_name =
         index > 0 && static_cast<size_t>(index) <= skins.size() ? skins[static_cast<size_t>(index - 1)].Skin_name : other_Cat::Null;
+    Show_Preview();
     if (is_inite) Play("UI_大按钮通用");
 }
 
 void Reserch_Panel::Set_Color_part() {
     cat_package.Cat_color = color_patter.Cur_color;
+    if (cat_preview) cat_preview->Set_Color(cat_package.Cat_color);
+}
+
+void Reserch_Panel::Show_Preview() {
+    if (cat_preview) cat_preview->Show(cat_package);
 }
 
 void Reserch_Panel::Random_Selecton() {
@@ -277,6 +287,7 @@ void Reserch_Panel::Random_Selecton() {
     }
     cat_package.hand_modle = looks.Normal_hand;
     color_patter.Random_Color();
+    Show_Preview();
 }
 
 void Reserch_Panel::Random_cat_name() {
