@@ -115,13 +115,13 @@ void Reserch_Panel::Build_Design_Page(platform::Game_Object& page) {
     auto& stage = ui_frame(page, "preview", ui_at({0, 0}, {260, 250}, {design_column_x, 0}), art::Ui_Frame::slot);
     cat_preview = &Cat_Portrait::Build(stage.object(), ui_fill);
     color_wheel = &Color_Wheel::Build(page, ui_at({0, 0}, {wheel_size, wheel_size}, {design_column_x + 35, 262}), color_patter);
-    const auto colour_slider = [&](const char* caption, float y) -> platform::Slider& {
+    const auto colour_slider = [&](const char* name, const char* caption, float y) -> platform::Slider& {
         ui_label(page, "caption", ui_at({0, 0}, {60, 30}, {design_column_x, y}), caption, 22, ui_color::dim_text,
                  platform::Text_Align::left);
-        return ui_node(page, "slider", ui_at({0, 0}, {190, 30}, {design_column_x + 66, y})).add<platform::Slider>();
+        return ui_node(page, name, ui_at({0, 0}, {190, 30}, {design_column_x + 66, y})).add<platform::Slider>();
     };
-    auto& saturation = colour_slider("饱和", 466);
-    auto& brightness = colour_slider("明度", 504);
+    auto& saturation = colour_slider("baohedu", "饱和", 466);
+    auto& brightness = colour_slider("mingandu", "明度", 504);
     color_patter.color_change.add([this](platform::Color) { Set_Color_part(); });
     color_patter.Bind(&saturation, &brightness);
     ui_button(page, "creat", ui_at({0, 0}, {260, 48}, {design_column_x, 616}), "创造基因蛋", [this] { Creat_Egg(); });

@@ -20,7 +20,6 @@ constexpr platform::Color white{1, 1, 1, 1};
 platform::Image& Picture(platform::Game_Object& node) {
     auto& image = node.add<platform::Image>();
     image.raycast_target = false;
-    image.preserve_aspect = false;
     return image;
 }
 
