@@ -77,11 +77,11 @@ bool present(const std::string& path) {
 
 }  // namespace
 
-bool Archidata_system::Save(const std::string& name, const AchiveData& record) {
+bool Archidata_system::Save(const std::string& name, const AchiveData& record, bool keep_backup) {
     const std::string path = platform::data_path(name);
     const std::string text = encode_archive(record);
     // The backup is written whole or not at all: a torn one would be no backup.
-    if (platform::file_exists(path)) {
+    if (keep_backup && platform::file_exists(path)) {
         const std::optional<std::string> previous = platform::read_file(path);
         if (!previous || !platform::write_file_atomic(path + ".bak", *previous))
             platform::log_warning(name + ": the backup could not be written");

@@ -23,7 +23,7 @@ struct Archive_Read {
 class Archidata_system {
 public:
     // False (and an error logged) when the file could not be written; the old file is then untouched.
-    static bool Save(const std::string& name, const AchiveData& record);
+    static bool Save(const std::string& name, const AchiveData& record, bool keep_backup = true);
     // The save, else its backup. No file at all is information; a damaged or
     // unreadable one is moved aside and logged as an error, and so is the use of the backup.
     static Archive_Read Read(const std::string& name);

@@ -39,8 +39,11 @@ std::string ArchiveData_manager::Load_Notice() const {
     return "";
 }
 
-// Not read back: with the file gone, reading would fall back to the backup.
+// Not read back: with the file gone, reading would fall back to the backup. A
+// colony that was played is kept aside first, where no later save replaces it.
 void ArchiveData_manager::Clear_Archivedata() {
+    if (Stored_.Had_Shop_AchiData && !Archidata_system::Save(Cleared_name(), Stored_, false))
+        platform::log_error(Fill_name + ": the cleared colony could not be kept as " + Cleared_name());
     Archidata_system::DeleteSaveFile(Fill_name);
     Source_ = Archive_Source::main;
     Start_Problems_.clear();

@@ -16,8 +16,10 @@ public:
     std::optional<AchiveData> Data;  // the default archive, when this run had to create one
     std::string Fill_name = "AchiveData";
 
-    // A new game: the old file goes, a default archive takes its place.
+    // A new game: the old file goes, a default archive takes its place. A colony
+    // that was saved is first kept as <name>.cleared.
     void Clear_Archivedata();
+    std::string Cleared_name() const { return Fill_name + ".cleared"; }
     // Never none: a missing or unreadable file gives a default archive.
     AchiveData Load_Data();
     AchiveData Get_AchivData();

@@ -198,6 +198,8 @@ void describe(V& v, Cat_Save_Data& r) {
     v("Work_priority", r.Work_priority);
     v("on_Battale", r.on_Battale);
     v("Cur_life", r.Cur_life);
+    v("Front_name", r.Front_name);
+    v("Cat_name", r.Cat_name);
 }
 
 template <class V>
@@ -273,4 +275,6 @@ void describe(V& v, AchiveData& r) {
     v("Had_Shop_AchiData", r.Had_Shop_AchiData);
     v("All_Ship_Data", r.All_Ship_Data);
     v("Cur_Ship_point", r.Cur_Ship_point);
+    v("sleep_room_eggs", r.sleep_room_eggs);
+    v("Autosave_gap", r.Autosave_gap);
 }

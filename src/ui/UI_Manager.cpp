@@ -81,7 +81,10 @@ void UI_Manager::Check_Storage_Size(Material_type type) {
 }
 
 void UI_Manager::update() {
-    if (Cur_panel != Panel_name::Null && scene().engine().input().key_down(platform::Key::escape)) Close_Cur_panel();
+    if (Cur_panel != Panel_name::Null && scene().engine().input().key_down(platform::Key::escape)) {
+        Close_Cur_panel();
+        escape_frame_ = time().frame_count;
+    }
 }
 
 Panel_Base* UI_Manager::Get_Panel(Room_name room) const {

@@ -50,6 +50,8 @@ public:
     // By the enumerator's name, as the room buttons pass it.
     void Btn_Open_panel(std::string_view pane_name);
     void Close_Cur_panel();
+    // True in the frame Escape closed a room panel, so that the same press opens nothing else.
+    bool Escape_Closed_Panel() const { return escape_frame_ == time().frame_count; }
     void Close_all_panel();
     void Update_Cat_info();
     // Listener of "Check_Storage_Size": refreshes the counter the kind belongs to.
@@ -60,6 +62,7 @@ public:
 private:
     void Show_count(platform::Label* label, int count);
     bool subscribed_ = false;
+    long long escape_frame_ = -1;
 };
 
 // The panel an enumerator name stands for, letter for letter.

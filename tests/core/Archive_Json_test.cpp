@@ -39,7 +39,7 @@ const char* const default_archive_text =
     R"("sleep_room":{"Cur_level":0,"Fuction_Time":0.0,"Creat_slider":0.0,"Cur_material_Count":0,"Storage_stacl":[]},)"
     R"("Command_room":{"Cur_level":0,"Fuction_Time":0.0,"Creat_slider":0.0,"Cur_material_Count":0,)"
     R"("Storage_stacl":[]},"Storage_level":0,"Had_Shop_AchiData":false,"All_Ship_Data":[],)"
-    R"("Cur_Ship_point":{"x":0.0,"y":0.0}})";
+    R"("Cur_Ship_point":{"x":0.0,"y":0.0},"sleep_room_eggs":[],"Autosave_gap":180.0})";
 
 TEST(Archive_Json, DefaultArchiveIsWrittenInTheDocumentedFormat) {
     EXPECT_EQ(encode_archive(AchiveData{}), default_archive_text);

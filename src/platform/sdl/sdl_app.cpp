@@ -133,7 +133,7 @@ void Sdl_App::frame(float dt) {
     while (SDL_PollEvent(&e)) {
         ImGui_ImplSDL2_ProcessEvent(&e);
         feed_event(input, e);
-        if (e.type == SDL_QUIT) engine_.quit();
+        if (e.type == SDL_QUIT) engine_.request_close();
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
             const bool full = SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
             SDL_SetWindowFullscreen(s.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
