@@ -50,9 +50,9 @@ void build_settings_window(platform::Canvas& canvas, Setting_panel& panel) {
         if (auto* audio = Audio_Manager::Instance()) audio->Change_Sxf_volume(value);
     });
 
-    ui_button(box, "Save_btn", ui_at({0.5f, 0}, row_button, {0, 270}), "保存游戏", [&panel] { panel.Save_Complite_action(); });
-    ui_button(box, "Home_btn", ui_at({0.5f, 0}, row_button, {0, 370}), "返回标题", [&panel] { panel.Back_Home(); });
-    ui_button(box, "Close_btn", ui_at({0.5f, 0}, row_button, {0, 470}), "继续游戏", [&panel] { panel.Close_panel(); });
+    ui_button(box, "Setting_Save_btn", ui_at({0.5f, 0}, row_button, {0, 270}), "保存游戏", [&panel] { panel.Save_Complite_action(); });
+    ui_button(box, "Setting_Home_btn", ui_at({0.5f, 0}, row_button, {0, 370}), "返回标题", [&panel] { panel.Back_Home(); });
+    ui_button(box, "Setting_Close_btn", ui_at({0.5f, 0}, row_button, {0, 470}), "继续游戏", [&panel] { panel.Close_panel(); });
 
     panel.Save_Tip_text = &ui_label(box, "Save_Tip", ui_at({0.5f, 1}, {600, 50}, {0, -24}), "已保存", 32, ui_color::text);
     panel.Save_Tip = &panel.Save_Tip_text->object();
@@ -71,9 +71,9 @@ Quit_Prompt& build_quit_prompt(platform::Canvas& canvas) {
     const auto choice = [&](const char* name, float x, const char* caption, std::function<void()> click) {
         ui_button(box, name, ui_at({0.5f, 1}, prompt_button, {x, -50}), caption, std::move(click));
     };
-    choice("Save_Quit_btn", -270, "保存并退出", [&prompt] { prompt.Save_And_Quit(); });
-    choice("Quit_btn", 0, "不保存退出", [&prompt] { prompt.Quit_Without_Saving(); });
-    choice("Cancel_btn", 270, "取消", [&prompt] { prompt.Cancel(); });
+    choice("Quit_Save_btn", -270, "保存并退出", [&prompt] { prompt.Save_And_Quit(); });
+    choice("Quit_Nosave_btn", 0, "不保存退出", [&prompt] { prompt.Quit_Without_Saving(); });
+    choice("Quit_Cancel_btn", 270, "取消", [&prompt] { prompt.Cancel(); });
     prompt.panel_modle = &veil;
     veil.set_active(false);
     return prompt;
