@@ -15,7 +15,9 @@ void Auto_Save::update() {
     auto* archive = ArchiveData_manager::Instance();
     if (gap_ <= 0 || !game || !archive || game->Cur_Game_time - last_save_ < gap_) return;
     last_save_ = game->Cur_Game_time;
-    // A failed write is logged by the save itself; the next gap tries again.
-    if (archive->Save_Game_Data()) ++saves_written;
     platform::log_info("自动存档");
+    // A failed write is logged by the save itself; the next gap tries again.
+    archive->Save_Game_Data_In_Background([self = handle_as<Auto_Save>()](bool saved) {
+        if (saved && self) ++self->saves_written;
+    });
 }

@@ -23,10 +23,10 @@ void Carried_Items(const Game_Manager& game, AchiveData& archive) {
 
 }  // namespace
 
-bool ArchiveData_manager::Save_Game_Data() {
+AchiveData ArchiveData_manager::Gather_Game_Data() const {
     AchiveData archive;
-    archive.Bgm_Volume = Get_Bgm_Volume();
-    archive.Sxf_Volume = Get_Sxf_Volume();
+    archive.Bgm_Volume = Stored_.Bgm_Volume;
+    archive.Sxf_Volume = Stored_.Sxf_Volume;
     archive.Autosave_gap = Stored_.Autosave_gap;
     const Game_Manager* game = Game_Manager::Instance();
     if (game) {
@@ -43,5 +43,5 @@ bool ArchiveData_manager::Save_Game_Data() {
     }
     if (const Room_Manager* rooms = Room_Manager::Instance()) rooms->Write_Save(archive);
     archive.Had_Shop_AchiData = true;
-    return Save_Data(archive);
+    return archive;
 }

@@ -17,11 +17,6 @@ void Set_speed(float speed) {
     if (auto* game = Game_Manager::Instance()) game->change_Game_speed(speed);
 }
 
-bool Save_game() {
-    auto* archive = ArchiveData_manager::Instance();
-    return archive && archive->Save_Game_Data();
-}
-
 }  // namespace
 
 void Setting_panel::update() {
@@ -62,21 +57,31 @@ void Setting_panel::Close_panel() {
 void Setting_panel::Back_Home() {
     Set_speed(1);
     Play_ui("UI_返回关闭按钮");
-    Save_game();
+    if (auto* archive = ArchiveData_manager::Instance()) archive->Save_Game_Data();
     EventManager::instatnce().ClearEvent();
     scene().engine().load_scene("Main");
 }
 
-// A save that could not be written says so instead of claiming success.
+// Written off the game's thread; the notice says how it went once the file is on
+// disk, and a save that could not be written says so instead of claiming success.
 void Setting_panel::Save_Complite_action() {
-    const bool saved = Save_game();
+    auto* archive = ArchiveData_manager::Instance();
+    if (!archive) return;
     tip_time_ = 0;
+    Show_Save_Tip(saving_text, ui_color::dim_text);
+    archive->Save_Game_Data_In_Background([self = handle_as<Setting_panel>()](bool saved) {
+        if (!self) return;
+        if (saved) Play_ui("UI_保存成功");
+        self->Show_Save_Tip(saved ? saved_text : failed_text, saved ? ui_color::text : ui_color::warning);
+    });
+}
+
+void Setting_panel::Show_Save_Tip(const char* text, platform::Color color) {
     if (Save_Tip_text) {
-        Save_Tip_text->text = saved ? "已保存" : "保存失败";
-        Save_Tip_text->color = saved ? ui_color::text : ui_color::warning;
+        Save_Tip_text->text = text;
+        Save_Tip_text->color = color;
     }
     if (Save_Tip) Save_Tip->set_active(true);
-    if (saved) Play_ui("UI_保存成功");
 }
 
 void Setting_panel::Hide_Save_Tip() {

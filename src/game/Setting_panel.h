@@ -15,6 +15,9 @@ public:
     platform::Game_Object* Escape_owner = nullptr;
 
     static constexpr float save_tip_seconds = 1.4f;
+    static constexpr const char* saving_text = "正在保存…";
+    static constexpr const char* saved_text = "已保存";
+    static constexpr const char* failed_text = "保存失败";
 
     void update() override;
 
@@ -27,6 +30,7 @@ public:
     bool Save_Tip_shown() const { return Save_Tip && Save_Tip->active_self(); }
 
 private:
+    void Show_Save_Tip(const char* text, platform::Color color);
     void Hide_Save_Tip();
     float tip_time_ = 0;
 };

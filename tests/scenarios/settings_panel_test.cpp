@@ -44,6 +44,7 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine->step(platform::headless::frame_time);
     }
+    static void Wait_For_Writes() { ArchiveData_manager::Instance()->Wait_For_Writes(); }
     static AchiveData On_Disk() { return Archidata_system::Load("AchiveData").value_or(AchiveData{}); }
     bool Music_Paused() const { return Audio_Manager::Instance()->Bgm_Audio_source->is_paused(); }
 
@@ -82,6 +83,7 @@ TEST_F(SettingsPanel, VolumesApplyAtOnceAndAreThereNextTime) {
     sxf.set_value(0.5f);
     EXPECT_FLOAT_EQ(Audio_Manager::Instance()->Bgm_Audio_source->volume(), 0.25f);
     EXPECT_FLOAT_EQ(Audio_Manager::Instance()->Sxf_Audio_source->volume(), 0.5f);
+    Wait_For_Writes();
     EXPECT_FLOAT_EQ(On_Disk().Bgm_Volume, 0.25f);
     EXPECT_FLOAT_EQ(On_Disk().Sxf_Volume, 0.5f);
 
@@ -97,9 +99,10 @@ TEST_F(SettingsPanel, SaveWritesTheColonyAndShowsANoticeForAMoment) {
     press("Setting_btn");
     output.plays.clear();
     press("Setting_Save_btn");
-    EXPECT_TRUE(On_Disk().Had_Shop_AchiData);
-    EXPECT_EQ(output.names(), std::vector<std::string>{"UI_保存成功"});
     EXPECT_TRUE(settings->Save_Tip_shown());
+    Wait_For_Writes();
+    EXPECT_TRUE(On_Disk().Had_Shop_AchiData);
+    EXPECT_EQ(output.names(), std::vector<std::string>{"UI_保存成功"}) << "once the file is written";
     EXPECT_EQ(settings->Save_Tip_text->text, "已保存");
     frames(60);  // 1 s of real time
     EXPECT_TRUE(settings->Save_Tip_shown());
@@ -174,14 +177,17 @@ TEST_F(SettingsPanel, OnTheTitleClosingQuitsAtOnce) {
 TEST_F(SettingsPanel, AutosaveOnlyInAPlayersRun) {
     const float gap = AchiveData::default_autosave_gap;
     run_game_seconds(gap + 5);
+    Wait_For_Writes();
     EXPECT_FALSE(On_Disk().Had_Shop_AchiData);
 
     engine = std::make_unique<platform::Engine>();
     register_game_scenes(*engine, {.autosave = true});
     boot();
     run_game_seconds(gap - 5);
+    Wait_For_Writes();
     EXPECT_FALSE(On_Disk().Had_Shop_AchiData);
     run_game_seconds(10);
+    Wait_For_Writes();
     EXPECT_TRUE(On_Disk().Had_Shop_AchiData);
     EXPECT_EQ(engine->scene().find<Auto_Save>()->saves_written, 1);
 }
