@@ -13,6 +13,7 @@
 #include "data/All_Tables.h"
 #include "data/Game_Tables.h"
 #include "data/Table_Loader.h"
+#include "game/Autoplay.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/headless/headless_runner.h"
@@ -52,6 +53,7 @@ int run_headless(const Launch_Options& options) {
     const long long frames = platform::headless::frames_for(options.minutes * 60.0, options.speed);
     platform::headless::run_frames(engine, 1);
     auto& recorder = engine.scene().create("Run_Recorder").add<Run_Recorder>();
+    if (options.autoplay) engine.scene().create("Autoplay").add<Autoplay>();
     platform::headless::run_frames(engine, frames - 1);
     const bool saved = !options.save || ArchiveData_manager::Instance()->Save_Game_Data();
     const std::string report = make_run_report(recorder);

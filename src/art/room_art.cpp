@@ -44,7 +44,37 @@ void rest(Raster& c) {
     c.outlined(star_shape({200, 40}, 16, 7, 5), vertical(24, cream, 56, yellow), 3);
 }
 
+// The workshop's back wall: pipes feeding the lines' stations.
+void workshop(Raster& c) {
+    c.outlined(Shape::box({10, 18}, {230, 34}, 4), vertical(18, metal, 34, metal_dark), line);
+    for (float x : {40.0f, 120.0f, 200.0f}) c.outlined(Shape::box({x - 6, 30}, {x + 6, 70}), metal_dark, line);
+}
+
 }  // namespace
+
+platform::Bitmap paint_workshop_station(bool working) {
+    constexpr float W = workshop_station_width;
+    Raster c(workshop_station_width, workshop_station_height);
+    // A bench with a press over it; the press glows and sparks while it works.
+    c.outlined(Shape::box({6, 92}, {W - 6, 136}, 6), vertical(92, hull_light, 136, hull_mid), line);
+    c.outlined(Shape::box({24, 20}, {W - 24, 60}, 6), vertical(20, wall_light, 60, wall_dark), line);
+    const float press_bottom = working ? 84 : 74;
+    c.outlined(Shape::box({W / 2 - 10, 58}, {W / 2 + 10, press_bottom}), metal_dark, line);
+    c.outlined(Shape::box({W / 2 - 22, press_bottom}, {W / 2 + 22, press_bottom + 8}, 2), metal, 3);
+    const Color light = working ? green : disabled;
+    c.outlined(Shape::circle({W / 2, 40}, 9), light, 3);
+    if (working) {
+        glow(c, {W / 2, 40}, 22, with_alpha(green, 0.5f));
+        glow(c, {W / 2, press_bottom + 8}, 18, with_alpha(yellow, 0.7f));
+        c.outlined(star_shape({W / 2 + 26, press_bottom}, 8, 3, 4), yellow, 2);
+    }
+    return c.image({0.5f, 0.0f});
+}
+
+platform::Sprite_Id workshop_station(platform::Sprite_Registry& sprites, bool working) {
+    return sprites.add(std::string("room/workshop_station/") + (working ? "1" : "0"),
+                       [working] { return paint_workshop_station(working); });
+}
 
 platform::Bitmap paint_room_furniture(Room_name kind) {
     Raster c(room_furniture_width, room_furniture_height);
@@ -52,6 +82,7 @@ platform::Bitmap paint_room_furniture(Room_name kind) {
         case Room_name::仓库: storage(c); break;
         case Room_name::自动生产: production(c); break;
         case Room_name::休息室: rest(c); break;
+        case Room_name::资源转换: workshop(c); break;
         default: break;
     }
     return c.image({0.5f, 0.0f});

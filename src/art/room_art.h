@@ -12,11 +12,18 @@ inline constexpr int room_furniture_width = 240;
 inline constexpr int room_furniture_height = 160;
 inline constexpr int room_lamp_pixels = 36;
 
+// A workshop line's station, 1.1 by 1.4 units; the working one shows its press down.
+inline constexpr int workshop_station_width = 110;
+inline constexpr int workshop_station_height = 140;
+
 platform::Bitmap paint_room_furniture(Room_name kind);
+platform::Bitmap paint_workshop_station(bool working);
 platform::Bitmap paint_room_lamp(Room_state_type state);
 
 // Registered under "room/<kind>" and "room_lamp/<state>".
 platform::Sprite_Id room_furniture(platform::Sprite_Registry& sprites, Room_name kind);
 platform::Sprite_Id room_lamp(platform::Sprite_Registry& sprites, Room_state_type state);
+// Registered as "room/workshop_station/<0|1>".
+platform::Sprite_Id workshop_station(platform::Sprite_Registry& sprites, bool working);
 
 }  // namespace art

@@ -18,8 +18,9 @@ const char* launch_usage() {
     return "usage:\n"
            "  starcats                       open the game window\n"
            "  starcats --headless --minutes N [--seed S] [--data-dir DIR] [--speed 1|2]\n"
-           "           [--report FILE] [--save]\n"
-           "                                 run the colony without a window for N game minutes\n"
+           "           [--report FILE] [--save] [--autoplay]\n"
+           "                                 run the colony without a window for N game minutes;\n"
+           "                                 --autoplay lets a stand-in player order goods and hatch eggs\n"
            "  starcats --screenshot FILE.png [--scene Main|Game] [--frames N] [--data-dir DIR]\n"
            "                                 render offscreen and write a PNG\n"
            "  starcats --check-data          validate every table asset\n"
@@ -49,6 +50,8 @@ Launch_Parse parse_launch_options(const std::vector<std::string>& args) {
             o.mode = Launch_Mode::check_data;
         } else if (a == "--save") {
             o.save = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
         } else if (a == "--minutes") {
             if (!value(v) || !parse_number(v, o.minutes) || !std::isfinite(o.minutes) || o.minutes <= 0 ||
                 o.minutes > 1e6)
@@ -80,8 +83,8 @@ Launch_Parse parse_launch_options(const std::vector<std::string>& args) {
         }
     }
     if (o.mode == Launch_Mode::headless && !minutes_given) return fail("--headless needs --minutes N");
-    if (o.mode != Launch_Mode::headless && (minutes_given || o.save || !o.report_file.empty()))
-        return fail("--minutes, --report and --save go with --headless");
+    if (o.mode != Launch_Mode::headless && (minutes_given || o.save || o.autoplay || !o.report_file.empty()))
+        return fail("--minutes, --report, --save and --autoplay go with --headless");
     if (o.mode != Launch_Mode::screenshot && view_given) return fail("--scene and --frames go with --screenshot");
     return {o, ""};
 }

@@ -16,6 +16,7 @@ struct Launch_Options {
     float speed = 1;
     std::string report_file;
     bool save = false;
+    bool autoplay = false;  // a stand-in player makes the player's choices
     std::string screenshot_file;
     std::string scene = "Main";
     int frames = 3;

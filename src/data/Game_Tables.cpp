@@ -34,6 +34,7 @@ std::vector<std::string> read_game_tables(Game_Tables& tables) {
     load_into(tables.names, problems);
     load_into(tables.layout, problems);
     load_into(tables.room, problems);
+    load_into(tables.formula, problems);
     return problems;
 }
 

@@ -10,6 +10,7 @@
 #include "data/Material_Data_Table.h"
 #include "data/Cat_Color_Table.h"
 #include "data/Cat_Name_Table.h"
+#include "data/Formula_Data_Table.h"
 #include "data/Gene_Data_Table.h"
 #include "data/Room_Data.h"
 
@@ -21,6 +22,7 @@ struct Game_Tables {
     Cat_Name_Table names;
     Ship_Layout layout;
     Room_Data_Table room;
+    Formula_Data_Table formula;
 };
 
 // Reads every table into `tables`; the lines of every problem, empty when all loaded.

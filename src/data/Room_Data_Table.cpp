@@ -13,6 +13,7 @@ namespace {
 // The auto-production room leaves its error state only with more free places than
 // the three goods of one cycle.
 constexpr int creat_cycle_goods = 3;
+constexpr int workshop_line_workers = 1;
 
 const std::vector<Room_Data>* Level_List(const Room_Data_Table& table, int level) {
     switch (level) {
@@ -65,6 +66,15 @@ void Read_Level(const Json_Reader& list, int level, std::vector<Room_Data>& rows
             row.child("Need_Worker_Count").problem("must not exceed Max_Worker_Count");
         if (data.room_name == Room_name::自动生产 && data.Temp_storage <= creat_cycle_goods)
             row.child("Temp_storage").problem("must be above 3, the goods of one cycle");
+        if (data.room_name == Room_name::资源转换) {
+            // A delivered unit of the room's input feeds the lines' shared energy.
+            if (data.Need_Material_type != Material_type::电池)
+                row.child("Need_Material_type").problem("must be 电池 (1), the workshop's energy");
+            // A line calls one worker at a time; asking for more would wait forever.
+            if (data.Need_Worker_Count != workshop_line_workers)
+                row.child("Need_Worker_Count").problem("must be 1, the one worker a line calls");
+            if (data.Temp_storage < 1) row.child("Temp_storage").problem("must hold at least the one product");
+        }
         if (data.room_name == Room_name::仓库 && data.Other_value < 1)
             row.child("Other_value").problem("must hold at least one egg");
         rows.push_back(std::move(data));

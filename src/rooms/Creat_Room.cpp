@@ -92,24 +92,9 @@ bool Creat_Room::Complite_Work() {
 }
 
 bool Creat_Room::Exter_Action(std::vector<Material_Data>& taken, float Weight) {
-    if (!storage || storage->Material_list.empty()) return false;
-    float left = Weight;
-    const size_t first_taken = taken.size();
-    for (const Material_Data& item : storage->Material_list)
-        if (left - item.Weight >= 0) {
-            taken.push_back(item);
-            left -= item.Weight;
-        }
-    for (size_t i = first_taken; i < taken.size(); ++i) storage->Remove_Out_Material(taken[i]);
-    need_unload_task = false;
-    if (!storage->Material_list.empty())
-        if (auto* tasks = Task_Manager::Instance())
-            if (auto* stock = Storage_Manager::Instance())
-                tasks->Collect_Event(Task_Type::Unload_Item, Work_Type::搬运, Need_Material_Data, nullptr, this,
-                                     stock->Get_storage_Room(), 1);
-    if (storage->Free_Places() > goods_per_cycle) Cur_Room_state = Room_state_type::stop_state;
-    Show_Shelf();
-    return true;
+    const bool handed = Hand_Out_Shelf(taken, Weight, goods_per_cycle);
+    if (handed) Show_Shelf();
+    return handed;
 }
 
 void Creat_Room::Join_Action(Cat_Control* cat) {

@@ -308,3 +308,23 @@ void Room_Base::Write_Save(Room_Save_Dat& record) const {
     record.Cur_material_Count = Cur_Matterial_Count;
     record.Storage_stacl = storage ? storage->Material_list : std::vector<Material_Data>{};
 }
+
+bool Room_Base::Hand_Out_Shelf(std::vector<Material_Data>& taken, float Weight, int cycle_places) {
+    if (!storage || storage->Material_list.empty()) return false;
+    float left = Weight;
+    const size_t first_taken = taken.size();
+    for (const Material_Data& item : storage->Material_list)
+        if (left - item.Weight >= 0) {
+            taken.push_back(item);
+            left -= item.Weight;
+        }
+    for (size_t i = first_taken; i < taken.size(); ++i) storage->Remove_Out_Material(taken[i]);
+    need_unload_task = false;
+    if (!storage->Material_list.empty())
+        if (auto* tasks = Task_Manager::Instance())
+            if (auto* stock = Storage_Manager::Instance())
+                tasks->Collect_Event(Task_Type::Unload_Item, Work_Type::搬运, Need_Material_Data, nullptr, this,
+                                     stock->Get_storage_Room(), 1);
+    if (storage->Free_Places() > cycle_places) Cur_Room_state = Room_state_type::stop_state;
+    return true;
+}

@@ -4,7 +4,8 @@
 
 TEST(LaunchOptionsTest, HeadlessRunWithEveryOption) {
     const auto p = parse_launch_options(
-        {"--headless", "--minutes", "10", "--seed", "5", "--data-dir", "d", "--speed", "2", "--report", "r.json", "--save"});
+        {"--headless", "--minutes", "10", "--seed", "5", "--data-dir", "d", "--speed", "2", "--report", "r.json", "--save",
+                             "--autoplay"});
     ASSERT_TRUE(p.options) << p.error;
     EXPECT_EQ(p.options->mode, Launch_Mode::headless);
     EXPECT_DOUBLE_EQ(p.options->minutes, 10);
@@ -13,6 +14,7 @@ TEST(LaunchOptionsTest, HeadlessRunWithEveryOption) {
     EXPECT_FLOAT_EQ(p.options->speed, 2);
     EXPECT_EQ(p.options->report_file, "r.json");
     EXPECT_TRUE(p.options->save);
+    EXPECT_TRUE(p.options->autoplay);
 }
 
 TEST(LaunchOptionsTest, BadOptionsAreRefusedWithAReason) {
@@ -26,6 +28,7 @@ TEST(LaunchOptionsTest, BadOptionsAreRefusedWithAReason) {
         {"--headless", "--minutes", "5", "--speed", "3"},
         {"--headless", "--minutes", "5", "--seed", "-1"},
         {"--minutes", "5"},
+        {"--autoplay"},
         {"--screenshot"},
         {"--screenshot", "a.png", "--scene", "Battle"},
         {"--screenshot", "a.png", "--frames", "0"},

@@ -38,21 +38,24 @@ TEST(RoomDataTable, NoRowGivesTheZeroRecordAndFindsNothing) {
     EXPECT_FLOAT_EQ(table.Get_Room_Data(0, Room_name::仓库).Other_value, 4);
 }
 
+// The workshop's rows burn batteries; every other row consumes nothing.
 std::string Row(int kind, int level, const std::string& change = "") {
+    const std::string input = kind == static_cast<int>(Room_name::资源转换) ? "1" : "0";
     std::string row = R"({"room_name":)" + std::to_string(kind) + R"(,"Level":)" + std::to_string(level) +
                       R"(,"Need_Worker_Count":1,"Max_Worker_Count":2,"Temp_storage":6,"Other_value":4,)"
-                      R"("Max_Work_slider":100,"Need_Material_type":0,"Promote_Ability":0,"Need_work_type":2,)"
+                      R"("Max_Work_slider":100,"Need_Material_type":)" + input +
+                      R"(,"Promote_Ability":0,"Need_work_type":2,)"
                       R"("Iron_count":0,"diadamage_count":0,"descrip":"d")";
     return row + change + "}";
 }
 
-std::string Table(const std::string& first_row_change) {
+std::string Table(const std::string& first_row_change, int changed_kind = 7) {
     std::string text = "{";
     for (int level = 0; level < 3; ++level) {
         text += "\"room_data_lv_" + std::to_string(level + 1) + "\":[";
         for (int kind = 0; kind < Room_name_count; ++kind) {
             if (kind) text += ",";
-            text += Row(kind, level, level == 0 && kind == 7 ? first_row_change : "");
+            text += Row(kind, level, level == 0 && kind == changed_kind ? first_row_change : "");
         }
         text += "],";
     }
@@ -66,6 +69,7 @@ TEST(RoomDataTable, BrokenRowsAreReportedByRowAndField) {
         const char* name;
         std::string change;
         std::string expected;
+        int kind = 7;
     };
     const Case cases[] = {
         {"level not its list's", R"(,"Level":2)", "Level: must be 0"},
@@ -76,11 +80,13 @@ TEST(RoomDataTable, BrokenRowsAreReportedByRowAndField) {
         {"egg count past an int", R"(,"Other_value":3e9)", "Other_value: must be between 0 and 1000000"},
         {"endless work", R"(,"Max_Work_slider":1e30)", "Max_Work_slider: must be between 0 and 1000000"},
         {"kind twice", R"(,"room_name":6)", "仓库 already has row"},
+        {"workshop burning something else", R"(,"Need_Material_type":2)", "Need_Material_type: must be 电池", 0},
+        {"workshop line waiting for a second worker", R"(,"Need_Worker_Count":2)", "Need_Worker_Count: must be 1", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::create_directories(folder.path / "Data");
-        std::ofstream(folder.path / "Data" / Room_Data_Table::file_name) << Table(c.change);
+        std::ofstream(folder.path / "Data" / Room_Data_Table::file_name) << Table(c.change, c.kind);
         const Loaded_Table<Room_Data_Table> loaded = load_table<Room_Data_Table>();
         EXPECT_FALSE(loaded.table);
         bool found = false;

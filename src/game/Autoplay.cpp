@@ -1,0 +1,30 @@
+#include "game/Autoplay.h"
+
+#include "game/Autoplay_Hatchery.h"
+#include "game/Autoplay_Workshop.h"
+#include "game/Game_Manager.h"
+
+Autoplay::Autoplay() {
+    decisions = {
+        {"workshop", Autoplay_Workshop},
+        {"hatchery", Autoplay_Hatchery},
+    };
+}
+
+void Autoplay::update() {
+    const Game_Manager* game = Game_Manager::Instance();
+    if (!game) return;
+    // The colony clock stands still while the colony is stopped, and so does the player.
+    const float clock = game->Cur_Game_time;
+    if (!started_) {
+        started_ = true;
+        next_step_ = clock;
+    }
+    if (clock < next_step_) return;
+    next_step_ = clock + step_seconds;
+    Step();
+}
+
+void Autoplay::Step() {
+    for (const Autoplay_Decision& decision : decisions) decision.act();
+}

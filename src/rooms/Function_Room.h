@@ -1,0 +1,74 @@
+#pragma once
+// One production line of the conversion workshop: it fetches the inputs of one
+// unit of its recipe from storage, calls one worker, makes the unit, puts it on
+// its shelf for haulers and asks for the inputs of the next. The lines share the
+// workshop's energy, kept by its panel; a battery delivered here feeds it.
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "colony/Storage_Manager.h"
+#include "core/AchiveData.h"
+#include "core/Formula_Data.h"
+#include "rooms/Room_Base.h"
+
+// Level index 0 gives one line, 1 two, 2 three.
+inline constexpr int workshop_line_count = 3;
+
+class Creat_Line;
+class Function_panel;
+
+class Function_Room : public Room_Base {
+public:
+    Creat_Line* line = nullptr;
+    std::optional<Formula_Data> formula_data;
+    std::map<Material_Data, int, Material_Data_Less> Need_material_dict;
+    std::vector<Material_type> needloading_Material;  // the units the next product needs
+    std::vector<Material_type> Unloading_Material;    // asked for, not yet delivered
+    bool Not_Enegy = false;
+    Function_panel* Control_panel = nullptr;
+    std::vector<Material_type> Had_Material_count;  // delivered for the next product
+    int made_count = 0;                             // units made since the line came up
+
+    Function_Room() { rom_name = Room_name::资源转换; }
+    void update() override { State_Logic(); }
+
+    void Inite_Room_Data(const AchiveData& archive) override;
+    void Inite_Room_Data(int level) override;
+    void Check_Room_Construction() override;
+    void Stop_State() override { Check_Room_Construction(); }
+    void Error_State() override;
+    void Work_State() override;
+    using Room_Base::Inter_Action;
+    bool Inter_Action(const Material_Data& item) override;
+    using Room_Base::Exter_Action;
+    bool Exter_Action(std::vector<Material_Data>& taken, float Weight) override;
+    void Join_Action(Cat_Control* cat) override;
+    void Level_Work_Cat(Cat_Control* cat) override;
+    void Remove_All_Work() override;
+    void Dead_Cat_Action(Cat_Control* cat) override;
+    bool Complite_Work() override;
+    void Cancle_Action() override { Remove_All_Work(); }
+    void Cancel_Number_Count(const Material_Data& item) override;
+    void Save_Room(AchiveData& archive) const override;
+
+    void Set_Creat_Formulat(const std::optional<Formula_Data>& recipe);
+    void exit_ALL_Material();
+    // Puts back delivered inputs from a save: they count against what the next unit still needs.
+    void Restore_Delivered(Material_type kind, int count);
+    // Takes a level's record without announcing a level-up (the workshop's further lines).
+    void Take_Level(const Room_Data& record) {
+        Data = record;
+        Room_Level = record.Level;
+        Copy_Level_Fields();
+    }
+
+    int Order_Count() const;
+    static int Count_Of(const std::vector<Material_type>& list, Material_type kind);
+
+private:
+    void Init_Line(const Room_Data& record, int level);
+    void Ask_For_Inputs();
+    void Ask_For_Unload();
+    void Show_Progress();
+};

@@ -1,0 +1,60 @@
+#include "rooms/Function_View.h"
+
+#include "art/room_art.h"
+#include "core/Draw_Layers.h"
+#include "platform/engine.h"
+#include "rooms/Function_Room.h"
+
+platform::Sprite_Renderer& Function_View::Add_Renderer(const char* name, platform::Vec3 at,
+                                                       platform::Sorting_Layer layer) {
+    auto& part = scene().create(name, &object());
+    part.set_position(at);
+    auto& renderer = part.add<platform::Sprite_Renderer>();
+    renderer.sorting_layer = layer;
+    return renderer;
+}
+
+void Function_View::start() {
+    room_ = object().get<Function_Room>();
+    if (!room_) return;
+    auto& sprites = scene().engine().sprites();
+    if (with_back_wall) {
+        const platform::Vec3 middle{object().position().x, station.y, 0};
+        Add_Renderer("furniture", middle + platform::Vec3{0, back_wall_height, 0}, draw_layer::Room)
+            .sprite = art::room_furniture(sprites, room_->rom_name);
+    }
+    station_ = &Add_Renderer("station", station, draw_layer::Room);
+    station_->sprite = art::workshop_station(sprites, false);
+    lamp_ = &Add_Renderer("state_lamp", station + platform::Vec3{0, lamp_height, 0}, draw_layer::Room);
+    shown_state_ = room_->Cur_Room_state;
+    lamp_->sprite = art::room_lamp(sprites, shown_state_);
+}
+
+void Function_View::update() {
+    if (!room_) return;
+    auto& sprites = scene().engine().sprites();
+    if (room_->Cur_Room_state != shown_state_) {
+        shown_state_ = room_->Cur_Room_state;
+        lamp_->sprite = art::room_lamp(sprites, shown_state_);
+    }
+    const bool working = shown_state_ == Room_state_type::work_state;
+    press_clock_ = working ? press_clock_ + time().delta_time : 0;
+    const bool pressed = working && static_cast<int>(press_clock_ / (press_period / 2)) % 2 == 1;
+    if (pressed != pressed_) {
+        pressed_ = pressed;
+        station_->sprite = art::workshop_station(sprites, pressed);
+    }
+    if (!room_->storage) return;
+    // Places grow with the shelf when a level-up makes it bigger.
+    while (static_cast<int>(shelf_.size()) < room_->storage->Max_Storage_Count) {
+        const int i = static_cast<int>(shelf_.size());
+        const float column = static_cast<float>(i % shelf_columns) - 0.5f;
+        const float row = static_cast<float>(i / shelf_columns);
+        shelf_.push_back(&Add_Renderer(
+            "shelf_item", station + platform::Vec3{column * shelf_column_spacing, shelf_height + row * shelf_row_spacing, 0},
+            draw_layer::Item));
+    }
+    const auto& pictures = room_->storage->Material_modle;
+    for (size_t i = 0; i < shelf_.size(); ++i)
+        shelf_[i]->sprite = i < pictures.size() ? pictures[i] : platform::no_sprite;
+}
