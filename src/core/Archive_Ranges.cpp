@@ -100,6 +100,8 @@ void rooms(Clamp& clamp, AchiveData& a) {
         clamp(where + ".Creat_Count", line.Creat_Count, 0, max_count);
         stack(clamp, where + ".slot_1", line.slot_1);
         stack(clamp, where + ".slot_2", line.slot_2);
+        for (size_t j = 0; j < line.Line_storage.size(); ++j)
+            item(clamp, at(where + ".Line_storage", j), line.Line_storage[j]);
     }
     room(clamp, "teach_room", a.teach_room);
     for (size_t i = 0; i < a.teach_room.Food_Had_time.size(); ++i)

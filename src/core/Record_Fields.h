@@ -156,6 +156,7 @@ void describe(V& v, Functrion_Line_Data& r) {
     v("Creat_Count", r.Creat_Count);
     v("slot_1", r.slot_1);
     v("slot_2", r.slot_2);
+    v("Line_storage", r.Line_storage);
 }
 
 template <class V>

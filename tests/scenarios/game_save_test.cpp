@@ -10,9 +10,11 @@
 #include "core/Archive_Json.h"
 #include "core/ArchiveData_manager.h"
 #include "data/Game_Tables.h"
+#include "game/Autoplay.h"
 #include "game/Game_Manager.h"
 #include "genetics/Cat_Modle.h"
 #include "rooms/Creat_Room.h"
+#include "rooms/Incubate_Room.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Room_storage_point.h"
 #include "rooms/Sleep_Room.h"
@@ -58,6 +60,13 @@ protected:
         for (int t = 0; t < max_seconds && !condition(); ++t) run_game_seconds(1);
         return condition();
     }
+    static bool Workshop_Mid_Line() {
+        AchiveData probe;
+        Room_Manager::Instance()->Write_Save(probe);
+        for (const Functrion_Line_Data& line : probe.function_room.Creat_line_Data_s)
+            if (line.Creat_slider > 0) return true;
+        return false;
+    }
     static bool Hauling() {
         return std::any_of(game().All_Cat.begin(), game().All_Cat.end(),
                            [](const Cat_Control* cat) { return !cat->Contain_Material_Item.empty(); });
@@ -65,8 +74,15 @@ protected:
 };
 
 TEST_F(GameSave, BusyColonyComesBackFieldByField) {
+    // The stand-in player keeps the workshop and the hatchery busy.
+    engine->scene().create("Autoplay").add<Autoplay>();
     run_game_seconds(8 * 60);
-    ASSERT_TRUE(Until([] { return Hauling() && !stock().Lock_Material.empty(); }, 20 * 60));
+    ASSERT_TRUE(Until(
+        [] {
+            return Hauling() && !stock().Lock_Material.empty() && Workshop_Mid_Line() &&
+                   !Room_Manager::Instance()->Get_Room<Incubate_Room>(Room_name::孵化室)->Get_Contain_Egg().empty();
+        },
+        30 * 60));
     Game_Manager& g = game();
     g.All_Cat[0]->Data.Cat_front_name = "阿";
     g.All_Cat[0]->Data.Cat_name = "橘";
@@ -84,11 +100,17 @@ TEST_F(GameSave, BusyColonyComesBackFieldByField) {
     EXPECT_FALSE(before.All_Abanden_list.empty()) << "what the haulers carry";
     EXPECT_GT(before.creat_room.verage_process + before.creat_room.battary_process + before.creat_room.oil_process, 0);
     EXPECT_LT(before.All_Cat_Data[0].Cur_life, 100) << "the cats have aged";
-    EXPECT_EQ(before.Game_all_egg.size(), 1u);
+    EXPECT_FALSE(before.incubate_room.Egg_list.empty()) << "an egg incubating";
 
     Reload();
     const AchiveData after = Save();
-    EXPECT_EQ(archive_diff::differences(before, after), std::vector<std::string>{});
+    // An egg a hauler carries to its incubator is in the incubator after the load, not on the floor.
+    AchiveData expected = before;
+    std::erase_if(expected.All_Abanden_list, [&](const Abanden_point& loose) {
+        return std::any_of(before.incubate_room.Egg_list.begin(), before.incubate_room.Egg_list.end(),
+                           [&](const Material_Data& egg) { return egg == loose.Material; });
+    });
+    EXPECT_EQ(archive_diff::differences(expected, after), std::vector<std::string>{});
     EXPECT_EQ(game().All_Cat[0]->Data.Get_Cat_Name(), "阿橘");
 }
 
