@@ -37,6 +37,7 @@ protected:
         data.All_Cat_Data[1].Point = {-3, -4.6f, 0};
         data.Game_all_egg.resize(1);
         data.Game_all_egg[0].HashCode = 1'000'000;
+        data.All_Abanden_list = {{{-2, -4.6f, 0}, 0, game_tables().material.Get_Material_data(Material_type::电池)}};
         archive.Save_Data(data);
     }
     Cat_Save_Data saved;
@@ -66,6 +67,14 @@ TEST_F(Restored_Colony, CatsComeBackWithTheirValuesNameAndLife) {
     EXPECT_FLOAT_EQ(cat.Data.Body_value_Base.Base_add, 20);
     EXPECT_FLOAT_EQ(cat.Data.Attack_value_Base.Base_add, -15);
     EXPECT_EQ(old.Cur_level_number, 1) << "a deck that does not exist reads as deck 1";
+    ASSERT_EQ(tasks->All_Abanden_Item.size(), 1u);
+    EXPECT_EQ(tasks->All_Abanden_Item[0]->Cur_level, 1) << "so does a loose item's";
+    const std::vector<std::string> named = {
+        "AchiveData: All_Cat_Data[0].Work_priority[2]: 5 is no priority, read as 3",
+        "AchiveData: All_Cat_Data[1].Level: 7 is no deck, read as 1",
+        "AchiveData: All_Cat_Data[1].Work_priority[2]: 5 is no priority, read as 3",
+        "AchiveData: All_Abanden_list[0].level: 0 is no deck, read as 1"};
+    for (const std::string& line : named) EXPECT_EQ(count_of(log, line), 1) << line;
 }
 
 TEST_F(Restored_Colony, NewCodesStartAboveTheSavedOnes) {

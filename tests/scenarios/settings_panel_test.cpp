@@ -166,6 +166,28 @@ TEST_F(SettingsPanel, ClosingTheWindowOffersThreeChoices) {
     }
 }
 
+// A save that cannot be written is never reported as done, and never quits.
+TEST_F(SettingsPanel, AFailedSaveSaysSoAndDoesNotQuit) {
+    write_text(save_dir->file("not-a-folder"), "");
+    platform::set_data_dir(save_dir->file("not-a-folder/data"));
+    press("Setting_btn");
+    output.plays.clear();
+    press("Setting_Save_btn");
+    Wait_For_Writes();
+    EXPECT_EQ(settings->Save_Tip_text->text, "保存失败");
+    EXPECT_TRUE(output.names().empty()) << "no success sound";
+    press("Skip_Error");  // the error panel shows the failure's line too
+
+    engine->request_close();
+    press("Quit_Save_btn");
+    press("Skip_Error");
+    EXPECT_FALSE(engine->quit_requested());
+    EXPECT_TRUE(prompt->Is_open());
+    EXPECT_EQ(prompt->Message_text->text, Quit_Prompt::save_failed);
+    press("Quit_Nosave_btn");
+    EXPECT_TRUE(engine->quit_requested()) << "the player may still leave without saving";
+}
+
 TEST_F(SettingsPanel, OnTheTitleClosingQuitsAtOnce) {
     engine->load_scene_now("Main");
     engine->step(0);
