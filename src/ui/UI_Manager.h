@@ -21,6 +21,9 @@ public:
     std::vector<Panel_Base*> panel_Bases;  // set in the scene
     std::map<Panel_name, Panel_Base*> panel_dict;
     Up_level_dialog* up_level_panel = nullptr;
+    // Under the panels and over the colony: dims it while a panel is open and takes
+    // a tap outside the panel, which closes the top-most one.
+    platform::Game_Object* panel_veil = nullptr;
 
     platform::Label* Oil_material = nullptr;
     platform::Label* battary_material = nullptr;
@@ -52,6 +55,8 @@ public:
     void Close_Cur_panel();
     // True in the frame Escape closed a room panel, so that the same press opens nothing else.
     bool Escape_Closed_Panel() const { return escape_frame_ == time().frame_count; }
+    // The veil's tap: the upgrade window if it is open, else the open panel.
+    void Close_Top_panel();
     void Close_all_panel();
     void Update_Cat_info();
     // Listener of "Check_Storage_Size": refreshes the counter the kind belongs to.
