@@ -1,4 +1,5 @@
-// The game save on the real colony: a busy colony saved, loaded and saved again
+// The game save on the real colony: a busy colony (every room at work, haulers
+// carrying, eggs incubating, a specimen under research) saved, loaded and saved again
 // writes the same file field by field; what a reload used to lose (promised units,
 // the cats' lives and names, the rest room's eggs, eggs' looks) comes back.
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "colony/Task_Manager.h"
 #include "core/Archive_Json.h"
 #include "core/ArchiveData_manager.h"
+#include "data/Enemy_Data.h"
 #include "data/Game_Tables.h"
 #include "game/Autoplay.h"
 #include "game/Game_Manager.h"
@@ -60,12 +62,20 @@ protected:
         for (int t = 0; t < max_seconds && !condition(); ++t) run_game_seconds(1);
         return condition();
     }
-    static bool Workshop_Mid_Line() {
-        AchiveData probe;
-        Room_Manager::Instance()->Write_Save(probe);
+    static bool Workshop_Mid_Line(const AchiveData& probe) {
         for (const Functrion_Line_Data& line : probe.function_room.Creat_line_Data_s)
             if (line.Creat_slider > 0) return true;
         return false;
+    }
+    // A body from a battle, the way the battle's end brings it home.
+    static void Add_Body(Enemy_Type kind) {
+        const Enemy_Data& row = *game_tables().enemies.Find(kind);
+        const DeadBody_Base body = row.Make_Dead_Body(game().Get_Material_data(row.reserch_material));
+        stock().Game_All_DeadBody.push_back(body);
+        Material_Data item = game().Get_Material_data(Material_type::尸体);
+        item.Item_Code = body.hasCode;
+        item.enemy_type = body.enemy_name;
+        stock().Get_storage_Room()->Inter_Action(item);
     }
     static bool Hauling() {
         return std::any_of(game().All_Cat.begin(), game().All_Cat.end(),
@@ -74,13 +84,16 @@ protected:
 };
 
 TEST_F(GameSave, BusyColonyComesBackFieldByField) {
-    // The stand-in player keeps the workshop and the hatchery busy.
+    // The stand-in player keeps the workshop and the hatchery busy; the lab takes the bodies by itself.
     engine->scene().create("Autoplay").add<Autoplay>();
+    for (Enemy_Type kind : {Enemy_Type::菜汪, Enemy_Type::菜汪}) Add_Body(kind);
     run_game_seconds(8 * 60);
     ASSERT_TRUE(Until(
         [] {
-            return Hauling() && !stock().Lock_Material.empty() && Workshop_Mid_Line() &&
-                   !Room_Manager::Instance()->Get_Room<Incubate_Room>(Room_name::孵化室)->Get_Contain_Egg().empty();
+            AchiveData probe;
+            Room_Manager::Instance()->Write_Save(probe);
+            return Hauling() && !stock().Lock_Material.empty() && Workshop_Mid_Line(probe) &&
+                   !probe.incubate_room.Egg_list.empty() && probe.Reserch_room.deadbody_slider > 0;
         },
         30 * 60));
     Game_Manager& g = game();
@@ -101,6 +114,8 @@ TEST_F(GameSave, BusyColonyComesBackFieldByField) {
     EXPECT_GT(before.creat_room.verage_process + before.creat_room.battary_process + before.creat_room.oil_process, 0);
     EXPECT_LT(before.All_Cat_Data[0].Cur_life, 100) << "the cats have aged";
     EXPECT_FALSE(before.incubate_room.Egg_list.empty()) << "an egg incubating";
+    EXPECT_NE(before.Reserch_room.DeadBody.hasCode, 0) << "a specimen under research";
+    EXPECT_FALSE(before.gene_Data_Counts.empty());
 
     Reload();
     const AchiveData after = Save();
