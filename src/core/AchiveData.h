@@ -41,6 +41,7 @@ struct AchiveData {
     bool Had_Shop_AchiData = false;  // the colony has been saved at least once
     std::vector<Ship_Data> All_Ship_Data;
     platform::Vec2 Cur_Ship_point;
+    Fly_Order_Save_Data Fly_order;  // the flight under way
     // Eggs the rest room conceived while egg storage was full: on its shelf, not yet
     // in Game_all_egg, so their genes and looks would have no other record.
     std::vector<Egg_Base> sleep_room_eggs;

@@ -18,6 +18,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "rooms/Room_Manager.h"
+#include "starmap/Map_Manager.h"
 #include "rooms/Storage_Room.h"
 #include "core/Egg_Base.h"
 #include "game/Cat_Record.h"
@@ -58,6 +59,7 @@ void Game_Manager::start() {
     else Restore_Cats(archive);
 
     Inite_Stock_And_Rooms(archive);
+    if (auto* map = Map_Manager::Instance()) map->inite_Map(archive);
     if (auto* ui = UI_Manager::Instance()) ui->Inite_Ui_manager(archive);
     Inite_Loose_Items_And_Room_Records(archive);
 

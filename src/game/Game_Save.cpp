@@ -9,6 +9,7 @@
 #include "game/Game_Manager.h"
 #include "game/Cat_Record.h"
 #include "rooms/Room_Manager.h"
+#include "starmap/Map_Manager.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ AchiveData ArchiveData_manager::Gather_Game_Data() const {
         for (const Cat_Control* cat : game->All_Cat) archive.All_Cat_Data.push_back(Cat_Record(*cat, game->Cat_Color_Table));
     }
     if (const Room_Manager* rooms = Room_Manager::Instance()) rooms->Write_Save(archive);
+    if (const Map_Manager* map = Map_Manager::Instance()) map->Write_Save(archive);
     archive.Had_Shop_AchiData = true;
     return archive;
 }

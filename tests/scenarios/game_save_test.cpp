@@ -119,12 +119,15 @@ TEST_F(GameSave, BusyColonyComesBackFieldByField) {
 
     Reload();
     const AchiveData after = Save();
-    // An egg a hauler carries to its incubator is in the incubator after the load, not on the floor.
+    // An egg chosen for an incubator, still in storage or in a hauler's arms, is in
+    // its incubator after the load: neither in storage nor on the floor.
     AchiveData expected = before;
-    std::erase_if(expected.All_Abanden_list, [&](const Abanden_point& loose) {
-        return std::any_of(before.incubate_room.Egg_list.begin(), before.incubate_room.Egg_list.end(),
-                           [&](const Material_Data& egg) { return egg == loose.Material; });
-    });
+    const auto chosen = [&](const Material_Data& item) {
+        const auto& eggs = before.incubate_room.Egg_list;
+        return std::find(eggs.begin(), eggs.end(), item) != eggs.end();
+    };
+    std::erase_if(expected.All_Abanden_list, [&](const Abanden_point& loose) { return chosen(loose.Material); });
+    std::erase_if(expected.Storage_stack, [&](const Material_Count& stack) { return chosen(stack.Material); });
     EXPECT_EQ(archive_diff::differences(expected, after), std::vector<std::string>{});
     EXPECT_EQ(game().All_Cat[0]->Data.Get_Cat_Name(), "阿橘");
 }
