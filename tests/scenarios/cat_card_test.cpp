@@ -129,11 +129,12 @@ TEST_F(CatCardTest, PowerIsShownAgainstTheMaximumItIsHeldTo) {
     };
 
     const auto& catalogue = Gene_Manager::instatnce().gene_table.Gene_Data_List;
-    const auto strong = std::find_if(catalogue.begin(), catalogue.end(),
-                                     [](const Gene_Data& g) { return g.gene_name == Gene_Name::强健; });
-    ASSERT_NE(strong, catalogue.end());
+    const auto found = std::find_if(catalogue.begin(), catalogue.end(),
+                                    [](const Gene_Data& g) { return g.gene_name == Gene_Name::强健; });
+    ASSERT_NE(found, catalogue.end());
+    const Gene_Data strong = *found;  // the reload refills the catalogue
     Egg_Base egg;
-    egg.Inite_Egg_Data({*strong}, game->Cat_Color_Table->Get_Random_Modle(), "壮_壮");
+    egg.Inite_Egg_Data({strong}, game->Cat_Color_Table->Get_Random_Modle(), "壮_壮");
     Cat_Control& born = *game->Spawn_New_Cat(game->Ship_door->position(), egg, 1);
     EXPECT_LE(born.Power_slider_fill, 1.0f);
     expect_capped(born, "a body gene at birth");
@@ -145,7 +146,7 @@ TEST_F(CatCardTest, PowerIsShownAgainstTheMaximumItIsHeldTo) {
     engine->step(platform::headless::frame_time);
     Find();
     const auto plain = std::find_if(game->All_Cat.begin(), game->All_Cat.end(), [&](Cat_Control* cat) {
-        return std::find(cat->gene_Datas.begin(), cat->gene_Datas.end(), *strong) == cat->gene_Datas.end();
+        return std::find(cat->gene_Datas.begin(), cat->gene_Datas.end(), strong) == cat->gene_Datas.end();
     });
     ASSERT_NE(plain, game->All_Cat.end());
     ASSERT_EQ((*plain)->Data.Cur_lv, 2);
