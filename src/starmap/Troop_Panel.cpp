@@ -5,6 +5,7 @@
 
 #include "colony/Cat_Control.h"
 #include "core/EventManager.h"
+#include "genetics/Cat_Modle.h"
 #include "starmap/Bridge_Driver.h"
 #include "platform/engine.h"
 #include "rooms/Room_Panel_Build.h"
@@ -43,7 +44,9 @@ void Troop_Selecton_item::Update_info() {
     for (Work_priority_btn& button : work_Priority_Btns)
         button.Set_Level(button.work_type == Work_Type::Null ? (cat->On_Battle_Cat ? 1 : 0)
                                                              : cat->Get_Work_Priority(button.work_type));
-    portrait->Show(cat->Skin_Modle);
+    // Looking the pictures up again only when the look changed.
+    if (const Cat_Modle* model = cat->Skin_Modle; model && portrait->Look() != model->Cur_Cat_package)
+        portrait->Show(model->Cur_Cat_package);
     const Cat_Data& data = cat->Data;
     Cat_Name->text = data.Get_Cat_Name();
     Cat_Level->text = "Lv." + std::to_string(data.Cur_lv);

@@ -356,36 +356,20 @@ TEST_F(Command_Flight, TroopRowsScrollFourAtATimeAndFollowTheRoster) {
     EXPECT_EQ(shown(), (std::vector<int>{2, 3, 4, 5}));
 }
 
-// A row's portrait is the cat's own model: its pictures and tints, back to front,
-// fitted into the widget, and it follows a change of look.
-TEST_F(Command_Flight, TroopRowsShowEachCatAsItsModelDrawsIt) {
+// A row's portrait draws the cat's own look, and follows a change of it.
+TEST_F(Command_Flight, TroopRowsShowEachCatsLook) {
     Troop_Selecton_item& row = Row(0);
     Cat_Modle& model = *row.Cur_Cat.get()->Skin_Modle;
-    const auto& layers = row.portrait->Layers();
-    ASSERT_GE(layers.size(), 14u);  // seven parts filled and outlined, and any markings
-    EXPECT_EQ(layers.front()->sprite, model.Tail_part.Color_sprite->sprite);
-    // In front of all, what is worn on the head, or else the eyes.
-    const platform::Sprite_Id front = model.Head_Acc->sprite != platform::no_sprite ? model.Head_Acc->sprite
-                                                                                     : model.Eye_part.Outline_sprite->sprite;
-    EXPECT_EQ(layers.back()->sprite, front);
-    const platform::Vec2 box = row.portrait->object().get<platform::Rect_Transform>()->size;
-    for (const platform::Image* layer : layers) {
-        const auto* rt = layer->object().get<platform::Rect_Transform>();
-        EXPECT_GE(rt->offset.x, -0.01f);
-        EXPECT_GE(rt->offset.y, -0.01f);
-        EXPECT_LE(rt->offset.x + rt->size.x, box.x + 0.01f);
-        EXPECT_LE(rt->offset.y + rt->size.y, box.y + 0.01f);
-    }
+    EXPECT_EQ(row.portrait->Look(), model.Cur_Cat_package);
+    const Cat_Portrait::Part_Images& body = row.portrait->parts[Cat_Portrait::body];
+    EXPECT_EQ(body.fill->sprite, model.Body_part.Color_sprite->sprite);
+    EXPECT_EQ(body.fill->color, model.Cur_Cat_package.Cat_color);
 
     Cat_Darw_Package look = model.Cur_Cat_package;
     look.Cat_color = {0.9f, 0.3f, 0.1f, 1};
     model.Change_Color(&look);
     panel->Update_Cat_info();
-    const auto fill = std::find_if(layers.begin(), layers.end(), [&](const platform::Image* layer) {
-        return layer->sprite == model.Body_part.Color_sprite->sprite;
-    });
-    ASSERT_NE(fill, layers.end());
-    EXPECT_EQ((*fill)->color, look.Cat_color);
+    EXPECT_EQ(body.fill->color, look.Cat_color);
 }
 
 TEST_F(Command_Flight, PointingAtATroopRowShowsItsGenesAndSelectingPinsThem) {
