@@ -9,47 +9,77 @@ namespace {
 constexpr int tile = 8;
 // Half the diagonal of a tile: beyond it no pixel of the tile touches the edge.
 constexpr float tile_reach = tile * 0.7072f + 0.5f;
+// Rows played back at once: a band of the widest picture stays in cache.
+constexpr int band_rows = 32;
 
 uint8_t to_byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-}  // namespace
+Color straight(const Color& c) {
+    if (c.a <= 0) return {0, 0, 0, 0};
+    return {c.r / c.a, c.g / c.a, c.b / c.a, c.a};
+}
 
-Raster::Raster(int width, int height)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      px_(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color{0, 0, 0, 0}) {}
-
-void Raster::blend_pixel(int x, int y, Color src, float coverage, Blend blend) {
-    Color& d = px_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+template <Blend blend>
+void blend_pixel(Color& d, Color src, float coverage) {
     const float a = std::clamp(src.a * coverage, 0.0f, 1.0f);
-    switch (blend) {
-        case Blend::over:
-            d = {src.r * a + d.r * (1 - a), src.g * a + d.g * (1 - a), src.b * a + d.b * (1 - a), a + d.a * (1 - a)};
-            break;
-        case Blend::add:
-            d = {std::min(d.r + src.r * a, 1.0f), std::min(d.g + src.g * a, 1.0f), std::min(d.b + src.b * a, 1.0f),
-                 std::min(d.a + a, 1.0f)};
-            break;
+    if constexpr (blend == Blend::over) {
+        d = {src.r * a + d.r * (1 - a), src.g * a + d.g * (1 - a), src.b * a + d.b * (1 - a), a + d.a * (1 - a)};
+    } else {
+        d = {std::min(d.r + src.r * a, 1.0f), std::min(d.g + src.g * a, 1.0f), std::min(d.b + src.b * a, 1.0f),
+             std::min(d.a + a, 1.0f)};
     }
 }
+
+// One tile's rows [y0, y1) of a band whose first row is row0. The tile's cover was
+// judged on the whole tile, so a tile cut by a band edge paints as it would uncut.
+template <Blend blend>
+void paint_tile(Color* band, int width, int row0, const Shape& shape, const Paint& paint, bool solid, int x0, int x1, int y0,
+                int y1) {
+    for (int y = y0; y < y1; ++y) {
+        Color* row = band + static_cast<size_t>(y - row0) * static_cast<size_t>(width);
+        for (int x = x0; x < x1; ++x) {
+            const Vec2 p{x + 0.5f, y + 0.5f};
+            const float coverage = solid ? 1.0f : std::clamp(0.5f - shape.distance(p), 0.0f, 1.0f);
+            if (coverage > 0) blend_pixel<blend>(row[x], paint.at(p), coverage);
+        }
+    }
+}
+
+}  // namespace
+
+Raster::Raster(int width, int height) : width_(std::max(width, 0)), height_(std::max(height, 0)) {}
 
 void Raster::fill(const Shape& shape, const Paint& paint, Blend blend) {
     const Bounds b = shape.bounds();
     const int x0 = std::max(0, static_cast<int>(std::floor(b.x0)) - 1), y0 = std::max(0, static_cast<int>(std::floor(b.y0)) - 1);
     const int x1 = std::min(width_, static_cast<int>(std::ceil(b.x1)) + 1), y1 = std::min(height_, static_cast<int>(std::ceil(b.y1)) + 1);
-    // Tiles wholly inside or outside skip the per-pixel distance.
-    for (int ty = y0; ty < y1; ty += tile)
-        for (int tx = x0; tx < x1; tx += tile) {
-            const int ex = std::min(tx + tile, x1), ey = std::min(ty + tile, y1);
-            const float d = shape.distance({(tx + ex) * 0.5f, (ty + ey) * 0.5f});
-            if (d > tile_reach) continue;
-            const bool solid = d < -tile_reach;
-            for (int y = ty; y < ey; ++y)
-                for (int x = tx; x < ex; ++x) {
-                    const Vec2 p{x + 0.5f, y + 0.5f};
-                    const float coverage = solid ? 1.0f : std::clamp(0.5f - shape.distance(p), 0.0f, 1.0f);
-                    if (coverage > 0) blend_pixel(x, y, paint.at(p), coverage, blend);
-                }
+    if (x0 >= x1 || y0 >= y1) return;
+    layers_.push_back({shape, paint, blend, x0, y0, x1, y1});
+}
+
+void Raster::play(std::vector<Color>& band, int row0, int row1) const {
+    std::fill(band.begin(), band.end(), Color{0, 0, 0, 0});
+    for (const Layer& l : layers_) {
+        if (l.y1 <= row0 || l.y0 >= row1) continue;
+        // Tiles keep the grid they have on the whole picture.
+        const int first = l.y0 + std::max(0, (row0 - l.y0) / tile) * tile;
+        for (int ty = first; ty < std::min(l.y1, row1); ty += tile) {
+            const int ey = std::min(ty + tile, l.y1);
+            const int py0 = std::max(ty, row0), py1 = std::min(ey, row1);
+            if (py0 >= py1) continue;
+            for (int tx = l.x0; tx < l.x1; tx += tile) {
+                const int ex = std::min(tx + tile, l.x1);
+                // Tiles wholly inside or outside skip the per-pixel distance.
+                const float d = l.shape.distance({(tx + ex) * 0.5f, (ty + ey) * 0.5f});
+                if (d > tile_reach) continue;
+                const bool solid = d < -tile_reach;
+                if (l.blend == Blend::over)
+                    paint_tile<Blend::over>(band.data(), width_, row0, l.shape, l.paint, solid, tx, ex, py0, py1);
+                else
+                    paint_tile<Blend::add>(band.data(), width_, row0, l.shape, l.paint, solid, tx, ex, py0, py1);
+            }
         }
+    }
 }
 
 void Raster::stroke(const Shape& shape, float width, const Paint& paint) {
@@ -62,20 +92,26 @@ void Raster::outlined(const Shape& shape, const Paint& paint, float outline, Col
 }
 
 Color Raster::pixel(int x, int y) const {
-    const Color& c = px_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
-    if (c.a <= 0) return {0, 0, 0, 0};
-    return {c.r / c.a, c.g / c.a, c.b / c.a, c.a};
+    std::vector<Color> row(static_cast<size_t>(width_));
+    play(row, y, y + 1);
+    return straight(row[static_cast<size_t>(x)]);
 }
 
 platform::Bitmap Raster::image(Vec2 pivot, float pixels_per_unit) const {
     platform::Bitmap img(width_, height_);
     img.pivot = pivot;
     img.pixels_per_unit = pixels_per_unit;
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) {
-            const Color c = pixel(x, y);
-            img.at(x, y) = {to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a)};
-        }
+    std::vector<Color> band(static_cast<size_t>(width_) * static_cast<size_t>(std::min(band_rows, height_)));
+    for (int row0 = 0; row0 < height_; row0 += band_rows) {
+        const int row1 = std::min(row0 + band_rows, height_);
+        band.resize(static_cast<size_t>(width_) * static_cast<size_t>(row1 - row0));
+        play(band, row0, row1);
+        for (int y = row0; y < row1; ++y)
+            for (int x = 0; x < width_; ++x) {
+                const Color c = straight(band[static_cast<size_t>(y - row0) * static_cast<size_t>(width_) + static_cast<size_t>(x)]);
+                img.at(x, y) = {to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a)};
+            }
+    }
     return img;
 }
 

@@ -2,6 +2,9 @@
 // A picture being painted: premultiplied float pixels so that layers blend without
 // banding, turned into a platform::Bitmap when done. Painting is deterministic: the
 // same calls give the same bytes.
+//
+// The calls are recorded and played back a band of rows at a time, so a picture the
+// size of the hull never holds a float copy of itself: only one band and the bytes.
 #include <vector>
 
 #include "art/paint.h"
@@ -29,9 +32,16 @@ public:
     platform::Bitmap image(Vec2 pivot = {0.5f, 0.5f}, float pixels_per_unit = 100) const;
 
 private:
-    void blend_pixel(int x, int y, Color src, float coverage, Blend blend);
+    struct Layer {
+        Shape shape;
+        Paint paint;
+        Blend blend;
+        int x0, y0, x1, y1;  // pixels the shape can touch, clipped to the picture
+    };
+    // Plays every layer over rows [row0, row1) into band, which holds those rows.
+    void play(std::vector<Color>& band, int row0, int row1) const;
     int width_, height_;
-    std::vector<Color> px_;  // premultiplied
+    std::vector<Layer> layers_;
 };
 
 }  // namespace art
