@@ -6,9 +6,11 @@
 namespace art {
 namespace {
 
-constexpr int tile = 8;
-// Half the diagonal of a tile: beyond it no pixel of the tile touches the edge.
-constexpr float tile_reach = tile * 0.7072f + 0.5f;
+constexpr int tile = 8, quad = tile / 2;
+// Half the diagonal of a square plus half a pixel: a centre farther than this from
+// the edge (distances change no faster than the point moves) leaves every pixel of
+// the square wholly in or wholly out.
+constexpr float reach(int side) { return static_cast<float>(side) * 0.7072f + 0.5f; }
 // Rows played back at once: a band of the widest picture stays in cache.
 constexpr int band_rows = 32;
 
@@ -30,17 +32,19 @@ void blend_pixel(Color& d, Color src, float coverage) {
     }
 }
 
-// One tile's rows [y0, y1) of a band whose first row is row0. The tile's cover was
-// judged on the whole tile, so a tile cut by a band edge paints as it would uncut.
-template <Blend blend>
-void paint_tile(Color* band, int width, int row0, const Shape& shape, const Paint& paint, bool solid, int x0, int x1, int y0,
-                int y1) {
+// Rows [y0, y1) of columns [x0, x1) of a band whose first row is row0.
+template <Blend blend, bool solid>
+void paint_tile(Color* band, int width, int row0, const Shape& shape, const Paint& paint, int x0, int x1, int y0, int y1) {
     for (int y = y0; y < y1; ++y) {
         Color* row = band + static_cast<size_t>(y - row0) * static_cast<size_t>(width);
         for (int x = x0; x < x1; ++x) {
             const Vec2 p{x + 0.5f, y + 0.5f};
-            const float coverage = solid ? 1.0f : std::clamp(0.5f - shape.distance(p), 0.0f, 1.0f);
-            if (coverage > 0) blend_pixel<blend>(row[x], paint.at(p), coverage);
+            if constexpr (solid) {
+                blend_pixel<blend>(row[x], paint.at(p), 1.0f);
+            } else {
+                const float coverage = std::clamp(0.5f - shape.distance(p), 0.0f, 1.0f);
+                if (coverage > 0) blend_pixel<blend>(row[x], paint.at(p), coverage);
+            }
         }
     }
 }
@@ -57,6 +61,12 @@ void Raster::fill(const Shape& shape, const Paint& paint, Blend blend) {
     layers_.push_back({shape, paint, blend, x0, y0, x1, y1});
 }
 
+void Raster::paint_span(Color* band, int row0, const Layer& l, bool solid, int x0, int x1, int y0, int y1) const {
+    const auto paint = l.blend == Blend::over ? (solid ? paint_tile<Blend::over, true> : paint_tile<Blend::over, false>)
+                                              : (solid ? paint_tile<Blend::add, true> : paint_tile<Blend::add, false>);
+    paint(band, width_, row0, l.shape, l.paint, x0, x1, y0, y1);
+}
+
 void Raster::play(std::vector<Color>& band, int row0, int row1) const {
     std::fill(band.begin(), band.end(), Color{0, 0, 0, 0});
     for (const Layer& l : layers_) {
@@ -71,12 +81,21 @@ void Raster::play(std::vector<Color>& band, int row0, int row1) const {
                 const int ex = std::min(tx + tile, l.x1);
                 // Tiles wholly inside or outside skip the per-pixel distance.
                 const float d = l.shape.distance({(tx + ex) * 0.5f, (ty + ey) * 0.5f});
-                if (d > tile_reach) continue;
-                const bool solid = d < -tile_reach;
-                if (l.blend == Blend::over)
-                    paint_tile<Blend::over>(band.data(), width_, row0, l.shape, l.paint, solid, tx, ex, py0, py1);
-                else
-                    paint_tile<Blend::add>(band.data(), width_, row0, l.shape, l.paint, solid, tx, ex, py0, py1);
+                if (d > reach(tile)) continue;
+                if (d < -reach(tile)) {
+                    paint_span(band.data(), row0, l, true, tx, ex, py0, py1);
+                    continue;
+                }
+                // An edge tile: its quarters again, so only pixels near the edge are measured.
+                for (int qy = ty; qy < ey; qy += quad)
+                    for (int qx = tx; qx < ex; qx += quad) {
+                        const int qex = std::min(qx + quad, ex), qey = std::min(qy + quad, ey);
+                        const int y0 = std::max(qy, py0), y1 = std::min(qey, py1);
+                        if (y0 >= y1) continue;
+                        const float dq = l.shape.distance({(qx + qex) * 0.5f, (qy + qey) * 0.5f});
+                        if (dq > reach(quad)) continue;
+                        paint_span(band.data(), row0, l, dq < -reach(quad), qx, qex, y0, y1);
+                    }
             }
         }
     }

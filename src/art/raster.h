@@ -40,6 +40,8 @@ private:
     };
     // Plays every layer over rows [row0, row1) into band, which holds those rows.
     void play(std::vector<Color>& band, int row0, int row1) const;
+    // Rows [y0, y1) of columns [x0, x1): every pixel covered when solid, else measured.
+    void paint_span(Color* band, int row0, const Layer& l, bool solid, int x0, int x1, int y0, int y1) const;
     int width_, height_;
     std::vector<Layer> layers_;
 };
