@@ -1,7 +1,9 @@
 #include "art/raster.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 namespace art {
 namespace {
@@ -13,6 +15,11 @@ constexpr int tile = 8, quad = tile / 2;
 constexpr float reach(int side) { return static_cast<float>(side) * 0.7072f + 0.5f; }
 // Rows played back at once: a band of the widest picture stays in cache.
 constexpr int band_rows = 32;
+// A picture this big is shared out among a few threads, band by band: the hull is
+// painted while the player waits for the colony. Each band is painted the same
+// whichever thread takes it, so the bytes do not change.
+constexpr size_t shared_from_pixels = 512 * 512;
+constexpr unsigned max_painters = 4;
 
 uint8_t to_byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -120,17 +127,27 @@ platform::Bitmap Raster::image(Vec2 pivot, float pixels_per_unit) const {
     platform::Bitmap img(width_, height_);
     img.pivot = pivot;
     img.pixels_per_unit = pixels_per_unit;
-    std::vector<Color> band(static_cast<size_t>(width_) * static_cast<size_t>(std::min(band_rows, height_)));
-    for (int row0 = 0; row0 < height_; row0 += band_rows) {
-        const int row1 = std::min(row0 + band_rows, height_);
-        band.resize(static_cast<size_t>(width_) * static_cast<size_t>(row1 - row0));
-        play(band, row0, row1);
-        for (int y = row0; y < row1; ++y)
-            for (int x = 0; x < width_; ++x) {
-                const Color c = straight(band[static_cast<size_t>(y - row0) * static_cast<size_t>(width_) + static_cast<size_t>(x)]);
-                img.at(x, y) = {to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a)};
-            }
-    }
+    const int bands = (height_ + band_rows - 1) / band_rows;
+    std::atomic<int> next{0};
+    const auto painter = [&] {
+        std::vector<Color> band;
+        for (int i = next++; i < bands; i = next++) {
+            const int row0 = i * band_rows, row1 = std::min(row0 + band_rows, height_);
+            band.resize(static_cast<size_t>(width_) * static_cast<size_t>(row1 - row0));
+            play(band, row0, row1);
+            for (int y = row0; y < row1; ++y)
+                for (int x = 0; x < width_; ++x) {
+                    const Color c = straight(band[static_cast<size_t>(y - row0) * static_cast<size_t>(width_) + static_cast<size_t>(x)]);
+                    img.at(x, y) = {to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a)};
+                }
+        }
+    };
+    const bool shared = static_cast<size_t>(width_) * static_cast<size_t>(height_) >= shared_from_pixels;
+    const unsigned helpers = shared ? std::min(max_painters, std::max(1u, std::thread::hardware_concurrency())) - 1 : 0;
+    std::vector<std::thread> threads;
+    for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(painter);
+    painter();
+    for (auto& t : threads) t.join();
     return img;
 }
 
