@@ -31,4 +31,25 @@ Paint Paint::custom(std::function<Color(Vec2)> at) {
     return p;
 }
 
+void Paint::row(Vec2 p, int count, Color* out) const {
+    const float x0 = p.x;
+    switch (kind_) {
+        case Kind::solid:
+            std::fill(out, out + count, c0_);
+            return;
+        case Kind::linear: {
+            const Vec2 d = p1_ - p0_;
+            const float len2 = d.x * d.x + d.y * d.y;
+            for (int i = 0; i < count; ++i) {
+                const float x = x0 + static_cast<float>(i);
+                const float t = len2 > 0 ? ((x - p0_.x) * d.x + (p.y - p0_.y) * d.y) / len2 : 0;
+                out[i] = platform::lerp(c0_, c1_, std::clamp(t, 0.0f, 1.0f));
+            }
+            return;
+        }
+        default:
+            for (int i = 0; i < count; ++i) out[i] = at({x0 + static_cast<float>(i), p.y});
+    }
+}
+
 }  // namespace art

@@ -16,6 +16,9 @@ public:
     static Paint radial(Vec2 center, float radius, Color inner, Color outer);
     static Paint custom(std::function<Color(Vec2)> at);
 
+    // What at() gives for count pixels along a row from p, one pixel apart; the kind
+    // is looked at once, so covered runs paint at the speed of their arithmetic.
+    void row(Vec2 p, int count, Color* out) const;
     // Inline: the painter asks once per pixel.
     Color at(Vec2 p) const {
         switch (kind_) {

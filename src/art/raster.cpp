@@ -15,6 +15,8 @@ constexpr int tile = 8, quad = tile / 2;
 constexpr float reach(int side) { return static_cast<float>(side) * 0.7072f + 0.5f; }
 // Rows played back at once: a band of the widest picture stays in cache.
 constexpr int band_rows = 32;
+// Pixels of a covered run whose colours are worked out together.
+constexpr int run_chunk = 64;
 // A picture this big is shared out among a few threads, band by band: the hull is
 // painted while the player waits for the colony. Each band is painted the same
 // whichever thread takes it, so the bytes do not change.
@@ -47,7 +49,11 @@ void paint_tile(Color* band, int width, int row0, const Shape& shape, const Pain
         for (int x = x0; x < x1; ++x) {
             const Vec2 p{x + 0.5f, y + 0.5f};
             if constexpr (solid) {
-                blend_pixel<blend>(row[x], paint.at(p), 1.0f);
+                const int n = std::min(x1 - x, run_chunk);
+                Color colours[run_chunk];
+                paint.row(p, n, colours);
+                for (int i = 0; i < n; ++i) blend_pixel<blend>(row[x + i], colours[i], 1.0f);
+                x += n - 1;
             } else {
                 const float coverage = std::clamp(0.5f - shape.distance(p), 0.0f, 1.0f);
                 if (coverage > 0) blend_pixel<blend>(row[x], paint.at(p), coverage);
@@ -84,15 +90,23 @@ void Raster::play(std::vector<Color>& band, int row0, int row1) const {
             const int ey = std::min(ty + tile, l.y1);
             const int py0 = std::max(ty, row0), py1 = std::min(ey, row1);
             if (py0 >= py1) continue;
+            // Covered tiles side by side are painted as one run.
+            int run0 = 0, run1 = 0;
+            const auto end_run = [&] {
+                if (run1 > run0) paint_span(band.data(), row0, l, true, run0, run1, py0, py1);
+                run0 = run1 = 0;
+            };
             for (int tx = l.x0; tx < l.x1; tx += tile) {
                 const int ex = std::min(tx + tile, l.x1);
                 // Tiles wholly inside or outside skip the per-pixel distance.
                 const float d = l.shape.distance({(tx + ex) * 0.5f, (ty + ey) * 0.5f});
-                if (d > reach(tile)) continue;
                 if (d < -reach(tile)) {
-                    paint_span(band.data(), row0, l, true, tx, ex, py0, py1);
+                    if (run1 != tx) run0 = tx;
+                    run1 = ex;
                     continue;
                 }
+                end_run();
+                if (d > reach(tile)) continue;
                 // An edge tile: its quarters again, so only pixels near the edge are measured.
                 for (int qy = ty; qy < ey; qy += quad)
                     for (int qx = tx; qx < ex; qx += quad) {
@@ -104,6 +118,7 @@ void Raster::play(std::vector<Color>& band, int row0, int row1) const {
                         paint_span(band.data(), row0, l, dq < -reach(quad), qx, qex, y0, y1);
                     }
             }
+            end_run();
         }
     }
 }
