@@ -14,7 +14,7 @@ constexpr int tile = 8, quad = tile / 2;
 // the square wholly in or wholly out.
 constexpr float reach(int side) { return static_cast<float>(side) * 0.7072f + 0.5f; }
 // Rows played back at once: a band of the widest picture stays in cache.
-constexpr int band_rows = 32;
+constexpr int band_rows = 16;
 // Pixels of a covered run whose colours are worked out together.
 constexpr int run_chunk = 64;
 // A picture this big is shared out among a few threads, band by band: the hull is
