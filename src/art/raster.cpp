@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <system_error>
 #include <thread>
 
 namespace art {
@@ -160,7 +161,14 @@ platform::Bitmap Raster::image(Vec2 pivot, float pixels_per_unit) const {
     const bool shared = static_cast<size_t>(width_) * static_cast<size_t>(height_) >= shared_from_pixels;
     const unsigned helpers = shared ? std::min(max_painters, std::max(1u, std::thread::hardware_concurrency())) - 1 : 0;
     std::vector<std::thread> threads;
-    for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(painter);
+    // Without a spare thread the bands are simply painted here.
+    for (unsigned i = 0; i < helpers; ++i) {
+        try {
+            threads.emplace_back(painter);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
     painter();
     for (auto& t : threads) t.join();
     return img;
