@@ -5,6 +5,8 @@
 //
 // The calls are recorded and played back a band of rows at a time, so a picture the
 // size of the hull never holds a float copy of itself: only one band and the bytes.
+// A custom paint is called during image(), from several threads for a big picture:
+// what it reads must outlive the raster and stay unchanged.
 #include <vector>
 
 #include "art/paint.h"
