@@ -18,6 +18,7 @@
 #include "rooms/Storage_Room.h"
 #include "rooms/reserch_Room.h"
 #include "support/Game_Scene_Fixture.h"
+#include "ui/Cat_Portrait.h"
 #include "ui/Gene_List_panel.h"
 #include "ui/UI_Manager.h"
 
@@ -38,6 +39,11 @@ protected:
     bool run_until(Done done, int minutes) {
         for (int i = 0; i < minutes * 6 && !done(); ++i) run_game_seconds(10);
         return done();
+    }
+    void save_and_reload() {
+        ASSERT_TRUE(ArchiveData_manager::Instance()->Save_Game_Data());
+        engine->load_scene_now("Game");
+        engine->step(0);
     }
     // A body from a battle, the way the battle's end brings it home.
     DeadBody_Base add_body(Enemy_Type kind) {
@@ -87,6 +93,8 @@ TEST_F(ResearchScenario, DissolvedCatsGenesComeBackInADesignedEggThatHatches) {
         return std::find(stock()->Storage_Egg.begin(), stock()->Storage_Egg.end(), item) != stock()->Storage_Egg.end();
     };
     ASSERT_TRUE(run_until(in_storage, 5)) << "the designed egg never reached storage";
+    save_and_reload();
+    ASSERT_TRUE(in_storage()) << "the designed egg is in storage once more";
 
     // The player puts it into the hatchery; it hatches as a cat of the colony.
     auto* hatchery = Room_Manager::Instance()->Get_Room<Incubate_Room>(Room_name::孵化室);
@@ -100,6 +108,8 @@ TEST_F(ResearchScenario, DissolvedCatsGenesComeBackInADesignedEggThatHatches) {
     EXPECT_EQ(born->Skin_Modle->Cur_Cat_package.Cat_color, colour);
     EXPECT_NE(std::find(born->gene_Datas.begin(), born->gene_Datas.end(), gene(Gene_Name::聪明绝顶)), born->gene_Datas.end());
     EXPECT_FLOAT_EQ(born->Data.zhihui_value_Base.Base_add, 50) << "the gene acts on the new cat";
+    save_and_reload();
+    EXPECT_EQ(game()->All_Cat.back()->Data.Cat_name, "阿星") << "the name typed for it outlives a reload";
 }
 
 TEST_F(ResearchScenario, ResearchAndAFetchInProgressSurviveASaveAndReload) {
@@ -137,6 +147,38 @@ TEST_F(ResearchScenario, ASpecimenHalfResearchedGoesOnFromItsBar) {
     EXPECT_FLOAT_EQ(lab()->Reserch_Body_Process, progress);
     EXPECT_FLOAT_EQ(lab()->Body_Fraction(), progress / lab()->Max_Work_slider);
     EXPECT_TRUE(run_until([&] { return lab()->researched_bodies == 1; }, 30));
+}
+
+TEST_F(ResearchScenario, TheDesignedCatIsRedrawnOnEveryChange) {
+    boot();
+    auto* panel = engine->scene().find<Reserch_Panel>();
+    ASSERT_TRUE(panel && panel->cat_preview);
+    const Cat_Portrait& preview = *panel->cat_preview;
+    const auto head_picture = [&] { return preview.parts[Cat_Portrait::head].fill->sprite; };
+    const auto head_of = [&](const Mode_sprte& shape) {
+        return engine->sprites().find("cat/0/" + std::to_string(shape.Mode_Id) + "/0");
+    };
+    EXPECT_EQ(preview.Look(), panel->cat_package) << "the first random look is shown";
+
+    const platform::Sprite_Id before = head_picture();
+    const int other = panel->Drop_down_selecton[0] == 0 ? 1 : 0;
+    panel->part_dropdowns[0]->set_value(other);
+    EXPECT_EQ(preview.Look().head_modle, game_tables().looks.Head_Modle_list[static_cast<size_t>(other)]);
+    EXPECT_NE(head_picture(), before);
+    EXPECT_EQ(head_picture(), head_of(preview.Look().head_modle));
+
+    panel->color_patter.Point_At({-1, 0});
+    EXPECT_EQ(preview.parts[Cat_Portrait::body].fill->color, (platform::Color{0, 1, 1, 1}));
+
+    panel->skin_dropdown->set_value(1);
+    const Cat_Darw_Package& skin = game_tables().looks.Other_Cat_Skin.front();
+    EXPECT_EQ(preview.Look().Skin_name, skin.Skin_name);
+    EXPECT_EQ(head_picture(), head_of(skin.head_modle)) << "the skin's own head";
+    EXPECT_EQ(preview.parts[Cat_Portrait::body].fill->color, (platform::Color{0, 1, 1, 1})) << "in the design's colour";
+
+    panel->Random_Selecton();
+    EXPECT_EQ(preview.Look(), panel->cat_package);
+    EXPECT_EQ(preview.parts[Cat_Portrait::body].fill->color, panel->color_patter.Cur_color);
 }
 
 TEST_F(ResearchScenario, ANewColonyOwnsOneOfEveryResearchableGene) {
