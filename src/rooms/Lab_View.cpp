@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "rooms/Room_View.h"
 #include "rooms/reserch_Room.h"
+#include "rooms/View_Part.h"
 
 namespace {
 
@@ -27,12 +28,7 @@ void Lab_View::start() {
     const platform::Vec3 floor = lab_->Work_Position();
     const platform::Vec3 middle{object().position().x, floor.y - Room_View::furniture_drop, 0};
     const auto add = [&](const char* name, platform::Vec3 at, int order) {
-        auto& part = scene().create(name, &object());
-        part.set_position(middle + at);
-        auto& r = part.add<platform::Sprite_Renderer>();
-        r.sorting_layer = draw_layer::Room;
-        r.order_in_layer = order;
-        return &r;
+        return &Add_View_Part(object(), name, middle + at, draw_layer::Room, order);
     };
     body_ = add("tank_body", tank_at, 1);
     body_outline_ = add("tank_outline", tank_at, 2);
