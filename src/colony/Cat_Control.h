@@ -143,6 +143,8 @@ private:
     // Ends a task the cat has finished: both flags cleared, reported, dropped, idle.
     void Finish_Task();
     void Hand_In_Load(Task_data& task);
+    // After any delivery: nothing in the arms, the task reported and dropped.
+    void Empty_Arms_And_Finish();
 
     bool sleep_path_missing_logged_ = false;
 };

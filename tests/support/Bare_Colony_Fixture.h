@@ -36,7 +36,11 @@ public:
         received.push_back(item);
         return Room_Base::Inter_Action(item);
     }
-    using Room_Base::Inter_Action;
+    bool Inter_Action(const std::vector<Material_Data>& items) override {
+        if (!accepts) return false;
+        received.insert(received.end(), items.begin(), items.end());
+        return Room_Base::Inter_Action(items);
+    }
 };
 
 class Colony_Fixture : public Game_Globals_Test {
