@@ -1,13 +1,12 @@
 // A colony loaded from a save brings its cats back as they were.
 #include "data/Game_Tables.h"
 #include "genetics/Cat_Modle.h"
-#include "support/Stand_In_Colony_Fixture.h"
+#include "support/Colony_Fixture.h"
 
 namespace {
 
-using namespace colony_test;
 
-class Restored_Colony : public Colony {
+class Restored_Colony : public Ship_Colony_Fixture {
 protected:
     void Before_Start(ArchiveData_manager& archive) override {
         AchiveData data = archive.Load_Data();
@@ -61,7 +60,7 @@ TEST_F(Restored_Colony, NewCodesStartAboveTheSavedOnes) {
 
 TEST_F(Restored_Colony, RestoredCatsWalkOnFromWhereTheyStood) {
     Cat_Control& cat = *game->All_Cat[0];
-    seconds(20);
+    Run_Seconds(20);
     EXPECT_EQ(cat.Cur_level_number, 2);
     EXPECT_GT(cat.object().position().y, 0.25f) << "still on deck 2";
 }

@@ -1,7 +1,7 @@
 // The hand-out, the pools and the faults of the task system, on the real managers.
 // Hand-outs are driven by calling the manager's step alone, so the cats take
 // their tasks but never walk.
-#include "support/Bare_Colony_Fixture.h"
+#include "support/Colony_Fixture.h"
 
 #include <algorithm>
 
