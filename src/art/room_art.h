@@ -19,6 +19,11 @@ inline constexpr int workshop_station_height = 140;
 platform::Bitmap paint_room_furniture(Room_name kind);
 platform::Bitmap paint_workshop_station(bool working);
 platform::Bitmap paint_room_lamp(Room_state_type state);
+// The lab screen's double helix; it wraps top to bottom, so it can scroll.
+inline constexpr int gene_strip_width = 64;
+inline constexpr int gene_strip_height = 76;
+platform::Bitmap paint_gene_strip();
+platform::Sprite_Id gene_strip(platform::Sprite_Registry& sprites);
 
 // Registered under "room/<kind>" and "room_lamp/<state>".
 platform::Sprite_Id room_furniture(platform::Sprite_Registry& sprites, Room_name kind);

@@ -11,6 +11,7 @@
 #include "platform/math.h"
 #include "platform/sprite.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
 
 struct Material_Data_Table;
 struct Cat_Color_Table;
@@ -39,6 +40,7 @@ public:
     platform::Sprite_Id one_speed_sprite = platform::no_sprite;
     platform::Sprite_Id two_speed_sprite = platform::no_sprite;
     platform::Image* speed_icon = nullptr;
+    platform::Label* speed_text = nullptr;  // "1x" or "2x" beside the icon
     std::vector<Cat_Control*> temp_cat;
     std::vector<Cat_Control*> idle_cats;
     platform::Game_Object* Item_contain = nullptr;
@@ -79,6 +81,7 @@ public:
     bool had_work_Cat(Work_Type work);
     Cat_Control* Get_Priority_Cat(Work_Type work, platform::Vec3 point) override;
     Cat_Choice Choose_Cat(Work_Type work, platform::Vec3 point) override;
+    const std::vector<Cat_Control*>& Roster() const override { return All_Cat; }
     void Remove_From_Roster(Cat_Control* cat) override;
     bool Power_Never_Runs_Out() const override { return dont_sleep; }
     static int Priority_Of(const Cat_Control& cat, Work_Type work);

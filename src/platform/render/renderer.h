@@ -4,6 +4,7 @@
 // world when added and leave it when destroyed, so drawing walks a list instead of
 // searching the scene. Sorting_Group makes an object's subtree sort as one unit, so
 // a cat's parts stay together whatever the other cats do.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -11,6 +12,8 @@
 #include "platform/scene.h"
 
 namespace platform {
+
+class Render_World;
 
 // Sorting by layer, then order in layer, then creation.
 struct Draw_Order {
@@ -31,8 +34,10 @@ public:
     void on_destroy() final;
 
 private:
+    friend class Render_World;
     Kind kind_;
     uint64_t sequence_ = 0;
+    size_t slot_ = 0;  // place in the render world's list
 };
 
 class Sorting_Group : public Behaviour, public Draw_Order {
@@ -42,7 +47,9 @@ public:
     void on_destroy() final;
 
 private:
+    friend class Render_World;
     uint64_t sequence_ = 0;
+    size_t slot_ = 0;
 };
 
 }  // namespace platform
