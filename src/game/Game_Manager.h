@@ -67,7 +67,7 @@ public:
     Cat_Control* Spawn_New_Cat(platform::Vec3 position, const Egg_Base& egg, int level) override;
     Cat_Control* Restore_Cat(const Cat_Save_Data& record);
     // The five cats of a new colony, at the ship door on deck 1.
-    void Creat_Starter_Cats();
+    void Create_Starter_Cats();
 
     static constexpr int starter_cat_count = 5;
 
@@ -89,11 +89,11 @@ public:
     // Start-up from the stock on: the stock, the rooms (storage first), then, after
     // the star map, the interface and the events, the archive's loose items and
     // every room's own saved record.
-    void Inite_Stock_And_Rooms(const AchiveData& archive);
-    void Inite_Loose_Items_And_Room_Records(const AchiveData& archive);
+    void Init_Stock_And_Rooms(const AchiveData& archive);
+    void Init_Loose_Items_And_Room_Records(const AchiveData& archive);
 
 protected:
-    void Inite_Instance() override { Link(); }
+    void Init_Instance() override { Link(); }
 
 private:
     void Set_Stop_All(bool stop);

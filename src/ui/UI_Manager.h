@@ -54,7 +54,7 @@ public:
     void Btn_Open_panel(std::string_view pane_name);
     void Close_Cur_panel();
     // The veil's tap: the upgrade window if it is open, else the open panel.
-    void Close_Top_panel();
+    void Close_Top_Panel();
     void Close_all_panel();
     void Update_Cat_info();
     // Listener of "Check_Storage_Size": refreshes the counter the kind belongs to.
@@ -63,9 +63,9 @@ public:
     void Shack_Camera(float power_value, float duration);
 
 private:
-    void Show_count(platform::Label* label, int count);
+    void Show_Count(platform::Label* label, int count);
     bool subscribed_ = false;
 };
 
 // The panel an enumerator name stands for, letter for letter.
-std::optional<Panel_name> Panel_name_from_text(std::string_view text);
+std::optional<Panel_name> Panel_Name_From_Text(std::string_view text);

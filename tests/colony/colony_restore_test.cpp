@@ -6,7 +6,7 @@
 namespace {
 
 
-class Restored_Colony : public Ship_Colony_Fixture {
+class RestoredColony : public Ship_Colony_Fixture {
 protected:
     void Before_Start(ArchiveData_manager& archive) override {
         AchiveData data = archive.Load_Data();
@@ -32,7 +32,7 @@ protected:
     Cat_Save_Data saved;
 };
 
-TEST_F(Restored_Colony, CatsComeBackWithTheirValuesAndANewName) {
+TEST_F(RestoredColony, CatsComeBackWithTheirValuesAndANewName) {
     ASSERT_EQ(game->All_Cat.size(), 2u);
     Cat_Control& cat = *game->All_Cat[0];
     EXPECT_EQ(cat.Data.Cur_lv, 12);
@@ -53,12 +53,12 @@ TEST_F(Restored_Colony, CatsComeBackWithTheirValuesAndANewName) {
     EXPECT_EQ(game->All_Cat[1]->Cur_level_number, 1);
 }
 
-TEST_F(Restored_Colony, NewCodesStartAboveTheSavedOnes) {
+TEST_F(RestoredColony, NewCodesStartAboveTheSavedOnes) {
     Egg_Base egg;
     EXPECT_GT(egg.HashCode, 1'000'000);
 }
 
-TEST_F(Restored_Colony, RestoredCatsWalkOnFromWhereTheyStood) {
+TEST_F(RestoredColony, RestoredCatsWalkOnFromWhereTheyStood) {
     Cat_Control& cat = *game->All_Cat[0];
     Run_Seconds(20);
     EXPECT_EQ(cat.Cur_level_number, 2);
