@@ -67,12 +67,30 @@ void Main_Panel::Player_Game() {
 }
 
 void Main_Panel::Clear_Achidata() {
-    if (auto* archive = ArchiveData_manager::Instance()) archive->Clear_Archivedata();
+    Play_Ui("UI_大按钮通用");
+    if (clear_Panel) clear_Panel->set_active(true);
+    else Confirm_Clear();
+}
+
+void Main_Panel::Confirm_Clear() {
+    auto* archive = ArchiveData_manager::Instance();
+    const bool kept = archive && archive->Load_Data().Had_Shop_AchiData;
+    if (archive) archive->Clear_Archivedata();
     // Continuing a cleared save would only start a new colony under another name.
     Show_Saved_Game(false);
     Show_Save_Notice();
+    if (kept && save_notice_txt) {
+        save_notice_txt->text = "存档已清除，原存档另存为 " + archive->Cleared_name();
+        save_notice_txt->object().set_active(true);
+    }
     if (play_Panel) play_Panel->set_active(false);
+    if (clear_Panel) clear_Panel->set_active(false);
     Play_Ui("UI_大按钮通用");
+}
+
+void Main_Panel::Cancel_Clear() {
+    Play_Ui("UI_返回关闭按钮");
+    if (clear_Panel) clear_Panel->set_active(false);
 }
 
 void Main_Panel::Exit_Game() {
