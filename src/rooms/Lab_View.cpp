@@ -55,5 +55,5 @@ void Lab_View::update() {
     gene_egg_->sprite = lab_->Had_gene ? art::item_icon(sprites, Material_type::基因卵) : platform::no_sprite;
     const bool working = lab_->Cur_Room_state == Room_state_type::work_state;
     gene_icon_->color = working ? platform::Color{1, 1, 1, 1} : platform::Color{1, 1, 1, 0.35f};
-    gene_icon_->main_tex_offset = {0, lab_->Gene_icon_offset};
+    gene_icon_->main_tex_offset = {0, lab_->gene_icon_offset};
 }

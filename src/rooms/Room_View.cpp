@@ -57,7 +57,7 @@ void Room_View::Grow_Shelf() {
 void Room_View::Show_Outline() {
     const UI_Manager* ui = UI_Manager::Instance();
     const Panel_Base* panel = ui ? ui->Get_Panel(room_->rom_name) : nullptr;
-    const bool open = panel && panel->Is_open();
+    const bool open = panel && panel->Is_Open();
     if (open && !panel_was_open_)
         scene().tweens().punch_scale(furniture_->object(), {open_bounce, open_bounce}, open_bounce_seconds, 4, 0.5f);
     panel_was_open_ = open;
