@@ -25,11 +25,11 @@ public:
     platform::Image* Selecton_image = nullptr;
     Cat_Portrait* portrait = nullptr;
     platform::Label* Cat_Name = nullptr;
-    platform::Label* Cat_stats = nullptr;  // wisdom, dexterity, attack, stamina, skill
+    platform::Label* cat_stats = nullptr;  // wisdom, dexterity, attack, stamina, skill
     platform::Label* Cat_life = nullptr;
     platform::Label* Cat_Level = nullptr;
     platform::Image* Cat_exp_slider = nullptr;
-    platform::Label* Cat_genes = nullptr;  // how many; the pop-up lists them
+    platform::Label* cat_genes = nullptr;  // how many; the pop-up lists them
     platform::Handle<Cat_Control> Cur_Cat;
     bool On_Selecton = false;
     // The battle button first, then 搬运, 生产, 研究, 教学.

@@ -58,7 +58,7 @@ public:
     void close_Gene_panel(bool is_close);
     void Lock_Panel(Cat_Control* cat);
     platform::Color Rare_Color(Gene_Rare rare) const;
-    bool Is_open() const { return object().active_self(); }
+    bool Is_Open() const { return object().active_self(); }
     // Once a frame while a list shows: opens the pop-up for the cat of the active row
     // under the pointer, and closes it when the pointer leaves the rows.
     void Follow_Pointer(std::span<const Gene_Hover_Row> rows);

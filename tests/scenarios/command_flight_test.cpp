@@ -388,21 +388,21 @@ TEST_F(Command_Flight, PointingAtATroopRowShowsItsGenesAndSelectingPinsThem) {
     ASSERT_FALSE(cat.gene_Datas.empty());
     const platform::Vec2 centre = row.row->get<platform::Rect_Transform>()->rect().center();
     point_at(centre);
-    ASSERT_TRUE(genes.Is_open());
+    ASSERT_TRUE(genes.Is_Open());
     EXPECT_EQ(genes.Cat_name->text, cat.Data.Get_Cat_Name());
     int chips = 0;
     for (const Gene_Item_show* chip : genes.gene_Item_Shows) chips += chip->object().active_self() ? 1 : 0;
     EXPECT_EQ(chips, static_cast<int>(cat.gene_Datas.size()));
     point_at({5, 5});
-    EXPECT_FALSE(genes.Is_open());
+    EXPECT_FALSE(genes.Is_Open());
 
     point_at(centre);
     troop.Select(&row);
     point_at({5, 5});
-    EXPECT_TRUE(genes.Is_open()) << "a selected row keeps its genes shown";
+    EXPECT_TRUE(genes.Is_Open()) << "a selected row keeps its genes shown";
     // Leaving the page takes the pinned pop-up with it.
     panel->swich_panel(1);
-    EXPECT_FALSE(genes.Is_open());
+    EXPECT_FALSE(genes.Is_Open());
 }
 
 // What a player does on the bridge, pressing the panel's own buttons: production
@@ -416,7 +416,7 @@ TEST_F(Command_Flight, APlayerSessionFromPrioritiesToTheAttack) {
     engine->step(platform::headless::frame_time);
     engine->input().release_pointer();
     engine->step(platform::headless::frame_time);
-    ASSERT_TRUE(panel->Is_open());
+    ASSERT_TRUE(panel->Is_Open());
     panel->troop_btn->object().get<platform::Button>()->click();
     ASSERT_TRUE(panel->troop_page->active_self());
     const int cats = static_cast<int>(game->All_Cat.size());
@@ -451,7 +451,7 @@ TEST_F(Command_Flight, APlayerSessionFromPrioritiesToTheAttack) {
     ASSERT_EQ(panel->ship_part.Cur_ship, blip->control);
     panel->ship_part.Ship_Btn->click();
     EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Trace);
-    EXPECT_EQ(panel->ship_part.Ship_btn_text->text, "取消");
+    EXPECT_EQ(panel->ship_part.ship_btn_text->text, "取消");
 
     ASSERT_TRUE(run_until([&] { return panel->confirm_open; }, 120));
     EXPECT_TRUE(game->game_stop);
