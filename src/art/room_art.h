@@ -16,7 +16,16 @@ inline constexpr int room_lamp_pixels = 36;
 inline constexpr int workshop_station_width = 110;
 inline constexpr int workshop_station_height = 140;
 
+// The training room's board, 1.2 by 1.6 units, with chalk on it while a lesson runs,
+// and a student's desk, 0.7 by 0.6 units.
+inline constexpr int teach_board_width = 120;
+inline constexpr int teach_board_height = 160;
+inline constexpr int teach_desk_width = 70;
+inline constexpr int teach_desk_height = 60;
+
 platform::Bitmap paint_room_furniture(Room_name kind);
+platform::Bitmap paint_teach_board(bool teaching);
+platform::Bitmap paint_teach_desk();
 platform::Bitmap paint_workshop_station(bool working);
 platform::Bitmap paint_room_lamp(Room_state_type state);
 
@@ -25,5 +34,8 @@ platform::Sprite_Id room_furniture(platform::Sprite_Registry& sprites, Room_name
 platform::Sprite_Id room_lamp(platform::Sprite_Registry& sprites, Room_state_type state);
 // Registered as "room/workshop_station/<0|1>".
 platform::Sprite_Id workshop_station(platform::Sprite_Registry& sprites, bool working);
+// Registered as "room/teach_board/<0|1>" and "room/teach_desk".
+platform::Sprite_Id teach_board(platform::Sprite_Registry& sprites, bool teaching);
+platform::Sprite_Id teach_desk(platform::Sprite_Registry& sprites);
 
 }  // namespace art

@@ -3,6 +3,8 @@
 // all: the cat choice of the task hand-out, loose items, the roster and the power
 // switch. The driver registers itself while it lives, so these folders never
 // include it.
+#include <vector>
+
 #include "core/Material_Data.h"
 #include "core/Upward_Link.h"
 #include "core/Work_Type.h"
@@ -24,6 +26,8 @@ public:
     virtual Cat_Choice Choose_Cat(Work_Type work, platform::Vec3 point) = 0;
     // A loose item on the floor, with its task to bring it to storage.
     virtual void Spawn_abanden_Item(const Material_Data& item, platform::Vec3 point, int level) = 0;
+    // The living cats, in the order they joined.
+    virtual const std::vector<Cat_Control*>& Roster() const = 0;
     // A cat that died leaves the roster.
     virtual void Remove_From_Roster(Cat_Control* cat) = 0;
     // True while the cats' power never runs out.

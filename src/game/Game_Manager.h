@@ -79,6 +79,7 @@ public:
     bool had_work_Cat(Work_Type work);
     Cat_Control* Get_Priority_Cat(Work_Type work, platform::Vec3 point) override;
     Cat_Choice Choose_Cat(Work_Type work, platform::Vec3 point) override;
+    const std::vector<Cat_Control*>& Roster() const override { return All_Cat; }
     void Remove_From_Roster(Cat_Control* cat) override;
     bool Power_Never_Runs_Out() const override { return dont_sleep; }
     static int Priority_Of(const Cat_Control& cat, Work_Type work);

@@ -10,6 +10,8 @@
 #include "rooms/Room_storage_point.h"
 #include "rooms/Sleep_Room.h"
 #include "rooms/Storage_Room.h"
+#include "rooms/Teach_Room.h"
+#include "rooms/Teach_View.h"
 
 namespace {
 
@@ -77,6 +79,8 @@ void Build_Rooms(platform::Scene& scene, const Ship_Layout& layout) {
     Place<Creat_Room>(scene, root, layout, Room_name::自动生产, true);
     Place_Workshop(scene, root, layout);
     Place<Sleep_Room>(scene, root, layout, Room_name::休息室, true);
+    if (Teach_Room* teach = Place<Teach_Room>(scene, root, layout, Room_name::训练室, false))
+        teach->object().add<Teach_View>();
     auto* stock = Storage_Manager::Instance();
     if (!stock) return;
     if (store) stock->all_storage = {store};

@@ -7,6 +7,8 @@
 #include "rooms/Room_Tap.h"
 #include "rooms/Sleep_Room.h"
 #include "rooms/Sleep_panel.h"
+#include "rooms/Teach_Panel.h"
+#include "rooms/Teach_Room.h"
 #include "rooms/Up_level_panel.h"
 #include "ui/UI_Manager.h"
 
@@ -43,6 +45,12 @@ void Build_Room_Panels(platform::Game_Object& canvas_root, UI_Manager& ui) {
         panel.Build(canvas_root, *rest);
         ui.panel_Bases.push_back(&panel);
         Add_Tap(*rest, Panel_name::Sleep, bay_half);
+    }
+    if (auto* teach = canvas_root.scene().find<Teach_Room>()) {
+        auto& panel = canvas_root.add<Teach_Panel>();
+        panel.Build(canvas_root, *teach);
+        ui.panel_Bases.push_back(&panel);
+        Add_Tap(*teach, Panel_name::Teach, bay_half);
     }
     auto& upgrade = canvas_root.add<Up_level_panel>();
     upgrade.Build(canvas_root);
