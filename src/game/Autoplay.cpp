@@ -1,11 +1,13 @@
 #include "game/Autoplay.h"
 
+#include "game/Autoplay_Teach.h"
 #include "game/Autoplay_Workshop.h"
 #include "game/Game_Manager.h"
 
 Autoplay::Autoplay() {
     decisions = {
         {"workshop", Autoplay_Workshop},
+        {"training room", Autoplay_Teach},
     };
 }
 
