@@ -20,7 +20,6 @@ constexpr float row_spacing = 50;
 constexpr Vec2 seat_size{270, 196};
 constexpr float seat_y = 222;
 constexpr float seat_spacing = 285;
-constexpr Vec2 food_size{72, 72};
 constexpr Vec2 picker_button{64, 64};
 constexpr const char* cancel_caption = "取消";
 
@@ -77,7 +76,7 @@ void Teach_Panel::Build_List(platform::Game_Object& content) {
         back.object().add<platform::Button>().on_click.add([this, i] { Selecton_Item(i); });
         item.row = &back.object();
         item.back = &back;
-        item.text = &ui_label(back.object(), "info", ui_at({0, 0}, {420, 26}, {10, 2}), "", 18, ui_color::text,
+        item.text = &ui_label(back.object(), "info", ui_at({0, 0}, {440, 26}, {10, 2}), "", 20, ui_color::text,
                               platform::Text_Align::left);
         item.exp_bar = &Build_Bar(back.object(), "exp", ui_at({0, 0}, {200, 10}, {10, 31}), {0.4f, 0.8f, 1, 1});
         item.power_bar = &Build_Bar(back.object(), "power", ui_at({0, 0}, {200, 10}, {220, 31}), {0.45f, 0.9f, 0.45f, 1});
@@ -111,7 +110,7 @@ void Teach_Panel::Build_Seat(platform::Game_Object& content, int seat) {
     slot.Info_part->set_active(false);
 
     // The food slot: the can's picture over a gauge of the time it has left.
-    auto& food = ui_frame(back.object(), "Material_Slot", ui_at({1, 1}, food_size, {-12, -12}), art::Ui_Frame::button);
+    auto& food = ui_frame(back.object(), "Material_Slot", ui_at({1, 1}, {72, 72}, {-12, -12}), art::Ui_Frame::button);
     food.object().add<platform::Button>().on_click.add(
         [this, seat] { studio_slot_list[static_cast<size_t>(seat)].mater_slot.Click_Slot(); });
     slot.food_part = &food.object();
@@ -146,10 +145,10 @@ void Teach_Panel::Build_Picker(platform::Game_Object& content) {
                                                                                {offset.x, offset.y + picker_button.y}),
                                                   "", 18, ui_color::text);
     }
-    // Over the seat, above its food slot.
+    // Just under the seat's food slot, leaving the seat readable.
     for (int seat = 0; seat < studio_slot_count; ++seat)
         _material_selecton.seat_offsets[static_cast<size_t>(seat)] = {
-            seat_spacing * static_cast<float>(seat) + seat_size.x - size.x, seat_y + seat_size.y - food_size.y - size.y};
+            seat_spacing * static_cast<float>(seat) + seat_size.x - size.x, seat_y + seat_size.y - gap};
     back.object().set_active(false);
 }
 

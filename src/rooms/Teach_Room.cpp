@@ -58,13 +58,17 @@ platform::Vec3 Teach_Room::Board_Position() const {
     return {object().position().x + board_offset, Work_Position().y, 0};
 }
 
+platform::Vec3 Teach_Room::Teacher_Position() const {
+    return {object().position().x + teacher_offset, Work_Position().y, 0};
+}
+
 platform::Vec3 Teach_Room::Desk_Position(int slot) const {
     return {object().position().x + first_desk_offset + desk_spacing * static_cast<float>(slot), Work_Position().y, 0};
 }
 
 void Teach_Room::Seat(Cat_Control& cat) {
     const Studio_Slot* seat = panel ? panel->Seat_Of(&cat) : nullptr;
-    cat.object().set_position(seat ? Desk_Position(seat->index) : Board_Position());
+    cat.object().set_position(seat ? Desk_Position(seat->index) : Teacher_Position());
     cat.Filp_modle({seat ? -1.0f : 1.0f, 0});
 }
 

@@ -19,10 +19,11 @@ public:
     bool not_materia = false;  // some arrived student has no can
     bool On_Error = false;     // no teacher, or a student without a can
 
-    // Where the teacher stands at the board and the students sit, from the bay's middle.
+    // From the bay's middle: the board at the left wall, the teacher in front of it, the desks in a row.
     static constexpr float board_offset = -1.2f;
-    static constexpr float first_desk_offset = -0.3f;
-    static constexpr float desk_spacing = 0.8f;
+    static constexpr float teacher_offset = -0.7f;
+    static constexpr float first_desk_offset = 0.05f;
+    static constexpr float desk_spacing = 0.6f;
 
     Teach_Room() { rom_name = Room_name::训练室; }
     void update() override { State_Logic(); }
@@ -44,6 +45,7 @@ public:
     bool Is_Teacher(const Cat_Control* cat) const { return cat && Teach_Cat.get() == cat; }
     bool Is_Student(const Cat_Control* cat) const;
     platform::Vec3 Board_Position() const;
+    platform::Vec3 Teacher_Position() const;
     platform::Vec3 Desk_Position(int slot) const;
 
 private:

@@ -25,7 +25,10 @@ void Teach_View::start() {
         const size_t at = static_cast<size_t>(i);
         desks_[at] = &Add_Renderer("desk", room_->Desk_Position(i) + down);
         cans_[at] = &Add_Renderer("can", room_->Desk_Position(i) + platform::Vec3{0, can_height, 0});
-        cans_[at]->sorting_layer = platform::Sorting_Layer::Item;
+        // In front of the students sitting at them.
+        desks_[at]->sorting_layer = platform::Sorting_Layer::Effect;
+        cans_[at]->sorting_layer = platform::Sorting_Layer::Effect;
+        cans_[at]->order_in_layer = 1;
         cans_[at]->object().local_scale = {can_scale, can_scale};
     }
 }

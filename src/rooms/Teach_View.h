@@ -15,7 +15,7 @@ public:
     static constexpr int seats = 3;
     // From the walking line: the furniture stands on the floor, the can sits on the desk.
     static constexpr float floor_drop = 0.6f;
-    static constexpr float can_height = 0.2f;
+    static constexpr float can_height = 0.03f;
     static constexpr float can_scale = 0.55f;
 
     void start() override;
