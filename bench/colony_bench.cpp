@@ -1,40 +1,15 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-
-#include "colony/Cat_Control.h"
 #include "colony/Task_Manager.h"
-#include "core/EventManager.h"
+#include "colony_setup.h"
 #include "game/Game_Manager.h"
 #include "game/Scenes.h"
-#include "data/Game_Tables.h"
-#include "data/Cat_Color_Table.h"
-#include "platform/engine.h"
-#include "platform/files.h"
 #include "platform/headless/headless_runner.h"
-#include "platform/log.h"
 #include "platform/random.h"
-#include "core/Egg_Base.h"
 
 namespace {
 
-// The colony scene booted from a new save and run for a game minute, so that
-// rooms, haulers and sleepers are all under way before anything is timed.
-std::unique_ptr<platform::Engine> Working_Colony() {
-    platform::set_log_to_stderr(false);
-    const auto folder = std::filesystem::temp_directory_path() / "starcats-colony-bench";
-    std::filesystem::remove_all(folder);
-    platform::set_data_dir(folder.string());
-    load_game_tables();
-    platform::random().seed(5);
-    EventManager::reset_instance();
-    auto engine = std::make_unique<platform::Engine>();
-    register_game_scenes(*engine);
-    engine->load_scene_now("Game");
-    platform::headless::run_frames(*engine, platform::headless::frames_for(60, 1));
-    return engine;
-}
+using bench::Working_Colony;
 
 void Report(benchmark::State& state) {
     auto* tasks = Task_Manager::Instance();
@@ -49,31 +24,66 @@ void BM_Colony_Frame(benchmark::State& state) {
     auto engine = Working_Colony();
     for (auto _ : state) engine->step(platform::headless::frame_time);
     Report(state);
+    state.counters["game_seconds_per_second"] = benchmark::Counter(
+        platform::headless::frame_time * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Colony_Frame)->Unit(benchmark::kMicrosecond);
+
+// The headless hour as `--headless --minutes 60` runs it, from a new save: the
+// figure is game seconds per wall second.
+void BM_Colony_Hour(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::Prepare_Run("starcats-colony-bench");
+        platform::random().seed(1);
+        auto engine = std::make_unique<platform::Engine>();
+        register_game_scenes(*engine);
+        state.ResumeTiming();
+        engine->load_scene_now("Game");
+        platform::headless::run_frames(*engine, platform::headless::frames_for(3600, 1));
+    }
+    state.counters["game_seconds_per_second"] =
+        benchmark::Counter(3600.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Colony_Hour)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // One frame of a crowded colony: 1,000 cats and 5,000 loose items waiting to be
 // carried. The hand-out still serves one task a frame with one walk over the roster.
 void BM_Colony_Frame_Crowded(benchmark::State& state) {
     auto engine = Working_Colony();
-    auto* game = Game_Manager::Instance();
-    // Spread along both decks' floors, as a grown colony stands about the ship.
-    for (int i = 0; game->All_Cat.size() < 1000; ++i) {
-        Egg_Base egg;
-        egg.Inite_Egg_Data({}, game->Cat_Color_Table->Get_Random_Modle(), "小_花");
-        const bool upper = i % 2 == 1;
-        const float x = -8.5f + 15.5f * static_cast<float>(i % 499) / 499.0f;
-        game->Spawn_New_Cat({x, upper ? 0.85f : -4.6f, 0}, egg, upper ? 2 : 1);
-    }
-    const Material_Data battery = game->Get_Material_data(Material_type::电池);
-    for (int i = 0; i < 5000; ++i) {
-        const float x = -8.5f + 15.5f * static_cast<float>(i % 500) / 500.0f;
-        game->Spawn_abanden_Item(battery, {x, -4.6f, 0}, 1);
-    }
+    bench::Add_Cats(1000);
+    bench::Add_Loose_Items(5000);
     platform::headless::run_frames(*engine, 60);
     for (auto _ : state) engine->step(platform::headless::frame_time);
     Report(state);
 }
 BENCHMARK(BM_Colony_Frame_Crowded)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// How a frame grows with the roster alone: compare 5,000 cats with 1,000.
+void BM_Colony_Frame_Cats(benchmark::State& state) {
+    auto engine = Working_Colony();
+    bench::Add_Cats(static_cast<size_t>(state.range(0)));
+    platform::headless::run_frames(*engine, 60);
+    for (auto _ : state) engine->step(platform::headless::frame_time);
+    Report(state);
+}
+BENCHMARK(BM_Colony_Frame_Cats)->Arg(1000)->Arg(2500)->Arg(5000)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+// Leaving a big colony for the title: the whole scene torn down. Should grow
+// linearly with the roster.
+void BM_Leave_Colony(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = Working_Colony();
+        bench::Add_Cats(static_cast<size_t>(state.range(0)));
+        platform::headless::run_frames(*engine, 2);
+        state.ResumeTiming();
+        engine->load_scene_now("Main");
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Leave_Colony)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "art/backdrop_art.h"
 #include "art/item_art.h"
 #include "art/ship_art.h"
+#include "core/Draw_Layers.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -24,17 +25,17 @@ void build_view(Scene& s) {
         auto& o = s.create("sky");
         o.local_rotation = 7.0f * static_cast<float>(order + 1);
         auto& r = o.add<Sprite_Renderer>(art::backdrop_sprite(sprites, layer));
-        r.sorting_layer = Sorting_Layer::Background;
+        r.sorting_layer = draw_layer::Background;
         r.order_in_layer = order++;
     }
     const auto layout = art::default_ship_layout();
-    s.create("ship").add<Sprite_Renderer>(art::ship_sprite(sprites, layout)).sorting_layer = Sorting_Layer::Ship;
+    s.create("ship").add<Sprite_Renderer>(art::ship_sprite(sprites, layout)).sorting_layer = draw_layer::Ship;
     for (int i = 0; i < 200; ++i) {
         auto& o = s.create("item");
         const auto& bay = layout.bays[static_cast<size_t>(i) % layout.bays.size()];
         o.local_position = {bay.left + 0.3f + static_cast<float>(i / 9 % 8) * 0.3f, layout.deck_floor(bay.deck) + 0.25f, 0};
         auto& r = o.add<Sprite_Renderer>(art::item_icon(sprites, static_cast<Material_type>(1 + i % 16)));
-        r.sorting_layer = Sorting_Layer::Item;
+        r.sorting_layer = draw_layer::Item;
         r.order_in_layer = i % 3;
     }
 }

@@ -21,19 +21,16 @@ Audio_Type Audio_Type_of_name(std::string_view name) {
     return Audio_Type::Null;
 }
 
-const std::vector<int16_t>& Audio_Item::samples() const {
-    if (!samples_) {
-        const Synth_Pcm pcm = render_synth(Auido_clip);
-        auto samples = std::make_shared<std::vector<int16_t>>(pcm.samples.size());
-        std::transform(pcm.samples.begin(), pcm.samples.end(), samples->begin(),
-                       [](float s) { return static_cast<int16_t>(std::lround(s * 32767.0f)); });
-        samples_ = std::move(samples);
-    }
-    return *samples_;
-}
-
 platform::Clip_Id Make_Audio_Clip(platform::Audio& audio, const Audio_Item& item) {
     if (!item.has_clip()) return platform::no_clip;
     if (const auto found = audio.find_clip(item.Audio_name); found != platform::no_clip) return found;
-    return audio.add_clip(item.Audio_name, item.samples(), 1, synth_sample_rate);
+    const auto frames = static_cast<size_t>(std::llround(synth_length(item.Auido_clip) * synth_sample_rate));
+    auto make = [recipe = item.Auido_clip] {
+        const Synth_Pcm pcm = render_synth(recipe);
+        std::vector<int16_t> samples(pcm.samples.size());
+        std::transform(pcm.samples.begin(), pcm.samples.end(), samples.begin(),
+                       [](float s) { return static_cast<int16_t>(std::lround(s * 32767.0f)); });
+        return samples;
+    };
+    return audio.add_clip(item.Audio_name, std::move(make), frames, 1, synth_sample_rate);
 }

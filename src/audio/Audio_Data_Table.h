@@ -2,7 +2,6 @@
 // The sound table: every sound of the game by kind and name, and the cat voices.
 // The table describes sounds; the clips are rendered from its recipes once per
 // engine and looked up through the manager, so the table itself stays read-only.
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,13 +19,6 @@ struct Audio_Item {
     std::string Audio_name;
     Synth_Recipe Auido_clip;  // the recipe of the clip; no voices means no clip
     bool has_clip() const { return !Auido_clip.voices.empty(); }
-
-    // The clip's samples, rendered on first use and then kept with the row: every
-    // engine of a run (tests make many) shares one rendering.
-    const std::vector<int16_t>& samples() const;
-
-private:
-    mutable std::shared_ptr<const std::vector<int16_t>> samples_;
 };
 
 struct Audio_List {
@@ -63,6 +55,7 @@ void read_table(const Json_Reader& root, Audio_Data_Table& table);
 // The kind a name's prefix stands for ("UI_..." is UI); Null when it names none.
 Audio_Type Audio_Type_of_name(std::string_view name);
 
-// The clip of an item in this engine: made from its recipe on first use, then
-// found by name. no_clip for an item without a recipe.
+// The clip of an item in this engine, found by name once made. Its samples are
+// rendered from the recipe only when it is first heard: a run without sound never
+// renders any. no_clip for an item without a recipe.
 platform::Clip_Id Make_Audio_Clip(platform::Audio& audio, const Audio_Item& item);

@@ -1,6 +1,7 @@
 #include "colony/Abanden_Item.h"
 
 #include "colony/Storage_Manager.h"
+#include "core/Draw_Layers.h"
 #include "platform/render/sprite_renderer.h"
 
 void Abanden_Item::inite_Item(const Material_Data& item, int level) {
@@ -10,5 +11,5 @@ void Abanden_Item::inite_Item(const Material_Data& item, int level) {
     auto* renderer = object().get<platform::Sprite_Renderer>();
     if (!renderer) renderer = &object().add<platform::Sprite_Renderer>();
     renderer->sprite = sprite;
-    renderer->sorting_layer = platform::Sorting_Layer::Item;
+    renderer->sorting_layer = draw_layer::Item;
 }

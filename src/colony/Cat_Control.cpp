@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "art/cat_art.h"
-#include "colony/Node_Manager.h"
-#include "colony/Task_Manager.h"
-#include "core/EventManager.h"
 #include "colony/Colony_Driver.h"
+#include "colony/Node_Manager.h"
+#include "colony/Room_Finder.h"
+#include "colony/Task_Manager.h"
+#include "colony/Task_Room.h"
+#include "core/Draw_Layers.h"
+#include "core/Egg_Base.h"
+#include "core/EventManager.h"
 #include "genetics/Cat_Modle.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
@@ -15,9 +19,6 @@
 #include "platform/physics_layers.h"
 #include "platform/random.h"
 #include "platform/render/sprite_renderer.h"
-#include "core/Egg_Base.h"
-#include "rooms/Room_Manager.h"
-#include "rooms/Sleep_Room.h"
 
 namespace {
 
@@ -45,9 +46,9 @@ std::vector<platform::Animation_State> cat_clips() {
     return {{"idle", 1.2f, true, {}}, {"walk", 0.6f, true, {}}, {"work", 0.8f, true, {}}};
 }
 
-Sleep_Room* rest_room() {
-    auto* rooms = Room_Manager::Instance();
-    return rooms ? rooms->Get_Room<Sleep_Room>(Room_name::休息室) : nullptr;
+Task_Room* rest_room() {
+    const Room_Finder* rooms = Room_Finder::Current();
+    return rooms ? rooms->Rest_Room() : nullptr;
 }
 
 bool dont_sleep() {
@@ -79,7 +80,7 @@ void Cat_Control::awake() {
     auto& fill = scene().create("Power_slider", power_slider_image);
     Power_slider = &fill.add<platform::Sprite_Renderer>(art::cat_power_bar_sprite(sprites));
     for (auto* r : {&back, Power_slider}) {
-        r->set_sorting_layer("Cat");
+        r->sorting_layer = draw_layer::Cat;
         r->order_in_layer = 100;
     }
     Power_slider->order_in_layer = 101;

@@ -11,9 +11,9 @@
 
 #include "colony/Cat_Data.h"
 #include "colony/Cat_State_type.h"
+#include "core/Gene_Data.h"
 #include "core/Material_Data.h"
 #include "core/Work_Type.h"
-#include "core/Gene_Data.h"
 #include "platform/scene.h"
 
 namespace platform {
@@ -22,7 +22,7 @@ class Sprite_Renderer;
 }
 
 class Task_data;
-class Room_Base;
+class Task_Room;
 class Cat_Modle;
 class Egg_Base;
 
@@ -35,7 +35,7 @@ public:
     Material_type Cur_proter_item = Material_type::Null;
     Task_data* Cur_Task = nullptr;
     Task_data* Wait_Task = nullptr;
-    Room_Base* Cur_Work_Room = nullptr;
+    Task_Room* Cur_Work_Room = nullptr;
     platform::Vec2 Cur_direct;
     bool had_Item = false;
     bool Is_Stop = false;

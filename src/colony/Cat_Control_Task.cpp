@@ -2,17 +2,15 @@
 #include <algorithm>
 #include <sstream>
 
-#include "colony/Abanden_Item.h"
 #include "colony/Cat_Control.h"
+#include "colony/Colony_Driver.h"
 #include "colony/Node_Manager.h"
+#include "colony/Room_Finder.h"
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
-#include "colony/Colony_Driver.h"
+#include "colony/Task_Room.h"
 #include "genetics/Cat_Modle.h"
 #include "platform/log.h"
-#include "rooms/Room_Base.h"
-#include "rooms/Room_Manager.h"
-#include "rooms/Sleep_Room.h"
 
 namespace {
 
@@ -36,12 +34,11 @@ bool Cat_Control::Set_Task(Task_data* task) {
         if (On_Sleep_Room) {
             On_Sleep_Room = false;
             Set_Look_Hidden(false);
-            auto* rooms = Room_Manager::Instance();
-            if (auto* room = rooms ? rooms->Get_Room<Sleep_Room>(Room_name::休息室) : nullptr) room->Remove_Cat_on_Room(this);
+            if (auto* rooms = Room_Finder::Current()) rooms->Leave_Rest_Room(this);
         }
         Cur_Task = task;
         task->Set_Take_Cat(this);
-        Room_Base* target = task->Target_Room;
+        Task_Room* target = task->Target_Room;
         switch (task->type) {
             case Task_Type::Take_Item:
                 Path_To(task->Start_point, task->item_level_number);
@@ -129,29 +126,16 @@ void Cat_Control::Take_Item_Step() {
             if (nodes && nodes->Ray_Attach_node(object().position(), Cur_Path.back())) Cur_Path.erase(Cur_Path.begin());
         }
         if (walk != Walk::arrived) return;
-        Room_Base* target = task->Target_Room;
+        Task_Room* target = task->Target_Room;
         Path_To(point_of(target ? target->inter_Point : nullptr), target ? target->Cur_level_number : 1);
         auto* board = tasks();
-        std::vector<Abanden_Item*> candidates;
-        if (board)
-            for (Abanden_Item* item : board->All_Abanden_Item)
-                if (item->Data.material_Type == task->material_data.material_Type && item->Data.Item_Code == task->material_data.Item_Code)
-                    candidates.push_back(item);
-        if (candidates.empty()) {
+        const Pick_Up_Result found = board ? board->Pick_Up_Abanden_Item(*task, Contain_Material_Item, arrive_distance)
+                                           : Pick_Up_Result::none_of_its_kind;
+        if (found == Pick_Up_Result::none_of_its_kind) {
             Cancle_Cur_Work(false);
             return;
         }
-        auto near = std::find_if(candidates.begin(), candidates.end(), [&](Abanden_Item* item) {
-            return platform::flat_distance(item->object().position(), task->Start_point) <= arrive_distance;
-        });
-        if (near != candidates.end()) {
-            Abanden_Item* item = *near;
-            Contain_Material_Item.push_back(item->Data);
-            std::erase(board->All_Abanden_Item, item);
-            scene().destroy(item->object());
-        } else {
-            platform::log_info("未找到物品");
-        }
+        if (found == Pick_Up_Result::not_within_reach) platform::log_info("未找到物品");
         Show_Proter_item(task->material_data);
         To_Start = false;
         To_End = true;
@@ -173,7 +157,7 @@ void Cat_Control::Load_Item_Step() {
     Task_data* task = Cur_Task;
     if (Move_Action(false) != Walk::arrived) return;
     if (To_Start) {
-        Room_Base* target = task->Target_Room;
+        Task_Room* target = task->Target_Room;
         Path_To(point_of(target ? target->inter_Point : nullptr), target ? target->Cur_level_number : 1);
         task->Start_Room_Inter();
         Contain_Material_Item.push_back(task->material_data);
@@ -193,8 +177,8 @@ void Cat_Control::Load_Item_Step() {
 void Cat_Control::Unload_Item_Step() {
     Task_data* task = Cur_Task;
     if (To_Start) {
-        Room_Base* start = task->Start_Room;
-        if (!start || !start->storage || start->storage->Material_list.empty()) {
+        Task_Room* start = task->Start_Room;
+        if (!start || !start->Output_Waiting()) {
             Finish_Task();  // nothing to carry
             return;
         }
@@ -203,7 +187,7 @@ void Cat_Control::Unload_Item_Step() {
             return;
         }
         if (Move_Action(false) != Walk::arrived) return;
-        Room_Base* target = task->Target_Room;
+        Task_Room* target = task->Target_Room;
         Path_To(point_of(target ? target->inter_Point : nullptr), target ? target->Cur_level_number : 1);
         if (!start->Exter_Action(Contain_Material_Item, Take_Weight)) platform::log_error("卸货失败");
         // A room that handed out nothing leaves nothing to carry.
@@ -229,7 +213,7 @@ void Cat_Control::Work_Step() {
         Consume_work_Power();
         return;
     }
-    Room_Base* room = Cur_Task ? Cur_Task->Target_Room : nullptr;
+    Task_Room* room = Cur_Task ? Cur_Task->Target_Room : nullptr;
     if (!room) {
         Cancle_Cur_Work(false);
         return;
@@ -257,7 +241,7 @@ void Cat_Control::Work_Step() {
 
 void Cat_Control::Learn_Step() {
     if (!To_Start) return;
-    Room_Base* room = Cur_Task ? Cur_Task->Target_Room : nullptr;
+    Task_Room* room = Cur_Task ? Cur_Task->Target_Room : nullptr;
     if (!room || Cur_Path.empty()) {
         Cancle_Cur_Work(false);
         return;
@@ -284,7 +268,7 @@ void Cat_Control::Cancle_Cur_Work(bool delete_task) {
         case Cat_State_type::Sleep: break;
         case Cat_State_type::Work: {
             Change_State(Cat_State_type::Idle);
-            if (Room_Base* room = Cur_Work_Room) {
+            if (Task_Room* room = Cur_Work_Room) {
                 Cur_Work_Room = nullptr;
                 room->Level_Work_Cat(this);
             }
@@ -304,7 +288,7 @@ void Cat_Control::Cancle_Cur_Work(bool delete_task) {
             if (Cur_Task && Cur_Task->Target_Room) Cur_Task->Target_Room->Cancel_Number_Count(Cur_Task->material_data);
             break;
         case Cat_State_type::Learn:
-            if (Room_Base* room = Cur_Work_Room) {
+            if (Task_Room* room = Cur_Work_Room) {
                 Cur_Work_Room = nullptr;
                 room->Level_Work_Cat(this);
             }

@@ -19,6 +19,20 @@ using platform::Vec3;
 
 constexpr float same_point_sq = 9.9999994e-11f;
 
+// The zones only ever react to cats; meeting the walls and each other as well
+// cost a shape test per overlap every step.
+int zone_layer() {
+    static const int layer = [] {
+        auto& layers = platform::physics_layers();
+        const int zones = layers.index_of("Trigger");
+        const int cats = layers.add("Colony_Cat");
+        for (int other = 0; other < platform::Physics_Layers::max_layers; ++other)
+            layers.set_collides(zones, other, other == cats);
+        return zones;
+    }();
+    return layer;
+}
+
 float distance_sq3(Vec3 a, Vec3 b) {
     const Vec3 d = a - b;
     return d.x * d.x + d.y * d.y + d.z * d.z;
@@ -72,7 +86,7 @@ void Node_Manager::Build_From_Layout() {
         wall.add<platform::Box_Collider>(box.size);
     }
     auto& zones = scene().create("level_trigger", &object());
-    const int trigger_layer = platform::physics_layers().index_of("Trigger");
+    const int trigger_layer = zone_layer();
     for (const auto& zone : layout->level_trigger) {
         auto& area = scene().create("level_" + std::to_string(zone.level), &zones);
         area.layer = trigger_layer;

@@ -8,7 +8,6 @@
 #include "core/EventManager.h"
 #include "data/Game_Tables.h"
 #include "platform/log.h"
-#include "rooms/Storage_Room.h"
 
 namespace {
 
@@ -36,11 +35,6 @@ bool Remove_One(std::vector<Material_Data>& list, const Material_Data& item) {
 
 void Storage_Manager::Announce(Material_type kind) {
     EventManager::instatnce().InvokEvent<Material_type>("Check_Storage_Size", kind);
-}
-
-bool Storage_Manager::Check_Storage_Max() {
-    IS_Max = std::all_of(all_storage.begin(), all_storage.end(), [](Storage_Room* room) { return room->All_Max; });
-    return IS_Max;
 }
 
 bool Storage_Manager::Check_Had_Material_type(const Material_Data& item) const { return Count_Of(item) > 0; }
@@ -140,8 +134,3 @@ void Storage_Manager::Write_Save(AchiveData& archive) const {
     archive.Game_all_gene_egg = Game_All_Gene_Egg;
 }
 
-bool Storage_Manager::Get_Egg_IS_MAX() const {
-    const Storage_Room* room = Get_storage_Room();
-    const int max = room ? room->Max_Egg_Count : 0;
-    return static_cast<int>(Game_All_Egg.size()) >= max;
-}

@@ -5,11 +5,11 @@
 
 #include "colony/Abanden_Item.h"
 #include "colony/Cat_Control.h"
-#include "colony/Storage_Manager.h"
-#include "core/AchiveData.h"
 #include "colony/Colony_Driver.h"
+#include "colony/Storage_Manager.h"
+#include "colony/Task_Room.h"
+#include "core/AchiveData.h"
 #include "platform/log.h"
-#include "rooms/Room_Base.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ bool Same_Point(platform::Vec3 a, platform::Vec3 b) {
     return d.x * d.x + d.y * d.y + d.z * d.z < same_point;
 }
 
-platform::Vec3 Inter_Point_Of(Room_Base* room) { return room ? room->Inter_Position() : platform::Vec3{}; }
+platform::Vec3 Inter_Point_Of(Task_Room* room) { return room ? room->Inter_Position() : platform::Vec3{}; }
 
 std::string Item_Text(const Material_Data& item) {
     return std::string("(") + enum_name(item.material_Type) + ", " + std::to_string(item.Weight) + ", " +
@@ -47,7 +47,7 @@ void Task_Manager::Recycle(Task_data* task) {
     Task_queue.push_back(task);
 }
 
-void Task_Manager::Fill(Task_data& task, Task_Type type, Work_Type work, Room_Base* start, Room_Base* target,
+void Task_Manager::Fill(Task_data& task, Task_Type type, Work_Type work, Task_Room* start, Task_Room* target,
                         platform::Vec3 start_point, platform::Vec3 target_point, Complite_Action action,
                         int priority) {
     task.priority = priority;
@@ -73,7 +73,7 @@ void Task_Manager::Fill(Task_data& task, Task_Type type, Work_Type work, Room_Ba
 }
 
 Task_data* Task_Manager::Collect_Event(Task_Type type, Work_Type work, const Material_Data& item,
-                                       platform::Vec3 start_point, Complite_Action action, Room_Base* target,
+                                       platform::Vec3 start_point, Complite_Action action, Task_Room* target,
                                        int priority, int level) {
     Task_data* task = Take_Record(true);
     Fill(*task, type, work, nullptr, target, start_point, Inter_Point_Of(target), std::move(action), priority);
@@ -85,7 +85,7 @@ Task_data* Task_Manager::Collect_Event(Task_Type type, Work_Type work, const Mat
 }
 
 Task_data* Task_Manager::Publish(Task_Type type, Work_Type work, const Material_Data& item, Complite_Action action,
-                                 Room_Base* start, Room_Base* target, int priority) {
+                                 Task_Room* start, Task_Room* target, int priority) {
     Task_data* task = Take_Record(false);
     if (type == Task_Type::To_Work) ++priority;
     Fill(*task, type, work, start, target, Inter_Point_Of(start), Inter_Point_Of(target), std::move(action),
@@ -96,14 +96,14 @@ Task_data* Task_Manager::Publish(Task_Type type, Work_Type work, const Material_
 }
 
 Task_data* Task_Manager::Collect_Event(Task_Type type, Work_Type work, const Material_Data& item,
-                                       Complite_Action action, Room_Base* start, Room_Base* target, int priority) {
+                                       Complite_Action action, Task_Room* start, Task_Room* target, int priority) {
     Task_data* task = Publish(type, work, item, std::move(action), start, target, priority);
     IdleTask_pool.push_back(task);
     return task;
 }
 
-Task_data* Task_Manager::Collect_Event(Task_Type type, Work_Type work, Complite_Action action, Room_Base* start,
-                                       Room_Base* target, int priority) {
+Task_data* Task_Manager::Collect_Event(Task_Type type, Work_Type work, Complite_Action action, Task_Room* start,
+                                       Task_Room* target, int priority) {
     Task_data* task = Publish(type, work, Material_Data{}, std::move(action), start, target, priority);
     task->Egg_Code = -1;
     IdleTask_pool.push_back(task);
@@ -111,7 +111,7 @@ Task_data* Task_Manager::Collect_Event(Task_Type type, Work_Type work, Complite_
 }
 
 Task_data* Task_Manager::Collect_Many_Event(Task_Type type, Work_Type work, const Material_Data& item,
-                                            Complite_Action action, Room_Base* start, Room_Base* target,
+                                            Complite_Action action, Task_Room* start, Task_Room* target,
                                             int priority, int count) {
     Task_data* task = Publish(type, work, item, std::move(action), start, target, priority);
     task->Complite_Count = count;
@@ -119,8 +119,8 @@ Task_data* Task_Manager::Collect_Many_Event(Task_Type type, Work_Type work, cons
     return task;
 }
 
-bool Task_Manager::Matches(const Task_data& task, Task_Type type, const Material_Data& item, Room_Base* start,
-                           Room_Base* target, bool code_too) const {
+bool Task_Manager::Matches(const Task_data& task, Task_Type type, const Material_Data& item, Task_Room* start,
+                           Task_Room* target, bool code_too) const {
     if (task.type != type) return false;
     switch (type) {
         case Task_Type::Unload_Item:
@@ -137,7 +137,7 @@ bool Task_Manager::Matches(const Task_data& task, Task_Type type, const Material
 }
 
 Task_data* Task_Manager::Add_Priority(Task_Type type, Work_Type work, int plus, const Material_Data& item,
-                                      Complite_Action action, Room_Base* start, Room_Base* target) {
+                                      Complite_Action action, Task_Room* start, Task_Room* target) {
     Task_data* found = nullptr;
     if (type != Task_Type::To_Learn) {
         for (const Task_List* pool : {&IdleTask_pool, &RunTask_pool, &Uncomplite_Task})
@@ -151,7 +151,7 @@ Task_data* Task_Manager::Add_Priority(Task_Type type, Work_Type work, int plus, 
     return Collect_Event(type, work, item, std::move(action), start, target, plus + 1);
 }
 
-Task_data* Task_Manager::Set_Event_Task(Task_Type type, Work_Type work, Room_Base* target, int priority) {
+Task_data* Task_Manager::Set_Event_Task(Task_Type type, Work_Type work, Task_Room* target, int priority) {
     Task_data* task = Take_Record(false);
     if (type == Task_Type::To_Work) ++priority;
     Fill(*task, type, work, nullptr, target, platform::Vec3{}, Inter_Point_Of(target), nullptr, priority);
@@ -171,7 +171,7 @@ void Task_Manager::Complite_Event_Task() {
 }
 
 Task_data* Task_Manager::single_Task_Public(Cat_Control* cat, Task_Type type, Work_Type work,
-                                            Complite_Action action, Room_Base* start, Room_Base* target,
+                                            Complite_Action action, Task_Room* start, Task_Room* target,
                                             int priority) {
     if (!cat) return nullptr;
     cat->Cancle_Cur_Work(false);
@@ -240,7 +240,7 @@ void Task_Manager::Deleter_Task(Task_data* task) {
     }
 }
 
-void Task_Manager::Cancle_Task(Task_Type type, const Material_Data& item, Room_Base* start, Room_Base* target,
+void Task_Manager::Cancle_Task(Task_Type type, const Material_Data& item, Task_Room* start, Task_Room* target,
                                int /*count*/) {
     if (type > Task_Type::To_Work) return;
     for (const Task_List* pool : {&IdleTask_pool, &RunTask_pool, &Uncomplite_Task})
@@ -344,25 +344,41 @@ bool Task_Manager::Remove_Abanden_Item(Abanden_Item* item) {
     return true;
 }
 
+bool Task_Manager::Take_Back_Loose_Item(const Material_Data& item) {
+    auto found = std::find_if(All_Abanden_Item.begin(), All_Abanden_Item.end(),
+                              [&item](const Abanden_Item* loose) { return loose->Data == item; });
+    if (found == All_Abanden_Item.end()) return false;
+    Abanden_Item* loose = *found;
+    All_Abanden_Item.erase(found);
+    for (Task_List* pool : {&IdleTask_pool, &RunTask_pool, &Uncomplite_Task})
+        for (Task_data* task : *pool)
+            if (task->type == Task_Type::Take_Item && task->loose_item.address() == loose) {
+                Deleter_Task(task);
+                break;
+            }
+    loose->scene().destroy(loose->object());
+    return true;
+}
+
 void Task_Manager::Write_Save(AchiveData& archive) const {
     archive.All_Abanden_list.clear();
     for (const Abanden_Item* item : All_Abanden_Item)
         archive.All_Abanden_list.push_back({item->object().position(), item->Cur_level, item->Data});
 }
 
-void Task_Manager::Pick_Up_Abanden_Item(Task_data& task) {
-    Abanden_Item* picked = nullptr;
-    if (Item_Still_There(task)) {
-        picked = task.loose_item.get();
-    } else {
-        for (Abanden_Item* item : All_Abanden_Item)
-            if (item->Data.material_Type == task.material_data.material_Type &&
-                Same_Point(item->object().position(), task.Start_point)) {
-                picked = item;
-                break;
-            }
+Pick_Up_Result Task_Manager::Pick_Up_Abanden_Item(const Task_data& task, std::vector<Material_Data>& carried,
+                                                  float reach) {
+    bool any_of_its_kind = false;
+    for (Abanden_Item* item : All_Abanden_Item) {
+        if (item->Data.material_Type != task.material_data.material_Type ||
+            item->Data.Item_Code != task.material_data.Item_Code)
+            continue;
+        any_of_its_kind = true;
+        if (platform::flat_distance(item->object().position(), task.Start_point) > reach) continue;
+        carried.push_back(item->Data);
+        Remove_Abanden_Item(item);
+        item->scene().destroy(item->object());
+        return Pick_Up_Result::picked;
     }
-    if (!picked) return;
-    Remove_Abanden_Item(picked);
-    picked->scene().destroy(picked->object());
+    return any_of_its_kind ? Pick_Up_Result::not_within_reach : Pick_Up_Result::none_of_its_kind;
 }

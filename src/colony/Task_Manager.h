@@ -12,6 +12,9 @@
 
 struct AchiveData;
 
+// What a hauler finds where its take-item task starts.
+enum class Pick_Up_Result { picked, not_within_reach, none_of_its_kind };
+
 class Task_Manager : public SigleManger_Mono<Task_Manager> {
 public:
     Task_List Uncomplite_Task;  // parked: no cat of the colony accepts their work
@@ -29,26 +32,26 @@ public:
 
     // An item lying at a point, to be brought to the target room.
     Task_data* Collect_Event(Task_Type type, Work_Type work, const Material_Data& item, platform::Vec3 start_point,
-                             Complite_Action action, Room_Base* target, int priority, int level);
+                             Complite_Action action, Task_Room* target, int priority, int level);
     // An item between two rooms.
     Task_data* Collect_Event(Task_Type type, Work_Type work, const Material_Data& item, Complite_Action action,
-                             Room_Base* start, Room_Base* target, int priority);
+                             Task_Room* start, Task_Room* target, int priority);
     // No fixed item: workers, students, hauling whatever the start room hands over.
-    Task_data* Collect_Event(Task_Type type, Work_Type work, Complite_Action action, Room_Base* start,
-                             Room_Base* target, int priority);
+    Task_data* Collect_Event(Task_Type type, Work_Type work, Complite_Action action, Task_Room* start,
+                             Task_Room* target, int priority);
     Task_data* Collect_Many_Event(Task_Type type, Work_Type work, const Material_Data& item, Complite_Action action,
-                                  Room_Base* start, Room_Base* target, int priority, int count);
+                                  Task_Room* start, Task_Room* target, int priority, int count);
     // Raises the open task of this kind between these rooms, or publishes one.
     Task_data* Add_Priority(Task_Type type, Work_Type work, int plus, const Material_Data& item,
-                            Complite_Action action, Room_Base* start, Room_Base* target);
-    Task_data* Set_Event_Task(Task_Type type, Work_Type work, Room_Base* target, int priority);
+                            Complite_Action action, Task_Room* start, Task_Room* target);
+    Task_data* Set_Event_Task(Task_Type type, Work_Type work, Task_Room* target, int priority);
     Task_data* single_Task_Public(Cat_Control* cat, Task_Type type, Work_Type work, Complite_Action action,
-                                  Room_Base* start, Room_Base* target, int priority);
+                                  Task_Room* start, Task_Room* target, int priority);
 
     void Complite_Task(Task_data* task);
     void Cancle_Task(Task_data* task);
     void Deleter_Task(Task_data* task);
-    void Cancle_Task(Task_Type type, const Material_Data& item, Room_Base* start, Room_Base* target, int count);
+    void Cancle_Task(Task_Type type, const Material_Data& item, Task_Room* start, Task_Room* target, int count);
     void Complite_Event_Task();
     void Update_work_type_task(Work_Type work);
 
@@ -60,8 +63,11 @@ public:
     void Add_Abanden_Item(Abanden_Item* item);
     // Takes the item off the list; false when it was not listed.
     bool Remove_Abanden_Item(Abanden_Item* item);
-    // The take-item end of a task: the item at the task's start is taken off the floor.
-    void Pick_Up_Abanden_Item(Task_data& task);
+    // Takes a loose unit equal to `item` off the floor with its take-item task; false when none lies there.
+    bool Take_Back_Loose_Item(const Material_Data& item);
+    // The take-item end of a task: the first loose item of the task's kind and code
+    // lying within `reach` of its start is taken off the floor into `carried`.
+    Pick_Up_Result Pick_Up_Abanden_Item(const Task_data& task, std::vector<Material_Data>& carried, float reach);
     // The loose items, where they lie, for the save.
     void Write_Save(AchiveData& archive) const;
     // A fresh or recycled record in no pool, for callers that place it themselves.
@@ -72,14 +78,14 @@ public:
 private:
     Task_data* Take_Record(bool at_point);
     void Recycle(Task_data* task);
-    void Fill(Task_data& task, Task_Type type, Work_Type work, Room_Base* start, Room_Base* target,
+    void Fill(Task_data& task, Task_Type type, Work_Type work, Task_Room* start, Task_Room* target,
               platform::Vec3 start_point, platform::Vec3 target_point, Complite_Action action, int priority);
     Task_data* Publish(Task_Type type, Work_Type work, const Material_Data& item, Complite_Action action,
-                       Room_Base* start, Room_Base* target, int priority);
+                       Task_Room* start, Task_Room* target, int priority);
     bool Give_Task(Task_data* task, Cat_Control* cat);
     void Serve_Front(Task_data* task, Cat_Control* cat, bool someone_accepts);
-    bool Matches(const Task_data& task, Task_Type type, const Material_Data& item, Room_Base* start,
-                 Room_Base* target, bool code_too) const;
+    bool Matches(const Task_data& task, Task_Type type, const Material_Data& item, Task_Room* start,
+                 Task_Room* target, bool code_too) const;
     bool Item_Still_There(const Task_data& task) const;
     platform::Vec3 Choice_Point(const Task_data& task) const;
 

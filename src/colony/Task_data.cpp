@@ -3,10 +3,10 @@
 #include "audio/Audio_Manager.h"
 #include "colony/Abanden_Item.h"
 #include "colony/Cat_Control.h"
-#include "colony/Task_Manager.h"
 #include "colony/Colony_Driver.h"
+#include "colony/Task_Manager.h"
+#include "colony/Task_Room.h"
 #include "platform/log.h"
-#include "rooms/Room_Base.h"
 
 void Task_List::push_back(Task_data* task) {
     if (task->pool_) task->pool_->remove(task);
@@ -45,14 +45,17 @@ bool Task_List::remove(Task_data* task) {
 
 void Task_data::Start_Room_Inter() {
     if (type == Task_Type::Take_Item) {
-        if (auto* manager = Task_Manager::Instance()) manager->Pick_Up_Abanden_Item(*this);
+        // Taken off the floor by the one pick-up rule; nobody carries it.
+        std::vector<Material_Data> taken;
+        if (auto* manager = Task_Manager::Instance())
+            manager->Pick_Up_Abanden_Item(*this, taken, Cat_Control::arrive_distance);
     } else if (type == Task_Type::Load_Item) {
         if (Start_Room) Start_Room->Exter_Action(material_data);
     }
 }
 
 bool Task_data::Target_Room_Exter(Cat_Control* cat) {
-    Room_Base* target = Target_Room;
+    Task_Room* target = Target_Room;
     if (!target) return true;
     switch (type) {
         case Task_Type::To_Work:

@@ -9,13 +9,13 @@
 #include <functional>
 #include <vector>
 
-#include "core/Material_Data.h"
 #include "colony/Task_Type.h"
+#include "core/Material_Data.h"
 #include "core/Work_Type.h"
 #include "platform/handle.h"
 #include "platform/math.h"
 
-class Room_Base;
+class Task_Room;
 class Cat_Control;
 class Abanden_Item;
 class Task_List;
@@ -27,8 +27,8 @@ public:
     int priority = 0;
     Task_Type type = Task_Type::Unload_Item;
     Work_Type need_work_type = Work_Type::Null;
-    Room_Base* Start_Room = nullptr;  // rooms live as long as the colony scene
-    Room_Base* Target_Room = nullptr;
+    Task_Room* Start_Room = nullptr;  // rooms live as long as the colony scene
+    Task_Room* Target_Room = nullptr;
     platform::Handle<Cat_Control> take_cat;  // cats may die while a task remembers them
     platform::Vec3 Start_point;
     platform::Vec3 Target_point;

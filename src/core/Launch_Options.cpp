@@ -20,7 +20,7 @@ const char* launch_usage() {
            "  starcats --headless --minutes N [--seed S] [--data-dir DIR] [--speed 1|2]\n"
            "           [--report FILE] [--save] [--autoplay]\n"
            "                                 run the colony without a window for N game minutes;\n"
-           "                                 --autoplay lets a stand-in player order goods\n"
+           "                                 --autoplay lets a stand-in player order goods and hatch eggs\n"
            "  starcats --screenshot FILE.png [--scene Main|Game] [--frames N] [--data-dir DIR]\n"
            "                                 render offscreen and write a PNG\n"
            "  starcats --check-data          validate every table asset\n"

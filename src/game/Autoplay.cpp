@@ -1,5 +1,6 @@
 #include "game/Autoplay.h"
 
+#include "game/Autoplay_Hatchery.h"
 #include "game/Autoplay_Teach.h"
 #include "game/Autoplay_Workshop.h"
 #include "game/Game_Manager.h"
@@ -7,6 +8,7 @@
 Autoplay::Autoplay() {
     decisions = {
         {"workshop", Autoplay_Workshop},
+        {"hatchery", Autoplay_Hatchery},
         {"training room", Autoplay_Teach},
     };
 }

@@ -62,7 +62,7 @@ public:
     Material_Data Get_Material_data(Material_type type) const;
     void Change_Wrok_effecty(int value);
 
-    Cat_Control* Spawn_New_Cat(platform::Vec3 position, const Egg_Base& egg, int level);
+    Cat_Control* Spawn_New_Cat(platform::Vec3 position, const Egg_Base& egg, int level) override;
     Cat_Control* Restore_Cat(const Cat_Save_Data& record);
     // The five cats of a new colony, at the ship door on deck 1.
     void Creat_Starter_Cats();

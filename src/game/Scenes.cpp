@@ -1,5 +1,6 @@
 #include "game/Scenes.h"
 
+#include "core/Draw_Layers.h"
 #include "audio/Audio_Manager.h"
 #include "colony/Node_Manager.h"
 #include "colony/Storage_Manager.h"
@@ -26,6 +27,16 @@ void ensure_archive_manager(platform::Scene& scene) {
 
 }  // namespace
 
+Colony_Managers build_colony_managers(platform::Scene& scene) {
+    Colony_Managers managers;
+    managers.nodes = &scene.create("Node_Manager").add<Node_Manager>();
+    managers.game = &scene.create("Game_Manager").add<Game_Manager>();
+    managers.tasks = &scene.create("Task_Manager").add<Task_Manager>();
+    managers.stock = &scene.create("Storage_Manager").add<Storage_Manager>();
+    managers.rooms = &scene.create("Room_Manager").add<Room_Manager>();
+    return managers;
+}
+
 void build_main_scene(platform::Scene& scene) {
     auto& errors = scene.create("Exception_handle").add<Exception_handle>();
     ensure_archive_manager(scene);
@@ -38,11 +49,7 @@ void build_game_scene(platform::Scene& scene) {
     auto& errors = scene.create("Exception_handle").add<Exception_handle>();
     ensure_archive_manager(scene);
     build_ship_view(scene, game_tables().layout);
-    scene.create("Node_Manager").add<Node_Manager>();
-    scene.create("Game_Manager").add<Game_Manager>();
-    scene.create("Task_Manager").add<Task_Manager>();
-    scene.create("Storage_Manager").add<Storage_Manager>();
-    scene.create("Room_Manager").add<Room_Manager>();
+    build_colony_managers(scene);
     Build_Rooms(scene, game_tables().layout);
     scene.create("Audio_Manager").add<Audio_Manager>(game_tables().audio);
     scene.create("Input_Manager").add<Input_Manager>();
@@ -53,6 +60,7 @@ void build_game_scene(platform::Scene& scene) {
 }
 
 void register_game_scenes(platform::Engine& engine) {
+    Register_Draw_Layers();
     engine.register_scene("Main", build_main_scene);
     engine.register_scene("Game", build_game_scene);
 }

@@ -4,6 +4,23 @@
 // before any start runs.
 #include "platform/engine.h"
 
+class Game_Manager;
+class Node_Manager;
+class Room_Manager;
+class Storage_Manager;
+class Task_Manager;
+
+struct Colony_Managers {
+    Node_Manager* nodes = nullptr;
+    Game_Manager* game = nullptr;
+    Task_Manager* tasks = nullptr;
+    Storage_Manager* stock = nullptr;
+    Room_Manager* rooms = nullptr;
+};
+
+// The colony's manager objects, in the order its start-up relies on; the colony
+// scene and the test fixtures both build them with this.
+Colony_Managers build_colony_managers(platform::Scene& scene);
 void build_main_scene(platform::Scene& scene);
 void build_game_scene(platform::Scene& scene);
 void register_game_scenes(platform::Engine& engine);

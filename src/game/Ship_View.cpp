@@ -3,6 +3,7 @@
 #include "art/backdrop_art.h"
 #include "art/ship_art.h"
 #include "core/BackGround_Control.h"
+#include "core/Draw_Layers.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/render/sprite_renderer.h"
@@ -61,7 +62,7 @@ void add_backdrop(platform::Scene& scene, platform::Sprite_Registry& sprites) {
     for (const auto& [layer, slot] : layers) {
         auto& object = scene.create("backdrop", &root);
         auto& renderer = object.add<platform::Sprite_Renderer>(art::backdrop_sprite(sprites, layer));
-        renderer.sorting_layer = platform::Sorting_Layer::Background;
+        renderer.sorting_layer = draw_layer::Background;
         renderer.order_in_layer = order++;
         *slot = &object;
     }
@@ -80,5 +81,5 @@ void build_ship_view(platform::Scene& scene, const Ship_Layout& layout) {
     build_sky_view(scene);
     auto& hull = scene.create("Ship");
     hull.add<platform::Sprite_Renderer>(art::ship_sprite(scene.engine().sprites(), art_layout(layout))).sorting_layer =
-        platform::Sorting_Layer::Ship;
+        draw_layer::Ship;
 }

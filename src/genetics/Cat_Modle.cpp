@@ -1,6 +1,7 @@
 #include "genetics/Cat_Modle.h"
 
 #include "art/cat_art.h"
+#include "core/Draw_Layers.h"
 #include "data/Game_Tables.h"
 #include "platform/engine.h"
 #include "platform/render/render_world.h"
@@ -24,7 +25,7 @@ struct Part_Slot {
 
 Sprite_Renderer& renderer_on(platform::Game_Object& object, int order) {
     auto& r = object.add<Sprite_Renderer>();
-    r.set_sorting_layer("Cat");
+    r.sorting_layer = draw_layer::Cat;
     r.order_in_layer = order;
     return r;
 }
@@ -33,7 +34,7 @@ Sprite_Renderer& renderer_on(platform::Game_Object& object, int order) {
 
 void Cat_Modle::awake() {
     group = &object().add<platform::Sorting_Group>();
-    group->set_sorting_layer("Cat");
+    group->sorting_layer = draw_layer::Cat;
     const std::pair<Cat_Modle_Part*, Part_Slot> slots[] = {
         {&Tail_part, {"Tail", Cat_Part::tail, 0}},     {&Hand_L_part, {"Hand_L", Cat_Part::paw, 1}},
         {&Body_part, {"Body", Cat_Part::body, 2}},     {&Hand_R_part, {"Hand_R", Cat_Part::paw, 3}},
@@ -231,7 +232,7 @@ void Cat_Modle::Alph_Change() {
 
 void Cat_Modle::On_shadow(bool is_shadow) {
     shadow = is_shadow;
-    group->set_sorting_layer(is_shadow ? "Out_ship" : "Cat");
+    group->sorting_layer = is_shadow ? draw_layer::Out_ship : draw_layer::Cat;
     for (auto* part : coloured_parts()) {
         if (!part->has_shadow) continue;
         if (!part->white_shadow && is_shadow) {

@@ -14,33 +14,69 @@ float clamp_volume(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 
 
 Audio::Audio() : output_(&null_output_) {}
 
-Clip_Id Audio::add_clip(std::string name, std::vector<int16_t> samples, int channels, int sample_rate) {
+bool Audio::valid_format(const std::string& name, int channels, int sample_rate) const {
     if (channels != 1 && channels != 2) {
         log_error("clip " + name + ": channels must be 1 or 2, got " + std::to_string(channels));
-        return no_clip;
+        return false;
     }
     if (sample_rate <= 0) {
         log_error("clip " + name + ": bad sample rate " + std::to_string(sample_rate));
-        return no_clip;
+        return false;
     }
+    return true;
+}
+
+Clip_Id Audio::push(Audio_Clip clip, size_t frames, Clip_Maker make) {
+    if (const Clip_Id existing = find_clip(clip.name); existing != no_clip) {
+        log_error("clip " + clip.name + " added twice; the first is kept");
+        return existing;
+    }
+    clip.length = static_cast<float>(static_cast<double>(frames) / clip.sample_rate);
+    clips_.push_back(std::move(clip));
+    makers_.push_back({std::move(make), frames});
+    const auto id = static_cast<Clip_Id>(clips_.size());
+    if (!makers_.back().make) output_->add_clip(id, clips_.back());
+    return id;
+}
+
+Clip_Id Audio::add_clip(std::string name, std::vector<int16_t> samples, int channels, int sample_rate) {
+    if (!valid_format(name, channels, sample_rate)) return no_clip;
     if (samples.size() % static_cast<size_t>(channels) != 0) {
         log_error("clip " + name + ": stereo samples are not in pairs");
         return no_clip;
-    }
-    if (const Clip_Id existing = find_clip(name); existing != no_clip) {
-        log_error("clip " + name + " added twice; the first is kept");
-        return existing;
     }
     Audio_Clip clip;
     clip.name = std::move(name);
     clip.channels = channels;
     clip.sample_rate = sample_rate;
-    clip.length = static_cast<float>(static_cast<double>(samples.size() / static_cast<size_t>(channels)) / sample_rate);
+    const size_t frames = samples.size() / static_cast<size_t>(channels);
     clip.samples = std::move(samples);
-    clips_.push_back(std::move(clip));
-    const auto id = static_cast<Clip_Id>(clips_.size());
-    output_->add_clip(id, clips_.back());
-    return id;
+    return push(std::move(clip), frames, {});
+}
+
+Clip_Id Audio::add_clip(std::string name, Clip_Maker make, size_t frames, int channels, int sample_rate) {
+    if (!valid_format(name, channels, sample_rate)) return no_clip;
+    if (!make) return add_clip(std::move(name), std::vector<int16_t>(frames * static_cast<size_t>(channels)), channels, sample_rate);
+    Audio_Clip clip;
+    clip.name = std::move(name);
+    clip.channels = channels;
+    clip.sample_rate = sample_rate;
+    return push(std::move(clip), frames, std::move(make));
+}
+
+void Audio::make_samples(Clip_Id id) {
+    Maker& maker = makers_[static_cast<size_t>(id) - 1];
+    if (!maker.make || !output_->wants_samples()) return;
+    Audio_Clip& clip = clips_[static_cast<size_t>(id) - 1];
+    clip.samples = maker.make();
+    maker.make = {};
+    const size_t expected = maker.frames * static_cast<size_t>(clip.channels);
+    if (clip.samples.size() != expected) {
+        log_error("clip " + clip.name + " made " + std::to_string(clip.samples.size()) + " samples instead of " +
+                  std::to_string(expected));
+        clip.samples.resize(expected);
+    }
+    output_->add_clip(id, clip);
 }
 
 Clip_Id Audio::find_clip(std::string_view name) const {
@@ -61,11 +97,13 @@ float Audio::clip_length(Clip_Id id) const {
 
 void Audio::set_output(Audio_Output* output) {
     output_ = output ? output : &null_output_;
-    for (size_t i = 0; i < clips_.size(); ++i) output_->add_clip(static_cast<Clip_Id>(i + 1), clips_[i]);
+    for (size_t i = 0; i < clips_.size(); ++i)
+        if (!makers_[i].make) output_->add_clip(static_cast<Clip_Id>(i + 1), clips_[i]);
     for (uint32_t slot = 0; slot < voices_.size(); ++slot) {
         const Voice& v = voices_[slot];
         if (!v.alive) continue;
         const Voice_Id id{slot, v.generation};
+        make_samples(v.clip);
         output_->play(id, v.clip, v.loop, v.volume);
         if (v.paused) output_->pause(id);
     }
@@ -73,6 +111,7 @@ void Audio::set_output(Audio_Output* output) {
 
 Voice_Id Audio::play(Clip_Id clip_id, bool loop, float volume) {
     if (!clip(clip_id)) return {};
+    make_samples(clip_id);
     uint32_t slot;
     if (!free_.empty()) {
         slot = free_.back();

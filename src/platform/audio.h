@@ -3,6 +3,7 @@
 // sounding. Voices advance with unscaled time, so headless runs know when a
 // one-shot ends exactly as a run with sound would, and a paused game (time
 // scale 0) keeps its music. Every change is forwarded to the Audio_Output.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,11 @@ public:
     // sample rate of 0 or less, a ragged stereo buffer) is logged and gives no_clip;
     // a name used twice is logged and keeps the first clip.
     Clip_Id add_clip(std::string name, std::vector<int16_t> samples, int channels, int sample_rate);
+    // A clip whose samples are made when an output that is heard first plays it;
+    // its length, from `frames`, is known at once. Made samples of another count
+    // are logged and cut or padded to it, so the bookkeeping never changes.
+    using Clip_Maker = std::function<std::vector<int16_t>()>;
+    Clip_Id add_clip(std::string name, Clip_Maker make, size_t frames, int channels, int sample_rate);
     // Start-up lookup; no_clip when unknown.
     Clip_Id find_clip(std::string_view name) const;
     // Seconds; 0 for no_clip or an unknown id.
@@ -62,8 +68,16 @@ private:
     Voice* find(Voice_Id id);
     const Voice* find(Voice_Id id) const;
     void end(uint32_t slot);
+    bool valid_format(const std::string& name, int channels, int sample_rate) const;
+    Clip_Id push(Audio_Clip clip, size_t frames, Clip_Maker make);
+    void make_samples(Clip_Id id);
 
     std::vector<Audio_Clip> clips_;  // id - 1
+    struct Maker {
+        Clip_Maker make;  // empty once the samples are there
+        size_t frames = 0;
+    };
+    std::vector<Maker> makers_;  // id - 1
     std::vector<Voice> voices_;      // slots, reused
     std::vector<uint32_t> free_;
     size_t live_ = 0;

@@ -38,6 +38,8 @@ public:
     virtual void pause(Voice_Id voice) = 0;
     virtual void resume(Voice_Id voice) = 0;
     virtual void set_volume(Voice_Id voice, float volume) = 0;
+    // False where nothing is heard, so clips made on demand are never made.
+    virtual bool wants_samples() const { return true; }
 };
 
 // Headless: the bookkeeping runs, nothing is heard.
@@ -49,6 +51,7 @@ public:
     void pause(Voice_Id) override {}
     void resume(Voice_Id) override {}
     void set_volume(Voice_Id, float) override {}
+    bool wants_samples() const override { return false; }
 };
 
 }  // namespace platform

@@ -30,8 +30,14 @@ void Rigid_Body::on_destroy() {
     if (world_) world_->impl_->remove_body(*this);
 }
 
+void Rigid_Body::set_simulated(bool simulated) {
+    simulated_ = simulated;
+    if (world_) world_->impl_->placed = false;
+}
+
 void Rigid_Body::set_kind(Body_Kind kind) {
     kind_ = kind;
+    if (world_) world_->impl_->placed = false;
     if (!link_->body) return;
     link_->body->SetType(box2d_type(kind));
     Physics_World_Impl::apply_mass(*this);
@@ -94,6 +100,7 @@ void Physics_World_Impl::add_body(Rigid_Body& body) {
     body.link_->rotation = object.rotation();
     apply_mass(body);
     bodies.push_back(&body);
+    placed = false;
     // Colliders already on the object move over to the new body.
     for (auto* c : colliders)
         if (&c->object() == &object) c->link_->host_dirty = true;
@@ -111,6 +118,7 @@ void Physics_World_Impl::remove_body(Rigid_Body& body) {
     world.DestroyBody(body.link_->body);
     body.link_->body = nullptr;
     std::erase(bodies, &body);
+    placed = false;
     body.world_ = nullptr;
     for (const auto& e : exits) deliver_exit(e);
 }

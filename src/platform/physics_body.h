@@ -45,7 +45,7 @@ public:
     // A body that is not simulated (or whose behaviour or object is inactive) takes
     // no part in collisions, triggers or queries until it is simulated again.
     bool simulated() const { return simulated_; }
-    void set_simulated(bool simulated) { simulated_ = simulated; }
+    void set_simulated(bool simulated);
 
     void awake() override;
     void on_destroy() override;

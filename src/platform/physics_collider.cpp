@@ -18,18 +18,23 @@ Circle_Collider::Circle_Collider(float radius, Vec2 offset) : Collider(Shape::ci
 void Collider::set_trigger(bool trigger) {
     if (trigger == trigger_) return;
     trigger_ = trigger;
-    dirty_ = true;
+    changed();
 }
 
 void Collider::set_offset(Vec2 offset) {
     offset_ = offset;
-    dirty_ = true;
+    changed();
 }
 
 void Collider::set_shape(Vec2 size, float radius) {
     size_ = size;
     radius_ = radius;
+    changed();
+}
+
+void Collider::changed() {
     dirty_ = true;
+    if (world_) world_->impl_->placed = false;
 }
 
 void Collider::awake() {
@@ -44,6 +49,7 @@ void Collider::on_destroy() {
 void Physics_World_Impl::add_collider(Collider& collider) {
     collider.link_->serial = next_serial++;
     colliders.push_back(&collider);
+    placed = false;
 }
 
 void Physics_World_Impl::remove_collider(Collider& collider) {
@@ -52,6 +58,7 @@ void Physics_World_Impl::remove_collider(Collider& collider) {
     drop_fixture(collider);
     std::erase(colliders, &collider);
     collider.world_ = nullptr;
+    placed = false;
     for (const auto& e : exits) deliver_exit(e);
 }
 

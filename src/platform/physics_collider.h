@@ -43,6 +43,7 @@ protected:
 
 private:
     friend struct Physics_World_Impl;
+    void changed();
     Shape shape_;
     Vec2 offset_;
     bool trigger_ = false;

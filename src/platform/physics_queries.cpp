@@ -37,7 +37,7 @@ size_t Physics_World_Impl::hand_out(std::vector<Game_Object*>& out) {
 }
 
 size_t Physics_World_Impl::overlap_shape(const b2Shape& shape, Layer_Mask mask, std::vector<Game_Object*>& out) {
-    sync();
+    sync_for_queries();
     b2Transform identity;
     identity.SetIdentity();
     b2AABB box;
@@ -71,7 +71,7 @@ size_t Physics_World::overlap_box(Vec2 center, Vec2 size, float angle_degrees, L
 size_t Physics_World::overlap_point(Vec2 point, Layer_Mask mask, std::vector<Game_Object*>& out) {
     out.clear();
     if (!finite(point)) return 0;
-    impl_->sync();
+    impl_->sync_for_queries();
     const b2Vec2 p{point.x, point.y};
     impl_->gather({p, p});
     for (b2Fixture* f : impl_->candidates)
@@ -105,7 +105,7 @@ std::optional<Ray_Hit> Physics_World::raycast(Vec2 origin, Vec2 direction, float
     if (!finite(origin) || !std::isfinite(norm) || !(norm > 0) || !std::isfinite(length) || !(length > 0))
         return std::nullopt;
     const Vec2 end = origin + direction * (length / norm);
-    impl_->sync();
+    impl_->sync_for_queries();
     Nearest_Hit nearest;
     nearest.world = impl_.get();
     nearest.mask = mask;

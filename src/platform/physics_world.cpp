@@ -25,6 +25,7 @@ void Physics_World::step(float dt) {
     if (!(dt > 0)) {
         // Paused: nothing moves, and the forces of this frame do not pile up.
         impl_->world.ClearForces();
+        impl_->placed = false;
         return;
     }
     impl_->sync();
@@ -32,6 +33,7 @@ void Physics_World::step(float dt) {
     impl_->write_back();
     impl_->find_pairs();
     impl_->dispatch();
+    impl_->placed = false;  // the next frame's code moves objects by their fields too
 }
 
 void Physics_World::sync() { impl_->sync(); }
@@ -96,6 +98,8 @@ void Physics_World_Impl::sync() {
         else if (!link.host)
             place(link.own, object, false);
     }
+    placed = true;
+    placed_at = Game_Object::placement_count();
 }
 
 void Physics_World_Impl::simulate(float dt) {

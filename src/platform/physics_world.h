@@ -1,8 +1,12 @@
 #pragma once
 // The physics of one scene: a zero-gravity world of the scene's rigid bodies and
 // colliders, stepped by the engine with the scaled frame time after the behaviours'
-// updates, and the queries the game asks of it. Queries first place every body and
-// collider where its object now is (including objects created this frame), then
+// updates, and the queries the game asks of it. Queries place every body and
+// collider where its object now is (including objects created this frame) once a
+// frame, and again after a collider or body is added, removed or changed, or an
+// object is moved, turned, re-parented or toggled through its methods; a write to
+// an object's fields (local_position, local_scale, a behaviour's `enabled`) after
+// this frame's first query is seen from the next frame, or after sync(). Queries
 // test exact shapes; triggers are included. Results list each object once, in the
 // order its collider was created, and skip objects destroyed this frame.
 //

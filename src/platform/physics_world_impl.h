@@ -66,6 +66,12 @@ struct Physics_World_Impl : b2ContactFilter {
     void remove_collider(Collider& collider);
 
     void sync();
+    // Queries place everything once a frame, and again after a collider or body
+    // came, went or changed, or an object was moved, turned, re-parented or toggled
+    // through its methods: a frame of many queries costs one walk.
+    void sync_for_queries() {
+        if (!placed || placed_at != Game_Object::placement_count()) sync();
+    }
     void simulate(float dt);
     void write_back();
 
@@ -92,6 +98,8 @@ struct Physics_World_Impl : b2ContactFilter {
     std::vector<Rigid_Body*> bodies;
     std::vector<Collider*> colliders;
     uint64_t next_serial = 1;
+    bool placed = false;  // since the last change the physics can see
+    uint64_t placed_at = 0;
 
     std::vector<Trigger_Pair> pairs;  // touching now, sorted
     std::vector<Trigger_Pair> found;  // scratch of find_pairs

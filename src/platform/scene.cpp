@@ -1,6 +1,7 @@
 #include "platform/scene.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numbers>
 
 #include "platform/engine.h"
@@ -24,38 +25,69 @@ bool Behaviour::is_active() const { return enabled && owner_->active_in_hierarch
 
 Game_Object::Game_Object(Scene& scene, std::string name_) : name(std::move(name_)), scene_(&scene) {}
 
-Vec3 Game_Object::local_to_world(Vec3 local) const {
-    const Vec3 p = rotate_scale(local, rotation(), lossy_scale());
-    return position() + p;
+namespace {
+
+template <class T>
+bool same_bits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-Vec3 Game_Object::world_to_local(Vec3 world) const {
-    const Vec3 d = world - position();
-    const Vec2 s = lossy_scale();
-    const Vec3 r = rotate_scale(d, -rotation(), {1, 1});
+}  // namespace
+
+const Game_Object::World_Transform& Game_Object::world() const {
+    World_Transform& w = world_;
+    const uint64_t parent_version = parent_ ? parent_->world().version : 0;
+    if (w.version != 0 && w.parent == parent_ && w.parent_version == parent_version &&
+        same_bits(w.local_position, local_position) && same_bits(w.local_rotation, local_rotation) &&
+        same_bits(w.local_scale, local_scale))
+        return w;
+    w.local_position = local_position;
+    w.local_rotation = local_rotation;
+    w.local_scale = local_scale;
+    w.parent = parent_;
+    w.parent_version = parent_version;
+    if (!parent_) {
+        w.position = local_position;
+        w.rotation = local_rotation;
+        w.scale = local_scale;
+    } else {
+        const World_Transform& p = parent_->world_;
+        w.position = p.position + rotate_scale(local_position, p.rotation, p.scale);
+        w.rotation = p.rotation + local_rotation;
+        w.scale = {p.scale.x * local_scale.x, p.scale.y * local_scale.y};
+    }
+    w.version = next_world_version_++;
+    return w;
+}
+
+Vec3 Game_Object::local_to_world(Vec3 local) const {
+    const World_Transform& w = world();
+    return w.position + rotate_scale(local, w.rotation, w.scale);
+}
+
+Vec3 Game_Object::world_to_local(Vec3 world_point) const {
+    const World_Transform& w = world();
+    const Vec3 d = world_point - w.position;
+    const Vec2 s = w.scale;
+    const Vec3 r = rotate_scale(d, -w.rotation, {1, 1});
     return {s.x != 0 ? r.x / s.x : 0, s.y != 0 ? r.y / s.y : 0, r.z};
 }
 
-Vec3 Game_Object::position() const {
-    if (!parent_) return local_position;
-    return parent_->local_to_world(local_position);
+Vec3 Game_Object::position() const { return world().position; }
+
+void Game_Object::set_position(Vec3 world_point) {
+    ++placement_count_;
+    local_position = parent_ ? parent_->world_to_local(world_point) : world_point;
 }
 
-void Game_Object::set_position(Vec3 world) {
-    local_position = parent_ ? parent_->world_to_local(world) : world;
-}
-
-float Game_Object::rotation() const { return parent_ ? parent_->rotation() + local_rotation : local_rotation; }
+float Game_Object::rotation() const { return world().rotation; }
 
 void Game_Object::set_rotation(float world_degrees) {
+    ++placement_count_;
     local_rotation = parent_ ? world_degrees - parent_->rotation() : world_degrees;
 }
 
-Vec2 Game_Object::lossy_scale() const {
-    if (!parent_) return local_scale;
-    const Vec2 p = parent_->lossy_scale();
-    return {p.x * local_scale.x, p.y * local_scale.y};
-}
+Vec2 Game_Object::lossy_scale() const { return world().scale; }
 
 void Game_Object::set_parent(Game_Object* parent, bool keep_world) {
     const Vec3 world = position();
@@ -63,6 +95,8 @@ void Game_Object::set_parent(Game_Object* parent, bool keep_world) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    ++hierarchy_epoch_;
+    ++placement_count_;
     if (keep_world) {
         set_position(world);
         set_rotation(world_rot);
@@ -70,9 +104,18 @@ void Game_Object::set_parent(Game_Object* parent, bool keep_world) {
 }
 
 bool Game_Object::active_in_hierarchy() const {
-    for (const Game_Object* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+    if (active_epoch_ != hierarchy_epoch_) {
+        active_cached_ = active_ && (!parent_ || parent_->active_in_hierarchy());
+        active_epoch_ = hierarchy_epoch_;
+    }
+    return active_cached_;
+}
+
+void Game_Object::set_active(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    ++hierarchy_epoch_;
+    ++placement_count_;
 }
 
 void Game_Object::attach(std::unique_ptr<Behaviour> behaviour) {
@@ -130,18 +173,32 @@ void Scene::mark_destroyed(Game_Object& object) {
     for (auto* c : object.children_) mark_destroyed(*c);
 }
 
+void Scene::register_behaviour(Behaviour* b) {
+    behaviours_.push_back(b);
+    updaters_.push_back(b);
+    unstarted_.push_back(b);
+}
+
 void Scene::run_behaviours() {
-    // Behaviours created during this walk wait for the next frame.
-    walk_.assign(behaviours_.begin(), behaviours_.end());
+    // Behaviours created during a walk wait for the next frame.
+    walk_.assign(unstarted_.begin(), unstarted_.end());
+    bool started_any = false;
     for (auto* b : walk_) {
-        if (b->owner_->destroy_pending_ || !b->is_active() || b->started_) continue;
+        if (b->owner_->destroy_pending_ || b->started_ || !b->is_active()) continue;
         b->started_ = true;
+        started_any = true;
         b->start();
     }
+    if (started_any) std::erase_if(unstarted_, [](const Behaviour* b) { return b->started_; });
+
+    walk_.assign(updaters_.begin(), updaters_.end());
+    bool idle_found = false;
     for (auto* b : walk_) {
         if (b->owner_->destroy_pending_ || !b->started_ || !b->is_active()) continue;
         b->update();
+        idle_found |= !b->updates_;
     }
+    if (idle_found) std::erase_if(updaters_, [](const Behaviour* b) { return !b->updates_; });
 }
 
 void Scene::flush_destroyed() {
@@ -150,13 +207,32 @@ void Scene::flush_destroyed() {
         batch.swap(pending_destroy_);
         for (auto* o : batch)
             for (auto& b : o->behaviours_) b->on_destroy();
-        for (auto* o : batch) {
-            if (o->parent_ && !o->parent_->destroy_pending_) std::erase(o->parent_->children_, o);
-            for (auto& b : o->behaviours_) std::erase(behaviours_, b.get());
-            std::erase(order_, o);
-        }
-        std::erase_if(owned_, [](const auto& p) { return p->destroy_pending_; });
+        free_batch(batch);
     }
+}
+
+void Scene::free_batch(const std::vector<Game_Object*>& batch) {
+    // One compaction per list for the whole batch: removing one object at a time
+    // made leaving a big colony quadratic. Objects destroyed by an on_destroy of
+    // this batch are flushed with the next one, after their own on_destroy.
+    for (auto* o : batch) o->flushed_ = true;
+    std::vector<Game_Object*> parents;
+    for (auto* o : batch) {
+        Game_Object* p = o->parent_;
+        if (!p || p->flushed_ || p->children_dirty_) continue;
+        p->children_dirty_ = true;
+        parents.push_back(p);
+    }
+    for (auto* p : parents) {
+        std::erase_if(p->children_, [](const Game_Object* c) { return c->flushed_; });
+        p->children_dirty_ = false;
+    }
+    const auto gone = [](const Behaviour* b) { return b->owner_->flushed_; };
+    std::erase_if(behaviours_, gone);
+    std::erase_if(updaters_, gone);
+    std::erase_if(unstarted_, gone);
+    std::erase_if(order_, [](const Game_Object* o) { return o->flushed_; });
+    std::erase_if(owned_, [](const auto& p) { return p->flushed_; });
 }
 
 void Scene::keep(Game_Object& object) {
@@ -175,12 +251,17 @@ void Scene::hand_over_kept(Scene& next) {
     for (auto& o : owned_)
         if (o->kept_) moving.push_back(std::move(o));
     std::erase_if(owned_, [](const auto& p) { return !p; });
+    const auto moved = [](const Behaviour* b) { return b->owner_->kept_; };
+    std::erase_if(behaviours_, moved);
+    std::erase_if(updaters_, moved);
+    std::erase_if(unstarted_, moved);
+    std::erase_if(order_, [](const Game_Object* o) { return o->kept_; });
     for (auto& o : moving) {
         for (auto& b : o->behaviours_) {
-            std::erase(behaviours_, b.get());
             next.behaviours_.push_back(b.get());
+            if (b->updates_) next.updaters_.push_back(b.get());
+            if (!b->started_) next.unstarted_.push_back(b.get());
         }
-        std::erase(order_, o.get());
         next.adopt(std::move(o));
     }
     const auto kept = [](const Game_Object& o) { return o.kept_; };

@@ -4,6 +4,7 @@
 // added later), update once a frame in creation order, and on_destroy at the end
 // of the frame in which their object was destroyed. Lists walked during a frame
 // are never changed during the walk.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -31,7 +32,8 @@ public:
 
     virtual void awake() {}
     virtual void start() {}
-    virtual void update() {}
+    // Left alone, the scene stops calling it after the first time.
+    virtual void update() { updates_ = false; }
     virtual void on_destroy() {}
     virtual void on_trigger_enter(Game_Object& /*other*/) {}
     virtual void on_trigger_exit(Game_Object& /*other*/) {}
@@ -54,6 +56,7 @@ private:
     friend class Scene;
     Game_Object* owner_ = nullptr;
     bool started_ = false;
+    bool updates_ = true;
     Life_Token token_ = std::make_shared<const bool>(true);
 };
 
@@ -87,7 +90,7 @@ public:
 
     bool active_self() const { return active_; }
     bool active_in_hierarchy() const;
-    void set_active(bool active) { active_ = active; }
+    void set_active(bool active);
 
     // Adds a behaviour; awake runs at once, start before its first update.
     template <class T, class... Args>
@@ -116,6 +119,10 @@ public:
     Scene& scene() const { return *scene_; }
     bool is_destroyed() const { return destroy_pending_; }
 
+    // Counts the moves, turns, re-parentings and toggles made through the methods
+    // above, for caches that must notice them (the physics places once per count).
+    static uint64_t placement_count() { return placement_count_; }
+
 private:
     friend class Scene;
     void attach(std::unique_ptr<Behaviour> behaviour);
@@ -126,7 +133,32 @@ private:
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     bool active_ = true;
     bool destroy_pending_ = false;
+    bool flushed_ = false;        // its on_destroy has run; freed with its batch
+    bool children_dirty_ = false;  // a child left in the batch being freed
     bool kept_ = false;
+    // The world transform as last worked out, with the local one and the parent's
+    // version it came from: reading it again costs a comparison, not a walk up the
+    // parents with their sines and cosines, and any change of the local fields or
+    // of an ancestor is noticed.
+    struct World_Transform {
+        Vec3 local_position;
+        float local_rotation = 0;
+        Vec2 local_scale;
+        const Game_Object* parent = nullptr;
+        uint64_t parent_version = 0;
+        Vec3 position;
+        float rotation = 0;
+        Vec2 scale;
+        uint64_t version = 0;  // 0 until worked out
+    };
+    const World_Transform& world() const;
+    mutable World_Transform world_;
+    static inline uint64_t next_world_version_ = 1;
+    // Active-in-hierarchy is cached until any object is toggled or moved to a parent.
+    mutable bool active_cached_ = false;
+    mutable uint64_t active_epoch_ = 0;
+    static inline uint64_t hierarchy_epoch_ = 1;
+    static inline uint64_t placement_count_ = 0;
     Life_Token token_ = std::make_shared<const bool>(true);
 };
 
@@ -181,8 +213,9 @@ public:
 
 private:
     friend class Game_Object;
-    void register_behaviour(Behaviour* b) { behaviours_.push_back(b); }
+    void register_behaviour(Behaviour* b);
     void mark_destroyed(Game_Object& object);
+    void free_batch(const std::vector<Game_Object*>& batch);
     void adopt(std::unique_ptr<Game_Object> object);
 
     Engine* engine_;
@@ -191,6 +224,10 @@ private:
     std::vector<std::unique_ptr<Game_Object>> owned_;
     std::vector<Game_Object*> order_;
     std::vector<Behaviour*> behaviours_;
+    // Subsets of behaviours_ in the same order: those whose update may do
+    // something, and those not started yet, so a frame walks only what has work.
+    std::vector<Behaviour*> updaters_;
+    std::vector<Behaviour*> unstarted_;
     std::vector<Game_Object*> pending_destroy_;
     std::vector<Behaviour*> walk_;  // reused every frame
     std::unique_ptr<Sequence_Runner> sequences_;

@@ -1,6 +1,7 @@
 #include "rooms/Function_View.h"
 
 #include "art/room_art.h"
+#include "core/Draw_Layers.h"
 #include "platform/engine.h"
 #include "rooms/Function_Room.h"
 
@@ -19,12 +20,12 @@ void Function_View::start() {
     auto& sprites = scene().engine().sprites();
     if (with_back_wall) {
         const platform::Vec3 middle{object().position().x, station.y, 0};
-        Add_Renderer("furniture", middle + platform::Vec3{0, back_wall_height, 0}, platform::Sorting_Layer::Room)
+        Add_Renderer("furniture", middle + platform::Vec3{0, back_wall_height, 0}, draw_layer::Room)
             .sprite = art::room_furniture(sprites, room_->rom_name);
     }
-    station_ = &Add_Renderer("station", station, platform::Sorting_Layer::Room);
+    station_ = &Add_Renderer("station", station, draw_layer::Room);
     station_->sprite = art::workshop_station(sprites, false);
-    lamp_ = &Add_Renderer("state_lamp", station + platform::Vec3{0, lamp_height, 0}, platform::Sorting_Layer::Room);
+    lamp_ = &Add_Renderer("state_lamp", station + platform::Vec3{0, lamp_height, 0}, draw_layer::Room);
     shown_state_ = room_->Cur_Room_state;
     lamp_->sprite = art::room_lamp(sprites, shown_state_);
 }
@@ -51,7 +52,7 @@ void Function_View::update() {
         const float row = static_cast<float>(i / shelf_columns);
         shelf_.push_back(&Add_Renderer(
             "shelf_item", station + platform::Vec3{column * shelf_column_spacing, shelf_height + row * shelf_row_spacing, 0},
-            platform::Sorting_Layer::Item));
+            draw_layer::Item));
     }
     const auto& pictures = room_->storage->Material_modle;
     for (size_t i = 0; i < shelf_.size(); ++i)

@@ -4,30 +4,29 @@
 // machine (work, stop, error) that turns the room's needs into tasks: workers to
 // come, input to fetch from storage, output to carry away. Room kinds override
 // the steps they do differently. Rooms never address cats and never know a panel's
-// widgets; panels call into rooms.
+// widgets; panels call into rooms. What cats and tasks use of a room is Task_Room's.
 #include <vector>
 
+#include "colony/Task_Room.h"
 #include "core/Material_Data.h"
+#include "core/Room_types.h"
 #include "core/Work_Type.h"
+#include "data/Room_Data.h"
 #include "platform/handle.h"
 #include "platform/math.h"
 #include "platform/scene.h"
 #include "platform/sprite.h"
-#include "data/Room_Data.h"
 #include "rooms/Room_storage_point.h"
-#include "core/Room_types.h"
 
 class Cat_Control;
 struct AchiveData;
 struct Room_Save_Dat;
 
-class Room_Base : public platform::Behaviour {
+class Room_Base : public Task_Room {
 public:
-    Room_state_type Cur_Room_state = Room_state_type::stop_state;
     Room_name rom_name = Room_name::资源转换;
     Room_Data Data;
     int Need_Worker_Count = 0;
-    int Max_Worker_Count = 0;
     Room_storage_point* storage = nullptr;
     std::vector<Material_Data> Exter_Material;
     Material_type Need_Material_type = Material_type::Null;
@@ -35,16 +34,12 @@ public:
     int Cur_Matterial_Count = 0;
     Ability_Tpye Promote_Ability = Ability_Tpye::Null;
     int Room_Level = 0;
-    platform::Game_Object* Work_Point = nullptr;   // where workers and students stand
-    platform::Game_Object* inter_Point = nullptr;  // where haulers pick up and drop
-    int need_work_task = 0;
     int need_Material_task = 0;
     bool need_unload_task = false;
     float Function_Efficiency = 0;
     float Function_promote = 0;
     float Function_Time = 0;
     float Max_Function_Time = 60;
-    std::vector<platform::Handle<Cat_Control>> Cur_work_list;
     int Temp_storage_Max_Count = 0;
     float Max_Work_slider = 0;
     float Work_Process = 0;
@@ -52,7 +47,6 @@ public:
     bool Check_Load = false;
     bool Check_UnLoad = false;
     bool is_stop = false;
-    int Cur_level_number = 1;
     platform::Sprite_Id room_image = platform::no_sprite;
     float room_outline = 0;  // the outline thickness of the room's picture
     std::vector<platform::Handle<Cat_Control>> remove_list;
@@ -74,17 +68,20 @@ public:
     virtual void Stop_State() { Check_Room_Construction(); }
     virtual void Error_State();
     virtual bool Complite_Work() { return true; }
-    virtual bool Inter_Action(const std::vector<Material_Data>& items);
-    virtual bool Inter_Action(const Material_Data& item);
-    virtual bool Exter_Action(std::vector<Material_Data>& taken, float Weight);
-    virtual bool Exter_Action(const Material_Data& item);
+    bool Inter_Action(const std::vector<Material_Data>& items) override;
+    bool Inter_Action(const Material_Data& item) override;
+    bool Exter_Action(std::vector<Material_Data>& taken, float Weight) override;
+    bool Exter_Action(const Material_Data& item) override;
     virtual float Get_Work_promote(Cat_Control* cat);
-    virtual void Join_Action(Cat_Control* cat);
-    virtual void Level_Work_Cat(Cat_Control* cat);
+    void Join_Action(Cat_Control* cat) override;
+    void Level_Work_Cat(Cat_Control* cat) override;
     virtual void Remove_All_Work();
     virtual void Cancle_Action() {}
     virtual void Set_Number_Value(long long /*code*/, int /*Slot_number*/) {}
-    virtual void Cancel_Number_Count(const Material_Data& item);
+    // Option `index` of the room's choice list was chosen; the room knows what it listed there.
+    virtual void Choose_Option(int /*index*/) {}
+    void Cancel_Number_Count(const Material_Data& item) override;
+    bool Output_Waiting() const override { return storage && !storage->Material_list.empty(); }
     virtual void Up_Room_Level(const Room_Data& record);
     virtual void Update_Max_Function_Time(float value);
     virtual void Check_Storage_Size(Material_type kind);
@@ -95,8 +92,6 @@ public:
     // A cat that died leaves every list of the room.
     virtual void Dead_Cat_Action(Cat_Control* cat);
 
-    platform::Vec3 Work_Position() const { return Work_Point ? Work_Point->position() : platform::Vec3{}; }
-    platform::Vec3 Inter_Position() const { return inter_Point ? inter_Point->position() : platform::Vec3{}; }
     int Worker_Count() const { return static_cast<int>(Cur_work_list.size()); }
     bool Has_Worker(const Cat_Control* cat) const;
     // The room's part of the save: level, work time, progress, input, shelf.

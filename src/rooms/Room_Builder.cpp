@@ -6,8 +6,11 @@
 #include "rooms/Creat_Room.h"
 #include "rooms/Function_Room.h"
 #include "rooms/Function_View.h"
+#include "rooms/Incubate_Room.h"
+#include "rooms/Incubate_View.h"
 #include "rooms/Room_View.h"
 #include "rooms/Room_storage_point.h"
+#include "rooms/Selecton_Trigger.h"
 #include "rooms/Sleep_Room.h"
 #include "rooms/Storage_Room.h"
 #include "rooms/Teach_Room.h"
@@ -81,6 +84,10 @@ void Build_Rooms(platform::Scene& scene, const Ship_Layout& layout) {
     Place<Sleep_Room>(scene, root, layout, Room_name::休息室, true);
     if (Teach_Room* teach = Place<Teach_Room>(scene, root, layout, Room_name::训练室, false))
         teach->object().add<Teach_View>();
+    if (auto* hatchery = Place<Incubate_Room>(scene, root, layout, Room_name::孵化室, false)) {
+        hatchery->object().add<Incubate_View>();
+        hatchery->object().add<Selecton_Trigger>();
+    }
     auto* stock = Storage_Manager::Instance();
     if (!stock) return;
     if (store) stock->all_storage = {store};

@@ -2,11 +2,13 @@
 
 #include "data/Game_Tables.h"
 #include "platform/log.h"
+#include "rooms/Sleep_Room.h"
 #include "ui/UI_Manager.h"
 
 void Room_Manager::Inite_Instance() {
     room_data_table = game_tables().room;
-    Link();
+    Room_Status::Link();
+    Room_Finder::Link();
 }
 
 void Room_Manager::Register(Room_Base* room) {
@@ -41,6 +43,12 @@ void Room_Manager::Update_all_room_info() {
 void Room_Manager::Room_Level_Changed(const Room_Base& room) {
     if (auto* ui = UI_Manager::Instance())
         if (Panel_Base* panel = ui->Get_Panel(room.rom_name)) panel->Up_level_action(room.Room_Level);
+}
+
+Task_Room* Room_Manager::Rest_Room() const { return Get_Room<Sleep_Room>(Room_name::休息室); }
+
+void Room_Manager::Leave_Rest_Room(Cat_Control* cat) {
+    if (auto* rest = Get_Room<Sleep_Room>(Room_name::休息室)) rest->Remove_Cat_on_Room(cat);
 }
 
 std::optional<float> Room_Manager::Work_Time_Fraction(Room_name name) const {

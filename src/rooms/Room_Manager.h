@@ -5,12 +5,13 @@
 #include <map>
 #include <vector>
 
+#include "colony/Room_Finder.h"
 #include "core/SigleManger.h"
-#include "rooms/Room_Base.h"
 #include "data/Room_Data.h"
+#include "rooms/Room_Base.h"
 #include "ui/Room_Status.h"
 
-class Room_Manager : public SigleManger_Mono<Room_Manager>, public Room_Status {
+class Room_Manager : public SigleManger_Mono<Room_Manager>, public Room_Status, public Room_Finder {
 public:
     Room_Data_Table room_data_table;
     std::vector<Room_Base*> all_room;
@@ -31,7 +32,12 @@ public:
     // A room that gained a level: its panel hides the upgrade button.
     void Room_Level_Changed(const Room_Base& room);
     std::optional<float> Work_Time_Fraction(Room_name room) const override;
-    void on_destroy() override { Unlink(); }
+    Task_Room* Rest_Room() const override;
+    void Leave_Rest_Room(Cat_Control* cat) override;
+    void on_destroy() override {
+        Room_Status::Unlink();
+        Room_Finder::Unlink();
+    }
 
 protected:
     void Inite_Instance() override;

@@ -4,11 +4,16 @@
 #include "rooms/Creat_panel.h"
 #include "rooms/Function_Room.h"
 #include "rooms/Function_panel.h"
+#include "rooms/Incubate_Room.h"
+#include "rooms/Incubate_panel.h"
 #include "rooms/Room_Tap.h"
+#include "rooms/Selecton_Trigger.h"
 #include "rooms/Sleep_Room.h"
 #include "rooms/Sleep_panel.h"
 #include "rooms/Teach_Panel.h"
 #include "rooms/Teach_Room.h"
+#include "rooms/Storage_Room.h"
+#include "rooms/Storage_panel.h"
 #include "rooms/Up_level_panel.h"
 #include "ui/UI_Manager.h"
 
@@ -51,6 +56,20 @@ void Build_Room_Panels(platform::Game_Object& canvas_root, UI_Manager& ui) {
         panel.Build(canvas_root, *teach);
         ui.panel_Bases.push_back(&panel);
         Add_Tap(*teach, Panel_name::Teach, bay_half);
+    }
+    if (auto* hatchery = canvas_root.scene().find<Incubate_Room>()) {
+        auto& panel = canvas_root.add<Incubate_panel>();
+        panel.Build(canvas_root, *hatchery);
+        ui.panel_Bases.push_back(&panel);
+        Add_Tap(*hatchery, Panel_name::Incubate, bay_half);
+        if (auto* choice = hatchery->object().get<Selecton_Trigger>()) choice->Build(canvas_root);
+    }
+    // After the hatchery's window, so that picking an egg draws over it.
+    if (auto* store = canvas_root.scene().find<Storage_Room>()) {
+        auto& panel = canvas_root.add<Storage_panel>();
+        panel.Build(canvas_root);
+        ui.panel_Bases.push_back(&panel);
+        Add_Tap(*store, Panel_name::Storage, bay_half);
     }
     auto& upgrade = canvas_root.add<Up_level_panel>();
     upgrade.Build(canvas_root);

@@ -1,6 +1,7 @@
 #include "rooms/Room_View.h"
 
 #include "art/room_art.h"
+#include "core/Draw_Layers.h"
 #include "platform/engine.h"
 #include "rooms/Room_Base.h"
 #include "rooms/Storage_Room.h"
@@ -21,9 +22,9 @@ void Room_View::start() {
     auto& sprites = scene().engine().sprites();
     const platform::Vec3 floor = room_->Work_Position();
     const platform::Vec3 middle{object().position().x, floor.y, 0};
-    Add_Renderer("furniture", middle + platform::Vec3{0, -furniture_drop, 0}, platform::Sorting_Layer::Room).sprite =
+    Add_Renderer("furniture", middle + platform::Vec3{0, -furniture_drop, 0}, draw_layer::Room).sprite =
         art::room_furniture(sprites, room_->rom_name);
-    lamp_ = &Add_Renderer("state_lamp", middle + platform::Vec3{0, lamp_height, 0}, platform::Sorting_Layer::Room);
+    lamp_ = &Add_Renderer("state_lamp", middle + platform::Vec3{0, lamp_height, 0}, draw_layer::Room);
     shown_state_ = room_->Cur_Room_state;
     lamp_->sprite = art::room_lamp(sprites, shown_state_);
 
@@ -31,7 +32,7 @@ void Room_View::start() {
         const platform::Vec3 shelf = room_->storage->object().position();
         for (int i = 0; i < room_->Temp_storage_Max_Count; ++i)
             shelf_.push_back(&Add_Renderer("shelf_item", shelf + platform::Vec3{shelf_spacing * static_cast<float>(i), 0, 0},
-                                           platform::Sorting_Layer::Item));
+                                           draw_layer::Item));
     }
     if (storage_room_) {
         const auto& places = storage_room_->storage_Point.places();
@@ -41,7 +42,7 @@ void Room_View::start() {
             display_.push_back(&Add_Renderer(
                 "display_place",
                 middle + platform::Vec3{(column - 2) * display_spacing, 0.6f + row * display_spacing, 0},
-                platform::Sorting_Layer::Item));
+                draw_layer::Item));
         }
     }
 }

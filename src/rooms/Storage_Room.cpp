@@ -1,5 +1,7 @@
 #include "rooms/Storage_Room.h"
 
+#include <algorithm>
+
 #include "colony/Storage_Manager.h"
 #include "core/AchiveData.h"
 #include "data/Game_Tables.h"
@@ -57,4 +59,17 @@ void Storage_Room::Save_Room(AchiveData& archive) const { archive.Storage_level 
 bool Storage_Room::Exter_Action(const Material_Data& item) {
     if (auto* stock = Storage_Manager::Instance()) stock->Get_out_Material(item);
     return storage_Point.Remove_Out_Material(item.material_Type);
+}
+
+// The stock's two questions about its storage rooms read the rooms' own fields, so
+// they are answered here, above the colony, rather than in the stock's file.
+bool Storage_Manager::Check_Storage_Max() {
+    IS_Max = std::all_of(all_storage.begin(), all_storage.end(), [](Storage_Room* room) { return room->All_Max; });
+    return IS_Max;
+}
+
+bool Storage_Manager::Get_Egg_IS_MAX() const {
+    const Storage_Room* room = Get_storage_Room();
+    const int max = room ? room->Max_Egg_Count : 0;
+    return static_cast<int>(Game_All_Egg.size()) >= max;
 }

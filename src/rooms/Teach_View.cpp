@@ -2,6 +2,7 @@
 
 #include "art/item_art.h"
 #include "art/room_art.h"
+#include "core/Draw_Layers.h"
 #include "platform/engine.h"
 #include "rooms/Teach_Panel.h"
 #include "rooms/Teach_Room.h"
@@ -10,7 +11,7 @@ platform::Sprite_Renderer& Teach_View::Add_Renderer(const char* name, platform::
     auto& part = scene().create(name, &object());
     part.set_position(at);
     auto& renderer = part.add<platform::Sprite_Renderer>();
-    renderer.sorting_layer = platform::Sorting_Layer::Room;
+    renderer.sorting_layer = draw_layer::Room;
     return renderer;
 }
 
@@ -26,8 +27,8 @@ void Teach_View::start() {
         desks_[at] = &Add_Renderer("desk", room_->Desk_Position(i) + down);
         cans_[at] = &Add_Renderer("can", room_->Desk_Position(i) + platform::Vec3{0, can_height, 0});
         // In front of the students sitting at them.
-        desks_[at]->sorting_layer = platform::Sorting_Layer::Effect;
-        cans_[at]->sorting_layer = platform::Sorting_Layer::Effect;
+        desks_[at]->sorting_layer = draw_layer::Effect;
+        cans_[at]->sorting_layer = draw_layer::Effect;
         cans_[at]->order_in_layer = 1;
         cans_[at]->object().local_scale = {can_scale, can_scale};
     }

@@ -29,16 +29,7 @@ struct Allowed {
     std::string include;
     std::string reason;
 };
-const std::vector<Allowed> allowed = {
-    {"colony/Cat_Control.cpp", "rooms/Room_Manager.h", "cats and tasks still reach rooms directly"},
-    {"colony/Cat_Control.cpp", "rooms/Sleep_Room.h", "cats and tasks still reach rooms directly"},
-    {"colony/Cat_Control_Task.cpp", "rooms/Room_Base.h", "cats and tasks still reach rooms directly"},
-    {"colony/Cat_Control_Task.cpp", "rooms/Room_Manager.h", "cats and tasks still reach rooms directly"},
-    {"colony/Cat_Control_Task.cpp", "rooms/Sleep_Room.h", "cats and tasks still reach rooms directly"},
-    {"colony/Storage_Manager.cpp", "rooms/Storage_Room.h", "cats and tasks still reach rooms directly"},
-    {"colony/Task_Manager.cpp", "rooms/Room_Base.h", "cats and tasks still reach rooms directly"},
-    {"colony/Task_data.cpp", "rooms/Room_Base.h", "cats and tasks still reach rooms directly"},
-};
+const std::vector<Allowed> allowed = {};
 
 // The layer of a path relative to src/ (or "app/..."): the longest listed prefix.
 int layer_of(const std::string& path) {

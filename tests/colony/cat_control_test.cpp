@@ -1,6 +1,6 @@
-#include "../scenarios/colony_fixture.h"
 #include "genetics/Cat_Modle.h"
 #include "platform/animator.h"
+#include "support/Stand_In_Colony_Fixture.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST_F(CatAgent, SleepsInTheRestRoomAndTakesTheWaitingTaskOnWaking) {
     EXPECT_FALSE(cat.Set_Task(&haul));
     EXPECT_EQ(cat.Wait_Task, &haul);
 
-    auto& rest = room<Test_Sleep_Room>(Room_name::休息室);
+    auto& rest = room<Stand_In_Sleep_Room>(Room_name::休息室);
     ASSERT_TRUE(until([&] { return cat.Cur_level_number == -1; }, 60)) << "on the stairs";
     EXPECT_TRUE(cat.Skin_Modle->shadow) << "a silhouette in the stairwell";
     ASSERT_TRUE(until([&] { return cat.On_Sleep_Room; }, 60));
@@ -91,7 +91,7 @@ TEST_F(CatAgent, RestedCatWithoutTaskStaysHiddenUntilATaskComes) {
     Task_data& work = task(Task_Type::To_Work, Work_Type::研究, nullptr, &room(Room_name::实验室));
     EXPECT_TRUE(cat.Set_Task(&work));
     EXPECT_TRUE(cat.trans_Modle->active_self());
-    EXPECT_TRUE(room<Test_Sleep_Room>(Room_name::休息室).Contain_Cats.empty());
+    EXPECT_TRUE(room<Stand_In_Sleep_Room>(Room_name::休息室).Contain_Cats.empty());
 }
 
 TEST_F(CatAgent, BusyCatAboveTenRefusesATask) {

@@ -1,4 +1,4 @@
-#include "../scenarios/colony_fixture.h"
+#include "support/Stand_In_Colony_Fixture.h"
 #include "data/Game_Tables.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The stock's bookkeeping: available and promised units, the egg list, the
 // announcements of every change and the errors of a wrong lock or take-out.
-#include "colony/task_fixture.h"
+#include "support/Bare_Colony_Fixture.h"
 
 #include <algorithm>
 

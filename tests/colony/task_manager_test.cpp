@@ -1,7 +1,7 @@
 // The hand-out, the pools and the faults of the task system, on the real managers.
 // Hand-outs are driven by calling the manager's step alone, so the cats take
 // their tasks but never walk.
-#include "colony/task_fixture.h"
+#include "support/Bare_Colony_Fixture.h"
 
 #include "colony/Abanden_Item.h"
 
@@ -11,13 +11,13 @@ class TaskTest : public Colony_Fixture {
 protected:
     void SetUp() override {
         Colony_Fixture::SetUp();
-        room = &Add_Room<Test_Room>({2, -4.6f, 0});
+        room = &Add_Room<Accepting_Room>({2, -4.6f, 0});
     }
     Task_data* Haul(int priority = 1) {
         return tasks->Collect_Event(Task_Type::Unload_Item, Work_Type::搬运, Item(Material_type::电池), nullptr, room,
                                     store, priority);
     }
-    Test_Room* room = nullptr;
+    Accepting_Room* room = nullptr;
 };
 
 TEST_F(TaskTest, CatChoicePriorityThenDistanceThenRoster) {
@@ -231,6 +231,34 @@ TEST_F(TaskTest, TakeItemWhoseItemIsGoneIsNotQueuedAgain) {
     tasks->update();
     cat.Cancle_Cur_Work(false);
     EXPECT_TRUE(tasks->IdleTask_pool.contains(still));
+}
+
+TEST_F(TaskTest, PickUpTakesOnlyTheTasksItemWithinReach) {
+    game->Spawn_abanden_Item(Item(Material_type::电池), {1, -4.6f, 0}, 1);
+    Task_data& take = *tasks->New_Task_Record();
+    take.type = Task_Type::Take_Item;
+    std::vector<Material_Data> carried;
+    struct Case {
+        const char* name;
+        Material_type kind;
+        platform::Vec3 start;
+        Pick_Up_Result result;
+        size_t left;
+    };
+    const Case cases[] = {
+        {"another kind is not its item", Material_type::类金属, {1, -4.6f, 0}, Pick_Up_Result::none_of_its_kind, 1},
+        {"its item out of reach stays", Material_type::电池, {1.5f, -4.6f, 0}, Pick_Up_Result::not_within_reach, 1},
+        {"its item within reach is taken", Material_type::电池, {1.05f, -4.6f, 0}, Pick_Up_Result::picked, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        take.material_data = Item(c.kind);
+        take.Start_point = c.start;
+        EXPECT_EQ(tasks->Pick_Up_Abanden_Item(take, carried, Cat_Control::arrive_distance), c.result);
+        EXPECT_EQ(tasks->All_Abanden_Item.size(), c.left);
+    }
+    ASSERT_EQ(carried.size(), 1u);
+    EXPECT_EQ(carried.front(), Item(Material_type::电池));
 }
 
 TEST_F(TaskTest, RefusedDeliveryIsPutDownAtTheRoomNotLost) {

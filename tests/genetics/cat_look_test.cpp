@@ -2,9 +2,9 @@
 
 #include <set>
 
+#include "core/Draw_Layers.h"
 #include "data/Game_Tables.h"
 #include "genetics/Cat_Modle.h"
-#include "platform/render/sorting_layer.h"
 #include "platform/engine.h"
 #include "platform/random.h"
 
@@ -152,7 +152,7 @@ TEST_F(CatModel, TintAndItsRemoval) {
 TEST_F(CatModel, SilhouetteBehindWalls) {
     model->Change_Color(nullptr);
     model->On_shadow(true);
-    EXPECT_EQ(model->group->sorting_layer, platform::Sorting_Layer::Out_ship);
+    EXPECT_EQ(model->group->sorting_layer, draw_layer::Out_ship);
     for (auto* part : model->coloured_parts()) {
         ASSERT_NE(part->white_shadow, nullptr);
         EXPECT_TRUE(part->white_shadow->enabled);
@@ -163,7 +163,7 @@ TEST_F(CatModel, SilhouetteBehindWalls) {
     EXPECT_FALSE(model->Eye_part.Color_sprite->enabled);
     EXPECT_FALSE(model->Proter_icon->enabled);
     model->On_shadow(false);
-    EXPECT_EQ(model->group->sorting_layer, platform::Sorting_Layer::Cat);
+    EXPECT_EQ(model->group->sorting_layer, draw_layer::Cat);
     for (auto* part : model->coloured_parts()) {
         EXPECT_FALSE(part->white_shadow->enabled);
         EXPECT_TRUE(part->Color_sprite->enabled);

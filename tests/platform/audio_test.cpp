@@ -82,6 +82,39 @@ TEST_F(AudioTest, ClipsKnowTheirLengthAndBadPcmIsRefused) {
     EXPECT_EQ(audio().clip_count(), 2u);
 }
 
+// Clips made on demand cost nothing until heard: never under the silent output,
+// once when a heard output first plays them, and a wrong count keeps the length.
+TEST_F(AudioTest, ClipsMadeOnDemandAreMadeOnceWhenFirstHeard) {
+    int made = 0;
+    const auto maker = [&made](size_t count) {
+        return [&made, count] {
+            ++made;
+            return std::vector<int16_t>(count);
+        };
+    };
+    audio().set_output(nullptr);
+    const Clip_Id lazy = audio().add_clip("UI_取消", maker(4000), 4000, 1, 8000);
+    EXPECT_FLOAT_EQ(audio().clip_length(lazy), 0.5f);
+    audio().play(lazy, false, 1);
+    EXPECT_EQ(made, 0) << "the silent output needs no samples";
+
+    out.calls.clear();
+    audio().set_output(&out);  // the voice still sounding needs its samples now
+    EXPECT_EQ(made, 1);
+    ASSERT_EQ(out.calls.size(), 4u);
+    EXPECT_EQ(out.calls[2], "clip 3 UI_取消") << "the output hears of the clip before its voice";
+    EXPECT_EQ(out.calls[3].substr(0, 4), "play");
+    audio().play(lazy, false, 1);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(audio().clip(lazy)->samples.size(), 4000u);
+
+    const Clip_Id short_one = audio().add_clip("UI_短", maker(100), 4000, 1, 8000);
+    audio().play(short_one, false, 1);
+    EXPECT_EQ(audio().clip(short_one)->samples.size(), 4000u);
+    EXPECT_FLOAT_EQ(audio().clip_length(short_one), 0.5f);
+    EXPECT_EQ(errors.size(), 1u);
+}
+
 TEST_F(AudioTest, OneShotEndsAfterItsLengthAndALoopGoesOn) {
     source().play_one_shot(one_second);
     source().clip = half_second;

@@ -11,6 +11,7 @@
 #include "platform/physics_body.h"
 #include "platform/physics_collider.h"
 #include "platform/physics_layers.h"
+#include "support/Platform_Globals.h"
 
 namespace physics_test {
 
@@ -33,7 +34,11 @@ inline int layer(const char* name) { return physics_layers().index_of(name); }
 
 class Physics_Test : public ::testing::Test {
 protected:
-    void SetUp() override { trigger_log().clear(); }
+    void SetUp() override {
+        reset_platform_globals(1);
+        trigger_log().clear();
+    }
+    void TearDown() override { reset_platform_globals(1); }
 
     Game_Object& object_at(const std::string& name, Vec2 at, int on_layer = 0) {
         Game_Object& o = engine.scene().create(name);

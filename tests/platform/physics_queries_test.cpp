@@ -117,7 +117,8 @@ TEST_F(Physics_Query_Test, QueriesFollowCodeMovesShapeChangesAndLifetime) {
 
     square->get<Box_Collider>()->set_size({4, 1});
     EXPECT_EQ(world().overlap_point({1.5f, 0}, all_layers, found), 1u) << "resized";
-    square->local_scale = {2, 2};
+    square->local_scale = {2, 2};  // a field: seen from the next frame, or after sync()
+    world().sync();
     EXPECT_EQ(world().overlap_point({3.5f, 0}, all_layers, found), 1u) << "scaled with its object";
 
     Game_Object& twice = object_at("twice", {-10, 0});
@@ -128,7 +129,8 @@ TEST_F(Physics_Query_Test, QueriesFollowCodeMovesShapeChangesAndLifetime) {
 
     twice.get<Circle_Collider>()->enabled = false;
     twice.get<Box_Collider>()->enabled = false;
-    EXPECT_EQ(world().overlap_circle({-10, 0}, 0.1f, all_layers, found), 0u) << "disabled colliders";
+    engine.step(1.0f / 60);
+    EXPECT_EQ(world().overlap_circle({-10, 0}, 0.1f, all_layers, found), 0u) << "disabled colliders, next frame";
 
     engine.scene().destroy(*square);
     EXPECT_EQ(world().overlap_point({0, 0}, all_layers, found), 0u) << "destroyed this frame";

@@ -15,8 +15,16 @@ namespace {
 
 class RenderOrderTest : public ::testing::Test {
 protected:
-    void SetUp() override { set_log_to_stderr(false); }
-    void TearDown() override { set_log_to_stderr(true); }
+    // The platform knows no layer names of its own; each test names them, back to front.
+    void SetUp() override {
+        set_log_to_stderr(false);
+        sorting_layers().set_order({"Background", "Default", "Room", "Item", "Cat", "Out_ship", "Effect", "UI"});
+    }
+    void TearDown() override {
+        sorting_layers() = Sorting_Layers{};
+        set_log_to_stderr(true);
+    }
+    static Sorting_Layer layer(const char* name) { return *sorting_layer_named(name); }
 
     Sprite_Renderer& sprite(const std::string& name, Sorting_Layer layer, int order, Game_Object* parent = nullptr) {
         auto& r = engine.scene().create(name, parent).add<Sprite_Renderer>();
@@ -36,22 +44,22 @@ protected:
 };
 
 TEST_F(RenderOrderTest, LayerThenOrderThenCreation) {
-    sprite("cat", Sorting_Layer::Cat, 0);
-    sprite("sky", Sorting_Layer::Background, 5);
-    sprite("room_b", Sorting_Layer::Room, 1);
-    sprite("room_a", Sorting_Layer::Room, -3);
-    sprite("room_c", Sorting_Layer::Room, 1);
-    engine.scene().create("glow").add<Light_2D>().sorting_layer = Sorting_Layer::Effect;
+    sprite("cat", layer("Cat"), 0);
+    sprite("sky", layer("Background"), 5);
+    sprite("room_b", layer("Room"), 1);
+    sprite("room_a", layer("Room"), -3);
+    sprite("room_c", layer("Room"), 1);
+    engine.scene().create("glow").add<Light_2D>().sorting_layer = layer("Effect");
     EXPECT_EQ(order(), (std::vector<std::string>{"sky", "room_a", "room_b", "room_c", "cat", "glow"}));
 }
 
 TEST_F(RenderOrderTest, SkipsHiddenDisabledAndDestroyed) {
     auto& parent = engine.scene().create("hidden_parent");
-    sprite("under_hidden", Sorting_Layer::Room, 0, &parent);
+    sprite("under_hidden", layer("Room"), 0, &parent);
     parent.set_active(false);
-    sprite("disabled", Sorting_Layer::Room, 0).enabled = false;
-    auto& gone = sprite("gone", Sorting_Layer::Room, 0);
-    sprite("shown", Sorting_Layer::Room, 0);
+    sprite("disabled", layer("Room"), 0).enabled = false;
+    auto& gone = sprite("gone", layer("Room"), 0);
+    sprite("shown", layer("Room"), 0);
     engine.scene().destroy(gone.object());
     EXPECT_EQ(order(), (std::vector<std::string>{"shown"}));
     engine.step(0.016f);
@@ -62,18 +70,18 @@ TEST_F(RenderOrderTest, SkipsHiddenDisabledAndDestroyed) {
 TEST_F(RenderOrderTest, SortingGroupSortsItsSubtreeAsOneUnit) {
     auto& cat_a = engine.scene().create("cat_a");
     auto& group_a = cat_a.add<Sorting_Group>();
-    group_a.sorting_layer = Sorting_Layer::Cat;
+    group_a.sorting_layer = layer("Cat");
     auto& body_a = engine.scene().create("body_a", &cat_a);
-    sprite("tail_a", Sorting_Layer::Cat, 5, &body_a);
-    sprite("head_a", Sorting_Layer::Cat, 9, &body_a);
+    sprite("tail_a", layer("Cat"), 5, &body_a);
+    sprite("head_a", layer("Cat"), 9, &body_a);
 
     auto& cat_b = engine.scene().create("cat_b");
-    cat_b.add<Sorting_Group>().sorting_layer = Sorting_Layer::Cat;
-    sprite("tail_b", Sorting_Layer::Cat, 0, &cat_b);
-    sprite("head_b", Sorting_Layer::Cat, 1, &cat_b);
+    cat_b.add<Sorting_Group>().sorting_layer = layer("Cat");
+    sprite("tail_b", layer("Cat"), 0, &cat_b);
+    sprite("head_b", layer("Cat"), 1, &cat_b);
 
-    sprite("loose_cat_layer", Sorting_Layer::Cat, 3);
-    sprite("wall", Sorting_Layer::Out_ship, -1);
+    sprite("loose_cat_layer", layer("Cat"), 3);
+    sprite("wall", layer("Out_ship"), -1);
 
     EXPECT_EQ(order(), (std::vector<std::string>{"tail_a", "head_a", "tail_b", "head_b", "loose_cat_layer", "wall"}));
 
@@ -91,11 +99,11 @@ TEST_F(RenderOrderTest, UnknownLayerNameIsLoggedAndIgnored) {
     const int id = add_log_listener([&](const std::string& m, const std::string&, Log_Type t) {
         if (t == Log_Type::error) errors.push_back(m);
     });
-    auto& r = sprite("a", Sorting_Layer::Item, 0);
+    auto& r = sprite("a", layer("Item"), 0);
     EXPECT_FALSE(r.set_sorting_layer("Nowhere"));
-    EXPECT_EQ(r.sorting_layer, Sorting_Layer::Item);
+    EXPECT_EQ(r.sorting_layer, layer("Item"));
     EXPECT_TRUE(r.set_sorting_layer("UI"));
-    EXPECT_EQ(r.sorting_layer, Sorting_Layer::UI);
+    EXPECT_EQ(r.sorting_layer, layer("UI"));
     remove_log_listener(id);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Nowhere"), std::string::npos);
@@ -106,7 +114,7 @@ TEST_F(RenderOrderTest, RenderersLeaveTheWorldWithTheirScene) {
     auto& kept = engine.scene().create("kept");
     kept.add<Sprite_Renderer>();
     engine.keep_across_scenes(kept);
-    sprite("dropped", Sorting_Layer::Room, 0);
+    sprite("dropped", layer("Room"), 0);
     engine.load_scene_now("Next");
     EXPECT_EQ(order(), (std::vector<std::string>{"kept", "next"}));
 }

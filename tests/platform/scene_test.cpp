@@ -29,6 +29,20 @@ struct Spawner : Behaviour {
     }
 };
 
+// Starts but has nothing to do each frame, as most renderers.
+struct Starter : Behaviour {
+    explicit Starter(std::string n) : name(std::move(n)) {}
+    std::string name;
+    void start() override { calls.push_back(name + ".start"); }
+    void on_destroy() override { calls.push_back(name + ".destroy"); }
+};
+
+// Takes another object with it when it goes.
+struct Taker : Behaviour {
+    Game_Object* other = nullptr;
+    void on_destroy() override { scene().destroy(*other); }
+};
+
 class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -89,6 +103,62 @@ TEST_F(SceneTest, InactiveObjectsDoNotUpdate) {
     parent.set_active(true);
     engine.step(0.1f);
     EXPECT_EQ(calls, (std::vector<std::string>{"child.start", "child.update"}));
+}
+
+TEST_F(SceneTest, ActivityFollowsTogglesAndNewParents) {
+    Scene& s = engine.scene();
+    Game_Object& grand = s.create("grand");
+    Game_Object& off = s.create("off", &grand);
+    Game_Object& mover = s.create("mover");
+    mover.add<Recorder>("mover");
+    engine.step(0.1f);
+    calls.clear();
+    mover.set_parent(&off);
+    grand.set_active(false);
+    engine.step(0.1f);
+    EXPECT_TRUE(calls.empty());
+    grand.set_active(true);
+    engine.step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"mover.update"}));
+    calls.clear();
+    off.set_active(false);
+    engine.step(0.1f);
+    mover.set_parent(nullptr);
+    engine.step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"mover.update"}));
+}
+
+TEST_F(SceneTest, BehavioursWithoutUpdateStartAndGoWithoutDisturbingTheOrder) {
+    Scene& s = engine.scene();
+    s.create("one").add<Recorder>("one");
+    Game_Object& idle = s.create("idle");
+    idle.add<Starter>("idle");
+    s.create("two").add<Recorder>("two");
+    engine.step(0.1f);
+    s.create("three").add<Recorder>("three");
+    s.destroy(idle);
+    engine.step(0.1f);
+    engine.step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"one.awake", "two.awake", "one.start", "idle.start", "two.start",
+                                               "one.update", "two.update", "three.awake", "three.start", "one.update",
+                                               "two.update", "three.update", "idle.destroy", "one.update",
+                                               "two.update", "three.update"}));
+}
+
+TEST_F(SceneTest, ObjectDestroyedByAnotherOnDestroyHearsItsOwnFirst) {
+    Scene& s = engine.scene();
+    Game_Object& first = s.create("first");
+    Game_Object& second = s.create("second");
+    second.add<Recorder>("second");
+    first.add<Taker>().other = &second;
+    auto second_handle = second.handle();
+    engine.step(0.1f);
+    calls.clear();
+    s.destroy(first);
+    engine.step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"second.update", "second.destroy"}));
+    EXPECT_FALSE(second_handle);
+    EXPECT_EQ(s.object_count(), 0u);
 }
 
 TEST_F(SceneTest, SceneLoadsAtEndOfFrameAndKeptObjectsSurvive) {

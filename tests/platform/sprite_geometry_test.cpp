@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/engine.h"
+#include "platform/render/opaque_area.h"
 #include "platform/render/outline.h"
 #include "platform/render/sprite_geometry.h"
 #include "platform/render/sprite_renderer.h"
@@ -113,6 +116,33 @@ TEST(InnerOutline, BandAlongTheInsideOfTheEdge) {
     EXPECT_EQ(band.at(2, 10).a, 0);     // nothing outside the shape
     EXPECT_EQ(band.at(10, 4), (Rgba8{255, 255, 255, 255}));
     EXPECT_TRUE(inner_outline(img, 0).pixels == Bitmap(20, 20).pixels);
+}
+
+// The part a cover hides must be opaque everywhere: one pixel short of 255 breaks it.
+TEST(OpaqueArea, LargestRectangleOfFullyOpaquePixels) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> rows;  // '#' opaque, '+' almost, '.' clear
+        Pixel_Rect expected;
+    };
+    const std::vector<Case> cases{
+        {"all opaque", {"###", "###"}, {0, 0, 3, 2}},
+        {"nothing opaque", {"...", "..."}, {}},
+        {"an L keeps its bigger arm", {"#...", "#...", "####", "####"}, {0, 2, 4, 4}},
+        {"almost opaque does not count", {"##+##", "##+##"}, {0, 0, 2, 2}},
+        {"a hole in the middle", {"#####", "##.##", "#####", "#####"}, {0, 2, 5, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bitmap b(static_cast<int>(std::string(c.rows[0]).size()), static_cast<int>(c.rows.size()));
+        for (int y = 0; y < b.height; ++y)
+            for (int x = 0; x < b.width; ++x) {
+                const char k = c.rows[static_cast<size_t>(y)][x];
+                b.at(x, y).a = k == '#' ? 255 : k == '+' ? 254 : 0;
+            }
+        EXPECT_EQ(largest_opaque_rect(b), c.expected);
+    }
+    EXPECT_TRUE(largest_opaque_rect(Bitmap{}).empty());
 }
 
 }  // namespace

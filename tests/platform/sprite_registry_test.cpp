@@ -33,6 +33,25 @@ TEST(SpriteRegistry, PaintsOnFirstUseOnlyAndOnce) {
     EXPECT_EQ(reg.key(id), "box");
 }
 
+// A backend that has uploaded a picture frees its pixels; its size stays at the same
+// address, and asking for the pixels again paints it anew.
+TEST(SpriteRegistry, ReleasedPixelsArePaintedAgainWhenAskedFor) {
+    Sprite_Registry reg;
+    int painted = 0;
+    const Sprite_Id id = reg.add("box", [&] { ++painted; return square(4); });
+    const Bitmap* img = reg.pixels(id);
+    reg.release_pixels(id);
+    EXPECT_TRUE(img->pixels.empty());
+    EXPECT_EQ(reg.image(id), img);
+    EXPECT_EQ(img->width, 4);
+    EXPECT_EQ(painted, 1) << "metadata alone paints nothing";
+    EXPECT_EQ(reg.pixels(id), img);
+    ASSERT_EQ(img->pixels.size(), 16u);
+    EXPECT_EQ(img->pixels[0], (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(painted, 2);
+    reg.release_pixels(no_sprite);  // harmless
+}
+
 TEST(SpriteRegistry, UnknownIdsAndKeys) {
     Sprite_Registry reg;
     reg.add("a", [] { return square(1); });

@@ -1,5 +1,5 @@
 // The state machine every room shares, its worker bookkeeping and its shelf.
-#include "colony/task_fixture.h"
+#include "support/Bare_Colony_Fixture.h"
 
 namespace {
 
@@ -7,7 +7,7 @@ class RoomBaseTest : public Colony_Fixture {
 protected:
     void SetUp() override {
         Colony_Fixture::SetUp();
-        room = &Add_Room<Test_Room>({2, -4.6f, 0});
+        room = &Add_Room<Accepting_Room>({2, -4.6f, 0});
         room->rom_name = Room_name::自动生产;
         room->Data.Need_work_type = Work_Type::生产;
         room->need_work_type = Work_Type::生产;
@@ -17,7 +17,7 @@ protected:
         for (Task_data* task : tasks->IdleTask_pool) n += task->type == Task_Type::To_Work ? 1 : 0;
         return n;
     }
-    Test_Room* room = nullptr;
+    Accepting_Room* room = nullptr;
 };
 
 TEST_F(RoomBaseTest, RoomNeedingNothingWorksOnItsFirstCheck) {

@@ -31,6 +31,18 @@ TEST(HeadlessRunTest, SameSeedSameReport) {
     EXPECT_NE(first, headless(folder, "c", " --speed 2")) << "the speed changes how the colony runs";
 }
 
+TEST(HeadlessRunTest, StandInPlayerPlaysTheSameGameForTheSameSeed) {
+    Temp_Folder folder;
+    const auto run_once = [&](const std::string& name) {
+        const std::string report = folder.file(name + ".json");
+        EXPECT_EQ(run("--headless --autoplay --minutes 30 --seed 1 --data-dir " + folder.file(name) + " --report " + report), 0);
+        return read_text(report);
+    };
+    const std::string first = run_once("a");
+    EXPECT_EQ(first, run_once("b"));
+    EXPECT_EQ(first.find("\"births\": []"), std::string::npos) << "eggs were hatched";
+}
+
 TEST(HeadlessRunTest, BadOptionsExitWithStatusTwo) {
     EXPECT_EQ(run("--headless"), 2);
     EXPECT_EQ(run("--headless --minutes 5 --speed 7"), 2);

@@ -242,7 +242,9 @@ TEST_F(TeachScenario, ATeacherLeavingWithoutTeachingPriorityOrDyingIsForgottenWi
         Cat_Control& student = New_Cat();
         Choose_Teacher(teacher);
         Choose_Student(0, student);
-        if (!Food(0).on_Fire) ASSERT_TRUE(Feed(0, Material_type::素罐头));
+        if (!Food(0).on_Fire) {
+            ASSERT_TRUE(Feed(0, Material_type::素罐头));
+        }
         ASSERT_TRUE(Class_Seated());
         if (dies) {
             teacher.Dead_Action();

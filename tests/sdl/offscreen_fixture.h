@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/Draw_Layers.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -20,6 +21,7 @@ class Offscreen_Test : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::set_log_to_stderr(false);
+        Register_Draw_Layers();  // as the game does at start-up
         platform::sdl::Window_Options options;
         options.width = options.height = 200;
         options.offscreen = true;

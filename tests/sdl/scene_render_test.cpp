@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/Draw_Layers.h"
 #include "offscreen_fixture.h"
 #include "platform/render/render_world.h"
 #include "platform/render/sprite_renderer.h"
@@ -81,10 +82,69 @@ TEST_F(SceneRender, DrawOrderDecidesWhatLiesOnTop) {
         front.order_in_layer = 2;
         sprite(s, red, red, "red").order_in_layer = 1;  // made later, lower order
         auto& room = sprite(s, white, white, "white");
-        room.sorting_layer = Sorting_Layer::Background;  // a lower layer beats any order
+        room.sorting_layer = draw_layer::Background;  // a lower layer beats any order
         room.order_in_layer = 99;
     });
     EXPECT_EQ(pixel(100, 100), green);
+}
+
+// A big opaque sprite hides what is drawn before it; whatever it leaves open, its
+// see-through corner included, still shows the turned sprite behind it.
+TEST_F(SceneRender, WhatTheCoverLeavesOpenStillShowsWhatIsBehind) {
+    render([&](Scene& s) {
+        auto& sky = s.create("sky");
+        sky.local_rotation = 30;
+        sky.local_scale = {8, 8};
+        sky.add<Sprite_Renderer>(s.engine().sprites().add("sky", [] { return halves(red, red); })).sorting_layer =
+            draw_layer::Background;
+        s.create("hidden").add<Sprite_Renderer>(s.engine().sprites().add("hidden", [] { return halves(green, green); }))
+            .sorting_layer = draw_layer::Background;
+        auto& hull = s.create("hull").add<Sprite_Renderer>(s.engine().sprites().add("hull", [] {
+            Bitmap b(300, 300);  // 6 x 6 units, 120 pixels across
+            b.pixels_per_unit = 50;
+            for (int y = 0; y < 300; ++y)
+                for (int x = 0; x < 300; ++x) b.at(x, y) = x < 60 && y < 60 ? Rgba8{} : blue;
+            return b;
+        }));
+        hull.sorting_layer = draw_layer::Ship;
+    });
+    EXPECT_EQ(pixel(100, 100), blue);
+    EXPECT_EQ(pixel(150, 150), blue);
+    EXPECT_EQ(pixel(50, 50), red);  // the see-through corner
+    EXPECT_EQ(pixel(20, 100), red);
+    EXPECT_EQ(pixel(100, 180), red);
+    EXPECT_EQ(pixel(180, 20), red);
+}
+
+struct Turner : Behaviour {
+    float degrees_per_frame = 0;
+    void update() override { object().local_rotation += degrees_per_frame; }
+};
+
+// An uncovered back layer is kept as a picture while it turns by less than half a
+// pixel, and drawn anew once it has turned further.
+TEST_F(SceneRender, TurningBackdropIsRedrawnOnceItHasMoved) {
+    Turner* turner = nullptr;
+    render([&](Scene& s) {
+        auto& sky = s.create("sky");
+        sky.local_scale = {6, 6};
+        sky.add<Sprite_Renderer>(s.engine().sprites().add("sky", [] { return halves(red, blue); })).sorting_layer =
+            draw_layer::Background;
+        turner = &sky.add<Turner>();
+        sprite(s, green, green, "small").object().local_scale = {0.2f, 0.2f};
+    });
+    const std::vector<uint8_t> first = rgba;
+    turner->degrees_per_frame = 0.05f;  // under half a pixel at the corners of the view
+    app.run_frames(1);
+    ASSERT_TRUE(app.read_pixels(rgba, width, height));
+    EXPECT_EQ(rgba, first);
+    EXPECT_EQ(pixel(100, 100), green) << "what lies in front is drawn every frame";
+
+    turner->degrees_per_frame = 90;
+    app.run_frames(1);
+    ASSERT_TRUE(app.read_pixels(rgba, width, height));
+    EXPECT_EQ(pixel(100, 180), red) << "turned a quarter anticlockwise: the left half is now below";
+    EXPECT_EQ(pixel(100, 20), blue);
 }
 
 TEST_F(SceneRender, OutlineLiesAlongTheInsideOfTheEdge) {

@@ -13,23 +13,21 @@
 #include "platform/headless/headless_runner.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "support/Game_Globals.h"
 #include "support/Test_Folder.h"
 
-class Game_Scene_Fixture : public ::testing::Test {
+class Game_Scene_Fixture : public Game_Globals_Test {
 protected:
     void SetUp() override {
+        Reset_Globals(seed);
         save_dir.emplace();
         platform::set_data_dir(save_dir->path.string());
-        platform::set_log_to_stderr(false);
-        platform::random().seed(seed);
-        EventManager::reset_instance();
         engine = std::make_unique<platform::Engine>();
         register_game_scenes(*engine);
     }
     void TearDown() override {
         engine.reset();
-        EventManager::reset_instance();
-        platform::set_log_to_stderr(true);
+        Game_Globals_Test::TearDown();
         save_dir.reset();
     }
     // Loads the colony and runs its first frame, so every start has run.

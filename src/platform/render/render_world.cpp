@@ -18,24 +18,39 @@ bool Draw_Order::set_sorting_layer(std::string_view name) {
     return true;
 }
 
-void Renderer::awake() { scene().engine().render().add(*this, sequence_); }
+void Renderer::awake() { scene().engine().render().add(*this); }
 void Renderer::on_destroy() { scene().engine().render().remove(*this); }
-void Sorting_Group::awake() { scene().engine().render().add(*this, sequence_); }
+void Sorting_Group::awake() { scene().engine().render().add(*this); }
 void Sorting_Group::on_destroy() { scene().engine().render().remove(*this); }
 
-void Render_World::add(Renderer& r, uint64_t& sequence) {
-    sequence = next_sequence_++;
-    renderers_.push_back(&r);
+template <class T>
+void Render_World::add_to(std::vector<T*>& list, T& item) {
+    item.slot_ = list.size();
+    list.push_back(&item);
 }
 
-void Render_World::remove(Renderer& r) { std::erase(renderers_, &r); }
-
-void Render_World::add(Sorting_Group& g, uint64_t& sequence) {
-    sequence = next_sequence_++;
-    groups_.push_back(&g);
+template <class T>
+void Render_World::remove_from(std::vector<T*>& list, T& item) {
+    if (item.slot_ >= list.size() || list[item.slot_] != &item) return;
+    T* last = list.back();
+    list[item.slot_] = last;
+    last->slot_ = item.slot_;
+    list.pop_back();
 }
 
-void Render_World::remove(Sorting_Group& g) { std::erase(groups_, &g); }
+void Render_World::add(Renderer& r) {
+    r.sequence_ = next_sequence_++;
+    add_to(renderers_, r);
+}
+
+void Render_World::remove(Renderer& r) { remove_from(renderers_, r); }
+
+void Render_World::add(Sorting_Group& g) {
+    g.sequence_ = next_sequence_++;
+    add_to(groups_, g);
+}
+
+void Render_World::remove(Sorting_Group& g) { remove_from(groups_, g); }
 
 const Sorting_Group* Render_World::group_of(const Game_Object& object) const {
     for (const Game_Object* o = &object; o; o = o->parent()) {

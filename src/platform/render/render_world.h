@@ -14,9 +14,11 @@ class Render_World {
 public:
     Sprite_Registry sprites;
 
-    void add(Renderer& r, uint64_t& sequence);
+    // The lists' order is free, as the draw order sorts by creation: removal swaps
+    // the last one into the gap.
+    void add(Renderer& r);
     void remove(Renderer& r);
-    void add(Sorting_Group& g, uint64_t& sequence);
+    void add(Sorting_Group& g);
     void remove(Sorting_Group& g);
     size_t renderer_count() const { return renderers_.size(); }
 
@@ -36,6 +38,10 @@ private:
         const Sorting_Group* group;
     };
     const Sorting_Group* group_of(const Game_Object& object) const;
+    template <class T>
+    static void add_to(std::vector<T*>& list, T& item);
+    template <class T>
+    static void remove_from(std::vector<T*>& list, T& item);
 
     uint64_t next_sequence_ = 1;
     std::vector<Renderer*> renderers_;

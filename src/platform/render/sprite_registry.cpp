@@ -19,19 +19,39 @@ Sprite_Id Sprite_Registry::find(std::string_view key) const {
 
 bool Sprite_Registry::known(Sprite_Id id) const { return id > 0 && static_cast<size_t>(id) <= entries_.size(); }
 
+void Sprite_Registry::paint(Entry& e) {
+    // In place, so that pointers handed out before a release stay good.
+    if (!e.image) e.image = std::make_unique<Bitmap>();
+    *e.image = e.generator ? e.generator() : Bitmap{};
+    e.released = false;
+    const Bitmap& made = *e.image;
+    if (made.pixels.size() != static_cast<size_t>(made.width) * static_cast<size_t>(made.height) || made.width < 0 ||
+        made.pixels_per_unit <= 0) {
+        log_error("sprite " + e.key + " painted a malformed image");
+        *e.image = Bitmap{};
+    }
+}
+
 const Bitmap* Sprite_Registry::image(Sprite_Id id) {
     if (!known(id)) return nullptr;
     Entry& e = entries_[static_cast<size_t>(id) - 1];
-    if (!e.image) {
-        e.image = std::make_unique<Bitmap>(e.generator ? e.generator() : Bitmap{});
-        const Bitmap& made = *e.image;
-        if (made.pixels.size() != static_cast<size_t>(made.width) * static_cast<size_t>(made.height) ||
-            made.width < 0 || made.pixels_per_unit <= 0) {
-            log_error("sprite " + e.key + " painted a malformed image");
-            *e.image = Bitmap{};
-        }
-    }
+    if (!e.image) paint(e);
     return e.image.get();
+}
+
+const Bitmap* Sprite_Registry::pixels(Sprite_Id id) {
+    if (!known(id)) return nullptr;
+    Entry& e = entries_[static_cast<size_t>(id) - 1];
+    if (!e.image || e.released) paint(e);
+    return e.image.get();
+}
+
+void Sprite_Registry::release_pixels(Sprite_Id id) {
+    if (!known(id)) return;
+    Entry& e = entries_[static_cast<size_t>(id) - 1];
+    if (!e.image || e.released || e.image->empty()) return;
+    std::vector<Rgba8>().swap(e.image->pixels);
+    e.released = true;
 }
 
 bool Sprite_Registry::generated(Sprite_Id id) const { return known(id) && entries_[static_cast<size_t>(id) - 1].image; }

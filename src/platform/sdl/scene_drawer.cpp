@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/render/light_2d.h"
 #include "platform/render/line_renderer.h"
@@ -20,6 +21,27 @@ int outline_pixels(const Bitmap& image, float thickness) {
     return std::max(1, static_cast<int>(std::lround(thickness * std::max(2.0f, image.pixels_per_unit * 0.06f))));
 }
 
+bool upright(Vec2 bl, Vec2 br, Vec2 tl) { return std::abs(bl.y - br.y) <= 0.01f && std::abs(bl.x - tl.x) <= 0.01f; }
+
+// The parts of the view around a hole: up to four rectangles that do not overlap.
+int around(const SDL_Rect& hole, int w, int h, SDL_Rect out[4]) {
+    const int x0 = hole.x, y0 = hole.y, x1 = hole.x + hole.w, y1 = hole.y + hole.h;
+    int n = 0;
+    const auto add = [&](int x, int y, int cw, int ch) {
+        if (cw > 0 && ch > 0) out[n++] = {x, y, cw, ch};
+    };
+    add(0, 0, w, y0);
+    add(0, y1, w, h - y1);
+    add(0, y0, x0, y1 - y0);
+    add(x1, y0, w - x1, y1 - y0);
+    return n;
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 Vec2 normalized(Vec2 v) {
     const float len = v.length();
     return len > 1e-6f ? v * (1 / len) : Vec2{0, 0};
@@ -31,6 +53,10 @@ Scene_Drawer::Scene_Drawer(SDL_Renderer* renderer, Render_World& world, bool smo
     : renderer_(renderer), world_(world), textures_(renderer, world.sprites, smooth) {
     vertices_.reserve(4096);
     indices_.reserve(6144);
+}
+
+Scene_Drawer::~Scene_Drawer() {
+    if (backdrop_) SDL_DestroyTexture(backdrop_);
 }
 
 void Scene_Drawer::add_vertex(Vec2 world, SDL_Color color, Vec2 uv) {
@@ -58,9 +84,13 @@ void Scene_Drawer::flush(SDL_Texture* texture) {
 void Scene_Drawer::draw(const Camera& camera) {
     camera_ = &camera;
     world_.draw_order(order_);
-    for (Renderer* r : order_) {
+    find_cover();
+    for (size_t i = cover_.any ? 0 : draw_backdrop(); i < order_.size(); ++i) {
+        Renderer* r = order_[i];
         switch (r->kind()) {
-            case Renderer::Kind::sprite: draw_sprite(static_cast<const Sprite_Renderer&>(*r)); break;
+            case Renderer::Kind::sprite:
+                draw_sprite(static_cast<const Sprite_Renderer&>(*r), cover_.any && i < cover_.index);
+                break;
             case Renderer::Kind::line: draw_line(static_cast<const Line_Renderer&>(*r)); break;
             case Renderer::Kind::trail: draw_trail(static_cast<const Trail_Renderer&>(*r)); break;
             case Renderer::Kind::particles: draw_particles(static_cast<const Particle_Burst&>(*r)); break;
@@ -85,15 +115,131 @@ int Scene_Drawer::clip_rects(const Sprite_Renderer& r, SDL_Rect out[4]) {
         out[0] = {x0, y0, x1 - x0, y1 - y0};
         return 1;
     }
+    const int n = around({x0, y0, x1 - x0, y1 - y0}, camera_->viewport_width(), camera_->viewport_height(), out);
+    return n > 0 ? n : -1;
+}
+
+void Scene_Drawer::find_cover() {
+    cover_ = {};
+    long long best = 0;
+    for (size_t i = 0; i < order_.size(); ++i) {
+        if (order_[i]->kind() != Renderer::Kind::sprite) continue;
+        const auto& r = static_cast<const Sprite_Renderer&>(*order_[i]);
+        if (r.sprite == no_sprite || to_sdl(r.color).a != 255 || r.mask_interaction != Mask_Interaction::none ||
+            r.main_tex_offset != Vec2{})
+            continue;
+        const Texture_Cache::Entry& e = textures_.sprite(r.sprite);
+        const Pixel_Rect& part = e.opaque;
+        if (!e.texture || part.empty()) continue;
+        const Quad quad = sprite_quad(*e.image, r.object(), r.flip_x, r.flip_y);
+        if (!upright(camera_->world_to_screen(quad.corners[0]), camera_->world_to_screen(quad.corners[1]),
+                     camera_->world_to_screen(quad.corners[3])))
+            continue;
+        const float w = static_cast<float>(e.image->width), h = static_cast<float>(e.image->height);
+        const Vec2 a = camera_->world_to_screen(quad.at(part.x0 / w, 1 - part.y0 / h));
+        const Vec2 b = camera_->world_to_screen(quad.at(part.x1 / w, 1 - part.y1 / h));
+        // A pixel in from each edge, where scaling may blend with what lies outside.
+        const int x0 = static_cast<int>(std::ceil(std::min(a.x, b.x))) + 1;
+        const int y0 = static_cast<int>(std::ceil(std::min(a.y, b.y))) + 1;
+        const int x1 = static_cast<int>(std::floor(std::max(a.x, b.x))) - 1;
+        const int y1 = static_cast<int>(std::floor(std::max(a.y, b.y))) - 1;
+        const long long area = static_cast<long long>(std::max(0, x1 - x0)) * std::max(0, y1 - y0);
+        if (area > best) {
+            best = area;
+            cover_ = {true, i, {x0, y0, x1 - x0, y1 - y0}};
+        }
+    }
+}
+
+bool Scene_Drawer::backdrop_unmoved() const {
+    // How far a picture's pixel at each corner of the view has moved since it was drawn.
+    constexpr float still = 0.5f;
+    if (backdrop_now_.size() != backdrop_drawn_.size()) return false;
+    const float w = static_cast<float>(backdrop_w_), h = static_cast<float>(backdrop_h_);
+    for (size_t i = 0; i < backdrop_now_.size(); ++i) {
+        const Backdrop_Piece& a = backdrop_drawn_[i];
+        const Backdrop_Piece& b = backdrop_now_[i];
+        if (a.sprite != b.sprite || a.offset != b.offset || std::memcmp(&a.color, &b.color, sizeof a.color) != 0)
+            return false;
+        const Vec2 u = a.br - a.bl, v = a.tl - a.bl;
+        const float det = u.x * v.y - u.y * v.x;
+        if (std::abs(det) < 1e-6f) return false;
+        for (const Vec2 corner : {Vec2{0, 0}, Vec2{w, 0}, Vec2{0, h}, Vec2{w, h}}) {
+            const Vec2 d = corner - a.bl;
+            const float s = (d.x * v.y - d.y * v.x) / det, t = (u.x * d.y - u.y * d.x) / det;
+            const Vec2 now = b.bl + (b.br - b.bl) * s + (b.tl - b.bl) * t;
+            if ((now - corner).length() > still) return false;
+        }
+    }
+    return true;
+}
+
+size_t Scene_Drawer::draw_backdrop() {
+    size_t n = 0;
+    while (n < order_.size() && order_[n]->kind() == Renderer::Kind::sprite) {
+        const auto& r = static_cast<const Sprite_Renderer&>(*order_[n]);
+        if (r.sorting_layer != order_[0]->sorting_layer || r.mask_interaction != Mask_Interaction::none) break;
+        ++n;
+    }
+    if (n == 0) return 0;
     const int w = camera_->viewport_width(), h = camera_->viewport_height();
+    if (!backdrop_ || w != backdrop_w_ || h != backdrop_h_) {
+        if (backdrop_) SDL_DestroyTexture(backdrop_);
+        backdrop_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        backdrop_w_ = w, backdrop_h_ = h;
+        backdrop_drawn_.clear();
+        if (!backdrop_) return 0;  // drawn straight to the window instead
+        SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+    }
+    backdrop_now_.clear();
+    for (size_t i = 0; i < n; ++i) {
+        const auto& r = static_cast<const Sprite_Renderer&>(*order_[i]);
+        Backdrop_Piece p{r.sprite, to_sdl(r.color), r.main_tex_offset, {}, {}, {}};
+        const Texture_Cache::Entry& e = textures_.sprite(r.sprite);
+        if (e.texture) {
+            const Quad q = sprite_quad(*e.image, r.object(), r.flip_x, r.flip_y);
+            p.bl = camera_->world_to_screen(q.corners[0]);
+            p.br = camera_->world_to_screen(q.corners[1]);
+            p.tl = camera_->world_to_screen(q.corners[3]);
+        }
+        backdrop_now_.push_back(p);
+    }
+    if (backdrop_drawn_.empty() || !backdrop_unmoved()) {
+        // Over the same clear colour the window was given, so the copy replaces it exactly.
+        SDL_Color bg = to_sdl(camera_->background);
+        SDL_SetRenderTarget(renderer_, backdrop_);
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(renderer_);
+        for (size_t i = 0; i < n; ++i) draw_sprite(static_cast<const Sprite_Renderer&>(*order_[i]), false);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        backdrop_drawn_.swap(backdrop_now_);
+    }
+    SDL_RenderCopy(renderer_, backdrop_, nullptr, nullptr);
+    return n;
+}
+
+int Scene_Drawer::around_cover(const Quad& quad, SDL_Rect clips[16], int n_clips) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vec2 c : quad.corners) {
+        const Vec2 s = camera_->world_to_screen(c);
+        x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+    }
+    const SDL_Rect box{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+                       static_cast<int>(std::ceil(x1) - std::floor(x0)), static_cast<int>(std::ceil(y1) - std::floor(y0))};
+    if (contains(cover_.rect, box)) return -1;
+    if (!SDL_HasIntersection(&box, &cover_.rect)) return n_clips;
+    SDL_Rect open[4];
+    const int n_open = around(cover_.rect, camera_->viewport_width(), camera_->viewport_height(), open);
+    SDL_Rect own[4];
+    const int n_own = n_clips > 0 ? n_clips : 1;
+    if (n_clips > 0)
+        std::copy(clips, clips + n_clips, own);
+    else
+        own[0] = box;
     int n = 0;
-    const auto add = [&](int x, int y, int cw, int ch) {
-        if (cw > 0 && ch > 0) out[n++] = {x, y, cw, ch};
-    };
-    add(0, 0, w, y0);
-    add(0, y1, w, h - y1);
-    add(0, y0, x0, y1 - y0);
-    add(x1, y0, w - x1, y1 - y0);
+    for (int i = 0; i < n_own; ++i)
+        for (int j = 0; j < n_open; ++j)
+            if (SDL_Rect both; SDL_IntersectRect(&own[i], &open[j], &both)) clips[n++] = both;
     return n > 0 ? n : -1;
 }
 
@@ -102,7 +248,7 @@ bool Scene_Drawer::copy_upright(SDL_Texture* texture, const Bitmap& image, const
     const Vec2 bl = camera_->world_to_screen(quad.corners[0]), br = camera_->world_to_screen(quad.corners[1]);
     const Vec2 tl = camera_->world_to_screen(quad.corners[3]);
     // Only pictures that are not turned: the renderer's copies are fastest there.
-    if (std::abs(bl.y - br.y) > 0.01f || std::abs(bl.x - tl.x) > 0.01f) return false;
+    if (!upright(bl, br, tl)) return false;
     const bool mirror_x = br.x < bl.x, mirror_y = tl.y > bl.y;
     const auto flip = static_cast<SDL_RendererFlip>((mirror_x ? SDL_FLIP_HORIZONTAL : 0) | (mirror_y ? SDL_FLIP_VERTICAL : 0));
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
@@ -149,15 +295,17 @@ void Scene_Drawer::draw_picture(SDL_Texture* texture, const Bitmap& image, const
     flush(texture);
 }
 
-void Scene_Drawer::draw_sprite(const Sprite_Renderer& r) {
+void Scene_Drawer::draw_sprite(const Sprite_Renderer& r, bool behind_cover) {
     if (r.sprite == no_sprite || r.color.a <= 0) return;
     const Texture_Cache::Entry& e = textures_.sprite(r.sprite);
     if (!e.texture) return;
-    SDL_Rect clips[4];
-    const int n_clips = clip_rects(r, clips);
+    SDL_Rect clips[16];
+    int n_clips = clip_rects(r, clips);
     if (n_clips < 0) return;
 
     const Quad quad = sprite_quad(*e.image, r.object(), r.flip_x, r.flip_y);
+    if (behind_cover) n_clips = around_cover(quad, clips, n_clips);
+    if (n_clips < 0) return;
     std::array<Texture_Piece, 4> pieces{};
     const int n_pieces = wrapped_pieces(r.main_tex_offset, pieces);
     SDL_Texture* outline =

@@ -2,7 +2,10 @@
 // Draws the render world through a camera with SDL_Renderer. Upright sprites are
 // rectangle copies (the fast path of every renderer, software included); turned
 // ones, lines, trails and particles are triangles. Masks clip to their rectangle (SDL_Renderer has no stencil): inside a
-// mask is one clip rectangle, outside it up to four. Buffers are reused per frame.
+// mask is one clip rectangle, outside it up to four. The biggest opaque upright
+// sprite covers what is drawn before it: sprites wholly behind it are skipped, the
+// others drawn only around it (the turning sky behind the hull costs most of a
+// software frame). Buffers are reused per frame.
 #include <SDL.h>
 
 #include <vector>
@@ -25,12 +28,15 @@ namespace platform::sdl {
 class Scene_Drawer {
 public:
     Scene_Drawer(SDL_Renderer* renderer, Render_World& world, bool smooth);
+    ~Scene_Drawer();
+    Scene_Drawer(const Scene_Drawer&) = delete;
+    Scene_Drawer& operator=(const Scene_Drawer&) = delete;
 
     void draw(const Camera& camera);
     Texture_Cache& textures() { return textures_; }
 
 private:
-    void draw_sprite(const Sprite_Renderer& r);
+    void draw_sprite(const Sprite_Renderer& r, bool behind_cover);
     void draw_line(const Line_Renderer& r);
     void draw_trail(const Trail_Renderer& r);
     void draw_particles(const Particle_Burst& r);
@@ -38,6 +44,21 @@ private:
 
     // The clip rectangles a sprite is drawn through: none, inside or around its mask.
     int clip_rects(const Sprite_Renderer& r, SDL_Rect out[4]);
+    // Narrows the clips (none meaning the whole view) of a picture drawn behind the
+    // cover to the parts the cover leaves open; -1 when nothing shows.
+    int around_cover(const Quad& quad, SDL_Rect clips[16], int n_clips);
+    void find_cover();
+    // The back of an uncovered scene (the title's turning sky): the leading sprites
+    // of the bottom layer, drawn into a texture that is drawn again only once one
+    // of them has moved about half a pixel on screen. Returns how many it drew.
+    size_t draw_backdrop();
+    struct Backdrop_Piece {
+        Sprite_Id sprite = no_sprite;
+        SDL_Color color{};
+        Vec2 offset;
+        Vec2 bl, br, tl;  // on screen
+    };
+    bool backdrop_unmoved() const;
     void draw_picture(SDL_Texture* texture, const Bitmap& image, const Quad& quad, const Texture_Piece* pieces, int n_pieces,
                       SDL_Color color);
     // Upright pictures are copied as rectangles; false for turned ones.
@@ -53,6 +74,15 @@ private:
     Texture_Cache textures_;
     const Camera* camera_ = nullptr;
     std::vector<Renderer*> order_;
+    struct Cover {
+        bool any = false;
+        size_t index = 0;  // in the draw order
+        SDL_Rect rect{};
+    };
+    Cover cover_;
+    SDL_Texture* backdrop_ = nullptr;
+    int backdrop_w_ = 0, backdrop_h_ = 0;
+    std::vector<Backdrop_Piece> backdrop_drawn_, backdrop_now_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

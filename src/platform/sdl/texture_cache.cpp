@@ -9,6 +9,9 @@
 namespace platform::sdl {
 namespace {
 
+// Smaller pictures hide too little to be worth finding their opaque part.
+constexpr long long min_cover_pixels = 256 * 256;
+
 Bitmap soft_dot(int side) {
     Bitmap img(side, side);
     const float r = side * 0.5f;
@@ -60,8 +63,14 @@ const Texture_Cache::Entry& Texture_Cache::sprite(Sprite_Id id) {
     Entry& e = entries_[index];
     if (!e.tried) {
         e.tried = true;
-        e.image = sprites_.image(id);
-        if (e.image) e.texture = make(*e.image, SDL_BLENDMODE_BLEND);
+        e.image = sprites_.pixels(id);
+        if (e.image) {
+            e.texture = make(*e.image, SDL_BLENDMODE_BLEND);
+            if (static_cast<long long>(e.image->width) * e.image->height >= min_cover_pixels)
+                e.opaque = largest_opaque_rect(*e.image);
+        }
+        // The texture holds them now; keeping a second copy cost tens of megabytes.
+        if (e.texture) sprites_.release_pixels(id);
     }
     return e;
 }
@@ -70,7 +79,9 @@ SDL_Texture* Texture_Cache::outline(Sprite_Id id, int width_px) {
     const auto key = std::pair{id, width_px};
     if (auto found = outlines_.find(key); found != outlines_.end()) return found->second;
     const Entry& e = sprite(id);
-    SDL_Texture* t = e.image ? make(inner_outline(*e.image, width_px), SDL_BLENDMODE_BLEND) : nullptr;
+    const Bitmap* full = e.image ? sprites_.pixels(id) : nullptr;
+    SDL_Texture* t = full ? make(inner_outline(*full, width_px), SDL_BLENDMODE_BLEND) : nullptr;
+    if (e.texture) sprites_.release_pixels(id);
     outlines_.emplace(key, t);
     return t;
 }

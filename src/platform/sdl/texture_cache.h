@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/render/opaque_area.h"
 #include "platform/render/sprite_registry.h"
 
 namespace platform::sdl {
@@ -16,7 +17,10 @@ class Texture_Cache {
 public:
     struct Entry {
         SDL_Texture* texture = nullptr;
+        // Size, pivot and border; its pixels are freed once uploaded.
         const Bitmap* image = nullptr;
+        // Of a big picture, for the drawer to skip what it hides; empty otherwise.
+        Pixel_Rect opaque;
         bool tried = false;
     };
 

@@ -1,7 +1,7 @@
 // A colony loaded from a save brings its cats back as they were.
-#include "colony_fixture.h"
 #include "data/Game_Tables.h"
 #include "genetics/Cat_Modle.h"
+#include "support/Stand_In_Colony_Fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The colony booted headless with the real tables, run for game minutes.
-#include "colony_fixture.h"
 #include "genetics/Cat_Modle.h"
+#include "support/Stand_In_Colony_Fixture.h"
 
 namespace {
 

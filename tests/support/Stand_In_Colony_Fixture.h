@@ -1,7 +1,6 @@
 #pragma once
-// A colony without the scene builder: the manager objects the cats need, created
-// in the order of the game's start-up (navigation, tasks, rooms, then the driver,
-// whose start brings the colony up), plus stand-in rooms at the ship's bays.
+// The colony's managers as the scene builder makes them (the driver's start brings
+// the colony up), with stand-in rooms at the ship's bays instead of the real ones.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,27 +12,29 @@
 #include "colony/Node_Manager.h"
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
+#include "core/ArchiveData_manager.h"
+#include "core/Egg_Base.h"
 #include "core/EventManager.h"
-#include "game/Game_Manager.h"
 #include "data/Cat_Color_Table.h"
+#include "game/Game_Manager.h"
+#include "game/Scenes.h"
 #include "genetics/Gene_Manager.h"
 #include "platform/engine.h"
+#include "platform/files.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/log.h"
 #include "platform/random.h"
-#include "core/Egg_Base.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Sleep_Room.h"
+#include "support/Game_Globals.h"
 #include "support/Test_Folder.h"
-#include "core/ArchiveData_manager.h"
-#include "platform/files.h"
 
 namespace colony_test {
 
 using platform::Vec3;
 
 // A room that takes and hands out what it is told to, and keeps a record.
-class Test_Room : public Room_Base {
+class Stand_In_Room : public Room_Base {
 public:
     bool accepts = true;
     std::vector<Material_Data> received;
@@ -72,7 +73,7 @@ public:
 };
 
 // Restores the power of the cats lying in it, as the rest room does.
-class Test_Sleep_Room : public Sleep_Room {
+class Stand_In_Sleep_Room : public Sleep_Room {
 public:
     std::vector<Cat_Control*> Contain_Cats;
     float recover_per_second = 100;
@@ -98,27 +99,24 @@ inline int count_of(const Log_Capture& log, const std::string& message) {
                                           [&](const Log_Capture::Line& l) { return l.message == message; }));
 }
 
-class Colony : public ::testing::Test {
+class Colony : public Game_Globals_Test {
 protected:
     void SetUp() override {
-        EventManager::reset_instance();
+        Reset_Globals(seed);
         platform::set_data_dir(save_dir.path.string());
-        platform::random().seed(seed);
         auto& scene = engine.scene();
         auto& archive = scene.create("ArchiveData_manager").add<ArchiveData_manager>();
         Before_Start(archive);
-        nodes = &scene.create("Node_Manager").add<Node_Manager>();
-        tasks = &scene.create("Task_Manager").add<Task_Manager>();
-        stock = &scene.create("Storage_Manager").add<Storage_Manager>();
-        rooms = &scene.create("Room_Manager").add<Room_Manager>();
-        game = &scene.create("Game_Manager").add<Game_Manager>();
+        const Colony_Managers managers = build_colony_managers(scene);
+        nodes = managers.nodes;
+        game = managers.game;
+        tasks = managers.tasks;
+        stock = managers.stock;
+        rooms = managers.rooms;
         engine.step(0);  // the driver's start: graph, genes, starter cats
         for (int kind = 0; kind < Room_name_count; ++kind) place_room(static_cast<Room_name>(kind));
     }
-    void TearDown() override {
-        EventManager::instatnce().ClearEvent();
-        platform::set_data_dir("");
-    }
+    void TearDown() override { Game_Globals_Test::TearDown(); }
 
     // A saved colony to start from.
     virtual void Before_Start(ArchiveData_manager&) {}
@@ -128,8 +126,8 @@ protected:
         auto& object = engine.scene().create(enum_name(kind));
         object.set_position({bay->center.x, bay->center.y, 0});
         Room_Base* room;
-        if (kind == Room_name::休息室) room = &object.add<Test_Sleep_Room>();
-        else room = &object.add<Test_Room>();
+        if (kind == Room_name::休息室) room = &object.add<Stand_In_Sleep_Room>();
+        else room = &object.add<Stand_In_Room>();
         room->rom_name = kind;
         room->Cur_level_number = bay->Level;
         room->Max_Worker_Count = 2;
@@ -141,7 +139,7 @@ protected:
         rooms->all_room.push_back(room);
         rooms->room_dict[kind] = room;
     }
-    template <class T = Test_Room>
+    template <class T = Stand_In_Room>
     T& room(Room_name kind) {
         return *dynamic_cast<T*>(rooms->room_dict.at(kind));
     }

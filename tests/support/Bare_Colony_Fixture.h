@@ -13,19 +13,21 @@
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
 #include "core/AchiveData.h"
+#include "core/Egg_Base.h"
 #include "core/EventManager.h"
-#include "game/Game_Manager.h"
 #include "data/Game_Tables.h"
+#include "game/Game_Manager.h"
+#include "game/Scenes.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
-#include "core/Egg_Base.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Room_storage_point.h"
 #include "rooms/Storage_Room.h"
+#include "support/Game_Globals.h"
 
 // A room whose answers a test chooses.
-class Test_Room : public Room_Base {
+class Accepting_Room : public Room_Base {
 public:
     bool accepts = true;
     std::vector<Material_Data> received;
@@ -37,30 +39,27 @@ public:
     using Room_Base::Inter_Action;
 };
 
-class Colony_Fixture : public ::testing::Test {
+class Colony_Fixture : public Game_Globals_Test {
 protected:
     void SetUp() override {
-        platform::set_log_to_stderr(false);
-        platform::random().seed(7);
-        EventManager::reset_instance();
+        Reset_Globals(7);
         engine = std::make_unique<platform::Engine>();
         engine->register_scene("Colony_Test", [this](platform::Scene& s) { Build(s); });
         engine->load_scene_now("Colony_Test");
     }
     void TearDown() override {
         engine.reset();
-        EventManager::reset_instance();
-        platform::set_log_to_stderr(true);
+        Game_Globals_Test::TearDown();
     }
 
     virtual void Build(platform::Scene& s) {
-        auto& driver = s.create("Game_Manager").add<Game_Manager>();
-        driver.enabled = false;  // no start-up: the test builds the colony
-        driver.material_Data_Table = &game_tables().material;
-        game = &driver;
-        tasks = &s.create("Task_Manager").add<Task_Manager>();
-        stock = &s.create("Storage_Manager").add<Storage_Manager>();
-        rooms = &s.create("Room_Manager").add<Room_Manager>();
+        const Colony_Managers managers = build_colony_managers(s);
+        game = managers.game;
+        game->enabled = false;  // no start-up: the test builds the colony
+        game->material_Data_Table = &game_tables().material;
+        tasks = managers.tasks;
+        stock = managers.stock;
+        rooms = managers.rooms;
         store = &Place<Storage_Room>(s, {-6, -4.6f, 0});
         stock->all_storage = {store};
         rooms->all_room = {store};

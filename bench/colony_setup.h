@@ -1,0 +1,21 @@
+#pragma once
+// Colonies the benchmarks share: the default colony booted headless from a new save,
+// crowded on demand with cats and loose items spread along both decks' floors.
+#include <memory>
+
+#include "platform/engine.h"
+
+namespace bench {
+
+// Tables loaded, a fresh data folder, the seed fixed; no engine yet.
+void Prepare_Run(const char* folder_name);
+// The colony scene from a new save, run for a game minute so that rooms, haulers and
+// sleepers are all under way.
+std::unique_ptr<platform::Engine> Working_Colony();
+void Add_Cats(size_t total);
+void Add_Loose_Items(int count);
+// Resident and peak memory of this process, in MB, from the kernel's status file.
+double Resident_MB();
+double Peak_Resident_MB();
+
+}  // namespace bench

@@ -1,0 +1,67 @@
+#pragma once
+// The hatchery's window: one slot per unlocked incubator. A free slot opens the
+// storage window to pick an egg; a chosen egg shows greyed until it arrives; an
+// egg lying in its incubator shows its time left and its progress. The slots are
+// a view of the room: the room keeps every choice, the window only passes them in.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "platform/widgets/widgets.h"
+#include "ui/Panel_Base.h"
+
+class Egg_Base;
+class Incubate_Room;
+class Incubate_panel;
+
+struct Egg_slot {
+    std::shared_ptr<Egg_Base> Cur_Egg;  // the egg incubating in it
+    int64_t Selecton_code = 0;          // chosen and not yet delivered
+    bool Is_Selecton = false;
+    Incubate_panel* Ower = nullptr;
+    int index = 0;
+
+    platform::Game_Object* root = nullptr;
+    platform::Button* button = nullptr;
+    platform::Image* icon = nullptr;
+    platform::Label* time_text = nullptr;
+    platform::Label* hint = nullptr;
+    platform::Image* fill = nullptr;
+    int shown_seconds = -1;
+
+    // Takes a choice (code 0 is none): pending, the egg shown greyed.
+    void Selecton_New_Egg(int64_t code);
+    void Clear_Selecton();
+    // Shows the slot as the room has it.
+    void Update_Slider();
+};
+
+class Incubate_panel : public Panel_Base {
+public:
+    std::array<Egg_slot, 3> slots{};
+    int Cur_slot_index = -1;  // the slot the storage window is picking for
+
+    static constexpr platform::Color pending_color{0.5f, 0.5f, 0.5f, 1};
+
+    void Build(platform::Game_Object& canvas_root, Incubate_Room& room);
+    void Inite_panel(const AchiveData& Achive) override;
+    void Up_level_action(int32_t level) override;
+    void Close_panel() override;
+
+    // A tap on slot i: a free slot opens the egg choice.
+    void Click_Slot(int i);
+    // The storage window's confirmed egg for the slot being picked for.
+    void Selecton_egg(int64_t code);
+    // The room's quick choice list of every stored egg, for the first free slot.
+    void Open_Egg_List();
+    void Update_Egg_State();
+    void Update_Battery(float fraction);
+    Incubate_Room* Room() const { return room_; }
+
+    // "mm:ss", each part with a leading 0 below 10.
+    static std::string Time_Text(float seconds_left);
+
+private:
+    void Show_Slots(int count);
+    Incubate_Room* room_ = nullptr;
+};
