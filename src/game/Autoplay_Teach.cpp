@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "colony/Cat_Control.h"
-#include "colony/Storage_Manager.h"
+#include "game/Game_Manager.h"
 #include "rooms/Teach_Panel.h"
 #include "ui/UI_Manager.h"
 
@@ -67,7 +67,12 @@ void Feed_Seats(Teach_Panel& panel) {
 void Autoplay_Teach() {
     const UI_Manager* ui = UI_Manager::Instance();
     auto* panel = ui ? ui->Get_panel<Teach_Panel>(Panel_name::Teach) : nullptr;
-    if (!panel || !panel->is_inite) return;
+    const Game_Manager* game = Game_Manager::Instance();
+    if (!panel || !panel->is_inite || !game) return;
+    // With every cat busy there is nobody to send, and no slot is worth tapping.
+    if (std::none_of(game->All_Cat.begin(), game->All_Cat.end(),
+                     [](const Cat_Control* cat) { return cat->Cur_State == Cat_State_type::Idle; }))
+        return;
     const bool cans_in_stock = std::any_of(cans_by_price.begin(), cans_by_price.end(),
                                            [panel](Material_type kind) { return panel->Has_Can(kind); });
     if (!cans_in_stock) return;

@@ -217,7 +217,11 @@ void Teach_Panel::Selecton_Slot(bool open_teacher) {
 }
 
 void Teach_Panel::Selecton_slot_item(int seat) {
-    if (seat >= studio_slot_count || (seat >= 0 && !studio_slot_list[static_cast<size_t>(seat)].is_inite)) return;
+    if (seat >= studio_slot_count) return;
+    if (seat >= 0 && !studio_slot_list[static_cast<size_t>(seat)].is_inite) {
+        Audio_Manager::Play(Audio_Type::UI, "UI_阻止按钮");
+        return;
+    }
     Audio_Manager::Play(Audio_Type::UI, "UI_大按钮通用");
     if (seat < 0) {
         platform::log_info("Selecton_item");
