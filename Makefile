@@ -2,10 +2,11 @@
 JOBS ?= $(shell nproc)
 MINUTES ?= 60
 SEED ?= 1
+PREFIX ?= /usr/local
 RELEASE := build/release
 ASAN := build/asan
 
-.PHONY: deps build play test check bench sim clean
+.PHONY: deps build play test check bench sim install package clean
 
 deps:
 	@scripts/install-deps
@@ -35,6 +36,12 @@ bench: build
 sim: build
 	$(RELEASE)/app/starcats --headless --minutes $(MINUTES) --seed $(SEED) --report sim-report.json
 	@echo "report written to sim-report.json"
+
+install: build
+	cmake --install $(RELEASE) --prefix $(PREFIX)
+
+package: build
+	cd $(RELEASE) && cpack -G DEB
 
 clean:
 	rm -rf build

@@ -81,6 +81,7 @@ int run_window(const Launch_Options& options) {
     platform::sdl::Window_Options window;
     window.offscreen = offscreen;
     window.text_folders = {asset_dir() + "/Data"};
+    if (!offscreen) window.settings_file = platform::data_path("Window_Settings");
     if (!app.open(window)) return 1;
     // A screenshot of the colony still passes through the title scene, as a player does.
     engine.load_scene_now("Main");
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
     }
     const Launch_Options& options = *parsed.options;
     if (!options.data_dir.empty()) platform::set_data_dir(options.data_dir);
+    if (!options.asset_dir.empty()) set_asset_dir(options.asset_dir);
     switch (options.mode) {
         case Launch_Mode::help:
             std::fputs(launch_usage(), stdout);

@@ -6,6 +6,7 @@
 
 #include "game/Scenes.h"
 #include "data/Game_Tables.h"
+#include "data/Table_Loader.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -33,7 +34,7 @@ void BM_StartToFirstTitleFrame(benchmark::State& state) {
         platform::sdl::Sdl_App app(engine);
         platform::sdl::Window_Options options;
         options.offscreen = true;
-        options.text_folders = {std::string(STARCATS_ASSET_DIR) + "/Data"};
+        options.text_folders = {asset_dir() + "/Data"};
         if (!app.open(options)) {
             state.SkipWithError("no offscreen window");
             break;

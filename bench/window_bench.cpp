@@ -7,6 +7,7 @@
 #include <string>
 
 #include "colony_setup.h"
+#include "data/Table_Loader.h"
 #include "game/Scenes.h"
 #include "platform/engine.h"
 #include "platform/sdl/sdl_app.h"
@@ -27,7 +28,7 @@ struct Offscreen_Game {
         app = std::make_unique<platform::sdl::Sdl_App>(*engine);
         platform::sdl::Window_Options options;
         options.offscreen = true;
-        options.text_folders = {std::string(STARCATS_ASSET_DIR) + "/Data"};
+        options.text_folders = {asset_dir() + "/Data"};
         if (!app->open(options)) return false;
         engine->load_scene_now("Main");
         app->run_frames(1);

@@ -241,6 +241,29 @@ platform::Bitmap paint_cat_power_bar() {
     return r.image({0, 0.5f}, ppu);
 }
 
+platform::Bitmap paint_sleeping_cat() {
+    const float w = 0.7f * ppu, h = 0.42f * ppu;
+    Raster r(static_cast<int>(w), static_cast<int>(h));
+    const Vec2 body{w * 0.45f, h * 0.62f};
+    const Shape curl = Shape::ellipse(body, {w * 0.36f, h * 0.32f}) |
+                       Shape::capsule({w * 0.14f, h * 0.8f}, {w * 0.5f, h * 0.86f}, h * 0.09f);
+    const Vec2 head{w * 0.76f, h * 0.6f};
+    const float hr = h * 0.26f;
+    const Shape ears = Shape::polygon({{head.x - hr * 0.9f, head.y - hr * 0.5f}, {head.x - hr * 0.55f, head.y - hr * 1.45f},
+                                       {head.x - hr * 0.05f, head.y - hr * 0.8f}}) |
+                       Shape::polygon({{head.x + hr * 0.1f, head.y - hr * 0.85f}, {head.x + hr * 0.65f, head.y - hr * 1.4f},
+                                       {head.x + hr * 0.9f, head.y - hr * 0.4f}});
+    r.outlined(curl | ears | Shape::circle(head, hr), white, line * 0.8f);
+    // Closed eyes: two short strokes.
+    for (float dx : {-0.38f, 0.3f})
+        r.fill(Shape::capsule({head.x + hr * dx - hr * 0.16f, head.y}, {head.x + hr * dx + hr * 0.16f, head.y}, 1.2f), ink);
+    return r.image({0.5f, 0.0f}, ppu);
+}
+
+platform::Sprite_Id sleeping_cat_sprite(platform::Sprite_Registry& sprites) {
+    return sprites.add("cat/asleep", [] { return paint_sleeping_cat(); });
+}
+
 platform::Sprite_Id cat_power_bar_sprite(platform::Sprite_Registry& sprites) {
     return sprites.add("cat/power_bar", [] { return paint_cat_power_bar(); });
 }

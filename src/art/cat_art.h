@@ -35,6 +35,11 @@ inline constexpr platform::Vec2 cat_power_bar_size{0.6f, 0.08f};
 platform::Bitmap paint_cat_power_bar();
 platform::Sprite_Id cat_power_bar_sprite(platform::Sprite_Registry& sprites);
 
+// A cat curled up asleep, white to take the sleeper's fill colour, pivot at the
+// middle of its underside; "cat/asleep". About 0.7 by 0.42 units.
+platform::Bitmap paint_sleeping_cat();
+platform::Sprite_Id sleeping_cat_sprite(platform::Sprite_Registry& sprites);
+
 // "cat/acc/<value>".
 platform::Sprite_Id cat_accessory_sprite(platform::Sprite_Registry& sprites, ACC_Name name, const std::string& kind,
                                          platform::Color colour);

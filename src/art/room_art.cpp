@@ -1,5 +1,6 @@
 #include "art/room_art.h"
 
+#include <cmath>
 #include <string>
 
 #include "art/motifs.h"
@@ -42,6 +43,19 @@ void rest(Raster& c) {
     for (float x : {50.0f, 120.0f, 190.0f})
         c.outlined(Shape::ellipse({x, 96}, {30, 16}), vertical(80, pink, 112, purple), line);
     c.outlined(star_shape({200, 40}, 16, 7, 5), vertical(24, cream, 56, yellow), 3);
+}
+
+// A bench with a specimen tank and a screen that scrolls the genes found.
+void lab(Raster& c) {
+    c.outlined(Shape::box({10, 112}, {230, 126}, 3), vertical(112, metal, 126, metal_dark), line);
+    for (float x : {22.0f, 206.0f}) c.outlined(Shape::box({x, 126}, {x + 12, 158}), metal_dark, line);
+    // The tank: glass with a lit liquid; the specimen is drawn into it by the room.
+    c.outlined(Shape::box({24, 22}, {120, 112}, 10), with_alpha(cyan, 0.25f), line);
+    c.fill(Shape::box({30, 56}, {114, 106}, 6), vertical(56, with_alpha(nebula_teal, 0.55f), 106, with_alpha(blue_dark, 0.6f)));
+    c.outlined(Shape::box({16, 10}, {128, 24}, 4), vertical(10, hull_light, 24, hull_mid), line);
+    // The screen frame; the gene strip scrolls behind its glass.
+    c.outlined(Shape::box({146, 30}, {214, 108}, 6), vertical(30, wall_dark, 108, ink_soft), line);
+    c.outlined(Shape::box({172, 100}, {188, 112}), metal_dark, 3);
 }
 
 // The workshop's back wall: pipes feeding the lines' stations.
@@ -114,6 +128,7 @@ platform::Bitmap paint_room_furniture(Room_name kind) {
         case Room_name::仓库: storage(c); break;
         case Room_name::自动生产: production(c); break;
         case Room_name::休息室: rest(c); break;
+        case Room_name::实验室: lab(c); break;
         case Room_name::资源转换: workshop(c); break;
         default: break;
     }
@@ -134,6 +149,26 @@ platform::Bitmap paint_room_lamp(Room_state_type state) {
 
 platform::Sprite_Id room_furniture(platform::Sprite_Registry& sprites, Room_name kind) {
     return sprites.add("room/" + std::to_string(static_cast<int>(kind)), [kind] { return paint_room_furniture(kind); });
+}
+
+platform::Bitmap paint_gene_strip() {
+    constexpr float W = gene_strip_width, H = gene_strip_height;
+    Raster c(gene_strip_width, gene_strip_height);
+    // Two strands crossing twice over the height, so the strip wraps seamlessly.
+    for (int i = 0; i < 32; ++i) {
+        const float t = static_cast<float>(i) / 32;
+        const float y = t * H;
+        const float s = std::sin(t * 4 * 3.14159265f);
+        const Vec2 a{W / 2 + s * W * 0.32f, y}, b{W / 2 - s * W * 0.32f, y};
+        if (i % 2 == 0) c.stroke(Shape::capsule(a, b, 0.5f), 2, with_alpha(green, 0.7f));
+        c.fill(Shape::circle(a, 3.5f), pink);
+        c.fill(Shape::circle(b, 3.5f), cyan);
+    }
+    return c.image();
+}
+
+platform::Sprite_Id gene_strip(platform::Sprite_Registry& sprites) {
+    return sprites.add("room/gene_strip", [] { return paint_gene_strip(); });
 }
 
 platform::Sprite_Id room_lamp(platform::Sprite_Registry& sprites, Room_state_type state) {

@@ -28,6 +28,11 @@ platform::Bitmap paint_teach_board(bool teaching);
 platform::Bitmap paint_teach_desk();
 platform::Bitmap paint_workshop_station(bool working);
 platform::Bitmap paint_room_lamp(Room_state_type state);
+// The lab screen's double helix; it wraps top to bottom, so it can scroll.
+inline constexpr int gene_strip_width = 64;
+inline constexpr int gene_strip_height = 76;
+platform::Bitmap paint_gene_strip();
+platform::Sprite_Id gene_strip(platform::Sprite_Registry& sprites);
 
 // Registered under "room/<kind>" and "room_lamp/<state>".
 platform::Sprite_Id room_furniture(platform::Sprite_Registry& sprites, Room_name kind);

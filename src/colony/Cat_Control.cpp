@@ -165,9 +165,11 @@ bool Cat_Control::Path_To(Vec3 target, int level) {
     auto* nodes = Node_Manager::Instance();
     if (!nodes) {
         Cur_Path.clear();
+        Path_Missing = true;
         return false;
     }
-    return nodes->Get_Load_path(object().position(), target, Cur_level_number, level, Cur_Path);
+    Path_Missing = !nodes->Get_Load_path(object().position(), target, Cur_level_number, level, Cur_Path);
+    return !Path_Missing;
 }
 
 Cat_Control::Walk Cat_Control::Move_Action(bool move_first) {

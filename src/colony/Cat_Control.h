@@ -76,6 +76,8 @@ public:
     float Cur_Move_Gap = 0;
     bool On_move = false;
     bool cancle = false;
+    // The last walk asked for found no way there; what the cat card says when idle.
+    bool Path_Missing = false;
 
     static constexpr float arrive_distance = 0.1f;
     static constexpr float sleep_power = 10;

@@ -27,10 +27,10 @@ public:
     virtual Cat_Choice Choose_Cat(Work_Type work, platform::Vec3 point) = 0;
     // A loose item on the floor, with its task to bring it to storage.
     virtual void Spawn_abanden_Item(const Material_Data& item, platform::Vec3 point, int level) = 0;
-    // A new cat from an egg: its genes, look and name, at a point on a deck.
-    virtual Cat_Control* Spawn_New_Cat(platform::Vec3 position, const Egg_Base& egg, int level) = 0;
     // The living cats, in the order they joined.
     virtual const std::vector<Cat_Control*>& Roster() const = 0;
+    // A new cat from an egg: its genes, look and name, at a point on a deck.
+    virtual Cat_Control* Spawn_New_Cat(platform::Vec3 position, const Egg_Base& egg, int level) = 0;
     // A cat that died leaves the roster.
     virtual void Remove_From_Roster(Cat_Control* cat) = 0;
     // True while the cats' power never runs out.

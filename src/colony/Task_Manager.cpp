@@ -302,6 +302,11 @@ void Task_Manager::Serve_Front(Task_data* task, Cat_Control* cat, bool someone_a
         if (!storage || !storage->Check_Had_Material_type(task->material_data)) {
             if (task->Target_Room) task->Target_Room->Cancel_Number_Count(task->material_data);
             platform::log_info("仓库没有对应材料" + Item_Text(task->material_data));
+            // Items back in stock leave the list, so it stays as short as what is missing.
+            if (storage)
+                std::erase_if(Lacking_Material, [&](const Material_Data& m) { return storage->Check_Had_Material_type(m); });
+            if (std::find(Lacking_Material.begin(), Lacking_Material.end(), task->material_data) == Lacking_Material.end())
+                Lacking_Material.push_back(task->material_data);
             IdleTask_pool.remove(task);
             Recycle(task);
             return;

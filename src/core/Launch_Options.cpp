@@ -24,6 +24,7 @@ const char* launch_usage() {
            "  starcats --screenshot FILE.png [--scene Main|Game] [--frames N] [--data-dir DIR]\n"
            "                                 render offscreen and write a PNG\n"
            "  starcats --check-data          validate every table asset\n"
+           "  --asset-dir DIR                read the tables from DIR/Data instead (any mode)\n"
            "  starcats --help                this text\n"
            "exit status: 0 done, 1 a table or an output failed, 2 bad options,\n"
            "             3 --save could not write the save\n";
@@ -63,6 +64,8 @@ Launch_Parse parse_launch_options(const std::vector<std::string>& args) {
             o.seed = s;
         } else if (a == "--data-dir") {
             if (!value(o.data_dir) || o.data_dir.empty()) return fail("--data-dir needs a folder");
+        } else if (a == "--asset-dir") {
+            if (!value(o.asset_dir) || o.asset_dir.empty()) return fail("--asset-dir needs a folder");
         } else if (a == "--speed") {
             if (!value(v) || (v != "1" && v != "2")) return fail("--speed must be 1 or 2");
             o.speed = v == "1" ? 1.0f : 2.0f;

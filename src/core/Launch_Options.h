@@ -13,6 +13,7 @@ struct Launch_Options {
     double minutes = 0;
     std::optional<uint64_t> seed;
     std::string data_dir;
+    std::string asset_dir;  // a folder holding Data/, for modded tables
     float speed = 1;
     std::string report_file;
     bool save = false;

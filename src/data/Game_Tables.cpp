@@ -4,6 +4,7 @@
 
 #include "data/Cat_Color_Table_Reader.h"
 #include "data/Cat_Name_Table_Reader.h"
+#include "data/Enemy_Data_Table_Reader.h"
 #include "data/Gene_Data_Table_Reader.h"
 #include "data/Ship_Layout_Reader.h"
 #include "data/Table_Loader.h"
@@ -34,6 +35,8 @@ std::vector<std::string> read_game_tables(Game_Tables& tables) {
     load_into(tables.names, problems);
     load_into(tables.layout, problems);
     load_into(tables.room, problems);
+    load_into(tables.enemies, problems);
+    link_enemy_genes(tables.enemies, tables.genes, problems);
     load_into(tables.formula, problems);
     return problems;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "audio/Audio_Data_Table.h"
+#include "data/Enemy_Data.h"
 #include "data/Ship_Layout.h"
 #include "data/Material_Data_Table.h"
 #include "data/Cat_Color_Table.h"
@@ -22,6 +23,7 @@ struct Game_Tables {
     Cat_Name_Table names;
     Ship_Layout layout;
     Room_Data_Table room;
+    Enemy_Data_Table enemies;
     Formula_Data_Table formula;
 };
 

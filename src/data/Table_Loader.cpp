@@ -14,11 +14,16 @@ std::string& asset_override() {
     return dir;
 }
 
+std::string default_asset_dir() {
+    const std::string bin = platform::executable_dir();
+    return (fs::path(bin.empty() ? "." : bin) / asset_dir_from_executable).lexically_normal().string();
+}
+
 }  // namespace
 
 void set_asset_dir(const std::string& dir) { asset_override() = dir; }
 
-std::string asset_dir() { return asset_override().empty() ? std::string(STARCATS_ASSET_DIR) : asset_override(); }
+std::string asset_dir() { return asset_override().empty() ? default_asset_dir() : asset_override(); }
 
 std::string table_path(std::string_view file_name) { return (fs::path(asset_dir()) / "Data" / file_name).string(); }
 

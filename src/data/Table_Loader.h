@@ -28,7 +28,11 @@
 
 #include "core/Json_Io.h"
 
-// The folder holding Data/; the build's asset folder unless set (empty restores it).
+// Where the assets lie from the executable's folder: the same in the build tree
+// (a link the build makes) and in an installed copy, so neither needs the sources.
+inline constexpr const char* asset_dir_from_executable = "../share/starcats/assets";
+
+// The folder holding Data/: beside the executable unless set (empty restores it).
 void set_asset_dir(const std::string& dir);
 std::string asset_dir();
 std::string table_path(std::string_view file_name);

@@ -2,7 +2,9 @@
 
 #include "art/item_art.h"
 #include "game/Game_Manager.h"
+#include "ui/UI_Manager.h"
 #include "platform/engine.h"
+#include "game/Cat_Card.h"
 #include "game/Cat_Name_Tags.h"
 #include "ui/Error_Panel.h"
 #include "ui/Ui_Build.h"
@@ -28,10 +30,12 @@ platform::Label& counter(platform::Game_Object& bar, int slot, const char* name,
 }
 
 void build_speed_button(platform::Game_Object& bar) {
-    auto& button = ui_button(bar, "Speed_btn", ui_at({1, 0.5f}, {120, 68}, {-24, 0}), "", [] {
+    auto& button = ui_button(bar, "Speed_btn", ui_at({1, 0.5f}, {160, 68}, {-24, 0}), "", [] {
         if (auto* game = Game_Manager::Instance()) game->Click_Game_speed_btn();
     });
-    auto& icon = ui_box(button.object(), "Speed_icon", ui_at({0.5f, 0.5f}, {56, 56}), {1, 1, 1, 1});
+    auto& icon = ui_box(button.object(), "Speed_icon", ui_at({0, 0.5f}, {56, 56}, {18, 0}), {1, 1, 1, 1});
+    auto& caption = ui_label(button.object(), "Speed_text", ui_at({1, 0.5f}, {72, 56}, {-14, 0}), "1x", 32,
+                             ui_color::text, platform::Text_Align::center);
     icon.raycast_target = false;
     icon.preserve_aspect = true;
     if (auto* game = Game_Manager::Instance()) {
@@ -39,8 +43,17 @@ void build_speed_button(platform::Game_Object& bar) {
         game->one_speed_sprite = art::ui_icon_sprite(sprites, art::Ui_Icon::speed_1);
         game->two_speed_sprite = art::ui_icon_sprite(sprites, art::Ui_Icon::speed_2);
         game->speed_icon = &icon;
+        game->speed_text = &caption;
         icon.sprite = game->one_speed_sprite;
     }
+}
+
+// Built last before the room panels, so it lies under them and over everything else.
+void build_panel_veil(platform::Game_Object& root, UI_Manager& ui) {
+    auto& veil = ui_box(root, "Panel_Veil", ui_fill, ui_color::veil);
+    veil.object().add<platform::Button>().on_click.add([&ui] { ui.Close_Top_panel(); });
+    veil.object().set_active(false);
+    ui.panel_veil = &veil.object();
 }
 
 }  // namespace
@@ -57,6 +70,8 @@ platform::Canvas& build_game_hud(platform::Scene& scene, UI_Manager& ui) {
     ui.matel_material = &counter(bar, 3, "matel_material", Material_type::类金属, "类金属");
     ui.diadamage_material = &counter(bar, 4, "diadamage_material", Material_type::珍质, "珍质");
     build_speed_button(bar);
+    build_cat_card(canvas);
+    build_panel_veil(root, ui);
     return canvas;
 }
 

@@ -150,9 +150,11 @@ void Game_Manager::Click_Game_speed_btn() {
     if (Cur_Game_Speed == 1) {
         next = 2;
         if (speed_icon) speed_icon->sprite = two_speed_sprite;
+        if (speed_text) speed_text->text = "2x";
     } else if (Cur_Game_Speed == 2) {
         next = 1;
         if (speed_icon) speed_icon->sprite = one_speed_sprite;
+        if (speed_text) speed_text->text = "1x";
     } else {
         return;
     }

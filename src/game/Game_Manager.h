@@ -11,6 +11,7 @@
 #include "platform/math.h"
 #include "platform/sprite.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
 
 struct Material_Data_Table;
 struct Cat_Color_Table;
@@ -39,6 +40,7 @@ public:
     platform::Sprite_Id one_speed_sprite = platform::no_sprite;
     platform::Sprite_Id two_speed_sprite = platform::no_sprite;
     platform::Image* speed_icon = nullptr;
+    platform::Label* speed_text = nullptr;  // "1x" or "2x" beside the icon
     std::vector<Cat_Control*> temp_cat;
     std::vector<Cat_Control*> idle_cats;
     platform::Game_Object* Item_contain = nullptr;

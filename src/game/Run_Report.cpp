@@ -5,6 +5,7 @@
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
 #include "core/ArchiveData_manager.h"
+#include "game/Cat_Activity.h"
 #include "game/Game_Manager.h"
 #include "game/Run_Recorder.h"
 #include "rooms/Room_Base.h"
@@ -17,11 +18,17 @@ using Json = nlohmann::ordered_json;
 Json cat_entry(const Cat_Control& cat) {
     Json genes = Json::array();
     for (const Gene_Data& gene : cat.gene_Datas) genes.push_back(enum_name(gene.gene_name));
+    const Cat_Activity activity = Describe_Cat(cat);
+    Json idle_reason = idle_reason_key(activity.reason);
+    if (activity.waiting_for != Material_type::Null)
+        idle_reason = std::string(idle_reason_key(activity.reason)) + ":" + enum_name(activity.waiting_for);
     return {{"name", cat.Data.Get_Cat_Name()},
             {"level", cat.Data.Cur_lv},
             {"experience", cat.Data.Cur_Exp},
             {"power", cat.power},
             {"state", enum_name(cat.Cur_State)},
+            {"doing", activity.doing_key},
+            {"idle_reason", idle_reason},
             {"deck", cat.Cur_level_number},
             {"genes", genes},
             {"remaining_life", cat.Data.Get_Add_life()}};

@@ -40,7 +40,8 @@ public:
 
     static constexpr float flash_seconds = 0.1f;
     static constexpr float fade_seconds = 0.5f;
-    static constexpr platform::Color silhouette_color{0.62f, 0.8f, 1.0f, 0.55f};
+    // Behind the hull the cat is a dark shape in the wall's own blue, not a pale glow.
+    static constexpr platform::Color silhouette_color{0.09f, 0.12f, 0.22f, 0.8f};
 
     void awake() override;
 

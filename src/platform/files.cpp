@@ -132,4 +132,10 @@ bool copy_file(const std::string& from, const std::string& to) {
     return !ec;
 }
 
+std::string executable_dir() {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : self.parent_path().string();
+}
+
 }  // namespace platform

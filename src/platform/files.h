@@ -24,4 +24,8 @@ bool delete_file(const std::string& path);
 bool rename_file(const std::string& from, const std::string& to);
 bool copy_file(const std::string& from, const std::string& to);
 
+// The folder of the running executable, so an installed copy finds what lies beside it;
+// empty when the system cannot tell.
+std::string executable_dir();
+
 }  // namespace platform

@@ -274,7 +274,7 @@ void Room_Base::Up_Room_Level(const Room_Data& record) {
     if (auto* rooms = Room_Manager::Instance()) rooms->Room_Level_Changed(*this);
     if ((rom_name == Room_name::实验室 || rom_name == Room_name::自动生产) &&
         Cur_Room_state == Room_state_type::work_state)
-        Ask_For_Workers(Work_Type::生产);
+        Ask_For_Workers(need_work_type);
 }
 
 void Room_Base::Update_Max_Function_Time(float value) {

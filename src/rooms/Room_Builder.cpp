@@ -4,6 +4,7 @@
 #include "colony/Storage_Manager.h"
 #include "platform/engine.h"
 #include "rooms/Creat_Room.h"
+#include "rooms/Lab_View.h"
 #include "rooms/Function_Room.h"
 #include "rooms/Function_View.h"
 #include "rooms/Incubate_Room.h"
@@ -15,6 +16,7 @@
 #include "rooms/Storage_Room.h"
 #include "rooms/Teach_Room.h"
 #include "rooms/Teach_View.h"
+#include "rooms/reserch_Room.h"
 
 namespace {
 
@@ -84,6 +86,7 @@ void Build_Rooms(platform::Scene& scene, const Ship_Layout& layout) {
     Place<Sleep_Room>(scene, root, layout, Room_name::休息室, true);
     if (Teach_Room* teach = Place<Teach_Room>(scene, root, layout, Room_name::训练室, false))
         teach->object().add<Teach_View>();
+    if (auto* lab = Place<reserch_Room>(scene, root, layout, Room_name::实验室, true)) lab->object().add<Lab_View>();
     if (auto* hatchery = Place<Incubate_Room>(scene, root, layout, Room_name::孵化室, false)) {
         hatchery->object().add<Incubate_View>();
         hatchery->object().add<Selecton_Trigger>();

@@ -2,6 +2,7 @@
 
 #include "rooms/Creat_Room.h"
 #include "rooms/Creat_panel.h"
+#include "rooms/Reserch_Panel.h"
 #include "rooms/Function_Room.h"
 #include "rooms/Function_panel.h"
 #include "rooms/Incubate_Room.h"
@@ -15,6 +16,7 @@
 #include "rooms/Storage_Room.h"
 #include "rooms/Storage_panel.h"
 #include "rooms/Up_level_panel.h"
+#include "rooms/reserch_Room.h"
 #include "ui/UI_Manager.h"
 
 namespace {
@@ -56,6 +58,12 @@ void Build_Room_Panels(platform::Game_Object& canvas_root, UI_Manager& ui) {
         panel.Build(canvas_root, *teach);
         ui.panel_Bases.push_back(&panel);
         Add_Tap(*teach, Panel_name::Teach, bay_half);
+    }
+    if (auto* lab = canvas_root.scene().find<reserch_Room>()) {
+        auto& panel = canvas_root.add<Reserch_Panel>();
+        panel.Build(canvas_root, *lab);
+        ui.panel_Bases.push_back(&panel);
+        Add_Tap(*lab, Panel_name::Reserch, bay_half);
     }
     if (auto* hatchery = canvas_root.scene().find<Incubate_Room>()) {
         auto& panel = canvas_root.add<Incubate_panel>();

@@ -1,10 +1,16 @@
 #include "rooms/Room_View.h"
 
+#include "art/cat_art.h"
 #include "art/room_art.h"
+#include "colony/Cat_Control.h"
 #include "core/Draw_Layers.h"
+#include "genetics/Cat_Modle.h"
 #include "platform/engine.h"
+#include "platform/tween.h"
 #include "rooms/Room_Base.h"
+#include "rooms/Sleep_Room.h"
 #include "rooms/Storage_Room.h"
+#include "ui/UI_Manager.h"
 
 platform::Sprite_Renderer& Room_View::Add_Renderer(const char* name, platform::Vec3 at,
                                                    platform::Sorting_Layer layer) {
@@ -22,18 +28,19 @@ void Room_View::start() {
     auto& sprites = scene().engine().sprites();
     const platform::Vec3 floor = room_->Work_Position();
     const platform::Vec3 middle{object().position().x, floor.y, 0};
-    Add_Renderer("furniture", middle + platform::Vec3{0, -furniture_drop, 0}, draw_layer::Room).sprite =
-        art::room_furniture(sprites, room_->rom_name);
+    furniture_ = &Add_Renderer("furniture", middle + platform::Vec3{0, -furniture_drop, 0}, draw_layer::Room);
+    furniture_->sprite = art::room_furniture(sprites, room_->rom_name);
+    if ((rest_room_ = dynamic_cast<Sleep_Room*>(room_))) asleep_ = art::sleeping_cat_sprite(sprites);
+    if (rest_room_)
+        for (const platform::Vec2 bed : beds) {
+            const platform::Vec3 at = furniture_->object().position() + platform::Vec3{bed.x, bed.y, 0};
+            sleepers_.push_back(&Add_Renderer("sleeper", at, draw_layer::Item));
+        }
     lamp_ = &Add_Renderer("state_lamp", middle + platform::Vec3{0, lamp_height, 0}, draw_layer::Room);
     shown_state_ = room_->Cur_Room_state;
     lamp_->sprite = art::room_lamp(sprites, shown_state_);
 
-    if (room_->storage) {
-        const platform::Vec3 shelf = room_->storage->object().position();
-        for (int i = 0; i < room_->Temp_storage_Max_Count; ++i)
-            shelf_.push_back(&Add_Renderer("shelf_item", shelf + platform::Vec3{shelf_spacing * static_cast<float>(i), 0, 0},
-                                           draw_layer::Item));
-    }
+    Grow_Shelf();
     if (storage_room_) {
         const auto& places = storage_room_->storage_Point.places();
         for (size_t i = 0; i < places.size(); ++i) {
@@ -47,8 +54,38 @@ void Room_View::start() {
     }
 }
 
+void Room_View::Grow_Shelf() {
+    if (!room_->storage) return;
+    const platform::Vec3 shelf = room_->storage->object().position();
+    for (int i = static_cast<int>(shelf_.size()); i < room_->Temp_storage_Max_Count; ++i)
+        shelf_.push_back(&Add_Renderer("shelf_item", shelf + platform::Vec3{shelf_spacing * static_cast<float>(i), 0, 0},
+                                       draw_layer::Item));
+}
+
+void Room_View::Show_Outline() {
+    const UI_Manager* ui = UI_Manager::Instance();
+    const Panel_Base* panel = ui ? ui->Get_Panel(room_->rom_name) : nullptr;
+    const bool open = panel && panel->Is_open();
+    if (open && !panel_was_open_)
+        scene().tweens().punch_scale(furniture_->object(), {open_bounce, open_bounce}, open_bounce_seconds, 4, 0.5f);
+    panel_was_open_ = open;
+    furniture_->inner_outline_thickness = open ? 1.0f : room_->room_outline;
+}
+
+void Room_View::Show_Sleepers() {
+    const auto& cats = rest_room_->Contain_Cats;
+    for (size_t i = 0; i < sleepers_.size(); ++i) {
+        const Cat_Control* cat = i < cats.size() ? cats[i].get() : nullptr;
+        sleepers_[i]->sprite = cat ? asleep_ : platform::no_sprite;
+        if (cat && cat->Skin_Modle) sleepers_[i]->color = cat->Skin_Modle->Body_part.normal_color;
+    }
+}
+
 void Room_View::update() {
     if (!room_) return;
+    Show_Outline();
+    if (rest_room_) Show_Sleepers();
+    if (static_cast<int>(shelf_.size()) < room_->Temp_storage_Max_Count) Grow_Shelf();
     if (room_->Cur_Room_state != shown_state_) {
         shown_state_ = room_->Cur_Room_state;
         lamp_->sprite = art::room_lamp(scene().engine().sprites(), shown_state_);

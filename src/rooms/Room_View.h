@@ -1,7 +1,10 @@
 #pragma once
-// Draws a room in its bay: its furniture, the lamp of its state, the items on its
-// shelf and, for storage, the display that grows with the stock. It only reads the
-// room, once a frame, and touches a renderer only when what it shows changed.
+// Draws a room in its bay: its furniture, the sleepers in the rest room's beds (the
+// cats themselves hide while they lie there) (outlined while the tutorial highlights the
+// room or its panel is open, with a little bounce as the panel opens), the lamp of its
+// state, the items on its shelf (places added when a level-up enlarges it) and, for
+// storage, the display that grows with the stock. It only reads the room, once a
+// frame, and touches a renderer only when what it shows changed.
 #include <vector>
 
 #include "platform/render/sprite_renderer.h"
@@ -9,6 +12,7 @@
 #include "core/Room_types.h"
 
 class Room_Base;
+class Sleep_Room;
 class Storage_Room;
 
 class Room_View : public platform::Behaviour {
@@ -22,13 +26,25 @@ public:
     static constexpr float shelf_spacing = 0.45f;
     static constexpr float display_spacing = 0.55f;
     static constexpr int display_columns = 5;
+    static constexpr float open_bounce = 0.06f;  // of the furniture's scale, as its panel opens
+    static constexpr float open_bounce_seconds = 0.4f;
+    // The rest room's beds, from the furniture's foot: one sleeper on each.
+    static constexpr platform::Vec2 beds[3] = {{-0.7f, 0.5f}, {0, 0.5f}, {0.7f, 0.5f}};
 
 private:
     platform::Sprite_Renderer& Add_Renderer(const char* name, platform::Vec3 at, platform::Sorting_Layer layer);
+    void Grow_Shelf();
+    void Show_Outline();
+    void Show_Sleepers();
 
     Room_Base* room_ = nullptr;
     Storage_Room* storage_room_ = nullptr;
+    Sleep_Room* rest_room_ = nullptr;
+    std::vector<platform::Sprite_Renderer*> sleepers_;
+    platform::Sprite_Id asleep_ = platform::no_sprite;
+    platform::Sprite_Renderer* furniture_ = nullptr;
     platform::Sprite_Renderer* lamp_ = nullptr;
+    bool panel_was_open_ = false;
     std::vector<platform::Sprite_Renderer*> shelf_;
     std::vector<platform::Sprite_Renderer*> display_;
     Room_state_type shown_state_ = Room_state_type::stop_state;

@@ -29,6 +29,7 @@ void Sleep_panel::Build(platform::Game_Object& canvas_root, Sleep_Room& room) {
     room.panel.Remove_Cat = [this](Cat_Control* cat) { Remove_Cat(cat); };
     room.panel.Set_Egg = [this](bool shown) { Set_Egg(shown); };
     room.panel.UPdate_Selecton_state = [this] { UPdate_Selecton_state(); };
+    UPdate_Selecton_state();
 }
 
 void Sleep_panel::Add_new_Cat(Cat_Control*) { UPdate_Selecton_state(); }
@@ -53,8 +54,9 @@ void Sleep_panel::UPdate_Selecton_state() {
         }
         item.power->set_fill_amount(cat->Max_power > 0 ? cat->power / cat->Max_power : 0);
     }
-    if (more_text)
-        more_text->text = cats.size() > items.size() ? "还有" + std::to_string(cats.size() - items.size()) + "只" : "";
+    if (!more_text) return;
+    if (cats.empty()) more_text->text = "现在没有猫在休息";
+    else more_text->text = cats.size() > items.size() ? "还有" + std::to_string(cats.size() - items.size()) + "只" : "";
 }
 
 void Sleep_panel::update() {

@@ -15,6 +15,8 @@ void Up_level_panel::Build(platform::Game_Object& canvas_root) {
     for (size_t i = 0; i < cost_texts.size(); ++i)
         cost_texts[i] = &ui_label(window.object(), "cost", ui_at({0.5f, 0}, {620, 44}, {0, 250 + 48.0f * i}), "", 28,
                                   ui_color::text, platform::Text_Align::left);
+    missing_text = &ui_label(window.object(), "missing", ui_at({0.5f, 1}, {620, 40}, {0, -104}), "", 26,
+                             ui_color::warning, platform::Text_Align::center);
     confirm_btn = &ui_button(window.object(), "Confirm_btn", ui_at({0.5f, 1}, {240, 70}, {-140, -24}), "升级",
                              [this] { Confirm(); });
     ui_button(window.object(), "Cancel_btn", ui_at({0.5f, 1}, {240, 70}, {140, -24}), "返回", [this] { Close(); });
@@ -46,12 +48,26 @@ void Up_level_panel::Show() {
                               enum_name(cost.item.material_Type);
         cost_texts[i]->color = cost.covered() ? ui_color::text : ui_color::warning;
     }
-    if (confirm_btn) confirm_btn->interactable = offer->affordable();
+    // A press the stock cannot cover still answers: with the refusal and what is missing.
+    if (missing_text) missing_text->text.clear();
 }
 
 bool Up_level_panel::Confirm() {
     if (!Confirm_Upgrade(room, level)) {
         Audio_Manager::Play(Audio_Type::UI, "UI_阻止按钮");
+        // The stock may have moved since the window opened.
+        if (auto fresh = Upgrade_Offer_For(room, level)) {
+            offer = std::move(fresh);
+            Show();
+        }
+        if (missing_text && offer) {
+            std::string missing;
+            for (const Upgrade_Cost& cost : offer->costs)
+                if (!cost.covered())
+                    missing += (missing.empty() ? "" : "、") + std::to_string(cost.need - cost.have) + " " +
+                               enum_name(cost.item.material_Type);
+            missing_text->text = missing.empty() ? "无法升级" : "还缺 " + missing;
+        }
         return false;
     }
     Audio_Manager::Play(Audio_Type::UI, "UI_大按钮通用");

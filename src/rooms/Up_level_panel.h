@@ -16,6 +16,8 @@ public:
     platform::Label* descrip_text = nullptr;
     std::array<platform::Label*, 2> cost_texts{};
     platform::Button* confirm_btn = nullptr;
+    // Names what is still missing after a refused press.
+    platform::Label* missing_text = nullptr;
     Room_name room = Room_name::资源转换;
     int level = 0;
     std::optional<Upgrade_Offer> offer;

@@ -82,6 +82,13 @@ void UI_Manager::Check_Storage_Size(Material_type type) {
 
 void UI_Manager::update() {
     if (Cur_panel != Panel_name::Null && scene().engine().input().key_down(platform::Key::escape)) Close_Cur_panel();
+    if (panel_veil)
+        panel_veil->set_active(Cur_panel != Panel_name::Null || (up_level_panel && up_level_panel->Is_open()));
+}
+
+void UI_Manager::Close_Top_panel() {
+    if (up_level_panel && up_level_panel->Is_open()) up_level_panel->Close();
+    else Close_Cur_panel();
 }
 
 Panel_Base* UI_Manager::Get_Panel(Room_name room) const {

@@ -21,6 +21,9 @@ public:
     std::vector<Panel_Base*> panel_Bases;  // set in the scene
     std::map<Panel_name, Panel_Base*> panel_dict;
     Up_level_dialog* up_level_panel = nullptr;
+    // Under the panels and over the colony: dims it while a panel is open and takes
+    // a tap outside the panel, which closes the top-most one.
+    platform::Game_Object* panel_veil = nullptr;
 
     platform::Label* Oil_material = nullptr;
     platform::Label* battary_material = nullptr;
@@ -50,6 +53,8 @@ public:
     // By the enumerator's name, as the room buttons pass it.
     void Btn_Open_panel(std::string_view pane_name);
     void Close_Cur_panel();
+    // The veil's tap: the upgrade window if it is open, else the open panel.
+    void Close_Top_panel();
     void Close_all_panel();
     void Update_Cat_info();
     // Listener of "Check_Storage_Size": refreshes the counter the kind belongs to.

@@ -35,10 +35,21 @@ TEST(LaunchOptionsTest, BadOptionsAreRefusedWithAReason) {
         {"--scene", "Game"},
         {"--frames", "10"},
         {"--headless", "--minutes", "5", "--frames", "10"},
+        {"--check-data", "--asset-dir"},
     };
     for (const auto& args : bad) {
         const auto p = parse_launch_options(args);
         EXPECT_FALSE(p.options) << args.front();
         EXPECT_FALSE(p.error.empty());
+    }
+}
+
+TEST(LaunchOptionsTest, AssetDirGoesWithEveryMode) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--check-data", "--asset-dir", "mymod"},
+          std::vector<std::string>{"--headless", "--minutes", "1", "--asset-dir", "mymod"}}) {
+        const auto p = parse_launch_options(args);
+        ASSERT_TRUE(p.options) << p.error;
+        EXPECT_EQ(p.options->asset_dir, "mymod");
     }
 }

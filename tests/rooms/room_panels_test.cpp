@@ -1,11 +1,13 @@
 // The room panels on the real colony scene: opened by a tap on the room, showing
 // what the room does, the upgrade window with its costs and sounds, and the top bar.
 #include <algorithm>
+#include <stdexcept>
 
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
 #include "game/Game_Manager.h"
 #include "platform/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "rooms/Creat_Room.h"
 #include "rooms/Creat_panel.h"
 #include "rooms/Room_Manager.h"
@@ -59,8 +61,7 @@ TEST_F(RoomPanels, TappingARoomOpensItsPanel) {
     EXPECT_EQ(ui->Cur_panel, Panel_name::Creat);
     EXPECT_EQ(output.take().front(), "UI_进入设施按钮");
     Tap_World(rest->object().position().xy());
-    EXPECT_TRUE(creat_panel->Is_open()) << "a tap behind an open panel opens nothing";
-    ui->Close_Cur_panel();
+    EXPECT_FALSE(sleep_panel->Is_open()) << "a tap behind an open panel opens nothing";
     Tap_World(rest->object().position().xy());
     EXPECT_TRUE(sleep_panel->Is_open());
 }
@@ -76,6 +77,7 @@ TEST_F(RoomPanels, ProductionPanelFollowsTheRoom) {
 }
 
 TEST_F(RoomPanels, RestPanelListsTheSleepersWithTheirPower) {
+    EXPECT_EQ(sleep_panel->more_text->text, "现在没有猫在休息") << "an empty room says so";
     for (Cat_Control* cat : Game_Manager::Instance()->All_Cat) cat->Update_Recover(-cat->power);
     run_game_seconds(60);
     ASSERT_FALSE(rest->Contain_Cats.empty());
@@ -84,7 +86,56 @@ TEST_F(RoomPanels, RestPanelListsTheSleepersWithTheirPower) {
     Cat_Control* cat = rest->Contain_Cats[0].get();
     EXPECT_EQ(first.name->text, cat->Data.Get_Cat_Name());
     EXPECT_FLOAT_EQ(first.power->fill_amount(), cat->power / cat->Max_power);
+    EXPECT_NE(sleep_panel->more_text->text, "现在没有猫在休息");
+    // The sleepers lie in the beds: the room draws them while their own looks hide.
+    engine->step(platform::headless::frame_time);
+    size_t in_bed = 0;
+    for (platform::Game_Object* child : rest->object().children())
+        if (child->name == "sleeper") in_bed += child->get<platform::Sprite_Renderer>()->sprite != platform::no_sprite;
+    EXPECT_EQ(in_bed, std::min<size_t>(rest->Contain_Cats.size(), 3));
     EXPECT_EQ(sleep_panel->egg_mark->active_self(), rest->Cur_Creat_Egg != nullptr);
+}
+
+// A tap beside the open panel closes it instead of reaching the colony behind.
+TEST_F(RoomPanels, ATapOutsideAnOpenPanelClosesIt) {
+    Tap_World(creat->object().position().xy());
+    ASSERT_TRUE(creat_panel->Is_open());
+    ASSERT_TRUE(ui->panel_veil->active_self()) << "the colony is dimmed behind the panel";
+    output.plays.clear();
+    Tap_World(rest->object().position().xy());
+    EXPECT_FALSE(creat_panel->Is_open());
+    EXPECT_FALSE(sleep_panel->Is_open()) << "the room under the tap stays shut";
+    EXPECT_EQ(output.take(), (Names{"UI_返回关闭按钮"}));
+    engine->step(platform::headless::frame_time);
+    EXPECT_FALSE(ui->panel_veil->active_self());
+}
+
+// What the room shows of itself: the outline while its panel is open or the tutorial
+// asks for it, and a shelf place for every unit a level-up makes room for.
+TEST_F(RoomPanels, TheRoomDrawsItsOutlineAndItsWholeShelf) {
+    const auto furniture = [&]() -> platform::Sprite_Renderer& {
+        for (platform::Game_Object* child : creat->object().children())
+            if (child->name == "furniture") return *child->get<platform::Sprite_Renderer>();
+        throw std::runtime_error("no furniture");
+    };
+    const auto shelf_places = [&] {
+        size_t n = 0;
+        for (platform::Game_Object* child : creat->object().children()) n += child->name == "shelf_item";
+        return n;
+    };
+    EXPECT_FLOAT_EQ(furniture().inner_outline_thickness, 0);
+    Tap_World(creat->object().position().xy());
+    EXPECT_FLOAT_EQ(furniture().inner_outline_thickness, 1) << "the tapped room stands out";
+    ui->Close_Cur_panel();
+    creat->Set_Modle_outline(0.5f);
+    engine->step(platform::headless::frame_time);
+    EXPECT_FLOAT_EQ(furniture().inner_outline_thickness, 0.5f) << "the tutorial's highlight is drawn";
+
+    const size_t before = shelf_places();
+    EXPECT_EQ(before, static_cast<size_t>(creat->Temp_storage_Max_Count));
+    creat->Temp_storage_Max_Count += 2;  // as a level-up with a bigger shelf leaves it
+    engine->step(platform::headless::frame_time);
+    EXPECT_EQ(shelf_places(), before + 2);
 }
 
 TEST_F(RoomPanels, UpgradeWindowShowsCostsAndRefusesUntilTheyAreCovered) {
@@ -95,9 +146,11 @@ TEST_F(RoomPanels, UpgradeWindowShowsCostsAndRefusesUntilTheyAreCovered) {
     const Room_Data& next = *Room_Manager::Instance()->room_data_table.Find_Room_Data(1, Room_name::自动生产);
     EXPECT_EQ(upgrade->descrip_text->text, next.descrip);
     EXPECT_EQ(upgrade->cost_texts[0]->text, "0/" + std::to_string(next.Iron_count) + " 类金属");
-    EXPECT_FALSE(upgrade->confirm_btn->interactable);
-    EXPECT_FALSE(upgrade->Confirm());
-    EXPECT_EQ(output.take(), (Names{"UI_大按钮通用", "UI_阻止按钮"}));
+    EXPECT_TRUE(upgrade->missing_text->text.empty());
+    upgrade->confirm_btn->click();
+    EXPECT_TRUE(upgrade->Is_open());
+    EXPECT_EQ(output.take(), (Names{"UI_大按钮通用", "UI_阻止按钮"})) << "a press it cannot afford is refused aloud";
+    EXPECT_EQ(upgrade->missing_text->text, "还缺 " + std::to_string(next.Iron_count) + " 类金属");
 
     auto* store = Storage_Manager::Instance()->Get_storage_Room();
     for (int i = 0; i < next.Iron_count; ++i)

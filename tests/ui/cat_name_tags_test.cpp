@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -117,6 +118,40 @@ TEST_F(CatNameTagsTest, ANewCatGetsATag) {
     ASSERT_GT(game.All_Cat.size(), 5u);
     EXPECT_EQ(tags->Tag_Count(), game.All_Cat.size());
     for (const Cat_Control* cat : game.All_Cat) EXPECT_NE(tags->Tag_Of(cat), nullptr);
+}
+
+// The starter cats come out of one door: their names must not print over each other.
+TEST_F(CatNameTagsTest, TagsOfCatsAtTheDoorAreKeptApart) {
+    for (Cat_Control* cat : cats) cat->Set_Stop(true);
+    // One of them a step aside, still close enough for the names to meet, under the pointer.
+    cats[3]->object().set_position(cats[3]->object().position() + platform::Vec3{0.3f, 0, 0});
+    frame();
+    engine->input().move_pointer(canvas->to_window(feet_on_canvas(*cats[3])));
+    frame();
+    std::vector<const platform::Label*> shown;
+    for (const Cat_Control* cat : cats)
+        if (tags->Tag_Of(cat)->visible()) shown.push_back(tags->Tag_Of(cat));
+    ASSERT_EQ(shown.size(), cats.size()) << "five cats at one spot all keep a readable name";
+    size_t close_pairs = 0;
+    for (size_t i = 0; i < cats.size(); ++i)
+        for (size_t j = i + 1; j < cats.size(); ++j) {
+            const float apart = std::abs(feet_on_canvas(*cats[i]).x - feet_on_canvas(*cats[j]).x);
+            if (apart > 60) continue;  // far enough that short names cannot meet
+            ++close_pairs;
+            const float dy = std::abs(tags->Tag_Of(cats[i])->rect().bottom() - tags->Tag_Of(cats[j])->rect().bottom());
+            EXPECT_GE(dy, Cat_Name_Tags::line_height - 0.01f) << i << " and " << j << " print over each other";
+        }
+    EXPECT_GT(close_pairs, 0u) << "the cats start crowded together";
+
+    // The cat under the pointer reads in full, right over its head.
+    const platform::Label* near = tags->Tag_Of(cats[3]);
+    EXPECT_FLOAT_EQ(near->color.a, 1);
+    Cat_Control& alone = *cats[3];
+    const float natural_bottom = near->rect().bottom();
+    for (Cat_Control* cat : cats)
+        if (cat != &alone) cat->object().set_position(cat->object().position() + platform::Vec3{-6, 0, 0});
+    frame();
+    EXPECT_NEAR(tags->Tag_Of(&alone)->rect().bottom(), natural_bottom, 0.01f) << "not pushed up the stack";
 }
 
 }  // namespace

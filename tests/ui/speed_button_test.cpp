@@ -34,12 +34,15 @@ protected:
 };
 
 TEST_F(SpeedButtonTest, SwitchesOneAndTwoWithItsSoundAndIcon) {
+    EXPECT_EQ(game->speed_text->text, "1x");
     press_speed();
     EXPECT_FLOAT_EQ(engine->time_scale(), 2);
     EXPECT_EQ(icon(), 22);
+    EXPECT_EQ(game->speed_text->text, "2x");
     press_speed();
     EXPECT_FLOAT_EQ(engine->time_scale(), 1);
     EXPECT_EQ(icon(), 11);
+    EXPECT_EQ(game->speed_text->text, "1x");
     EXPECT_EQ(output.take(), (Names{"UI_大按钮通用", "UI_大按钮通用"}));
 }
 

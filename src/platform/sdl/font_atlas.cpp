@@ -1,8 +1,12 @@
 #include "platform/sdl/font_atlas.h"
 
 #include <imgui.h>
+#include <imgui_freetype.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -14,13 +18,14 @@ constexpr ImWchar source_glyphs[] = {
 #include "source_glyphs.inc"
     0};
 
+// Latin letters and signs, CJK punctuation, full-width forms.
+constexpr ImWchar base_ranges[] = {0x0020, 0x00FF, 0x2000, 0x206F, 0x3000, 0x30FF, 0xFF00, 0xFFEF, 0};
+
 }  // namespace
 
 std::vector<unsigned short> font_glyph_ranges(const std::vector<std::string>& text_folders) {
     ImFontGlyphRangesBuilder builder;
-    // The common range is static data of every atlas; no ImGui context is needed.
-    ImFontAtlas any_atlas;
-    builder.AddRanges(any_atlas.GetGlyphRangesChineseSimplifiedCommon());
+    builder.AddRanges(base_ranges);
     for (ImWchar c : source_glyphs)
         if (c) builder.AddChar(c);
     for (const auto& folder : text_folders) {
@@ -34,25 +39,80 @@ std::vector<unsigned short> font_glyph_ranges(const std::vector<std::string>& te
     return std::vector<unsigned short>(ranges.begin(), ranges.end());
 }
 
-ImFont* load_font(const std::string& path, float pixel_size, const std::vector<std::string>& text_folders,
-                  std::vector<unsigned short>& ranges_storage) {
-    ImGuiIO& io = ImGui::GetIO();
-    if (!file_exists(path)) {
-        log_error("font not found: " + path);
-        return io.Fonts->AddFontDefault();
-    }
-    ranges_storage = font_glyph_ranges(text_folders);
-    ImFontConfig config;
-    config.FontNo = 0;
-    config.OversampleH = 1;
-    config.OversampleV = 1;
-    config.PixelSnapH = true;
-    ImFont* font = io.Fonts->AddFontFromFileTTF(path.c_str(), pixel_size, &config, ranges_storage.data());
-    if (!font) {
-        log_error("font could not be read: " + path);
-        return io.Fonts->AddFontDefault();
-    }
-    return font;
+int Font_Atlas::face_pixels(float pixels) {
+    // A text a little larger than a face still uses it: a 5 % shrink stays sharp.
+    const float wanted = std::max(pixels * 0.95f, smallest_face);
+    const int step = std::clamp(static_cast<int>(std::ceil(std::log(wanted / smallest_face) / std::log(face_step) - 1e-4f)),
+                                0, face_count - 1);
+    return static_cast<int>(std::lround(smallest_face * std::pow(face_step, static_cast<float>(step))));
 }
+
+Font_Atlas::Font_Atlas(std::string path, std::vector<std::string> text_folders)
+    : path_(std::move(path)), ranges_(font_glyph_ranges(text_folders)) {}
+
+void Font_Atlas::build_first(float pixels) { build({face_pixels(pixels)}); }
+
+void Font_Atlas::build(std::vector<int> sizes) {
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    atlas.Clear();
+    built_.clear();
+    faces_.clear();
+    const std::optional<std::string> file = fallback_ ? std::nullopt : read_file(path_);
+    if (!file) {
+        if (!fallback_) log_error("font not found: " + path_);
+        fallback_ = true;
+        faces_.push_back(atlas.AddFontDefault());
+        built_.push_back(13);
+        atlas.Build();
+        return;
+    }
+    std::sort(sizes.begin(), sizes.end());
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
+    atlas.FontBuilderFlags = 0;  // FreeType's hinting at the face's own size
+    for (int size : sizes) {
+        ImFontConfig config;
+        config.FontNo = 0;
+        config.FontDataOwnedByAtlas = false;  // one copy of the file serves every face
+        config.PixelSnapH = true;
+        ImFont* face = atlas.AddFontFromMemoryTTF(const_cast<char*>(file->data()), static_cast<int>(file->size()),
+                                                  static_cast<float>(size), &config, ranges_.data());
+        if (!face) continue;
+        built_.push_back(size);
+        faces_.push_back(face);
+    }
+    if (faces_.empty() || !atlas.Build()) {
+        log_error("font could not be read: " + path_);
+        fallback_ = true;
+        build({});
+        return;
+    }
+    // The faces keep their glyphs; the file and the build's records can go.
+    atlas.ClearInputData();
+}
+
+ImFont* Font_Atlas::face_for(float pixels) {
+    if (faces_.empty()) return nullptr;
+    if (fallback_) return faces_.front();
+    const int size = face_pixels(pixels);
+    const auto at = std::lower_bound(built_.begin(), built_.end(), size);
+    if (at != built_.end() && *at == size) return faces_[static_cast<size_t>(at - built_.begin())];
+    if (std::find(wanted_.begin(), wanted_.end(), size) == wanted_.end()) wanted_.push_back(size);
+    const size_t nearest = at == built_.end() ? built_.size() - 1 : static_cast<size_t>(at - built_.begin());
+    return faces_[nearest];
+}
+
+bool Font_Atlas::rebuild_if_wanted() {
+    if (wanted_.empty() || fallback_) return false;
+    std::vector<int> sizes = built_;
+    sizes.insert(sizes.end(), wanted_.begin(), wanted_.end());
+    wanted_.clear();
+    build(std::move(sizes));
+    return true;
+}
+
+void Font_Atlas::drop_pixels() { ImGui::GetIO().Fonts->ClearTexData(); }
+
+bool Font_Atlas::holds_font_file() const { return !ImGui::GetIO().Fonts->ConfigData.empty(); }
 
 }  // namespace platform::sdl

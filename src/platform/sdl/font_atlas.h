@@ -1,7 +1,10 @@
 #pragma once
-// The one font of every text: WenQuanYi Micro Hei with ImGui's common simplified
-// Chinese range plus every character the game's sources and table assets use, so
-// no shown string misses a glyph while the atlas stays quick to build.
+// The one font of every text, WenQuanYi Micro Hei, rasterised by FreeType with
+// hinting at the pixel size each text is drawn at, so small Chinese names keep
+// their strokes. Faces sit on a ladder of sizes (each about 1.2 times the last);
+// a text uses the face at or just above its size. Faces are built when first
+// asked for, between frames; the font file is read for a build and let go after
+// it, and the atlas's own pixel copy is dropped once the renderer holds it.
 #include <string>
 #include <vector>
 
@@ -9,13 +12,44 @@ struct ImFont;
 
 namespace platform::sdl {
 
-// ImGui glyph ranges (pairs of first and last, 0-terminated): the common range,
-// the sources' characters and those of the *.json files in the folders.
+// ImGui glyph ranges (pairs of first and last, 0-terminated): ASCII and Latin-1,
+// CJK punctuation, every character the game's sources use and those of the
+// *.json files in the folders. Nothing else is ever shown.
 std::vector<unsigned short> font_glyph_ranges(const std::vector<std::string>& text_folders);
 
-// Adds the font to the current ImGui context's atlas; ImGui's own font when the
-// file cannot be read (logged once).
-ImFont* load_font(const std::string& path, float pixel_size, const std::vector<std::string>& text_folders,
-                  std::vector<unsigned short>& ranges_storage);
+class Font_Atlas {
+public:
+    static constexpr float smallest_face = 12;
+    static constexpr float face_step = 1.2f;
+    static constexpr int face_count = 12;
+    // The pixel size of the ladder face that serves text of this size.
+    static int face_pixels(float pixels);
+
+    Font_Atlas(std::string path, std::vector<std::string> text_folders);
+    // Builds the atlas of the current ImGui context with one face of this size;
+    // ImGui's own font when the file cannot be read (logged).
+    void build_first(float pixels);
+    // The face for text of this size. A face not built yet is noted and the
+    // nearest built one serves until the next rebuild.
+    ImFont* face_for(float pixels);
+    // Rebuilds with the noted faces; true when it did, and the renderer's font
+    // texture must then be made again (and after that, drop_pixels).
+    bool rebuild_if_wanted();
+    // The CPU copy of the atlas, once the renderer has its texture.
+    void drop_pixels();
+
+    const std::vector<int>& built_sizes() const { return built_; }
+    bool holds_font_file() const;
+
+private:
+    void build(std::vector<int> sizes);
+
+    std::string path_;
+    std::vector<unsigned short> ranges_;
+    std::vector<int> built_;  // ascending, parallel to faces_
+    std::vector<ImFont*> faces_;
+    std::vector<int> wanted_;
+    bool fallback_ = false;
+};
 
 }  // namespace platform::sdl

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "platform/camera.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/sdl/font_atlas.h"
 #include "platform/sdl/png.h"
@@ -17,10 +18,22 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/widget_drawer.h"
+#include "platform/window_settings.h"
 #include "platform/widgets/canvas.h"
 
 namespace platform::sdl {
 namespace {
+
+// The face the atlas starts with, before any text has asked for its size.
+constexpr float first_face_pixels = 18;
+
+bool is_fullscreen(SDL_Window* window) { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+bool toggles_fullscreen(const SDL_Event& e) {
+    if (e.type != SDL_KEYDOWN || e.key.repeat) return false;
+    const SDL_Keycode key = e.key.keysym.sym;
+    return key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT));
+}
 
 // The first behaviour of a type in the engine's scene, looked for again only
 // when the scene changed or the behaviour was destroyed.
@@ -50,10 +63,32 @@ struct Sdl_App::State {
     bool imgui_backends = false;
     std::unique_ptr<Scene_Drawer> drawer;
     std::unique_ptr<Widget_Drawer> widgets;
-    std::vector<unsigned short> glyph_ranges;
+    std::unique_ptr<Font_Atlas> fonts;
+    bool font_pixels_pending = true;  // the atlas's CPU copy, until the texture is made
     Scene_Lookup<Camera> camera;
     Scene_Lookup<Canvas> canvas;
     Sdl_Audio_Output audio;
+    Window_Settings window_settings;  // as last seen while windowed, and the fullscreen state
+
+    bool keeps_settings() const { return !options.settings_file.empty() && !options.offscreen; }
+    // The windowed size is read only while the window is windowed and settled:
+    // right before it fills the screen, and at the end of the run.
+    void remember_windowed_size() {
+        if (!is_fullscreen(window)) SDL_GetWindowSize(window, &window_settings.width, &window_settings.height);
+    }
+    void save_window_settings() {
+        if (!keeps_settings()) return;
+        window_settings.fullscreen = is_fullscreen(window);
+        if (!platform::save_window_settings(options.settings_file, window_settings))
+            log_info("could not write " + options.settings_file);
+    }
+    void toggle_fullscreen() {
+        const bool leaving = is_fullscreen(window);
+        remember_windowed_size();
+        SDL_SetWindowFullscreen(window, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (leaving) SDL_SetWindowSize(window, window_settings.width, window_settings.height);
+        save_window_settings();
+    }
 
     ~State() {
         engine.open_url_handler = nullptr;
@@ -86,14 +121,21 @@ bool Sdl_App::open(const Window_Options& options) {
     }
     auto s = std::make_unique<State>(engine_);
     s->options = options;
+    s->window_settings.width = options.width;
+    s->window_settings.height = options.height;
+    if (s->keeps_settings() && file_exists(options.settings_file))
+        s->window_settings = load_window_settings(options.settings_file);
     // Window coordinates are drawing pixels: pointer and widgets share one space.
-    const Uint32 window_flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
-    s->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                 options.height, window_flags);
+    Uint32 window_flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
+    if (!options.offscreen && s->window_settings.fullscreen) window_flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    s->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 s->window_settings.width, s->window_settings.height, window_flags);
     if (!s->window) {
         log_error(std::string("no window: ") + SDL_GetError());
         return false;
     }
+    // The interface is laid out for 1920x1080 and stays legible down to half of it.
+    if (!options.offscreen) SDL_SetWindowMinimumSize(s->window, Window_Settings::min_width, Window_Settings::min_height);
     if (!options.offscreen)
         s->renderer = SDL_CreateRenderer(s->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!s->renderer) s->renderer = SDL_CreateRenderer(s->window, -1, SDL_RENDERER_SOFTWARE);
@@ -109,7 +151,8 @@ bool Sdl_App::open(const Window_Options& options) {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
-    ImFont* font = load_font(options.font_path, options.font_pixels, options.text_folders, s->glyph_ranges);
+    s->fonts = std::make_unique<Font_Atlas>(options.font_path, options.text_folders);
+    s->fonts->build_first(first_face_pixels);
     ImGui_ImplSDL2_InitForSDLRenderer(s->window);
     ImGui_ImplSDLRenderer_Init(s->renderer);
     s->imgui_backends = true;
@@ -117,7 +160,7 @@ bool Sdl_App::open(const Window_Options& options) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(s->renderer, &info);
     s->drawer = std::make_unique<Scene_Drawer>(s->renderer, engine_.render(), (info.flags & SDL_RENDERER_ACCELERATED) != 0);
-    s->widgets = std::make_unique<Widget_Drawer>(s->drawer->textures(), font);
+    s->widgets = std::make_unique<Widget_Drawer>(s->drawer->textures(), *s->fonts);
     if (options.sound && !options.offscreen && s->audio.open()) engine_.audio().set_output(&s->audio);
     // The game checks the address first; SDL hands it to the browser without a shell.
     if (!options.offscreen)
@@ -134,10 +177,7 @@ void Sdl_App::frame(float dt) {
         ImGui_ImplSDL2_ProcessEvent(&e);
         feed_event(input, e);
         if (e.type == SDL_QUIT) engine_.quit();
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
-            const bool full = SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-            SDL_SetWindowFullscreen(s.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        }
+        if (toggles_fullscreen(e)) s.toggle_fullscreen();
     }
 
     int w = 0, h = 0;
@@ -163,6 +203,10 @@ void Sdl_App::frame(float dt) {
     if (cam && cam->is_active()) s.drawer->draw(*cam);
 
     ImGui_ImplSDLRenderer_NewFrame();
+    if (s.font_pixels_pending) {
+        s.fonts->drop_pixels();
+        s.font_pixels_pending = false;
+    }
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     if (const Canvas* canvas = s.canvas.get(engine_))
@@ -170,6 +214,11 @@ void Sdl_App::frame(float dt) {
                         engine_.time().unscaled_time);
     ImGui::Render();
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    // Text sizes met for the first time get their faces before the next frame.
+    if (s.fonts->rebuild_if_wanted()) {
+        ImGui_ImplSDLRenderer_DestroyFontsTexture();
+        s.font_pixels_pending = true;
+    }
 
     // Offscreen frames are never shown: their commands are carried out so that the
     // pixels can be read, and the next frame draws over them.
@@ -210,6 +259,8 @@ void Sdl_App::run() {
         const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
     }
+    state_->remember_windowed_size();
+    state_->save_window_settings();
 }
 
 void Sdl_App::run_frames(int frames, float frame_time) {

@@ -28,9 +28,11 @@ struct Window_Options {
     std::string font_path = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
     // Folders whose *.json texts join the font atlas (the table assets).
     std::vector<std::string> text_folders;
-    float font_pixels = 28;
     // Offscreen windows never open a sound device; without one the game runs silent.
     bool sound = true;
+    // Where a shown window keeps its size and fullscreen state (F11 or Alt+Enter
+    // toggles it); none when empty, as for offscreen windows.
+    std::string settings_file;
 };
 
 // Draws the scene's first camera and first canvas. Must not outlive its engine.

@@ -182,13 +182,15 @@ void Widget_Drawer::image(const Image& w, const Rect& r, const Look& look) {
 void Widget_Drawer::text(const char* begin, const char* end, float size, ImVec2 a, ImVec2 b, ImU32 color, Text_Align align,
                          bool wrap) {
     if (begin == end || size <= 0) return;
+    ImFont* face = fonts_.face_for(size);
+    if (!face) return;
     const float wrap_width = wrap ? std::max(b.x - a.x, 1.0f) : FLT_MAX;
-    const float font_scale = size / font_->FontSize;
+    const float font_scale = size / face->FontSize;
     const auto next_line = [&](const char* s) {
         const char* stop = s;
         while (stop < end && *stop != '\n') ++stop;
         if (!wrap) return stop;
-        const char* cut = font_->CalcWordWrapPositionA(font_scale, s, stop, wrap_width);
+        const char* cut = face->CalcWordWrapPositionA(font_scale, s, stop, wrap_width);
         return cut > s ? cut : stop;
     };
     const auto skip_break = [&](const char* s) {
@@ -204,9 +206,9 @@ void Widget_Drawer::text(const char* begin, const char* end, float size, ImVec2 
     float y = row == 0 ? a.y : row == 1 ? (a.y + b.y - block) / 2 : b.y - block;
     for (const char* s = begin; s < end; s = skip_break(next_line(s))) {
         const char* e = next_line(s);
-        const float w = font_->CalcTextSizeA(size, FLT_MAX, 0, s, e).x;
+        const float w = face->CalcTextSizeA(size, FLT_MAX, 0, s, e).x;
         const float x = column == 0 ? a.x : column == 1 ? (a.x + b.x - w) / 2 : b.x - w;
-        list_->AddText(font_, size, {std::round(x), std::round(y)}, color, s, e);
+        list_->AddText(face, size, {std::round(x), std::round(y)}, color, s, e);
         y += line_h;
     }
 }
@@ -313,7 +315,8 @@ void Widget_Drawer::input_field(const Input_Field& w, const Rect& r, const Look&
     text(shown.data(), shown.data() + shown.size(), size, ta, tb, to_im(color, look.shade, look.alpha), Text_Align::left, false);
     // The caret blinks after the text while the field is focused.
     if (w.is_focused() && std::fmod(time_, 1.0) < 0.5) {
-        const float x = ta.x + (empty ? 0 : font_->CalcTextSizeA(size, FLT_MAX, 0, w.text().data(), w.text().data() + w.text().size()).x);
+        ImFont* face = fonts_.face_for(size);
+        const float x = ta.x + (empty || !face ? 0 : face->CalcTextSizeA(size, FLT_MAX, 0, w.text().data(), w.text().data() + w.text().size()).x);
         list_->AddLine({x + 1, (a.y + b.y - size) / 2}, {x + 1, (a.y + b.y + size) / 2}, to_im(control_text), std::max(1.0f, size * 0.08f));
     }
 }

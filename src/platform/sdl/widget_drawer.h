@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "platform/sdl/font_atlas.h"
 #include "platform/sdl/texture_cache.h"
 #include "platform/widgets/widgets.h"
 
@@ -15,7 +16,7 @@ namespace platform::sdl {
 
 class Widget_Drawer {
 public:
-    Widget_Drawer(Texture_Cache& textures, ImFont* font) : textures_(textures), font_(font) {}
+    Widget_Drawer(Texture_Cache& textures, Font_Atlas& fonts) : textures_(textures), fonts_(fonts) {}
 
     // pointer is in window pixels; time drives the caret's blink.
     void draw(const Canvas& canvas, ImDrawList& list, Vec2 pointer, bool pointer_held, double time);
@@ -43,7 +44,7 @@ private:
     void text(const char* begin, const char* end, float size, ImVec2 a, ImVec2 b, ImU32 color, Text_Align align, bool wrap);
 
     Texture_Cache& textures_;
-    ImFont* font_;
+    Font_Atlas& fonts_;
     ImDrawList* list_ = nullptr;
     float scale_ = 1;
     Vec2 widget_scale_{1, 1};  // of the widget being drawn, from the walk

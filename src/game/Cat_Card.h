@@ -1,0 +1,56 @@
+#pragma once
+// The card a tap on a cat opens: who it is, its stats and genes, its priorities
+// and battle flag, what it is doing and, when it is not working, why. A tap on a
+// plagued cat counts toward its cure instead. The colony behind the card is dimmed,
+// and a tap anywhere outside the card closes it.
+#include <array>
+#include <vector>
+
+#include "platform/handle.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/label.h"
+
+class Cat_Control;
+
+namespace platform {
+class Camera;
+}
+
+class Cat_Card : public platform::Behaviour {
+public:
+    // Around a cat's feet, in world units: what a tap on the cat may hit.
+    static constexpr float tap_half_width = 0.45f;
+    static constexpr float tap_height = 1.1f;
+    static constexpr int max_genes = 8;
+
+    platform::Game_Object* card_root = nullptr;  // the veil and the card, shown together
+    platform::Label* Name_text = nullptr;
+    platform::Label* Level_text = nullptr;
+    platform::Label* Power_text = nullptr;
+    platform::Label* Life_text = nullptr;
+    platform::Label* State_text = nullptr;
+    platform::Label* Doing_text = nullptr;
+    platform::Label* Reason_text = nullptr;
+    platform::Label* Priority_text = nullptr;
+    platform::Label* Battle_text = nullptr;
+    std::array<platform::Label*, max_genes> Gene_texts{};
+
+    void Bind(platform::Canvas& canvas) { canvas_ = canvas.handle_as<platform::Canvas>(); }
+    void update() override;
+    void Show(Cat_Control& cat);
+    void Hide();
+    bool Is_Shown() const;
+    Cat_Control* Shown_Cat() const { return cat_.get(); }
+    // The living cat whose look is under a world point, the nearest if several.
+    static Cat_Control* Cat_At(platform::Vec2 world);
+
+private:
+    void Refresh();
+    platform::Handle<Cat_Control> cat_;
+    platform::Handle<platform::Camera> camera_;
+    platform::Handle<platform::Canvas> canvas_;
+    float refresh_left_ = 0;
+};
+
+// Built over the tag layer and under the room panels.
+Cat_Card& build_cat_card(platform::Canvas& canvas);

@@ -1,0 +1,67 @@
+#include "platform/window_settings.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "platform/files.h"
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+
+bool read_int(const std::string& text, int low, int high, int& out) {
+    int v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || v < low || v > high) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+Window_Settings parse_window_settings(const std::string& text, const std::string& file_name,
+                                      std::vector<std::string>& problems) {
+    Window_Settings s;
+    std::istringstream in(text);
+    std::string line;
+    const auto bad = [&](const std::string& key, const std::string& why) {
+        problems.push_back(file_name + ": " + key + " " + why + "; the default is used");
+    };
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const size_t eq = line.find('=');
+        if (line.empty() || line[0] == '#' || eq == std::string::npos) continue;
+        const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
+        if (key == "width") {
+            if (!read_int(value, Window_Settings::min_width, Window_Settings::max_width, s.width))
+                bad(key, "must be a whole number from 960 to 7680");
+        } else if (key == "height") {
+            if (!read_int(value, Window_Settings::min_height, Window_Settings::max_height, s.height))
+                bad(key, "must be a whole number from 540 to 4320");
+        } else if (key == "fullscreen") {
+            if (value == "1" || value == "0") s.fullscreen = value == "1";
+            else bad(key, "must be 0 or 1");
+        }
+    }
+    return s;
+}
+
+std::string format_window_settings(const Window_Settings& s) {
+    return "width=" + std::to_string(s.width) + "\nheight=" + std::to_string(s.height) +
+           "\nfullscreen=" + (s.fullscreen ? "1" : "0") + "\n";
+}
+
+Window_Settings load_window_settings(const std::string& path) {
+    const auto text = read_file(path);
+    if (!text) return {};
+    std::vector<std::string> problems;
+    const Window_Settings s = parse_window_settings(*text, path, problems);
+    for (const auto& p : problems) log_info(p);
+    return s;
+}
+
+bool save_window_settings(const std::string& path, const Window_Settings& settings) {
+    return write_file_atomic(path, format_window_settings(settings));
+}
+
+}  // namespace platform
