@@ -131,7 +131,6 @@ private:
     platform::Handle<Cat_Control> selected_;
     int first_cat_row_ = 0;
     bool cats_changed_ = false;
-    platform::Handle<Cat_Control> hovered_;
     const platform::Canvas* canvas_ = nullptr;
     // The pointer over a cat row shows that cat's genes until it leaves the row.
     void Follow_Pointer();

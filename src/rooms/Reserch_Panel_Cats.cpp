@@ -157,10 +157,7 @@ void Reserch_Panel::Follow_Pointer() {
     Cat_Control* over = nullptr;
     for (const Reserch_Cat_Row& row : cat_rows)
         if (row.row->active_self() && row.row->get<platform::Rect_Transform>()->rect().contains(point)) over = row.cat.get();
-    if (over == hovered_.get()) return;
-    hovered_ = over ? over->handle_as<Cat_Control>() : platform::Handle<Cat_Control>();
-    if (over) gene_list_panel->Open_Gene_panel(over);
-    else gene_list_panel->close_Gene_panel(false);
+    gene_list_panel->Follow_Pointer(over);
 }
 
 void Reserch_Panel::Selecton_Item(int row) {

@@ -10,10 +10,14 @@
 #include "colony/Storage_Manager.h"
 #include "core/EventManager.h"
 #include "data/Game_Tables.h"
+#include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/widgets/canvas.h"
 #include "platform/random.h"
 #include "rooms/Storage_Room.h"
 #include "rooms/Teach_Room.h"
+#include "ui/Gene_List_panel.h"
+#include "ui/Scroll_Hide.h"
 
 namespace {
 
@@ -60,8 +64,9 @@ void Teach_Panel::on_destroy() {
     bus.RemoveEvent("Check_Storage_Size", Storage_Listener(this));
 }
 
-// The lesson of one frame.
 void Teach_Panel::update() {
+    if (Is_open()) Follow_Pointer();
+    // The lesson of one frame.
     if (!Room || Room->is_stop || !teach_slot.Cur_Cat || !teach_slot.Cat_Come) return;
     const float delta = time().delta_time;
     bool learned = false;
@@ -165,6 +170,12 @@ void Teach_Panel::Inite_panel(const AchiveData& Achive) {
         seat.mater_slot.Connect_Slot = &seat;
     }
     Unlock_Seats(room_level);
+    if (scroll_control) {
+        scroll_control->update_selecton_list = [this](float last_value, float step) {
+            Updata_selecton_active(last_value, step);
+        };
+        scroll_control->Inite_scroll(static_cast<int>(Selecton_Item_list.size()));
+    }
     Update_Cat_List();
     is_inite = true;
 }
@@ -191,6 +202,18 @@ void Teach_Panel::Open_panel() {
 void Teach_Panel::Close_panel() {
     Panel_Base::Close_panel();
     Clear_Material_Selecton_State();
+    if (gene_list_panel) gene_list_panel->close_Gene_panel(true);
+}
+
+void Teach_Panel::Follow_Pointer() {
+    if (!canvas_) canvas_ = scene().find<platform::Canvas>();
+    if (!canvas_ || !gene_list_panel) return;
+    const platform::Vec2 point = canvas_->to_reference(scene().engine().input().pointer_position());
+    Cat_Control* over = nullptr;
+    for (const Teach_Selecton_item& item : rows)
+        if (item.row && item.row->active_self() && item.row->get<platform::Rect_Transform>()->rect().contains(point))
+            over = item.cat.get();
+    gene_list_panel->Follow_Pointer(over);
 }
 
 void Teach_Panel::Update_Cat_info() {
@@ -253,6 +276,7 @@ void Teach_Panel::Update_Cat_List() {
     if (!highlighted_offered) Cur_item = {};
     first_row = std::clamp(first_row, 0, std::max(static_cast<int>(Selecton_Item_list.size()) - shown_rows, 0));
     Show_List();
+    if (scroll_control) scroll_control->UPdate_Scorll_bar(static_cast<int>(Selecton_Item_list.size()));
 }
 
 void Teach_Panel::Selecton_Item(int row) {

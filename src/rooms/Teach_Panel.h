@@ -15,6 +15,11 @@
 #include "ui/Panel_Base.h"
 
 class Teach_Room;
+class Gene_List_panel;
+class Scroll_Hide;
+namespace platform {
+class Canvas;
+}
 
 // One row of the cat choice list.
 struct Teach_Selecton_item {
@@ -45,6 +50,8 @@ public:
     static constexpr int shown_rows = 4;
 
     Teach_Room* Room = nullptr;
+    Gene_List_panel* gene_list_panel = nullptr;  // the genes of the cat under the pointer
+    Scroll_Hide* scroll_control = nullptr;
     Teach_Slot teach_slot;
     std::array<Studio_Slot, studio_slot_count> studio_slot_list{};
     std::vector<platform::Handle<Cat_Control>> Selecton_Item_list;  // the cats offered, in roster order
@@ -123,5 +130,8 @@ private:
     void Build_Picker(platform::Game_Object& content);
     bool Offered(const Cat_Control& cat) const;
 
+    void Follow_Pointer();
+
     float teacher_bonus_ = 0;  // what the teacher in the room added to Teacher_effecty
+    const platform::Canvas* canvas_ = nullptr;
 };

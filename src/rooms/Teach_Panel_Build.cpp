@@ -8,13 +8,16 @@
 #include "rooms/Room_Panel_Build.h"
 #include "rooms/Teach_Panel.h"
 #include "rooms/Teach_Room.h"
+#include "ui/Gene_List_panel.h"
+#include "ui/Scroll_Hide.h"
 
 namespace {
 
 using platform::Vec2;
 
 constexpr Vec2 teacher_size{260, 200};
-constexpr Vec2 list_row{560, 46};
+constexpr Vec2 list_row{526, 46};
+constexpr float scroll_width = 26;
 constexpr float list_x = 280;
 constexpr float row_spacing = 50;
 constexpr Vec2 seat_size{270, 196};
@@ -42,6 +45,8 @@ void Teach_Panel::Build(platform::Game_Object& canvas_root, Teach_Room& room) {
     Build_List(content);
     for (int i = 0; i < studio_slot_count; ++i) Build_Seat(content, i);
     Build_Picker(content);
+    // Beside the window, clear of the list it explains.
+    gene_list_panel = &Gene_List_panel::Build(*panel_modle, {room_panel_size.x / 2 + 210, 40});
 }
 
 void Teach_Panel::Build_Teacher_Slot(platform::Game_Object& content) {
@@ -86,6 +91,12 @@ void Teach_Panel::Build_List(platform::Game_Object& content) {
         item.confirm_btn->set_active(false);
         item.row->set_active(false);
     }
+    auto& bar_node = ui_frame(content, "Selecton_view", ui_at({0, 0}, {scroll_width, row_spacing * shown_rows - 4},
+                                                             {list_x + list_row.x + 8, 0}),
+                              art::Ui_Frame::bar_back);
+    auto& bar = bar_node.object().add<platform::Scrollbar>();
+    scroll_control = &bar_node.object().add<Scroll_Hide>();
+    scroll_control->bar = &bar;
 }
 
 void Teach_Panel::Build_Seat(platform::Game_Object& content, int seat) {

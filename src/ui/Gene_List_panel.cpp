@@ -81,3 +81,10 @@ void Gene_List_panel::Lock_Panel(Cat_Control* cat) {
     Open_Gene_panel(cat);
     On_lock = cat != nullptr;
 }
+
+void Gene_List_panel::Follow_Pointer(Cat_Control* over) {
+    if (over == hovered_.get()) return;
+    hovered_ = over ? over->handle_as<Cat_Control>() : platform::Handle<Cat_Control>();
+    if (over) Open_Gene_panel(over);
+    else close_Gene_panel(false);
+}

@@ -50,6 +50,12 @@ public:
     void Open_Gene_panel(Cat_Control* cat);
     void close_Gene_panel(bool is_close);
     void Lock_Panel(Cat_Control* cat);
+    // The cat of the list row under the pointer, or none: opens the pop-up when the
+    // pointer comes onto a row and closes it when it leaves.
+    void Follow_Pointer(Cat_Control* over);
     platform::Color Rare_Color(Gene_Rare rare) const;
     bool Is_open() const { return object().active_self(); }
+
+private:
+    platform::Handle<Cat_Control> hovered_;
 };

@@ -16,6 +16,8 @@
 #include "rooms/Teach_Room.h"
 #include "rooms/Up_level_panel.h"
 #include "support/Game_Scene_Fixture.h"
+#include "platform/widgets/canvas.h"
+#include "ui/Gene_List_panel.h"
 #include "ui/UI_Manager.h"
 
 namespace {
@@ -99,6 +101,44 @@ protected:
     Teach_Room* room = nullptr;
     Teach_Panel* panel = nullptr;
 };
+
+TEST_F(TeachScenario, TheChoiceListOffersWhoMayTakeTheSlotScrollsAndShowsGenesUnderThePointer) {
+    Cat_Control& no_teaching = New_Cat();
+    no_teaching.Set_Work_Priority(Work_Type::教学, 0);
+    const auto offered = [&](const Cat_Control* cat) {
+        return std::any_of(panel->Selecton_Item_list.begin(), panel->Selecton_Item_list.end(),
+                           [cat](const auto& entry) { return entry.get() == cat; });
+    };
+    panel->Open_panel();
+    panel->Selecton_slot_item(-1);
+    EXPECT_FALSE(offered(&no_teaching)) << "a cat that does not teach is no teacher";
+    Cat_Control& teacher = New_Cat();
+    ASSERT_TRUE(offered(&teacher)) << "a new cat joins the list";
+    ASSERT_TRUE(panel->Complite_Selecton(&teacher));
+    panel->Selecton_slot_item(0);
+    EXPECT_TRUE(offered(&no_teaching));
+    EXPECT_FALSE(offered(&teacher)) << "the teacher is no student";
+    ASSERT_GT(panel->Selecton_Item_list.size(), static_cast<size_t>(Teach_Panel::shown_rows));
+
+    // The wheel moves the four rows down the list by one.
+    Cat_Control* second = panel->Selecton_Item_list[1].get();
+    engine->input().scroll(-1);
+    run_game_seconds(0.05);
+    EXPECT_EQ(panel->first_row, 1);
+    EXPECT_EQ(panel->rows[0].cat.get(), second);
+
+    // Pointing at a row opens the gene pop-up for its cat; pointing elsewhere closes it.
+    const auto* canvas = engine->scene().find<platform::Canvas>();
+    ASSERT_TRUE(canvas && panel->gene_list_panel);
+    const platform::Rect row = panel->rows[0].row->get<platform::Rect_Transform>()->rect();
+    engine->input().move_pointer(canvas->to_window(row.center()));
+    run_game_seconds(0.05);
+    EXPECT_TRUE(panel->gene_list_panel->Is_open());
+    EXPECT_EQ(panel->gene_list_panel->Cat_name->text, second->Data.Get_Cat_Name());
+    engine->input().move_pointer({1, 1});
+    run_game_seconds(0.05);
+    EXPECT_FALSE(panel->gene_list_panel->Is_open());
+}
 
 TEST_F(TeachScenario, StudentsLearnAtTheCanRateTimesTheTeachersBonus) {
     struct Case {
