@@ -367,7 +367,7 @@ TEST_F(TeachScenario, AHypnotistTeacherRemovesABadGeneAtTwoPercentPerLevel) {
     }
 }
 
-TEST_F(TeachScenario, AnUpgradeOpensASecondSeatAndTheClassSurvivesASaveWithoutGainingOrLosingACan) {
+TEST_F(TeachScenario, AnUpgradeOpensASecondSeatAndTheClassComesBackFromASaveWithNoCanGainedOrLost) {
     // The upgrade's cost, granted through the stock.
     const Room_Data next = Room_Manager::Instance()->room_data_table.Get_Room_Data(1, Room_name::训练室);
     Stock(Material_type::类金属, next.Iron_count);
@@ -398,6 +398,11 @@ TEST_F(TeachScenario, AnUpgradeOpensASecondSeatAndTheClassSurvivesASaveWithoutGa
     EXPECT_LT(time_0, Material_Slot::can_seconds);
     const int veg = Everywhere(Material_type::素罐头);
     const int meat = Everywhere(Material_type::肉罐头);
+    const auto place = [this](const Cat_Control& cat) {
+        return static_cast<size_t>(std::find(game->All_Cat.begin(), game->All_Cat.end(), &cat) - game->All_Cat.begin());
+    };
+    const std::vector<size_t> class_places{place(teacher), place(first), place(second)};
+    const size_t roster_size = game->All_Cat.size();
 
     ASSERT_TRUE(ArchiveData_manager::Instance()->Save_Game_Data());
     engine->load_scene_now("Game");
@@ -410,7 +415,16 @@ TEST_F(TeachScenario, AnUpgradeOpensASecondSeatAndTheClassSurvivesASaveWithoutGa
     EXPECT_FLOAT_EQ(Food(1).Cur_time, time_1);
     EXPECT_EQ(Everywhere(Material_type::素罐头), veg);
     EXPECT_EQ(Everywhere(Material_type::肉罐头), meat);
-    EXPECT_FALSE(panel->teach_slot.Cur_Cat) << "teachers and students are not saved";
+    // The class comes back: the same cats, by their place in the roster, go back to their seats.
+    const auto& roster = game->All_Cat;
+    ASSERT_EQ(roster.size(), roster_size);
+    EXPECT_EQ(panel->teach_slot.Cur_Cat.get(), roster[class_places[0]]);
+    EXPECT_EQ(panel->studio_slot_list[0].Cur_Cat.get(), roster[class_places[1]]);
+    EXPECT_EQ(panel->studio_slot_list[1].Cur_Cat.get(), roster[class_places[2]]);
+    ASSERT_TRUE(Class_Seated(2));
+    const float exp = Total_Exp(*roster[class_places[1]]);
+    run_game_seconds(5);
+    EXPECT_NEAR(Total_Exp(*roster[class_places[1]]) - exp, 10, 0.5f) << "the lesson goes on";
 
     // A started can replaced after the reload is spent, not handed back.
     ASSERT_TRUE(Feed(0, Material_type::肉罐头));
@@ -418,13 +432,15 @@ TEST_F(TeachScenario, AnUpgradeOpensASecondSeatAndTheClassSurvivesASaveWithoutGa
     EXPECT_EQ(Everywhere(Material_type::肉罐头), meat);
 }
 
-TEST_F(TeachScenario, SavedCansBeyondTheOpenSeatsGoBackToStorage) {
+TEST_F(TeachScenario, SavedEntriesBeyondTheOpenSeatsOrTheRosterAreReportedAndNoCanIsLost) {
     Stock(Material_type::素罐头, 2);
     ASSERT_TRUE(ArchiveData_manager::Instance()->Save_Game_Data());
     AchiveData archive = ArchiveData_manager::Instance()->Load_Data();
     archive.teach_room.Food_Types = {Material_type::素罐头, Material_type::素罐头, Material_type::Null,
                                      Material_type::素罐头};
     archive.teach_room.Food_Had_time = {12, 50, 0, 50};
+    archive.teach_room.Teacher_Cat = 99;
+    archive.teach_room.Student_Cats = {2, 3};
     ASSERT_TRUE(ArchiveData_manager::Instance()->Save_Data(archive));
     Log_Capture log;
     engine->load_scene_now("Game");
@@ -434,11 +450,16 @@ TEST_F(TeachScenario, SavedCansBeyondTheOpenSeatsGoBackToStorage) {
     EXPECT_FLOAT_EQ(Food(0).Cur_time, 12);
     EXPECT_EQ(panel->Fire_Material_slot.size(), 1u);
     EXPECT_EQ(Stored(Material_type::素罐头), 4) << "the two cans without a seat";
-    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
-                            [](const Log_Capture::Line& l) {
-                                return l.message.starts_with("AchiveData: teach_room.Food_Types[");
-                            }),
-              2);
+    EXPECT_FALSE(panel->teach_slot.Cur_Cat);
+    EXPECT_EQ(panel->studio_slot_list[0].Cur_Cat.get(), game->All_Cat[2]);
+    const auto reported = [&log](const std::string& field) {
+        return std::count_if(log.lines.begin(), log.lines.end(), [&field](const Log_Capture::Line& l) {
+            return l.message.starts_with("AchiveData: teach_room." + field);
+        });
+    };
+    EXPECT_EQ(reported("Food_Types["), 2);
+    EXPECT_EQ(reported("Teacher_Cat: 99"), 1);
+    EXPECT_EQ(reported("Student_Cats[1]"), 1);
 }
 
 }  // namespace
