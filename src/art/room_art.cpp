@@ -45,6 +45,17 @@ void rest(Raster& c) {
     c.outlined(star_shape({200, 40}, 16, 7, 5), vertical(24, cream, 56, yellow), 3);
 }
 
+// A helm console under a wide window, where the screen and the fuel gauge sit.
+void bridge(Raster& c) {
+    c.outlined(Shape::box({30, 96}, {210, 150}, 8), vertical(96, hull_light, 150, hull_mid), line);
+    c.outlined(Shape::box({60, 20}, {180, 86}, 6), vertical(20, wall_dark, 86, ink_soft), line);
+    for (int i = 0; i < 4; ++i) {
+        const float x = 52 + 36.0f * static_cast<float>(i);
+        c.outlined(Shape::circle({x + 10, 116}, 7), i % 2 ? yellow : cyan, 3);
+    }
+    c.outlined(Shape::box({112, 86}, {128, 96}), hull_dark, 3);
+}
+
 // A bench with a specimen tank and a screen that scrolls the genes found.
 void lab(Raster& c) {
     c.outlined(Shape::box({10, 112}, {230, 126}, 3), vertical(112, metal, 126, metal_dark), line);
@@ -128,6 +139,7 @@ platform::Bitmap paint_room_furniture(Room_name kind) {
         case Room_name::仓库: storage(c); break;
         case Room_name::自动生产: production(c); break;
         case Room_name::休息室: rest(c); break;
+        case Room_name::指挥室: bridge(c); break;
         case Room_name::实验室: lab(c); break;
         case Room_name::资源转换: workshop(c); break;
         default: break;
@@ -174,6 +186,48 @@ platform::Sprite_Id gene_strip(platform::Sprite_Registry& sprites) {
 platform::Sprite_Id room_lamp(platform::Sprite_Registry& sprites, Room_state_type state) {
     return sprites.add("room_lamp/" + std::to_string(static_cast<int>(state)),
                        [state] { return paint_room_lamp(state); });
+}
+
+}  // namespace art
+
+namespace art {
+
+using namespace palette;
+
+platform::Bitmap paint_bridge_screen(int picture) {
+    Raster c(bridge_screen_width, bridge_screen_height);
+    constexpr float W = bridge_screen_width, H = bridge_screen_height;
+    if (picture == 0) {
+        // A star chart: a ring and a course across it.
+        c.stroke(Shape::circle({W / 2, H / 2}, H / 3), 3, with_alpha(cyan, 0.8f));
+        c.fill(Shape::box({W / 2 - 2, 6}, {W / 2 + 2, H - 6}), with_alpha(cyan, 0.5f));
+        c.fill(Shape::circle({W * 0.7f, H * 0.35f}, 5), orange);
+    } else {
+        // Engine bars.
+        for (int i = 0; i < 5; ++i) {
+            const float x = 10 + 20.0f * static_cast<float>(i);
+            const float top = H - 10 - 9.0f * static_cast<float>((i * 3) % 5 + 1);
+            c.fill(Shape::box({x, top}, {x + 12, H - 8}), with_alpha(green, 0.85f));
+        }
+    }
+    return c.image();
+}
+
+platform::Bitmap paint_fuel_gauge(bool fill) {
+    Raster c(fuel_gauge_width, fuel_gauge_height);
+    constexpr float W = fuel_gauge_width, H = fuel_gauge_height;
+    if (fill) c.fill(Shape::box({4, 4}, {W - 4, H - 4}, 3), vertical(4, yellow, H - 4, orange));
+    else c.outlined(Shape::box({1, 1}, {W - 1, H - 1}, 5), with_alpha(ink_soft, 0.9f), 3);
+    // Anchored at the bottom, so a fill scaled in y grows upwards.
+    return c.image({0.5f, 0.0f});
+}
+
+platform::Sprite_Id bridge_screen(platform::Sprite_Registry& sprites, int picture) {
+    return sprites.add("bridge_screen/" + std::to_string(picture), [picture] { return paint_bridge_screen(picture); });
+}
+
+platform::Sprite_Id fuel_gauge(platform::Sprite_Registry& sprites, bool fill) {
+    return sprites.add(fill ? "fuel_gauge/fill" : "fuel_gauge/back", [fill] { return paint_fuel_gauge(fill); });
 }
 
 }  // namespace art

@@ -41,4 +41,5 @@ struct AchiveData {
     bool Had_Shop_AchiData = false;  // the colony has been saved at least once
     std::vector<Ship_Data> All_Ship_Data;
     platform::Vec2 Cur_Ship_point;
+    Fly_Order_Save_Data Fly_order;  // the flight under way
 };

@@ -176,6 +176,15 @@ void describe(V& v, Ship_Data& r) {
 }
 
 template <class V>
+void describe(V& v, Fly_Order_Save_Data& r) {
+    v("mode", r.mode);
+    v("heading", r.heading);
+    v("point", r.point);
+    v("point_distance", r.point_distance);
+    v("track_ship_id", r.track_ship_id);
+}
+
+template <class V>
 void describe(V& v, Event_save_data& r) {
     v("type", r.type);
     v("cur_event_time", r.cur_event_time);
@@ -275,4 +284,5 @@ void describe(V& v, AchiveData& r) {
     v("Had_Shop_AchiData", r.Had_Shop_AchiData);
     v("All_Ship_Data", r.All_Ship_Data);
     v("Cur_Ship_point", r.Cur_Ship_point);
+    v("Fly_order", r.Fly_order);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The saved state of one ship of the star map.
+// The saved state of one ship of the star map, and of our own ship's flight order.
 #include <cstdint>
 
 #include "platform/math.h"
@@ -21,4 +21,15 @@ struct Ship_Data {
     bool onback = false;
 
     friend bool operator==(const Ship_Data&, const Ship_Data&) = default;
+};
+
+// The flight under way when the colony was saved, so a reload flies on.
+struct Fly_Order_Save_Data {
+    Fly_Type mode = Fly_Type::Stop;
+    platform::Vec2 heading;
+    platform::Vec2 point;         // a flight to a point: its target
+    float point_distance = 0;     // and the distance left to it
+    int32_t track_ship_id = -1;   // a chase: the id of the chased ship
+
+    friend bool operator==(const Fly_Order_Save_Data&, const Fly_Order_Save_Data&) = default;
 };

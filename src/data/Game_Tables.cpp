@@ -37,6 +37,8 @@ std::vector<std::string> read_game_tables(Game_Tables& tables) {
     load_into(tables.room, problems);
     load_into(tables.enemies, problems);
     link_enemy_genes(tables.enemies, tables.genes, problems);
+    load_into(tables.ships, problems);
+    check_ship_enemies(tables.ships, tables.enemies, problems);
     load_into(tables.formula, problems);
     return problems;
 }

@@ -14,6 +14,7 @@
 #include "data/Formula_Data_Table.h"
 #include "data/Gene_Data_Table.h"
 #include "data/Room_Data.h"
+#include "data/Ship_Troop_Table.h"
 
 struct Game_Tables {
     Material_Data_Table material;
@@ -23,6 +24,7 @@ struct Game_Tables {
     Cat_Name_Table names;
     Ship_Layout layout;
     Room_Data_Table room;
+    Ship_Troop_Table ships;
     Enemy_Data_Table enemies;
     Formula_Data_Table formula;
 };

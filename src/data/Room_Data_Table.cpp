@@ -77,12 +77,26 @@ void Read_Level(const Json_Reader& list, int level, std::vector<Room_Data>& rows
         }
         if (data.room_name == Room_name::仓库 && data.Other_value < 1)
             row.child("Other_value").problem("must hold at least one egg");
+        // The bridge burns 1 - Other_value per second of flight: that must stay above 0.
+        if (data.room_name == Room_name::指挥室 && !(data.Other_value < 1))
+            row.child("Other_value").problem("must be below 1, so flying burns fuel");
         rows.push_back(std::move(data));
     });
     if (list.kind() != Json_Reader::Kind::array) return;
     for (int k = 0; k < Room_name_count; ++k)
         if (!row_of[static_cast<size_t>(k)])
             list.problem(std::string("no row for ") + enum_name(static_cast<Room_name>(k)));
+}
+
+// Each level of the bridge saves more fuel than the one before.
+void Check_Fuel_Saving(const Json_Reader& root, const Room_Data_Table& table) {
+    static constexpr const char* lists[] = {"room_data_lv_1", "room_data_lv_2", "room_data_lv_3"};
+    for (int level = 1; level < Room_Data_Table::level_count; ++level) {
+        const Room_Data* lower = table.Find_Room_Data(level - 1, Room_name::指挥室);
+        const Room_Data* upper = table.Find_Room_Data(level, Room_name::指挥室);
+        if (lower && upper && !(upper->Other_value > lower->Other_value))
+            root.child(lists[level]).problem("指挥室 Other_value must rise with the level, so flying burns less fuel");
+    }
 }
 
 void Read_Rate(const Json_Reader& root, std::string_view key, float& out) {
@@ -110,6 +124,7 @@ void read_table(const Json_Reader& root, Room_Data_Table& table) {
     Read_Level(root.child("room_data_lv_1"), 0, table.room_data_lv_1);
     Read_Level(root.child("room_data_lv_2"), 1, table.room_data_lv_2);
     Read_Level(root.child("room_data_lv_3"), 2, table.room_data_lv_3);
+    Check_Fuel_Saving(root, table);
     Read_Rate(root, "veragee_effect", table.veragee_effect);
     Read_Rate(root, "Battary_effect", table.Battary_effect);
     Read_Rate(root, "Oil_effect", table.Oil_effect);

@@ -1,5 +1,8 @@
 #include "game/Autoplay.h"
 
+#include <memory>
+
+#include "game/Autoplay_Command.h"
 #include "game/Autoplay_Hatchery.h"
 #include "game/Autoplay_Teach.h"
 #include "game/Autoplay_Workshop.h"
@@ -9,6 +12,7 @@ Autoplay::Autoplay() {
     decisions = {
         {"workshop", Autoplay_Workshop},
         {"hatchery", Autoplay_Hatchery},
+        {"command", [patrol = std::make_shared<Autoplay_Command>()] { patrol->Step(step_seconds); }},
         {"training room", Autoplay_Teach},
     };
 }

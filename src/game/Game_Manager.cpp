@@ -18,6 +18,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "rooms/Room_Manager.h"
+#include "starmap/Map_Manager.h"
 #include "rooms/Storage_Room.h"
 #include "core/Egg_Base.h"
 #include "ui/UI_Manager.h"
@@ -48,6 +49,7 @@ void Game_Manager::start() {
         for (const Cat_Save_Data& record : archive.All_Cat_Data) Restore_Cat(record);
 
     Inite_Stock_And_Rooms(archive);
+    if (auto* map = Map_Manager::Instance()) map->inite_Map(archive);
     if (auto* ui = UI_Manager::Instance()) ui->Inite_Ui_manager(archive);
     Inite_Loose_Items_And_Room_Records(archive);
 

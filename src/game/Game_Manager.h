@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "colony/Colony_Driver.h"
+#include "starmap/Bridge_Driver.h"
 #include "core/Material_Data.h"
 #include "core/Work_Type.h"
 #include "core/SigleManger.h"
@@ -22,7 +23,7 @@ struct AchiveData;
 class Cat_Control;
 class Egg_Base;
 
-class Game_Manager : public SigleManger_Mono<Game_Manager>, public Colony_Driver {
+class Game_Manager : public SigleManger_Mono<Game_Manager>, public Colony_Driver, public Bridge_Driver {
 public:
     std::vector<Cat_Control*> All_Cat;
     const Material_Data_Table* material_Data_Table = nullptr;
@@ -54,7 +55,10 @@ public:
 
     void start() override;
     void update() override;
-    void on_destroy() override { Unlink(); }
+    void on_destroy() override {
+        Colony_Driver::Unlink();
+        Bridge_Driver::Unlink();
+    }
 
     void Click_Game_speed_btn();
     void change_Game_speed(float speed);
@@ -84,6 +88,9 @@ public:
     const std::vector<Cat_Control*>& Roster() const override { return All_Cat; }
     void Remove_From_Roster(Cat_Control* cat) override;
     bool Power_Never_Runs_Out() const override { return dont_sleep; }
+    const std::vector<Cat_Control*>& Colony_Cats() const override { return All_Cat; }
+    double Game_Clock() const override { return Cur_Game_time; }
+    void Stop_Colony(bool stop) override { Set_Stop_All(stop); }
     static int Priority_Of(const Cat_Control& cat, Work_Type work);
 
     // Start-up from the stock on: the stock, the rooms (storage first), then, after
@@ -93,7 +100,10 @@ public:
     void Inite_Loose_Items_And_Room_Records(const AchiveData& archive);
 
 protected:
-    void Inite_Instance() override { Link(); }
+    void Inite_Instance() override {
+        Colony_Driver::Link();
+        Bridge_Driver::Link();
+    }
 
 private:
     void Set_Stop_All(bool stop);

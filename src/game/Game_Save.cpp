@@ -10,6 +10,7 @@
 #include "data/Cat_Color_Table.h"
 #include "genetics/Cat_Modle.h"
 #include "rooms/Room_Manager.h"
+#include "starmap/Map_Manager.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ bool ArchiveData_manager::Save_Game_Data() {
         for (const Cat_Control* cat : game->All_Cat) archive.All_Cat_Data.push_back(Cat_Record(*cat, *game));
     }
     if (const Room_Manager* rooms = Room_Manager::Instance()) rooms->Write_Save(archive);
+    if (const Map_Manager* map = Map_Manager::Instance()) map->Write_Save(archive);
     archive.Had_Shop_AchiData = true;
     return Save_Data(archive);
 }

@@ -10,6 +10,8 @@
 #include "game/Run_Recorder.h"
 #include "rooms/Room_Base.h"
 #include "rooms/Room_Manager.h"
+#include "starmap/Command_Room.h"
+#include "starmap/Map_Manager.h"
 
 namespace {
 
@@ -51,6 +53,23 @@ Json room_entry(const Room_Base& room) {
             {"workers", room.Worker_Count()}};
 }
 
+Json point_entry(platform::Vec2 point) { return {{"x", point.x}, {"y", point.y}}; }
+
+// Our ship, its fuel, and every ship on the map with where it is and what it does.
+Json star_map_entry(const Map_Manager& map) {
+    Json ships = Json::array();
+    for (const auto& ship : map.Ship_list)
+        ships.push_back({{"ship_id", ship->Data ? ship->Data->Ship_Id : 0},
+                         {"kind", ship->Data ? enum_name(ship->Data->Ship_type) : ""},
+                         {"state", enum_name(ship->Cur_state)},
+                         {"point", point_entry(ship->Cur_point)}});
+    const Room_Manager* rooms = Room_Manager::Instance();
+    const Command_Room* bridge = rooms ? rooms->Get_Room<Command_Room>(Room_name::指挥室) : nullptr;
+    return {{"position", point_entry(map.Cur_point)},
+            {"fuel", bridge ? bridge->Cur_Oil_Value : 0.0f},
+            {"ships", ships}};
+}
+
 template <class Event>
 Json timed_names(const std::vector<Event>& events) {
     Json out = Json::array();
@@ -74,6 +93,7 @@ std::string make_run_report(const Run_Recorder& recorder) {
     if (const Room_Manager* registry = Room_Manager::Instance())
         for (const Room_Base* room : registry->all_room) rooms.push_back(room_entry(*room));
     report["rooms"] = rooms;
+    if (const Map_Manager* map = Map_Manager::Instance()) report["star_map"] = star_map_entry(*map);
     report["deaths"] = timed_names(recorder.deaths);
     report["births"] = timed_names(recorder.births);
     // The save is read before the recorder exists, so its problems come from the archive manager.

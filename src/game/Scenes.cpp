@@ -15,6 +15,7 @@
 #include "rooms/Room_Manager.h"
 #include "rooms/Room_Panels.h"
 #include "game/Game_Hud.h"
+#include "starmap/Star_Map_Builder.h"
 #include "ui/Title_Screen.h"
 #include "ui/UI_Manager.h"
 
@@ -50,12 +51,14 @@ void build_game_scene(platform::Scene& scene) {
     ensure_archive_manager(scene);
     build_ship_view(scene, game_tables().layout);
     build_colony_managers(scene);
-    Build_Rooms(scene, game_tables().layout);
+    platform::Game_Object& rooms = Build_Rooms(scene, game_tables().layout);
+    Build_Star_Map(scene, rooms, game_tables().layout);
     scene.create("Audio_Manager").add<Audio_Manager>(game_tables().audio);
     scene.create("Input_Manager").add<Input_Manager>();
     auto& ui = scene.create("UI_Manager").add<UI_Manager>();
     platform::Canvas& canvas = build_game_hud(scene, ui);
     Build_Room_Panels(canvas.object(), ui);
+    Build_Command_Panel(canvas.object(), ui, game_tables().layout);
     finish_game_hud(canvas, errors);
 }
 

@@ -20,31 +20,6 @@
 
 namespace {
 
-// The shelf stands beside the intake point, half a unit up.
-constexpr platform::Vec3 shelf_offset{0, 0.5f, 0};
-
-template <class Room>
-Room* Place(platform::Scene& scene, platform::Game_Object* root, const Ship_Layout& layout, Room_name kind,
-            bool with_shelf) {
-    const Layout_Room* bay = layout.room(kind);
-    if (!bay) return nullptr;
-    auto& object = scene.create(enum_name(kind), root);
-    object.set_position({bay->center.x, bay->center.y, 0});
-    auto& room = object.add<Room>();
-    room.Cur_level_number = bay->Level;
-    room.inter_Point = &scene.create("inter_Point", &object);
-    room.inter_Point->set_position(bay->inter_Point);
-    room.Work_Point = &scene.create("Work_Point", &object);
-    room.Work_Point->set_position(bay->Work_Point);
-    if (with_shelf) {
-        auto& shelf = scene.create("storage", &object);
-        shelf.set_position(bay->inter_Point + shelf_offset);
-        room.storage = &shelf.add<Room_storage_point>();
-    }
-    object.add<Room_View>();
-    return &room;
-}
-
 // The workshop's three stations stand side by side across its bay, each line with
 // its own intake on the left of its station and its worker on the right.
 constexpr float station_spacing = 1.2f;
@@ -78,24 +53,25 @@ void Place_Workshop(platform::Scene& scene, platform::Game_Object* root, const S
 
 }  // namespace
 
-void Build_Rooms(platform::Scene& scene, const Ship_Layout& layout) {
-    auto* root = &scene.create("Rooms");
-    Storage_Room* store = Place<Storage_Room>(scene, root, layout, Room_name::仓库, false);
-    Place<Creat_Room>(scene, root, layout, Room_name::自动生产, true);
-    Place_Workshop(scene, root, layout);
-    Place<Sleep_Room>(scene, root, layout, Room_name::休息室, true);
-    if (Teach_Room* teach = Place<Teach_Room>(scene, root, layout, Room_name::训练室, false))
+platform::Game_Object& Build_Rooms(platform::Scene& scene, const Ship_Layout& layout) {
+    auto& root = scene.create("Rooms");
+    Storage_Room* store = Place_Room<Storage_Room>(scene, &root, layout, Room_name::仓库, false);
+    Place_Room<Creat_Room>(scene, &root, layout, Room_name::自动生产, true);
+    Place_Workshop(scene, &root, layout);
+    Place_Room<Sleep_Room>(scene, &root, layout, Room_name::休息室, true);
+    if (auto* teach = Place_Room<Teach_Room>(scene, &root, layout, Room_name::训练室, false))
         teach->object().add<Teach_View>();
-    if (auto* lab = Place<reserch_Room>(scene, root, layout, Room_name::实验室, true)) lab->object().add<Lab_View>();
-    if (auto* hatchery = Place<Incubate_Room>(scene, root, layout, Room_name::孵化室, false)) {
+    if (auto* lab = Place_Room<reserch_Room>(scene, &root, layout, Room_name::实验室, true)) lab->object().add<Lab_View>();
+    if (auto* hatchery = Place_Room<Incubate_Room>(scene, &root, layout, Room_name::孵化室, false)) {
         hatchery->object().add<Incubate_View>();
         hatchery->object().add<Selecton_Trigger>();
     }
     auto* stock = Storage_Manager::Instance();
-    if (!stock) return;
+    if (!stock) return root;
     if (store) stock->all_storage = {store};
     // Registered now, painted the first time something draws them.
     stock->material_sprite.clear();
     for (int kind = 0; kind < Material_type_count; ++kind)
         stock->material_sprite.push_back(art::item_icon(scene.engine().sprites(), static_cast<Material_type>(kind)));
+    return root;
 }

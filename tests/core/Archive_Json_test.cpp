@@ -39,7 +39,8 @@ const char* const default_archive_text =
     R"("sleep_room":{"Cur_level":0,"Fuction_Time":0.0,"Creat_slider":0.0,"Cur_material_Count":0,"Storage_stacl":[]},)"
     R"("Command_room":{"Cur_level":0,"Fuction_Time":0.0,"Creat_slider":0.0,"Cur_material_Count":0,)"
     R"("Storage_stacl":[]},"Storage_level":0,"Had_Shop_AchiData":false,"All_Ship_Data":[],)"
-    R"("Cur_Ship_point":{"x":0.0,"y":0.0}})";
+    R"("Cur_Ship_point":{"x":0.0,"y":0.0},"Fly_order":{"mode":0,"heading":{"x":0.0,"y":0.0},)"
+    R"("point":{"x":0.0,"y":0.0},"point_distance":0.0,"track_ship_id":-1}})";
 
 TEST(Archive_Json, DefaultArchiveIsWrittenInTheDocumentedFormat) {
     EXPECT_EQ(encode_archive(AchiveData{}), default_archive_text);
@@ -68,6 +69,7 @@ TEST(Archive_Json, FullArchiveRoundTripsExactly) {
     EXPECT_EQ(back.gene_Data_Counts, original.gene_Data_Counts);
     EXPECT_EQ(back.All_Cat_Data, original.All_Cat_Data);
     EXPECT_EQ(back.All_Ship_Data, original.All_Ship_Data);
+    EXPECT_EQ(back.Fly_order, original.Fly_order);
     EXPECT_EQ(back.function_room.formula_Datas, original.function_room.formula_Datas);
     EXPECT_EQ(back.function_room.Creat_line_Data_s, original.function_room.Creat_line_Data_s);
     ASSERT_EQ(back.Game_all_egg.size(), 1u);

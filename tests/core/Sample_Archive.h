@@ -123,5 +123,6 @@ inline AchiveData sample_archive() {
     a.All_Ship_Data = {{7, 100.5f, 0.1f, {0.6f, 0.8f, 0}, {10, 20}, {300, 400}, {5, 6}, Ship_State::rotate,
                         ship_Type::事件, 1e-7f, 2.5f, true, true}};
     a.Cur_Ship_point = {123.25f, 456.5f};
+    a.Fly_order = {Fly_Type::Trace, {0.6f, -0.8f}, {40, 50}, 12.5f, 3};
     return a;
 }

@@ -66,13 +66,17 @@ std::string Row(int kind, int level, const std::string& change = "") {
     return row + change + "}";
 }
 
-std::string Table(const std::string& first_row_change, int changed_kind = 7) {
+// The bridge saves a tenth more fuel at each level; bridge_change overrides its first row.
+std::string Table(const std::string& first_row_change, int changed_kind = 7, const std::string& bridge_change = "") {
     std::string text = "{";
     for (int level = 0; level < 3; ++level) {
         text += "\"room_data_lv_" + std::to_string(level + 1) + "\":[";
         for (int kind = 0; kind < Room_name_count; ++kind) {
             if (kind) text += ",";
-            text += Row(kind, level, level == 0 && kind == changed_kind ? first_row_change : "");
+            std::string change = level == 0 && kind == changed_kind ? first_row_change : "";
+            if (kind == 3)
+                change = ",\"Other_value\":0." + std::to_string(level) + (level == 0 ? bridge_change : "") + change;
+            text += Row(kind, level, change);
         }
         text += "],";
     }
@@ -115,6 +119,31 @@ TEST(RoomDataTable, BrokenRowsAreReportedByRowAndField) {
     std::ofstream(folder.path / "Data" / Room_Data_Table::file_name) << Table("");
     EXPECT_TRUE(load_table<Room_Data_Table>().table) << "the unchanged fixture loads";
     set_asset_dir("");
+}
+
+// Flying burns 1 - Other_value per second: it must burn something, and less at each level.
+TEST(RoomDataTable, BridgeRowsMustBurnFuelAndLessAtEachLevel) {
+    Temp_Folder folder;
+    set_asset_dir(folder.path.string());
+    std::filesystem::create_directories(folder.path / "Data");
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(,"Other_value":1)", "room_data_lv_1 row 4 (指挥室): Other_value: must be below 1"},
+        {R"(,"Other_value":0.5)", "room_data_lv_2: 指挥室 Other_value must rise with the level"},
+    };
+    for (const auto& [change, expected] : cases) {
+        std::ofstream(folder.path / "Data" / Room_Data_Table::file_name) << Table("", 7, change);
+        const Loaded_Table<Room_Data_Table> loaded = load_table<Room_Data_Table>();
+        EXPECT_FALSE(loaded.table);
+        bool found = false;
+        for (const std::string& line : loaded.problems) found = found || line.find(expected) != std::string::npos;
+        EXPECT_TRUE(found) << change << ": " << (loaded.problems.empty() ? "no problem" : loaded.problems[0]);
+    }
+    set_asset_dir("");
+    const Loaded_Table<Room_Data_Table> shipped = load_table<Room_Data_Table>();
+    ASSERT_TRUE(shipped.table);
+    const auto burn = [&](int level) { return 1 - shipped.table->Get_Room_Data(level, Room_name::指挥室).Other_value; };
+    for (int level = 0; level < Room_Data_Table::level_count; ++level) EXPECT_GT(burn(level), 0) << level;
+    for (int level = 1; level < Room_Data_Table::level_count; ++level) EXPECT_LT(burn(level), burn(level - 1)) << level;
 }
 
 }  // namespace

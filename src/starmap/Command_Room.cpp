@@ -1,0 +1,112 @@
+#include "starmap/Command_Room.h"
+
+#include <algorithm>
+
+#include "colony/Storage_Manager.h"
+#include "colony/Task_Manager.h"
+#include "data/Game_Tables.h"
+#include "rooms/Room_Manager.h"
+#include "rooms/Storage_Room.h"
+#include "starmap/Command_Panel.h"
+
+void Command_Room::Inite_Room_Data(const AchiveData& archive) {
+    Max_Oil_Value = tank_size;
+    const int level = archive.Had_Shop_AchiData ? archive.Command_room.Cur_level : 0;
+    auto* rooms = Room_Manager::Instance();
+    const Room_Data record = rooms ? rooms->room_data_table.Get_Room_Data(level, rom_name) : Room_Data{};
+    Inite_Base(record, level, 0, start_function_time);
+    Oil_Consumer = 1 - Data.Other_value;
+    const Material_Data_Table& items = game_tables().material;
+    Oil_Data = items.Get_Material_data(Material_type::初级燃料);
+    best_Oil_Data = items.Get_Material_data(Material_type::精炼燃料);
+    if (archive.Had_Shop_AchiData) {
+        Function_Time = archive.Command_room.Fuction_Time;
+        Cur_Oil_Value = std::clamp(archive.Command_room.Creat_slider, 0.0f, Max_Oil_Value);
+    } else {
+        Cur_Oil_Value = Max_Oil_Value;
+    }
+    Refresh_Panel();
+}
+
+void Command_Room::Set_AciData(const AchiveData& archive) {
+    Room_Base::Set_AciData(archive);
+    Refresh_Panel();
+}
+
+// Each level saves a part of the fuel (the row's Other_value, checked below 1).
+void Command_Room::Up_Room_Level(const Room_Data& record) {
+    Room_Base::Up_Room_Level(record);
+    Oil_Consumer = 1 - Data.Other_value;
+}
+
+void Command_Room::Check_Storage_Size(Material_type kind) {
+    Room_Base::Check_Storage_Size(kind);
+    Check_Load_best = false;
+}
+
+bool Command_Room::Update_Oil() {
+    Load_Oil();
+    if (Cur_Oil_Value <= 0) return false;
+    Add_Oil_Value(-time().delta_time * Oil_Consumer);
+    Refresh_Panel();
+    return true;
+}
+
+void Command_Room::Load_Oil() {
+    const float missing = Max_Oil_Value - Cur_Oil_Value;
+    if (missing < crude_missing || need_load_task) return;
+    auto* stock = Storage_Manager::Instance();
+    auto* tasks = Task_Manager::Instance();
+    if (!stock || !tasks) return;
+    const auto request = [&](const Material_Data& fuel) {
+        tasks->Collect_Event(Task_Type::Load_Item, Work_Type::搬运, fuel, nullptr, stock->Get_storage_Room(), this, 1);
+        need_load_task = true;
+    };
+    if (!Check_Load) {
+        if (stock->Check_Had_Material_type(Oil_Data)) request(Oil_Data);
+        else Check_Load = true;
+        return;
+    }
+    if (missing < refined_missing || Check_Load_best) return;
+    if (stock->Check_Had_Material_type(best_Oil_Data)) request(best_Oil_Data);
+    else Check_Load_best = true;
+}
+
+bool Command_Room::Inter_Action(const Material_Data& item) {
+    need_load_task = false;
+    if (item.material_Type == Material_type::初级燃料) {
+        Add_Oil_Value(crude_fill);
+        return true;
+    }
+    if (item.material_Type == Material_type::精炼燃料) Add_Oil_Value(refined_fill);
+    Refresh_Panel();
+    return Room_Base::Inter_Action(item);
+}
+
+// A delivery that was dropped or cancelled frees the request, so the room asks again.
+void Command_Room::Cancel_Number_Count(const Material_Data& item) {
+    if (item.material_Type == Material_type::初级燃料 || item.material_Type == Material_type::精炼燃料)
+        need_load_task = false;
+    else
+        Room_Base::Cancel_Number_Count(item);
+}
+
+void Command_Room::Save_Room(AchiveData& archive) const {
+    Write_Save(archive.Command_room);
+    archive.Command_room.Creat_slider = Cur_Oil_Value;
+}
+
+void Command_Room::update() {
+    gap -= time().delta_time;
+    if (gap > 0) return;
+    gap = screen_gap;
+    is_text_1 = !is_text_1;
+}
+
+void Command_Room::Add_Oil_Value(float amount) {
+    Cur_Oil_Value = std::clamp(Cur_Oil_Value + amount, 0.0f, Max_Oil_Value);
+}
+
+void Command_Room::Refresh_Panel() const {
+    if (panel) panel->Update_Oil();
+}

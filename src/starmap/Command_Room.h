@@ -1,0 +1,51 @@
+#pragma once
+// The bridge: it holds the fuel tank that flying burns, and while a flight runs it
+// asks storage for fuel when the tank runs low, crude fuel first, refined fuel when
+// there is no crude and the tank is half empty. Its panel flies the ship.
+#include "core/AchiveData.h"
+#include "rooms/Room_Base.h"
+
+class Command_Panel;
+
+class Command_Room : public Room_Base {
+public:
+    Command_Panel* panel = nullptr;
+    float Max_Oil_Value = 100;
+    float Cur_Oil_Value = 100;
+    float Oil_Consumer = 0;
+    bool need_load_task = false;
+    bool Check_Load_best = false;
+    Material_Data Oil_Data;
+    Material_Data best_Oil_Data;
+    float gap = 0;
+    bool is_text_1 = true;
+
+    static constexpr float tank_size = 100;
+    static constexpr float crude_fill = 30;
+    static constexpr float refined_fill = 60;
+    static constexpr float crude_missing = 20;    // a request waits until this much is gone
+    static constexpr float refined_missing = 50;  // refined fuel only when this much is gone
+    static constexpr float screen_gap = 1;
+
+    Command_Room() { rom_name = Room_name::指挥室; }
+    void update() override;
+
+    using Room_Base::Inite_Room_Data;
+    using Room_Base::Inter_Action;
+    void Inite_Room_Data(const AchiveData& archive) override;
+    void Set_AciData(const AchiveData& archive) override;
+    void Up_Room_Level(const Room_Data& record) override;
+    void Check_Storage_Size(Material_type kind) override;
+    bool Inter_Action(const Material_Data& item) override;
+    void Cancel_Number_Count(const Material_Data& item) override;
+    void Save_Room(AchiveData& archive) const override;
+
+    // One frame of a flight: false with an empty tank, else burns the frame's fuel.
+    bool Update_Oil();
+    void Load_Oil();
+    float Oil_Fraction() const { return Max_Oil_Value > 0 ? Cur_Oil_Value / Max_Oil_Value : 0; }
+
+private:
+    void Add_Oil_Value(float amount);
+    void Refresh_Panel() const;
+};

@@ -1,0 +1,365 @@
+// The bridge in the real colony: work priorities and the troop from the cat list,
+// flying on fuel hauled from storage, a chase that asks to attack, and a flight
+// that survives a save and a reload.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "colony/Cat_Control.h"
+#include "colony/Storage_Manager.h"
+#include "colony/Task_Manager.h"
+#include "core/ArchiveData_manager.h"
+#include "platform/camera.h"
+#include "game/Game_Manager.h"
+#include "game/Autoplay.h"
+#include "game/Autoplay_Command.h"
+#include "core/Egg_Base.h"
+#include "starmap/Command_Panel.h"
+#include "starmap/Command_Room.h"
+#include "starmap/Map_Manager.h"
+#include "starmap/Troop_Panel.h"
+#include "support/Game_Scene_Fixture.h"
+#include "ui/UI_Manager.h"
+
+namespace {
+
+class Command_Flight : public Game_Scene_Fixture {
+protected:
+    void SetUp() override {
+        Game_Scene_Fixture::SetUp();
+        boot();
+        game = Game_Manager::Instance();
+        map = Map_Manager::Instance();
+        ASSERT_NE(map, nullptr);
+        panel = UI_Manager::Instance()->Get_panel<Command_Panel>(Panel_name::Command);
+        ASSERT_NE(panel, nullptr);
+        room = panel->room;
+        ASSERT_NE(room, nullptr);
+    }
+    void Stock_Crude(int count) {
+        Storage_Manager::Instance()->Set_New_Material(game->Get_Material_data(Material_type::初级燃料), count);
+    }
+    bool Fuel_Requested() const {
+        const auto is_fuel = [this](const Task_data* task) {
+            return task->type == Task_Type::Load_Item && task->Target_Room == room &&
+                   task->material_data.material_Type == Material_type::初级燃料;
+        };
+        auto* tasks = Task_Manager::Instance();
+        for (const Task_List* pool : {&tasks->IdleTask_pool, &tasks->RunTask_pool})
+            for (const Task_data* task : *pool)
+                if (is_fuel(task)) return true;
+        return false;
+    }
+    // Our ship 30 units behind a ship that is flying, and a chase after it.
+    Ship_Control& Chase_From(float distance) {
+        Ship_Control& ship = *map->Ship_list.front();
+        ship.Cur_state = Ship_State::Fly;
+        map->Cur_point = ship.Cur_point - ship.Cur_Direct * distance;
+        engine->step(platform::headless::frame_time);  // the radar picks it up
+        EXPECT_TRUE(ship.On_show);
+        EXPECT_TRUE(panel->ConFirm_Track_Ship(&ship));
+        return ship;
+    }
+    template <class F>
+    bool run_until(F condition, double max_seconds) {
+        for (double t = 0; t < max_seconds; t += platform::headless::frame_time) {
+            if (condition()) return true;
+            engine->step(platform::headless::frame_time);
+        }
+        return condition();
+    }
+    Troop_Selecton_item& Row(int i) { return *panel->troop_panle->troop_Selecton_Items.at(static_cast<size_t>(i)); }
+
+    Game_Manager* game = nullptr;
+    Map_Manager* map = nullptr;
+    Command_Panel* panel = nullptr;
+    Command_Room* room = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Command_Flight, TwentySecondsOfFlightBurnTheLevelRateAndAskForOneCrudeFuel) {
+    Stock_Crude(3);
+    const float rate = room->Oil_Consumer;
+    ASSERT_GT(rate, 0);
+    panel->Click_Leda_Action({100, 0});
+    panel->Set_Direct();
+    const platform::Vec2 start = map->Cur_point;
+    run_game_seconds(20);
+    EXPECT_NEAR(room->Cur_Oil_Value, 100 - 20 * rate, 0.1f);
+    EXPECT_GT(map->Cur_point.x, start.x + 100);  // player_speed 6 over 20 s
+    run_game_seconds(0.1);
+    EXPECT_TRUE(room->need_load_task);
+    EXPECT_TRUE(Fuel_Requested());
+
+    // A delivery dropped on the way frees the request, and the room asks again.
+    room->Cancel_Number_Count(game->Get_Material_data(Material_type::初级燃料));
+    EXPECT_FALSE(room->need_load_task);
+    run_game_seconds(0.1);
+    EXPECT_TRUE(room->need_load_task);
+
+    // The hauler brings it: the tank fills by 30.
+    const float before = room->Cur_Oil_Value;
+    ASSERT_TRUE(run_until([&] { return room->Cur_Oil_Value > before + 20; }, 90));
+}
+
+TEST_F(Command_Flight, AnEmptyTankCancelsTheFlightAndRefusesNewOrders) {
+    room->Cur_Oil_Value = 0.3f;
+    panel->Click_Leda_Action({0, 80});
+    panel->Set_Direct();
+    ASSERT_EQ(panel->Cur_Fly_Type, Fly_Type::Direct);
+    run_game_seconds(1);
+    EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Stop);
+    EXPECT_EQ(map->Cur_Direct, (platform::Vec2{}));
+    const platform::Vec2 stopped = map->Cur_point;
+    panel->Set_Direct();
+    EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Stop);
+    run_game_seconds(1);
+    EXPECT_EQ(map->Cur_point, stopped);
+}
+
+TEST_F(Command_Flight, APointFlightEndsOnTimeAndSurvivesAStandstill) {
+    // 30 units at speed 6: 5 s.
+    panel->Click_Leda_Action({30 * panel->Leda_Range_precent, 0});
+    panel->Set_Point();
+    EXPECT_NEAR(panel->Cur_To_Point_time, 5, 0.01f);
+    map->Change_Speed_Mult(-1);  // the ship stands still: no division by zero
+    run_game_seconds(2);
+    EXPECT_TRUE(std::isfinite(panel->Cur_To_Point_time));
+    EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Point);
+    map->Change_Speed_Mult(1);
+    EXPECT_NEAR(panel->Cur_To_Point_time, 5, 0.01f);
+    run_game_seconds(5.2);
+    EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Stop);
+    EXPECT_NEAR(map->Cur_point.x, 530, 0.5f);
+}
+
+TEST_F(Command_Flight, AChaseStopsTheColonyAndAsksOnlyWithATroop) {
+    Chase_From(30);
+    ASSERT_TRUE(run_until([&] { return panel->confirm_open; }, 20));
+    EXPECT_TRUE(game->game_stop);
+    EXPECT_NEAR(panel->trace_slider->fill_amount(), 1, 0.05f);
+    // Nobody is marked for battle: no attack is offered, and confirming does nothing.
+    EXPECT_FALSE(panel->had_attacker_part->active_self());
+    EXPECT_TRUE(panel->not_attacker_part->active_self());
+    panel->Confirm_Attack_Ship();
+    EXPECT_TRUE(panel->confirm_open);
+    // Refusing resumes the colony with the flight stopped.
+    panel->Close_Attack_ship_panel();
+    EXPECT_FALSE(game->game_stop);
+    EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Stop);
+    const double clock = game->Cur_Game_time;
+    run_game_seconds(1);
+    EXPECT_GT(game->Cur_Game_time, clock);
+}
+
+TEST_F(Command_Flight, AConfirmedAttackSaysBattleCannotStartAndTheGameGoesOn) {
+    Row(0).work_Priority_Btns.front().Click_Battale_btn();
+    ASSERT_TRUE(game->All_Cat.front()->On_Battle_Cat);
+    Chase_From(5);  // already within reach: the slider reads full, nothing divides by zero
+    run_game_seconds(0.1);
+    ASSERT_TRUE(panel->confirm_open);
+    EXPECT_FLOAT_EQ(panel->trace_slider->fill_amount(), 1);
+    EXPECT_TRUE(panel->had_attacker_part->active_self());
+    Log_Capture log;
+    panel->Confirm_Attack_Ship();
+    EXPECT_FALSE(game->game_stop);
+    EXPECT_FALSE(panel->Confirm_Attack_panel->active_self());
+    EXPECT_TRUE(panel->battle_notice->object().active_self());
+    EXPECT_NE(panel->battle_notice->text.find("无法开始战斗"), std::string::npos);
+    bool logged = false;
+    for (const auto& line : log.lines) logged |= line.message.find("无法开始战斗") != std::string::npos;
+    EXPECT_TRUE(logged);
+    EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Stop);
+}
+
+TEST_F(Command_Flight, PriorityButtonsCycleAndStopWorkAtOnce) {
+    Work_priority_btn& hauling = Row(0).work_Priority_Btns[1];
+    ASSERT_EQ(hauling.work_type, Work_Type::搬运);
+    Cat_Control& cat = *game->All_Cat.front();
+    const int start = cat.Get_Work_Priority(Work_Type::搬运);
+    for (int i = 0; i < 4; ++i) hauling.Click_Btn();
+    EXPECT_EQ(hauling.Cur_Level, start);
+    EXPECT_EQ(cat.Get_Work_Priority(Work_Type::搬运), start);
+    EXPECT_EQ(hauling.Priority_text->text, std::to_string(start));
+
+    // A cat hauling when its hauling goes to 0 drops the work at once.
+    Stock_Crude(2);
+    room->Cur_Oil_Value = 50;
+    room->Load_Oil();
+    ASSERT_TRUE(run_until([&] {
+        for (Cat_Control* c : game->All_Cat)
+            if (c->Cur_work_type == Work_Type::搬运) return true;
+        return false;
+    }, 30));
+    Cat_Control* hauler = nullptr;
+    for (Cat_Control* c : game->All_Cat)
+        if (c->Cur_work_type == Work_Type::搬运) hauler = c;
+    Work_priority_btn& button = panel->troop_panle->Row_Of(hauler)->work_Priority_Btns[1];
+    while (button.Cur_Level != 0) button.Click_Btn();
+    EXPECT_EQ(hauler->Cur_work_type, Work_Type::Null);
+    EXPECT_EQ(hauler->Cur_State, Cat_State_type::Idle);
+}
+
+TEST_F(Command_Flight, TheLastCatAtHomeCannotJoinTheTroop) {
+    const int cats = static_cast<int>(game->All_Cat.size());
+    ASSERT_GE(cats, 2);
+    for (int i = 0; i < cats; ++i) Row(i).work_Priority_Btns.front().Click_Battale_btn();
+    int home = 0;
+    for (Cat_Control* cat : game->All_Cat) home += cat->On_Battle_Cat ? 0 : 1;
+    EXPECT_EQ(home, 1);
+    EXPECT_EQ(Row(cats - 1).work_Priority_Btns.front().Priority_text->text, "否");
+    // Taking a cat out always works.
+    Row(0).work_Priority_Btns.front().Click_Battale_btn();
+    EXPECT_FALSE(game->All_Cat.front()->On_Battle_Cat);
+}
+
+TEST_F(Command_Flight, RemovedShipsTakeOnlyTheirOwnMiniMapIcons) {
+    map->Spawn_Event_Ship();
+    map->Spawn_Event_Ship();
+    const size_t icons = panel->enemy_ship_list.size();
+    ASSERT_EQ(icons, map->Ship_list.size());
+    Ship_Control* first = map->Ship_list.front().get();
+    Ship_Control* second = map->Ship_list[1].get();
+    map->Remove_Ship(first);
+    map->Remove_Ship(second);  // both in one frame: they leave on two frames
+    EXPECT_EQ(panel->enemy_ship_list.size(), icons - 2);
+    run_game_seconds(0.1);
+    EXPECT_EQ(map->Ship_list.size(), icons - 2);
+    for (size_t i = 0; i < map->Ship_list.size(); ++i) EXPECT_EQ(panel->enemy_ship_list[i].ship, map->Ship_list[i].get());
+}
+
+TEST_F(Command_Flight, AFlightAndTheShipsSurviveASaveAndReload) {
+    map->Spawn_Event_Ship();
+    panel->Click_Leda_Action({0, 100});
+    panel->Set_Direct();
+    run_game_seconds(12);
+    const platform::Vec2 player = map->Cur_point;
+    std::vector<Ship_Data> ships;
+    for (const auto& ship : map->Ship_list) ships.push_back(ship->Get_AchiData());
+    const float fuel = room->Cur_Oil_Value;
+    ArchiveData_manager::Instance()->Save_Game_Data();
+
+    boot();
+    map = Map_Manager::Instance();
+    panel = UI_Manager::Instance()->Get_panel<Command_Panel>(Panel_name::Command);
+    room = panel->room;
+    ASSERT_EQ(map->Ship_list.size(), ships.size());
+    EXPECT_EQ(map->Ship_list.back()->Data->Ship_Id, ships.back().ship_id);
+    EXPECT_EQ(map->Ship_list.back()->Data, &map->ship_table->Event_ship.front());
+    EXPECT_NEAR(room->Cur_Oil_Value, fuel, 0.1f);
+    EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Direct);
+    EXPECT_NEAR(map->Cur_Direct.y, 1, 1e-5f);
+    // One frame of the new run has passed: compare within a frame's flight.
+    EXPECT_NEAR(map->Cur_point.x, player.x, 0.2f);
+    EXPECT_NEAR(map->Cur_point.y, player.y, 0.2f);
+    for (size_t i = 0; i < ships.size(); ++i) {
+        EXPECT_NEAR(map->Ship_list[i]->Cur_point.x, ships[i].Cur_point.x, 0.2f) << i;
+        EXPECT_EQ(map->Ship_list[i]->On_Back, ships[i].onback) << i;
+    }
+    run_game_seconds(1);
+    EXPECT_GT(map->Cur_point.y, player.y + 4);
+}
+
+TEST_F(Command_Flight, TheStandInPlayerFliesASlowSquarePatrol) {
+    Stock_Crude(4);
+    Autoplay_Command patrol;
+    const platform::Vec2 start = map->Cur_point;
+    float farthest = 0;
+    // Four sides of 10 s each with 20 s rests between them: the fifth would start at 120 s.
+    for (int frame = 0; frame < 60 * 110; ++frame) {
+        patrol.Step(platform::headless::frame_time);
+        engine->step(platform::headless::frame_time);
+        farthest = std::max(farthest, (map->Cur_point - start).length());
+    }
+    EXPECT_EQ(patrol.Legs_Flown(), 4);
+    EXPECT_GT(farthest, 80);  // the far corner of the square
+    EXPECT_NEAR(map->Cur_point.x, start.x, 1);
+    EXPECT_NEAR(map->Cur_point.y, start.y, 1);
+    EXPECT_LT(room->Cur_Oil_Value, 100);
+}
+
+TEST_F(Command_Flight, TroopRowsShowDetailsOnlyAroundTheScrollPosition) {
+    Troop_Panel& troop = *panel->troop_panle;
+    while (static_cast<int>(troop.troop_Selecton_Items.size()) < 8)
+        game->Spawn_New_Cat(game->Ship_door->position(), Egg_Base{}, 1);
+    const auto shown = [&] {
+        std::vector<int> rows;
+        for (size_t i = 0; i < troop.troop_Selecton_Items.size(); ++i)
+            if (troop.troop_Selecton_Items[i]->info_part->active_self()) rows.push_back(static_cast<int>(i));
+        return rows;
+    };
+    troop.Updata_selecton_active(1, troop.Step_Value());
+    EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3}));
+    troop.Updata_selecton_active(0, troop.Step_Value());
+    EXPECT_EQ(shown(), (std::vector<int>{4, 5, 6, 7}));
+    troop.Updata_selecton_active(0.55f, troop.Step_Value());  // 1.8 steps down rounds to 2
+    EXPECT_EQ(shown(), (std::vector<int>{2, 3, 4, 5}));
+}
+
+// What a player does on the bridge, pressing the panel's own buttons: production
+// goes to one cat only, one cat joins the troop, the ship flies out, a ship on the
+// radar is picked and chased, and the attack is asked for and confirmed.
+TEST_F(Command_Flight, APlayerSessionFromPrioritiesToTheAttack) {
+    // The player taps the bridge in its bay.
+    auto* camera = engine->scene().find<platform::Camera>();
+    engine->input().move_pointer(camera->world_to_screen(room->object().position().xy()));
+    engine->input().press_pointer();
+    engine->step(platform::headless::frame_time);
+    engine->input().release_pointer();
+    engine->step(platform::headless::frame_time);
+    ASSERT_TRUE(panel->Is_open());
+    panel->troop_btn->object().get<platform::Button>()->click();
+    ASSERT_TRUE(panel->troop_page->active_self());
+    const int cats = static_cast<int>(game->All_Cat.size());
+    Cat_Control* worker = game->All_Cat.back();
+    for (int i = 0; i < cats - 1; ++i) {
+        Work_priority_btn& production = Row(i).work_Priority_Btns[2];
+        ASSERT_EQ(production.work_type, Work_Type::生产);
+        for (int tap = 0; tap < 4 && production.Cur_Level != 0; ++tap) production.button->click();
+        ASSERT_EQ(production.Cur_Level, 0) << "row " << i;
+    }
+    Row(0).work_Priority_Btns.front().button->click();
+    ASSERT_TRUE(game->All_Cat.front()->On_Battle_Cat);
+
+    bool worker_produced = false, others_produced = false;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        engine->step(platform::headless::frame_time);
+        for (Cat_Control* cat : game->All_Cat)
+            if (cat->Cur_work_type == Work_Type::生产) (cat == worker ? worker_produced : others_produced) = true;
+    }
+    EXPECT_TRUE(worker_produced);
+    EXPECT_FALSE(others_produced);
+
+    // Out towards the first ship's route, until the radar shows it.
+    panel->ship_btn->object().get<platform::Button>()->click();
+    Ship_Control& target = *map->Ship_list.front();
+    const platform::Vec2 towards = Direction_Between(map->Cur_point, target.Cur_point);
+    panel->Click_Leda_Action(towards * 100);
+    panel->Set_Direct();
+    ASSERT_TRUE(run_until([&] { return !panel->ship_Modles.empty(); }, 60));
+    Ship_Modle* blip = panel->ship_Modles.front();
+    blip->rect->get<platform::Button>()->click();
+    ASSERT_EQ(panel->ship_part.Cur_ship, blip->control);
+    panel->ship_part.Ship_Btn->click();
+    EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Trace);
+    EXPECT_EQ(panel->ship_part.Ship_btn_text->text, "取消");
+
+    ASSERT_TRUE(run_until([&] { return panel->confirm_open; }, 120));
+    EXPECT_TRUE(game->game_stop);
+    EXPECT_TRUE(panel->had_attacker_part->active_self());
+    panel->Confirm_Attack_Ship();
+    EXPECT_FALSE(game->game_stop);
+    EXPECT_TRUE(panel->battle_notice->object().active_self());
+    EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Stop);
+}
+
+TEST_F(Command_Flight, AutoplayFliesThePatrolAmongItsDecisions) {
+    engine->scene().create("Autoplay").add<Autoplay>();
+    const platform::Vec2 start = map->Cur_point;
+    run_game_seconds(12);
+    EXPECT_GT((map->Cur_point - start).length(), 30);
+    EXPECT_LT(room->Cur_Oil_Value, 100);
+}
