@@ -1,18 +1,12 @@
 #include "rooms/Teach_Panel.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
-#include "audio/Audio_Manager.h"
 #include "colony/Cat_Control.h"
-#include "colony/Colony_Driver.h"
 #include "colony/Storage_Manager.h"
 #include "core/EventManager.h"
 #include "data/Game_Tables.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/widgets/canvas.h"
 #include "platform/random.h"
 #include "rooms/Storage_Room.h"
 #include "rooms/Teach_Room.h"
@@ -47,7 +41,6 @@ Storage_Room* Store() {
 }
 
 }  // namespace
-
 void Teach_Panel::awake() {
     auto& bus = EventManager::instatnce();
     bus.AddEvent("Dead_Cat_Action", Dead_Listener(this));
@@ -205,123 +198,11 @@ void Teach_Panel::Close_panel() {
     if (gene_list_panel) gene_list_panel->close_Gene_panel(true);
 }
 
-void Teach_Panel::Follow_Pointer() {
-    if (!canvas_) canvas_ = scene().find<platform::Canvas>();
-    if (!canvas_ || !gene_list_panel) return;
-    const platform::Vec2 point = canvas_->to_reference(scene().engine().input().pointer_position());
-    Cat_Control* over = nullptr;
-    for (const Teach_Selecton_item& item : rows)
-        if (item.row && item.row->active_self() && item.row->get<platform::Rect_Transform>()->rect().contains(point))
-            over = item.cat.get();
-    gene_list_panel->Follow_Pointer(over);
-}
-
 void Teach_Panel::Update_Cat_info() {
     Show_List();
     for (Studio_Slot& seat : studio_slot_list) seat.Show_Progress();
     if (const Cat_Control* teacher = teach_slot.Cur_Cat.get(); teacher && teach_slot.Cat_power)
         teach_slot.Cat_power->set_fill_amount(teacher->Max_power > 0 ? teacher->power / teacher->Max_power : 0);
-}
-
-// Choosing cats.
-
-void Teach_Panel::Selecton_Slot(bool open_teacher) {
-    if (on_open_teacher != open_teacher) {
-        on_open_teacher = open_teacher;
-        first_row = 0;
-    }
-    teach_slot.On_Selecton = false;
-    teach_slot.Show_Highlight();
-    for (Studio_Slot& seat : studio_slot_list) {
-        seat.On_Selecton = false;
-        seat.Show_Highlight();
-    }
-    Update_Cat_List();
-}
-
-void Teach_Panel::Selecton_slot_item(int seat) {
-    if (seat >= studio_slot_count) return;
-    if (seat >= 0 && !studio_slot_list[static_cast<size_t>(seat)].is_inite) {
-        Audio_Manager::Play(Audio_Type::UI, "UI_阻止按钮");
-        return;
-    }
-    Audio_Manager::Play(Audio_Type::UI, "UI_大按钮通用");
-    if (seat < 0) {
-        platform::log_info("Selecton_item");
-        Selecton_Slot(true);
-        teach_slot.On_Selecton = true;
-        teach_slot.Show_Highlight();
-        return;
-    }
-    Selecton_Slot(false);
-    Studio_Slot& chosen = studio_slot_list[static_cast<size_t>(seat)];
-    chosen.On_Selecton = true;
-    chosen.Show_Highlight();
-}
-
-bool Teach_Panel::Offered(const Cat_Control& cat) const {
-    if (teach_slot.Cur_Cat.get() == &cat) return false;
-    for (const Studio_Slot& seat : studio_slot_list)
-        if (seat.Cur_Cat.get() == &cat) return false;
-    return !on_open_teacher || cat.Get_Work_Priority(Work_Type::教学) > 0;
-}
-
-void Teach_Panel::Update_Cat_List() {
-    Selecton_Item_list.clear();
-    if (const Colony_Driver* driver = Colony_Driver::Current())
-        for (Cat_Control* cat : driver->Roster())
-            if (Offered(*cat)) Selecton_Item_list.push_back(cat->handle_as<Cat_Control>());
-    const bool highlighted_offered = std::any_of(Selecton_Item_list.begin(), Selecton_Item_list.end(),
-                                                 [this](const auto& h) { return h.get() == Cur_item.get(); });
-    if (!highlighted_offered) Cur_item = {};
-    first_row = std::clamp(first_row, 0, std::max(static_cast<int>(Selecton_Item_list.size()) - shown_rows, 0));
-    Show_List();
-    if (scroll_control) scroll_control->UPdate_Scorll_bar(static_cast<int>(Selecton_Item_list.size()));
-}
-
-void Teach_Panel::Selecton_Item(int row) {
-    if (row < 0 || row >= shown_rows) return;
-    Cat_Control* cat = rows[static_cast<size_t>(row)].cat.get();
-    if (!cat) return;
-    Audio_Manager::Play(Audio_Type::UI, "UI_大按钮通用");
-    Cur_item = Cur_item.get() == cat ? platform::Handle<Cat_Control>() : cat->handle_as<Cat_Control>();
-    Show_List();
-}
-
-void Teach_Panel::Confirm_Item(int row) {
-    if (row < 0 || row >= shown_rows) return;
-    Cat_Control* cat = rows[static_cast<size_t>(row)].cat.get();
-    if (!Complite_Selecton(cat)) return;
-    Audio_Manager::Play(Audio_Type::UI, "UI_大按钮通用");
-    Cur_item = {};
-    Update_Cat_List();
-}
-
-bool Teach_Panel::Complite_Selecton(Cat_Control* cat) {
-    if (!cat) return false;
-    // A cat has one place in the room: taking a new one gives up the old.
-    if (teach_slot.On_Selecton) {
-        if (Studio_Slot* seat = Seat_Of(cat)) seat->Cancle_Cat(false);
-        teach_slot.Set_Cat(cat);
-        return true;
-    }
-    for (Studio_Slot& seat : studio_slot_list) {
-        if (!seat.On_Selecton || !seat.is_inite) continue;
-        if (teach_slot.Cur_Cat.get() == cat) teach_slot.Cancle_Cat(false);
-        if (Studio_Slot* old = Seat_Of(cat); old && old != &seat) old->Cancle_Cat(false);
-        seat.Set_Cat(cat);
-        return true;
-    }
-    return false;
-}
-
-void Teach_Panel::Updata_selecton_active(float last_value, float Step_value) {
-    if (Step_value <= 0) return;
-    const float k = (1 - last_value) / Step_value;
-    const float whole = std::floor(k);
-    first_row = static_cast<int>(k - whole > 0.5f ? whole + 1 : whole);
-    first_row = std::clamp(first_row, 0, std::max(static_cast<int>(Selecton_Item_list.size()) - shown_rows, 0));
-    Show_List();
 }
 
 // Cans.
@@ -394,83 +275,4 @@ void Teach_Panel::Update_Priority(Work_Type type, Cat_Control* /*cat*/) {
 
 void Teach_Panel::Check_Storage_Size(Material_type /*kind*/) {
     if (_material_selecton.Is_open()) Show_Picker_Counts();
-}
-
-// The save.
-
-void Teach_Panel::Write_Food(Teach_Save_Data& record) const {
-    record.Food_Types.clear();
-    record.Food_Had_time.clear();
-    for (const Studio_Slot& seat : studio_slot_list) {
-        if (!seat.is_inite) continue;
-        const Material_Slot& slot = seat.mater_slot;
-        record.Food_Types.push_back(slot.on_Fire ? slot.Cur_type : Material_type::Null);
-        record.Food_Had_time.push_back(slot.on_Fire ? slot.Cur_time : 0);
-    }
-}
-
-void Teach_Panel::Restore_Food(const Teach_Save_Data& record) {
-    const int seats = Unlocked_Seats();
-    for (size_t k = 0; k < record.Food_Types.size(); ++k) {
-        const Material_type kind = record.Food_Types[k];
-        if (Can_Exp(kind) <= 0) continue;
-        if (k >= static_cast<size_t>(seats) || k >= record.Food_Had_time.size()) {
-            // The can was out of storage when the game was saved: it goes back rather than vanish.
-            platform::log_error("AchiveData: teach_room.Food_Types[" + std::to_string(k) +
-                                "]: no open seat or time left for this can; it goes back to storage");
-            Return_Can(kind);
-            continue;
-        }
-        if (Room) Room->not_materia = false;
-        Material_Slot& slot = studio_slot_list[k].mater_slot;
-        slot.Set_Material_achidata(kind, record.Food_Had_time[k]);
-        if (std::find(Fire_Material_slot.begin(), Fire_Material_slot.end(), &slot) == Fire_Material_slot.end())
-            Fire_Material_slot.push_back(&slot);
-    }
-}
-
-namespace {
-
-int32_t Roster_Place(const Cat_Control* cat) {
-    const Colony_Driver* driver = Colony_Driver::Current();
-    if (!cat || !driver) return -1;
-    const auto& roster = driver->Roster();
-    const auto found = std::find(roster.begin(), roster.end(), cat);
-    return found == roster.end() ? -1 : static_cast<int32_t>(found - roster.begin());
-}
-
-// The cat at a saved place, or none; a place that names no cat is reported with its field.
-Cat_Control* Saved_Cat(int32_t place, const std::string& field) {
-    const Colony_Driver* driver = Colony_Driver::Current();
-    if (place < 0 || !driver) return nullptr;
-    const auto& roster = driver->Roster();
-    if (static_cast<size_t>(place) < roster.size()) return roster[static_cast<size_t>(place)];
-    platform::log_error("AchiveData: " + field + ": " + std::to_string(place) + " is no cat of the colony");
-    return nullptr;
-}
-
-}  // namespace
-
-void Teach_Panel::Write_Class(Teach_Save_Data& record) const {
-    record.Teacher_Cat = Roster_Place(teach_slot.Cur_Cat.get());
-    record.Student_Cats.clear();
-    for (const Studio_Slot& seat : studio_slot_list)
-        if (seat.is_inite) record.Student_Cats.push_back(Roster_Place(seat.Cur_Cat.get()));
-}
-
-void Teach_Panel::Restore_Class(const Teach_Save_Data& record) {
-    if (Cat_Control* teacher = Saved_Cat(record.Teacher_Cat, "teach_room.Teacher_Cat")) teach_slot.Set_Cat(teacher);
-    for (size_t k = 0; k < record.Student_Cats.size(); ++k) {
-        const std::string field = "teach_room.Student_Cats[" + std::to_string(k) + "]";
-        Cat_Control* cat = Saved_Cat(record.Student_Cats[k], field);
-        if (!cat) continue;
-        // A cat has one place in the class; a file that names it twice keeps the first.
-        if (k >= studio_slot_list.size() || !studio_slot_list[k].is_inite || teach_slot.Cur_Cat.get() == cat ||
-            Seat_Of(cat)) {
-            platform::log_error("AchiveData: " + field + ": no open seat for this cat, or it has one already");
-            continue;
-        }
-        studio_slot_list[k].Set_Cat(cat);
-    }
-    Update_Cat_List();
 }
