@@ -113,6 +113,12 @@ void Storage_Manager::Get_New_Egg(std::shared_ptr<Egg_Base> egg, const Material_
     if (panel.Add_New_Egg) panel.Add_New_Egg(*egg);
 }
 
+std::shared_ptr<Egg_Base> Storage_Manager::Restored_Egg(const Egg_Base& saved) {
+    auto egg = std::make_shared<Egg_Base>(saved);
+    egg->cat_pacage = game_tables().looks.Package_From_Ids(saved.cat_pacage);
+    return egg;
+}
+
 void Storage_Manager::Remove_Egg(const Egg_Base* egg) {
     auto found = std::find_if(Game_All_Egg.begin(), Game_All_Egg.end(),
                               [egg](const std::shared_ptr<Egg_Base>& e) { return e.get() == egg; });
@@ -125,8 +131,12 @@ void Storage_Manager::Remove_Egg(const Egg_Base* egg) {
 }
 
 void Storage_Manager::Write_Save(AchiveData& archive) const {
+    // A unit promised to an open fetch is still on the shelf: it is saved with the
+    // rest, and the room that asked for it asks again after a reload.
+    std::map<Material_Data, int, Material_Data_Less> held = Had_Material_Count;
+    for (const Material_Data& item : Lock_Material) Count_Up(held[item]);
     archive.Storage_stack.clear();
-    for (const auto& [item, count] : Had_Material_Count)
+    for (const auto& [item, count] : held)
         if (count > 0) archive.Storage_stack.push_back({count, item});
     archive.Game_all_egg.clear();
     for (const auto& egg : Game_All_Egg) archive.Game_all_egg.push_back(*egg);

@@ -61,9 +61,11 @@ public:
     int Count_Of(const Material_Data& item) const;
     platform::Sprite_Id Get_Material_sprite(const Material_Data& item) const;
     void Get_New_Egg(std::shared_ptr<Egg_Base> egg, const Material_Data& item);
+    // An egg read from the save, its look rebuilt from the look table.
+    static std::shared_ptr<Egg_Base> Restored_Egg(const Egg_Base& saved);
     void Remove_Egg(const Egg_Base* egg);
     bool Get_Egg_IS_MAX() const;
-    // The available counts (promised units are not saved), the eggs, bodies and gene eggs.
+    // The counts, promised units included, the eggs, bodies and gene eggs.
     void Write_Save(AchiveData& archive) const;
 
 private:

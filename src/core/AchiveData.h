@@ -42,4 +42,11 @@ struct AchiveData {
     std::vector<Ship_Data> All_Ship_Data;
     platform::Vec2 Cur_Ship_point;
     Fly_Order_Save_Data Fly_order;  // the flight under way
+    // Eggs the rest room conceived while egg storage was full: on its shelf, not yet
+    // in Game_all_egg, so their genes and looks would have no other record.
+    std::vector<Egg_Base> sleep_room_eggs;
+    // Game seconds between saves made without asking; 0 or less turns them off.
+    float Autosave_gap = default_autosave_gap;
+
+    static constexpr float default_autosave_gap = 180;
 };

@@ -77,18 +77,25 @@ bool present(const std::string& path) {
 
 }  // namespace
 
-bool Archidata_system::Save(const std::string& name, const AchiveData& record) {
-    const std::string path = platform::data_path(name);
-    const std::string text = encode_archive(record);
+bool Archidata_system::Save(const std::string& name, const AchiveData& record, bool keep_backup) {
+    return Report(name, Write(platform::data_path(name), encode_archive(record), keep_backup));
+}
+
+Archive_Write_Result Archidata_system::Write(const std::string& path, const std::string& text, bool keep_backup) {
+    Archive_Write_Result result;
     // The backup is written whole or not at all: a torn one would be no backup.
-    if (platform::file_exists(path)) {
+    if (keep_backup && platform::file_exists(path)) {
         const std::optional<std::string> previous = platform::read_file(path);
-        if (!previous || !platform::write_file_atomic(path + ".bak", *previous))
-            platform::log_warning(name + ": the backup could not be written");
+        result.backup_written = previous && platform::write_file_atomic(path + ".bak", *previous);
     }
-    if (platform::write_file_atomic(path, text)) return true;
-    platform::log_error(name + ": the save could not be written");
-    return false;
+    result.saved = platform::write_file_atomic(path, text);
+    return result;
+}
+
+bool Archidata_system::Report(const std::string& name, const Archive_Write_Result& result) {
+    if (!result.backup_written) platform::log_warning(name + ": the backup could not be written");
+    if (!result.saved) platform::log_error(name + ": the save could not be written");
+    return result.saved;
 }
 
 Archive_Read Archidata_system::Read(const std::string& name) {

@@ -20,10 +20,20 @@ struct Archive_Read {
     Archive_Source source = Archive_Source::main;
 };
 
+// What one write did; Report logs it. Writing logs nothing, so it may run off the game's thread.
+struct Archive_Write_Result {
+    bool backup_written = true;
+    bool saved = false;
+};
+
 class Archidata_system {
 public:
     // False (and an error logged) when the file could not be written; the old file is then untouched.
-    static bool Save(const std::string& name, const AchiveData& record);
+    static bool Save(const std::string& name, const AchiveData& record, bool keep_backup = true);
+    // Save in two halves: the encoded text written to a full path by any thread, then
+    // reported on the game's, naming the file.
+    static Archive_Write_Result Write(const std::string& path, const std::string& text, bool keep_backup);
+    static bool Report(const std::string& name, const Archive_Write_Result& result);
     // The save, else its backup. No file at all is information; a damaged or
     // unreadable one is moved aside and logged as an error, and so is the use of the backup.
     static Archive_Read Read(const std::string& name);

@@ -1,6 +1,8 @@
 #include "core/ArchiveData_manager.h"
 
 #include "core/Archidata_system.h"
+#include "core/Archive_Json.h"
+#include "platform/files.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 
@@ -26,7 +28,7 @@ void ArchiveData_manager::Load_or_create() {
 void ArchiveData_manager::Start_new_archive() {
     Data = AchiveData{};
     Stored_ = *Data;
-    Archidata_system::Save(Fill_name, Stored_);
+    Write_Now(Fill_name, Stored_, true);
     platform::log_info("生成新存档");
 }
 
@@ -39,8 +41,12 @@ std::string ArchiveData_manager::Load_Notice() const {
     return "";
 }
 
-// Not read back: with the file gone, reading would fall back to the backup.
+// Not read back: with the file gone, reading would fall back to the backup. A
+// colony that was played is kept aside first, where no later save replaces it.
 void ArchiveData_manager::Clear_Archivedata() {
+    Wait_For_Writes();
+    if (Stored_.Had_Shop_AchiData && !Write_Now(Cleared_name(), Stored_, false))
+        platform::log_error(Fill_name + ": the cleared colony could not be kept as " + Cleared_name());
     Archidata_system::DeleteSaveFile(Fill_name);
     Source_ = Archive_Source::main;
     Start_Problems_.clear();
@@ -67,17 +73,62 @@ AchiveData ArchiveData_manager::Get_AchivData() { return Load_Data(); }
 
 bool ArchiveData_manager::Save_Data(const AchiveData& record) {
     Stored_ = record;
-    return Archidata_system::Save(Fill_name, Stored_);
+    return Write_Now(Fill_name, Stored_, true);
+}
+
+void ArchiveData_manager::Save_Data_In_Background(const AchiveData& record, std::function<void(bool)> done) {
+    Stored_ = record;
+    Submit(Fill_name, Stored_, true, std::move(done));
+}
+
+bool ArchiveData_manager::Save_Game_Data() { return Save_Data(Gather_Game_Data()); }
+
+void ArchiveData_manager::Save_Game_Data_In_Background(std::function<void(bool)> done) {
+    Save_Data_In_Background(Gather_Game_Data(), std::move(done));
+}
+
+// Every write goes through the one writer, so they land in the order asked.
+bool ArchiveData_manager::Write_Now(const std::string& name, const AchiveData& record, bool keep_backup) {
+    const int ticket = Submit(name, record, keep_backup, {});
+    writer_->Wait();
+    return Deliver_Finished(ticket).value_or(false);
+}
+
+int ArchiveData_manager::Submit(const std::string& name, const AchiveData& record, bool keep_backup,
+                                std::function<void(bool)> done) {
+    const int ticket = writer_->Submit(platform::data_path(name), encode_archive(record), keep_backup);
+    pending_[ticket] = {name, std::move(done)};
+    return ticket;
+}
+
+void ArchiveData_manager::Wait_For_Writes() {
+    writer_->Wait();
+    Deliver_Finished();
+}
+
+std::optional<bool> ArchiveData_manager::Deliver_Finished(int ticket) {
+    std::optional<bool> asked;
+    for (const Archive_Writer::Finished& finished : writer_->Take_Finished()) {
+        auto found = pending_.find(finished.ticket);
+        if (found == pending_.end()) continue;
+        Pending pending = std::move(found->second);
+        pending_.erase(found);
+        const bool saved = Archidata_system::Report(pending.name, finished.result);
+        if (finished.ticket == ticket) asked = saved;
+        if (pending.done) pending.done(saved);
+    }
+    return asked;
 }
 
 float ArchiveData_manager::Get_Bgm_Volume() { return Stored_.Bgm_Volume; }
 float ArchiveData_manager::Get_Sxf_Volume() { return Stored_.Sxf_Volume; }
 bool ArchiveData_manager::Get_dianzhang() { return Stored_.is_dianzhang; }
 
+// A slider dragged writes at every step: off the game's thread, only the newest lands.
 template <class T>
 void ArchiveData_manager::Set_field(T AchiveData::*field, T value) {
     Stored_.*field = value;
-    Archidata_system::Save(Fill_name, Stored_);
+    Submit(Fill_name, Stored_, true, {});
 }
 
 void ArchiveData_manager::Set_Bgm_Volume(float value) { Set_field(&AchiveData::Bgm_Volume, value); }

@@ -2,13 +2,16 @@
 // Owns the save archive for the whole run: created on the title screen, kept
 // across the change to the colony, it reads the file once, makes sure a readable
 // archive exists and hands every caller its own fresh copy of what the file holds.
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
-
 #include <vector>
 
 #include "core/AchiveData.h"
 #include "core/Archidata_system.h"
+#include "core/Archive_Writer.h"
 #include "core/SigleManger.h"
 
 class ArchiveData_manager : public SigleManger_Mono<ArchiveData_manager> {
@@ -16,15 +19,26 @@ public:
     std::optional<AchiveData> Data;  // the default archive, when this run had to create one
     std::string Fill_name = "AchiveData";
 
-    // A new game: the old file goes, a default archive takes its place.
+    // A new game: the old file goes, a default archive takes its place. A colony
+    // that was saved is first kept as <name>.cleared.
     void Clear_Archivedata();
+    std::string Cleared_name() const { return Fill_name + ".cleared"; }
     // Never none: a missing or unreadable file gives a default archive.
     AchiveData Load_Data();
     AchiveData Get_AchivData();
     // False when the file could not be written (logged); the archive in memory is the new one all the same.
+    // Returns once the file is on disk.
     bool Save_Data(const AchiveData& record);
+    // The same without waiting for the disk: `done` hears the result in a later frame.
+    void Save_Data_In_Background(const AchiveData& record, std::function<void(bool saved)> done = {});
     // Gathers the live colony into a new archive and writes it.
     bool Save_Game_Data();
+    void Save_Game_Data_In_Background(std::function<void(bool saved)> done = {});
+    AchiveData Gather_Game_Data() const;
+    // Blocks until every write asked for is on disk and reported.
+    void Wait_For_Writes();
+
+    void update() override { Deliver_Finished(); }
 
     // Where this run's archive came from, the error lines its reading (and the
     // writing of a new archive) logged, and
@@ -44,13 +58,24 @@ protected:
     void Inite_Instance() override;
 
 private:
+    bool Write_Now(const std::string& name, const AchiveData& record, bool keep_backup);
+    int Submit(const std::string& name, const AchiveData& record, bool keep_backup,
+               std::function<void(bool)> done);
+    // Logs each finished write and tells whoever waits for it; the result of `ticket`, if among them.
+    std::optional<bool> Deliver_Finished(int ticket = 0);
     void Load_or_create();
     void Start_new_archive();
     // Changes one field and writes the whole archive back.
     template <class T>
     void Set_field(T AchiveData::*field, T value);
 
-    AchiveData Stored_;  // what the file holds, as last read or written
+    AchiveData Stored_;  // what the file holds, as last read or written (or being written)
+    struct Pending {
+        std::string name;
+        std::function<void(bool)> done;
+    };
+    std::map<int, Pending> pending_;
+    std::unique_ptr<Archive_Writer> writer_ = std::make_unique<Archive_Writer>();
     Archive_Source Source_ = Archive_Source::main;
     std::vector<std::string> Start_Problems_;
 };

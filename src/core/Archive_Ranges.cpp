@@ -44,6 +44,12 @@ void genes(Clamp& clamp, const std::string& where, std::vector<Gene_Data>& list)
     for (size_t i = 0; i < list.size(); ++i) clamp(at(where, i) + ".Incubate_Time", list[i].Incubate_Time, 0.0f, max_timer);
 }
 
+void egg(Clamp& clamp, const std::string& where, Egg_Base& e) {
+    clamp(where + ".Max_Incubate_Value", e.Max_Incubate_Value, 0.0f, max_timer);
+    clamp(where + ".Cur_Incubate_Value", e.Cur_Incubate_Value, 0.0f, e.Max_Incubate_Value);
+    genes(clamp, where + ".Gene_List", e.Gene_List);
+}
+
 void body(Clamp& clamp, const std::string& where, DeadBody_Base& b) {
     item(clamp, where + ".material", b.material);
     clamp(where + ".mater_Count", b.mater_Count, 0, max_count);
@@ -70,6 +76,7 @@ void cat(Clamp& clamp, const std::string& where, Cat_Save_Data& c) {
     clamp(where + ".Cur_level", c.Cur_level, 0, max_cat_level);
     clamp(where + ".Cur_pwoer_value", c.Cur_pwoer_value, 0.0f, max_amount);
     clamp(where + ".Cur_Exp_value", c.Cur_Exp_value, 0.0f, max_amount);
+    clamp(where + ".Cur_life", c.Cur_life, 0, max_life);
 }
 
 void rooms(Clamp& clamp, AchiveData& a) {
@@ -93,6 +100,8 @@ void rooms(Clamp& clamp, AchiveData& a) {
         clamp(where + ".Creat_Count", line.Creat_Count, 0, max_count);
         stack(clamp, where + ".slot_1", line.slot_1);
         stack(clamp, where + ".slot_2", line.slot_2);
+        for (size_t j = 0; j < line.Line_storage.size(); ++j)
+            item(clamp, at(where + ".Line_storage", j), line.Line_storage[j]);
     }
     room(clamp, "teach_room", a.teach_room);
     for (size_t i = 0; i < a.teach_room.Food_Had_time.size(); ++i)
@@ -116,13 +125,8 @@ void clamp_archive_ranges(AchiveData& a, std::vector<std::string>& changed) {
         item(clamp, at("All_Abanden_list", i) + ".Material", a.All_Abanden_list[i].Material);
     for (size_t i = 0; i < a.gene_Data_Counts.size(); ++i)
         clamp(at("gene_Data_Counts", i) + ".Count", a.gene_Data_Counts[i].Count, 0, max_count);
-    for (size_t i = 0; i < a.Game_all_egg.size(); ++i) {
-        Egg_Base& egg = a.Game_all_egg[i];
-        const std::string where = at("Game_all_egg", i);
-        clamp(where + ".Max_Incubate_Value", egg.Max_Incubate_Value, 0.0f, max_timer);
-        clamp(where + ".Cur_Incubate_Value", egg.Cur_Incubate_Value, 0.0f, egg.Max_Incubate_Value);
-        genes(clamp, where + ".Gene_List", egg.Gene_List);
-    }
+    for (size_t i = 0; i < a.Game_all_egg.size(); ++i) egg(clamp, at("Game_all_egg", i), a.Game_all_egg[i]);
+    for (size_t i = 0; i < a.sleep_room_eggs.size(); ++i) egg(clamp, at("sleep_room_eggs", i), a.sleep_room_eggs[i]);
     for (size_t i = 0; i < a.Game_all_dead_body.size(); ++i) body(clamp, at("Game_all_dead_body", i), a.Game_all_dead_body[i]);
     for (size_t i = 0; i < a.All_Cat_Data.size(); ++i) cat(clamp, at("All_Cat_Data", i), a.All_Cat_Data[i]);
     rooms(clamp, a);
@@ -134,4 +138,5 @@ void clamp_archive_ranges(AchiveData& a, std::vector<std::string>& changed) {
         clamp(where + ".Cur_sleep_time", ship.Cur_sleep_time, 0.0f, max_timer);
         clamp(where + ".Cur_respawn_time", ship.Cur_respawn_time, 0.0f, max_timer);
     }
+    clamp("Autosave_gap", a.Autosave_gap, 0.0f, max_timer);
 }

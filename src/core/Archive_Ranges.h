@@ -16,6 +16,7 @@ inline constexpr float max_timer = 1e9f;   // seconds of a room, egg, event or s
 inline constexpr float max_amount = 1e9f;  // power, experience, weight
 inline constexpr int32_t max_room_level = 2;  // the room table's top level
 inline constexpr int32_t max_cat_level = 40;  // the cats' top level
+inline constexpr int32_t max_life = 100'000;  // clips of life left: far past any lifespan genes give
 }  // namespace save_range
 
 // Adds one line per changed field, e.g. "All_Cat_Data[2].Cur_level: 2147483647 is out of range, read as 40".

@@ -1,7 +1,9 @@
 #pragma once
-// A living cat as the save keeps it. The name is not kept: a restored cat draws
-// a new one.
+// A living cat as the save keeps it. Cur_life is the life left, in whole clips
+// rounded up; 0, as older files hold, stands for a full life. The name came later:
+// a record without one gets a name drawn anew.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/Cat_Darw_Package.h"
@@ -19,6 +21,8 @@ struct Cat_Save_Data {
     std::vector<int32_t> Work_priority;  // 搬运, 生产, 研究, 教学
     bool on_Battale = false;
     int32_t Cur_life = 0;
+    std::string Front_name;
+    std::string Cat_name;
 
     friend bool operator==(const Cat_Save_Data&, const Cat_Save_Data&) = default;
 };

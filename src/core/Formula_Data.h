@@ -19,6 +19,9 @@ struct Functrion_Line_Data {
     int32_t Creat_Count = 0;
     Material_Count slot_1;
     Material_Count slot_2;
+    // This line's own shelf. Later than the rest: the room record's Storage_stacl
+    // still lists every line's shelf in one, for files read by older builds.
+    std::vector<Material_Data> Line_storage;
 
     friend bool operator==(const Functrion_Line_Data&, const Functrion_Line_Data&) = default;
 };

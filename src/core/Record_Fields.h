@@ -156,6 +156,7 @@ void describe(V& v, Functrion_Line_Data& r) {
     v("Creat_Count", r.Creat_Count);
     v("slot_1", r.slot_1);
     v("slot_2", r.slot_2);
+    v("Line_storage", r.Line_storage);
 }
 
 template <class V>
@@ -207,6 +208,8 @@ void describe(V& v, Cat_Save_Data& r) {
     v("Work_priority", r.Work_priority);
     v("on_Battale", r.on_Battale);
     v("Cur_life", r.Cur_life);
+    v("Front_name", r.Front_name);
+    v("Cat_name", r.Cat_name);
 }
 
 template <class V>
@@ -285,4 +288,6 @@ void describe(V& v, AchiveData& r) {
     v("All_Ship_Data", r.All_Ship_Data);
     v("Cur_Ship_point", r.Cur_Ship_point);
     v("Fly_order", r.Fly_order);
+    v("sleep_room_eggs", r.sleep_room_eggs);
+    v("Autosave_gap", r.Autosave_gap);
 }

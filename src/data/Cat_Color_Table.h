@@ -27,6 +27,11 @@ struct Cat_Color_Table {
     Cat_Darw_Package Get_Random_Modle(const Cat_Darw_Package& father_package, const Cat_Darw_Package& mather_package) const;
     Cat_Draw_Save_Data pacage_to_SaveData(const Cat_Darw_Package& package) const;
     Cat_Darw_Package SaveData_To_Package(const Cat_Draw_Save_Data& data) const;
+    // A stored package's pictures are another run's ids: the look is rebuilt from its
+    // shape ids and pattern name, as a saved cat's is.
+    Cat_Darw_Package Package_From_Ids(const Cat_Darw_Package& stored) const {
+        return SaveData_To_Package(pacage_to_SaveData(stored));
+    }
     platform::Sprite_Id Get_Acc_Sprite(ACC_Name name) const;
     // The skin's own package, or none.
     const Cat_Darw_Package* Find_Skin(other_Cat name) const;

@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "game/Cat_Card.h"
 #include "game/Cat_Name_Tags.h"
+#include "game/Settings_View.h"
 #include "ui/Error_Panel.h"
 #include "ui/Ui_Build.h"
 
@@ -70,9 +71,16 @@ platform::Canvas& build_game_hud(platform::Scene& scene, UI_Manager& ui) {
     ui.matel_material = &counter(bar, 3, "matel_material", Material_type::类金属, "类金属");
     ui.diadamage_material = &counter(bar, 4, "diadamage_material", Material_type::珍质, "珍质");
     build_speed_button(bar);
+    build_settings_button(bar, root.add<Setting_panel>());
     build_cat_card(canvas);
     build_panel_veil(root, ui);
     return canvas;
 }
 
-void finish_game_hud(platform::Canvas& canvas, Exception_handle& errors) { build_error_panel(canvas, errors); }
+// Over the room panels: the settings window, the close prompt, and the error panel above all.
+void finish_game_hud(platform::Canvas& canvas, Exception_handle& errors) {
+    Setting_panel& settings = *canvas.object().get<Setting_panel>();
+    build_settings_window(canvas, settings);
+    settings.Escape_owner = build_quit_prompt(canvas).panel_modle;
+    build_error_panel(canvas, errors);
+}

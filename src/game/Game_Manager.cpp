@@ -21,7 +21,18 @@
 #include "starmap/Map_Manager.h"
 #include "rooms/Storage_Room.h"
 #include "core/Egg_Base.h"
+#include "game/Cat_Record.h"
 #include "ui/UI_Manager.h"
+
+namespace {
+
+// Lines about bad saved values name the file they came from.
+std::string Save_Name() {
+    const auto* archive = ArchiveData_manager::Instance();
+    return archive ? archive->Fill_name : "AchiveData";
+}
+
+}  // namespace
 
 void Game_Manager::start() {
     auto& engine = scene().engine();
@@ -45,8 +56,7 @@ void Game_Manager::start() {
 
     platform::log_info(std::to_string(archive.All_Cat_Data.size()));
     if (archive.All_Cat_Data.empty()) Creat_Starter_Cats();
-    else
-        for (const Cat_Save_Data& record : archive.All_Cat_Data) Restore_Cat(record);
+    else Restore_Cats(archive);
 
     Inite_Stock_And_Rooms(archive);
     if (auto* map = Map_Manager::Instance()) map->inite_Map(archive);
@@ -108,18 +118,26 @@ void Game_Manager::Creat_Starter_Cats() {
 
 Cat_Control* Game_Manager::Restore_Cat(const Cat_Save_Data& record) {
     Egg_Base egg;
-    egg.Inite_Egg_Data(record.gene_Datas, Cat_Color_Table->SaveData_To_Package(record.Cat_Darw), name_Table->Random_Name());
+    // Files from before names were kept hold none: those cats get a new one.
+    const std::string name = record.Cat_name.empty() ? name_Table->Random_Name() : std::string();
+    egg.Inite_Egg_Data(record.gene_Datas, Cat_Color_Table->SaveData_To_Package(record.Cat_Darw), name);
+    if (!record.Cat_name.empty()) {
+        egg.Front_name = record.Front_name;
+        egg.Cat_name = record.Cat_name;
+    }
     Cat_Control* cat = Spawn_New_Cat(Ship_door->position(), egg, record.Level);
-    // Written straight in: the derived values are not recomputed after this.
-    cat->Data.Cur_lv = record.Cur_level;
-    cat->Data.Cur_Exp = record.Cur_Exp_value;
-    cat->power = record.Cur_pwoer_value;
-    cat->object().set_position(record.Point);
-    const size_t keys = cat->work_priority.size();
-    for (size_t i = 0; i < keys && i < record.Work_priority.size(); ++i)
-        cat->Set_Work_Priority(cat->work_priority[i].first, record.Work_priority[i]);
-    cat->On_Battle_Cat = record.on_Battale;
+    Apply_Cat_Record(*cat, record);
     return cat;
+}
+
+void Game_Manager::Restore_Cats(const AchiveData& archive) {
+    std::vector<std::string> problems;
+    for (size_t i = 0; i < archive.All_Cat_Data.size(); ++i) {
+        Cat_Save_Data record = archive.All_Cat_Data[i];
+        Check_Cat_Record(record, "All_Cat_Data[" + std::to_string(i) + "]", problems);
+        Restore_Cat(record);
+    }
+    for (const std::string& problem : problems) platform::log_warning(Save_Name() + ": " + problem);
 }
 
 Cat_Control* Game_Manager::Spawn_New_Cat(platform::Vec3 position, const Egg_Base& egg, int level) {
@@ -189,8 +207,16 @@ void Game_Manager::Inite_Stock_And_Rooms(const AchiveData& archive) {
 }
 
 void Game_Manager::Inite_Loose_Items_And_Room_Records(const AchiveData& archive) {
-    for (const Abanden_point& point : archive.All_Abanden_list)
-        Spawn_abanden_Item(point.Material, point.point, point.level);
+    for (size_t i = 0; i < archive.All_Abanden_list.size(); ++i) {
+        const Abanden_point& point = archive.All_Abanden_list[i];
+        int deck = point.level;
+        if (!Is_Deck(deck)) {
+            platform::log_warning(Save_Name() + ": All_Abanden_list[" + std::to_string(i) + "].level: " +
+                                  std::to_string(deck) + " is no deck, read as " + std::to_string(default_deck));
+            deck = default_deck;
+        }
+        Spawn_abanden_Item(point.Material, point.point, deck);
+    }
     if (auto* rooms = Room_Manager::Instance()) rooms->Set_Achidata(archive);
 }
 

@@ -70,6 +70,8 @@ public:
 
     Cat_Control* Spawn_New_Cat(platform::Vec3 position, const Egg_Base& egg, int level) override;
     Cat_Control* Restore_Cat(const Cat_Save_Data& record);
+    // Every saved cat in roster order, each record checked first.
+    void Restore_Cats(const AchiveData& archive);
     // The five cats of a new colony, at the ship door on deck 1.
     void Creat_Starter_Cats();
 

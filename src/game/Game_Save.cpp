@@ -7,27 +7,11 @@
 #include "colony/Task_Manager.h"
 #include "core/ArchiveData_manager.h"
 #include "game/Game_Manager.h"
-#include "data/Cat_Color_Table.h"
-#include "genetics/Cat_Modle.h"
+#include "game/Cat_Record.h"
 #include "rooms/Room_Manager.h"
 #include "starmap/Map_Manager.h"
 
 namespace {
-
-Cat_Save_Data Cat_Record(const Cat_Control& cat, const Game_Manager& game) {
-    Cat_Save_Data record;
-    if (game.Cat_Color_Table && cat.Skin_Modle)
-        record.Cat_Darw = game.Cat_Color_Table->pacage_to_SaveData(cat.Skin_Modle->Cur_Cat_package);
-    record.gene_Datas = cat.gene_Datas;
-    record.Point = cat.object().position();
-    record.Cur_level = cat.Data.Cur_lv;
-    record.Level = cat.Cur_level_number;
-    record.Cur_pwoer_value = cat.power;
-    record.Cur_Exp_value = cat.Data.Cur_Exp;
-    for (const auto& [work, priority] : cat.work_priority) record.Work_priority.push_back(priority);
-    record.on_Battale = cat.On_Battle_Cat;
-    return record;
-}
 
 // What a hauling cat holds goes back on the floor where it stands.
 void Carried_Items(const Game_Manager& game, AchiveData& archive) {
@@ -40,10 +24,11 @@ void Carried_Items(const Game_Manager& game, AchiveData& archive) {
 
 }  // namespace
 
-bool ArchiveData_manager::Save_Game_Data() {
+AchiveData ArchiveData_manager::Gather_Game_Data() const {
     AchiveData archive;
-    archive.Bgm_Volume = Get_Bgm_Volume();
-    archive.Sxf_Volume = Get_Sxf_Volume();
+    archive.Bgm_Volume = Stored_.Bgm_Volume;
+    archive.Sxf_Volume = Stored_.Sxf_Volume;
+    archive.Autosave_gap = Stored_.Autosave_gap;
     const Game_Manager* game = Game_Manager::Instance();
     if (game) {
         archive.Complite_teach = game->complite_teacher;
@@ -55,10 +40,10 @@ bool ArchiveData_manager::Save_Game_Data() {
     if (const Task_Manager* tasks = Task_Manager::Instance()) tasks->Write_Save(archive);
     if (game) {
         Carried_Items(*game, archive);
-        for (const Cat_Control* cat : game->All_Cat) archive.All_Cat_Data.push_back(Cat_Record(*cat, *game));
+        for (const Cat_Control* cat : game->All_Cat) archive.All_Cat_Data.push_back(Cat_Record(*cat, game->Cat_Color_Table));
     }
     if (const Room_Manager* rooms = Room_Manager::Instance()) rooms->Write_Save(archive);
     if (const Map_Manager* map = Map_Manager::Instance()) map->Write_Save(archive);
     archive.Had_Shop_AchiData = true;
-    return Save_Data(archive);
+    return archive;
 }

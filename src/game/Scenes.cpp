@@ -14,6 +14,7 @@
 #include "rooms/Room_Builder.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Room_Panels.h"
+#include "game/Auto_Save.h"
 #include "game/Game_Hud.h"
 #include "starmap/Star_Map_Builder.h"
 #include "ui/Title_Screen.h"
@@ -46,7 +47,7 @@ void build_main_scene(platform::Scene& scene) {
     build_title_screen(scene, errors);
 }
 
-void build_game_scene(platform::Scene& scene) {
+void build_game_scene(platform::Scene& scene, const Game_Scene_Options& options) {
     auto& errors = scene.create("Exception_handle").add<Exception_handle>();
     ensure_archive_manager(scene);
     build_ship_view(scene, game_tables().layout);
@@ -60,10 +61,11 @@ void build_game_scene(platform::Scene& scene) {
     Build_Room_Panels(canvas.object(), ui);
     Build_Command_Panel(canvas.object(), ui, game_tables().layout);
     finish_game_hud(canvas, errors);
+    if (options.autosave) scene.create("Auto_Save").add<Auto_Save>();
 }
 
-void register_game_scenes(platform::Engine& engine) {
+void register_game_scenes(platform::Engine& engine, Game_Scene_Options options) {
     Register_Draw_Layers();
     engine.register_scene("Main", build_main_scene);
-    engine.register_scene("Game", build_game_scene);
+    engine.register_scene("Game", [options](platform::Scene& scene) { build_game_scene(scene, options); });
 }

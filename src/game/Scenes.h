@@ -4,6 +4,11 @@
 // before any start runs.
 #include "platform/engine.h"
 
+// A player's run saves by itself; headless runs and screenshots write only when told to.
+struct Game_Scene_Options {
+    bool autosave = false;
+};
+
 class Game_Manager;
 class Node_Manager;
 class Room_Manager;
@@ -22,5 +27,5 @@ struct Colony_Managers {
 // scene and the test fixtures both build them with this.
 Colony_Managers build_colony_managers(platform::Scene& scene);
 void build_main_scene(platform::Scene& scene);
-void build_game_scene(platform::Scene& scene);
-void register_game_scenes(platform::Engine& engine);
+void build_game_scene(platform::Scene& scene, const Game_Scene_Options& options = {});
+void register_game_scenes(platform::Engine& engine, Game_Scene_Options options = {});

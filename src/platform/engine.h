@@ -61,6 +61,13 @@ public:
     std::string version = "0.1.0";
     void quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }
+    // The window's close button: the installed handler decides (and may quit later);
+    // without one the program quits at once.
+    std::function<void()> close_handler;
+    void request_close() {
+        if (close_handler) close_handler();
+        else quit();
+    }
     // Hands an address to the system browser; the window backend installs it (a
     // headless run has none). Returns false when nothing was opened.
     std::function<bool(const std::string& url)> open_url_handler;

@@ -109,12 +109,26 @@ void Function_panel::Restore_Lines(const Function_Save_Dat& saved) {
                 room->Restore_Delivered(slot.Material.material_Type, slot.Count);
         row.Set_Creat_Count(data.Creat_Count);
     }
-    // Every line's shelf was saved as one list; what the first shelf cannot hold waits beside it.
-    if (Function_Room* first = funct_rooms[0])
-        for (const Material_Data& item : saved.Storage_stacl)
-            if (!first->storage || first->storage->Add_Matiral(item))
-                if (auto* driver = Colony_Driver::Current())
-                    driver->Spawn_abanden_Item(item, first->Inter_Position(), first->Cur_level_number);
+    // Each line's shelf back on its line. Older files list every shelf in one: those
+    // go on the first line's. What a shelf cannot hold waits beside its line.
+    const bool per_line = std::any_of(saved.Creat_line_Data_s.begin(), saved.Creat_line_Data_s.end(),
+                                      [](const Functrion_Line_Data& data) { return !data.Line_storage.empty(); });
+    if (!per_line) {
+        Restore_Shelf(funct_rooms[0], saved.Storage_stacl);
+        return;
+    }
+    for (size_t k = 0; k < saved.Creat_line_Data_s.size(); ++k) {
+        Function_Room* room = k < static_cast<size_t>(line_count) && creat_Lines[k].unLock ? funct_rooms[k] : nullptr;
+        Restore_Shelf(room ? room : funct_rooms[0], saved.Creat_line_Data_s[k].Line_storage);
+    }
+}
+
+void Function_panel::Restore_Shelf(Function_Room* room, const std::vector<Material_Data>& items) {
+    if (!room) return;
+    for (const Material_Data& item : items)
+        if (!room->storage || room->storage->Add_Matiral(item))
+            if (auto* driver = Colony_Driver::Current())
+                driver->Spawn_abanden_Item(item, room->Inter_Position(), room->Cur_level_number);
 }
 
 void Function_panel::Write_Save(Function_Save_Dat& record) const {
@@ -141,6 +155,7 @@ void Function_panel::Write_Save(Function_Save_Dat& record) const {
         data.Creat_Count = row.Cur_creat_Number;
         data.slot_1 = Slot_Record(*room, 0);
         data.slot_2 = Slot_Record(*room, 1);
+        if (room->storage) data.Line_storage = room->storage->Material_list;
         record.Creat_line_Data_s.push_back(data);
     }
 }

@@ -44,14 +44,37 @@ void Sleep_Room::Inite_Room_Data(const AchiveData& archive) {
     }
 }
 
+// Every shelf egg comes back, full egg storage or not. The shelf's egg is this
+// room's egg again, so no second one is conceived while it waits; the one egg
+// storage had no room for waits here, as before the save, until there is room.
 void Sleep_Room::Set_AciData(const AchiveData& archive) {
-    for (const Material_Data& item : archive.sleep_room.Storage_stacl) {
+    const auto& shelf = archive.sleep_room.Storage_stacl;
+    auto* stock = Storage_Manager::Instance();
+    bool waiting = false;
+    for (const Material_Data& item : shelf) {
         if (!storage || storage->Add_Matiral(item)) Drop_At_Room(item);
         if (panel.Set_Egg) panel.Set_Egg(true);
-        if (Egg_Storage_Full()) return;
-        Ask_Egg_Haul();
-        proter_egg = true;
+        for (const Egg_Base& egg : archive.sleep_room_eggs)
+            if (egg.HashCode == item.Item_Code) {
+                Cur_Creat_Egg = Storage_Manager::Restored_Egg(egg);
+                waiting = true;
+            }
+        if (Cur_Creat_Egg || !stock) continue;
+        for (const auto& egg : stock->Game_All_Egg)
+            if (egg->HashCode == item.Item_Code) Cur_Creat_Egg = egg;
     }
+    if (shelf.empty()) return;
+    proter_egg = !waiting;
+    // Eggs the stock already lists take no new room in it, so they go at once.
+    size_t hauls = shelf.size();
+    if (waiting && Egg_Storage_Full()) --hauls;
+    else Hand_Egg_To_Stock();
+    for (size_t i = 0; i < hauls; ++i) Ask_Egg_Haul();
+}
+
+void Sleep_Room::Save_Room(AchiveData& archive) const {
+    Write_Save(archive.sleep_room);
+    if (Cur_Creat_Egg && !proter_egg) archive.sleep_room_eggs.push_back(*Cur_Creat_Egg);
 }
 
 void Sleep_Room::Up_Room_Level(const Room_Data& record) {

@@ -51,7 +51,7 @@ public:
     bool Exter_Action(std::vector<Material_Data>& taken, float Weight) override;
     void Check_Storage_Size(Material_type kind) override;
     void Dead_Cat_Action(Cat_Control* cat) override;
-    void Save_Room(AchiveData& archive) const override { Write_Save(archive.sleep_room); }
+    void Save_Room(AchiveData& archive) const override;
 
     void Check_Spawn_Egg();
     virtual void Remove_Cat_on_Room(Cat_Control* cat);

@@ -23,7 +23,7 @@ void Storage_Room::Inite_Room_Data(const AchiveData& archive) {
     auto* stock = Storage_Manager::Instance();
     if (!stock) return;
     const Material_Data_Table& items = material_Data_Table ? *material_Data_Table : game_tables().material;
-    for (const Egg_Base& egg : archive.Game_all_egg) stock->Game_All_Egg.push_back(std::make_shared<Egg_Base>(egg));
+    for (const Egg_Base& egg : archive.Game_all_egg) stock->Game_All_Egg.push_back(Storage_Manager::Restored_Egg(egg));
     for (const DeadBody_Base& body : archive.Game_all_dead_body) stock->Game_All_DeadBody.push_back(body);
     for (const Gene_Egg_Base& gene_egg : archive.Game_all_gene_egg) stock->Game_All_Gene_Egg.push_back(gene_egg);
     for (const Material_Count& saved : archive.Storage_stack) Set_Material_count(saved.Material, saved.Count);

@@ -67,12 +67,30 @@ void Main_Panel::Player_Game() {
 }
 
 void Main_Panel::Clear_Achidata() {
-    if (auto* archive = ArchiveData_manager::Instance()) archive->Clear_Archivedata();
+    Play_ui("UI_大按钮通用");
+    if (clear_Panel) clear_Panel->set_active(true);
+    else Confirm_Clear();
+}
+
+void Main_Panel::Confirm_Clear() {
+    auto* archive = ArchiveData_manager::Instance();
+    const bool kept = archive && archive->Load_Data().Had_Shop_AchiData;
+    if (archive) archive->Clear_Archivedata();
     // Continuing a cleared save would only start a new colony under another name.
     Show_saved_game(false);
     Show_save_notice();
+    if (kept && Save_Notice_Txt) {
+        Save_Notice_Txt->text = "存档已清除，原存档另存为 " + archive->Cleared_name();
+        Save_Notice_Txt->object().set_active(true);
+    }
     if (play_Panel) play_Panel->set_active(false);
+    if (clear_Panel) clear_Panel->set_active(false);
     Play_ui("UI_大按钮通用");
+}
+
+void Main_Panel::Cancel_Clear() {
+    Play_ui("UI_返回关闭按钮");
+    if (clear_Panel) clear_Panel->set_active(false);
 }
 
 void Main_Panel::Exit_Game() {

@@ -16,6 +16,7 @@ public:
     bool Had_Achidata = false;
     platform::Game_Object* Continue_btn = nullptr;
     platform::Game_Object* play_Panel = nullptr;
+    platform::Game_Object* clear_Panel = nullptr;  // asks before the save is cleared
     platform::Game_Object* Dianzhang_btn = nullptr;
     platform::Game_Object* Video_btn = nullptr;
     std::string Video_Url;  // the build's setting unless changed
@@ -26,7 +27,10 @@ public:
     void Continue_game();
     void New_Paly_Game();
     void Player_Game();
+    // Asks first; only the confirmation clears, and the colony is kept aside.
     void Clear_Achidata();
+    void Confirm_Clear();
+    void Cancel_Clear();
     void Exit_Game();
     void Click_Dianzhang();
     // True when the address went to the browser.

@@ -81,7 +81,10 @@ void UI_Manager::Check_Storage_Size(Material_type type) {
 }
 
 void UI_Manager::update() {
-    if (Cur_panel != Panel_name::Null && scene().engine().input().key_down(platform::Key::escape)) Close_Cur_panel();
+    if (Cur_panel != Panel_name::Null && scene().engine().input().key_down(platform::Key::escape)) {
+        Close_Cur_panel();
+        escape_frame_ = time().frame_count;
+    }
     if (panel_veil)
         panel_veil->set_active(Cur_panel != Panel_name::Null || (up_level_panel && up_level_panel->Is_open()));
 }

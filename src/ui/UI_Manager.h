@@ -53,6 +53,8 @@ public:
     // By the enumerator's name, as the room buttons pass it.
     void Btn_Open_panel(std::string_view pane_name);
     void Close_Cur_panel();
+    // True in the frame Escape closed a room panel, so that the same press opens nothing else.
+    bool Escape_Closed_Panel() const { return escape_frame_ == time().frame_count; }
     // The veil's tap: the upgrade window if it is open, else the open panel.
     void Close_Top_panel();
     void Close_all_panel();
@@ -65,6 +67,7 @@ public:
 private:
     void Show_count(platform::Label* label, int count);
     bool subscribed_ = false;
+    long long escape_frame_ = -1;
 };
 
 // The panel an enumerator name stands for, letter for letter.

@@ -140,6 +140,7 @@ TEST_F(ArchiveData_manager_test, SettersRewriteTheFileWithOnlyTheirFieldChanged)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.set();
+        manager.Wait_For_Writes();  // settings are written off the game's thread
         c.expect(expected);
         EXPECT_EQ(read_text(save_path()), encode_archive(expected));
         EXPECT_TRUE(c.read_back());
@@ -198,7 +199,8 @@ TEST_F(ArchiveData_manager_test, SettingsAreKeptInMemoryAndWrittenWhole) {
     ArchiveData_manager& manager = create_manager();
     fs::remove(save_path());  // nothing reads the file again
     manager.Set_Bgm_Volume(0.25f);
-    EXPECT_FLOAT_EQ(manager.Get_Bgm_Volume(), 0.25f);
+    EXPECT_FLOAT_EQ(manager.Get_Bgm_Volume(), 0.25f) << "at once, before the file";
+    manager.Wait_For_Writes();
     AchiveData expected = sample_archive();
     expected.Bgm_Volume = 0.25f;
     EXPECT_EQ(read_text(save_path()), encode_archive(expected));

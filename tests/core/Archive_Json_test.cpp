@@ -40,7 +40,8 @@ const char* const default_archive_text =
     R"("Command_room":{"Cur_level":0,"Fuction_Time":0.0,"Creat_slider":0.0,"Cur_material_Count":0,)"
     R"("Storage_stacl":[]},"Storage_level":0,"Had_Shop_AchiData":false,"All_Ship_Data":[],)"
     R"("Cur_Ship_point":{"x":0.0,"y":0.0},"Fly_order":{"mode":0,"heading":{"x":0.0,"y":0.0},)"
-    R"("point":{"x":0.0,"y":0.0},"point_distance":0.0,"track_ship_id":-1}})";
+    R"("point":{"x":0.0,"y":0.0},"point_distance":0.0,"track_ship_id":-1},)"
+    R"("sleep_room_eggs":[],"Autosave_gap":180.0})";
 
 TEST(Archive_Json, DefaultArchiveIsWrittenInTheDocumentedFormat) {
     EXPECT_EQ(encode_archive(AchiveData{}), default_archive_text);

@@ -34,6 +34,15 @@ protected:
         rest = Room_Manager::Instance()->Get_Room<Sleep_Room>(Room_name::休息室);
         ASSERT_TRUE(creat && rest);
     }
+    // Halfway through a long run: the game is saved and loaded, and the run goes on.
+    void Save_And_Reload() {
+        ASSERT_TRUE(ArchiveData_manager::Instance()->Save_Game_Data());
+        boot();
+        SetUp_Pointers();
+    }
+    size_t Index_Of(const Cat_Control* cat) const {
+        return static_cast<size_t>(std::find(game->All_Cat.begin(), game->All_Cat.end(), cat) - game->All_Cat.begin());
+    }
     int Stored(Material_type kind) const { return stock->Get_Material_Count(kind); }
     int Starting(Material_type kind) const {
         int n = 0;
@@ -81,7 +90,11 @@ TEST_F(ColonyWork, NewColonyStartsWithTheTablesStock) {
 }
 
 TEST_F(ColonyWork, ProductionReachesStorageAndEveryUnitIsAccountedFor) {
-    run_game_seconds(15 * 60);
+    run_game_seconds(7.5 * 60);
+    const auto made_before = creat->made_count;
+    Save_And_Reload();
+    run_game_seconds(7.5 * 60);
+    for (size_t i = 0; i < made_before.size(); ++i) creat->made_count[i] += made_before[i];
     for (Material_type kind : {Material_type::像菜的东西, Material_type::电池, Material_type::初级燃料}) {
         SCOPED_TRACE(enum_name(kind));
         EXPECT_GT(Stored(kind), Starting(kind));
@@ -110,6 +123,11 @@ TEST_F(ColonyWork, WorkerTiresSleepsRecoversAndGoesBackToWork) {
     EXPECT_LT(worker->power, start_power);
     EXPECT_LE(worker->power, Cat_Control::sleep_power + 1);
     EXPECT_FALSE(creat->Has_Worker(worker)) << "a sleeping cat has left the room";
+    // Loaded tired, the cat goes to sleep again by itself.
+    const size_t index = Index_Of(worker);
+    Save_And_Reload();
+    worker = game->All_Cat[index];
+    EXPECT_LE(worker->power, Cat_Control::sleep_power + 1);
     ASSERT_TRUE(Until([&] { return worker->On_Sleep_Room; }, 120));
     EXPECT_TRUE(rest->Has_Cat(worker));
     ASSERT_TRUE(Until([&] { return worker->power >= worker->Max_power; }, 300));
@@ -122,16 +140,19 @@ TEST_F(ColonyWork, SleepingCatsConceiveAnEggThatEndsInStorage) {
     // Everyone tires at once and lies down together while the boost of a new colony runs.
     for (Cat_Control* cat : game->All_Cat) cat->Update_Recover(-cat->power);
     ASSERT_TRUE(Until([&] { return rest->Cur_Creat_Egg != nullptr; }, 120));
-    const std::shared_ptr<Egg_Base> egg = rest->Cur_Creat_Egg;
-    EXPECT_FALSE(egg->Gene_List.empty()) << "the child inherits genes";
+    const Egg_Base egg = *rest->Cur_Creat_Egg;
+    EXPECT_FALSE(egg.Gene_List.empty()) << "the child inherits genes";
     Material_Data item = game->Get_Material_data(Material_type::卵);
-    item.Item_Code = egg->HashCode;
+    item.Item_Code = egg.HashCode;
+    Save_And_Reload();
     ASSERT_TRUE(Until([&] { return stock->Count_Of(item) == 1; }, 600));
-    EXPECT_EQ(stock->Storage_Egg, std::vector<Material_Data>{item});
-    ASSERT_EQ(stock->Game_All_Egg.size(), 1u);
-    EXPECT_EQ(stock->Game_All_Egg[0], egg);
+    // The cats loaded tired lie down together again and may conceive another egg; this one is there once.
+    EXPECT_EQ(std::count(stock->Storage_Egg.begin(), stock->Storage_Egg.end(), item), 1);
+    const auto same = [&](const std::shared_ptr<Egg_Base>& e) { return e->HashCode == egg.HashCode; };
+    ASSERT_EQ(std::count_if(stock->Game_All_Egg.begin(), stock->Game_All_Egg.end(), same), 1) << "the egg, once";
+    EXPECT_EQ((*std::find_if(stock->Game_All_Egg.begin(), stock->Game_All_Egg.end(), same))->Gene_List, egg.Gene_List);
     EXPECT_EQ(stock->Get_Material_Count(Material_type::卵), 0) << "eggs are unique records";
-    EXPECT_FALSE(rest->proter_egg);
+    EXPECT_TRUE(!rest->Cur_Creat_Egg || rest->Cur_Creat_Egg->HashCode != egg.HashCode) << "the room let the egg go";
 }
 
 TEST_F(ColonyWork, NoHaulerParksHaulingUntilOneIsAllowed) {

@@ -99,13 +99,23 @@ TEST_F(Hatchery, OnlyTheStandInPlayerHatchesEggsAndTheColonyRenews) {
         if (autoplay) engine->scene().create("Autoplay").add<Autoplay>();
         Births births;
         EventManager::instatnce().AddEvent("Cat_Spawn_Event", Event_Listener<Cat_Control*>::of(&births, &Births::on));
-        run_game_seconds(30 * 60);
+        // Halfway the game is saved and loaded; the player comes back with it.
+        run_game_seconds(15 * 60);
+        std::vector<platform::Vec3> born_at = births.at;
+        ArchiveData_manager::Instance()->Save_Game_Data();
+        engine->load_scene_now("Game");
+        engine->step(0);
+        Find();
+        births = {};  // the restored cats are no births
+        if (autoplay) engine->scene().create("Autoplay").add<Autoplay>();
+        run_game_seconds(15 * 60);
+        born_at.insert(born_at.end(), births.at.begin(), births.at.end());
         if (!autoplay) {
-            EXPECT_TRUE(births.cats.empty());
+            EXPECT_TRUE(born_at.empty());
             continue;
         }
-        ASSERT_FALSE(births.cats.empty());
-        for (size_t i = 0; i < births.at.size(); ++i) EXPECT_EQ(births.at[i], hatchery->Inter_Position());
+        ASSERT_FALSE(born_at.empty());
+        for (const platform::Vec3& at : born_at) EXPECT_EQ(at, hatchery->Inter_Position());
         EXPECT_GT(Game_Manager::Instance()->All_Cat.size(), static_cast<size_t>(Game_Manager::starter_cat_count));
     }
 }

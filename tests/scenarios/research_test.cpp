@@ -39,6 +39,11 @@ protected:
         for (int i = 0; i < minutes * 6 && !done(); ++i) run_game_seconds(10);
         return done();
     }
+    void save_and_reload() {
+        ASSERT_TRUE(ArchiveData_manager::Instance()->Save_Game_Data());
+        engine->load_scene_now("Game");
+        engine->step(0);
+    }
     // A body from a battle, the way the battle's end brings it home.
     DeadBody_Base add_body(Enemy_Type kind) {
         const Enemy_Data& row = *game_tables().enemies.Find(kind);
@@ -87,6 +92,8 @@ TEST_F(ResearchScenario, DissolvedCatsGenesComeBackInADesignedEggThatHatches) {
         return std::find(stock()->Storage_Egg.begin(), stock()->Storage_Egg.end(), item) != stock()->Storage_Egg.end();
     };
     ASSERT_TRUE(run_until(in_storage, 5)) << "the designed egg never reached storage";
+    save_and_reload();
+    ASSERT_TRUE(in_storage()) << "the designed egg is in storage once more";
 
     // The player puts it into the hatchery; it hatches as a cat of the colony.
     auto* hatchery = Room_Manager::Instance()->Get_Room<Incubate_Room>(Room_name::孵化室);
@@ -100,6 +107,8 @@ TEST_F(ResearchScenario, DissolvedCatsGenesComeBackInADesignedEggThatHatches) {
     EXPECT_EQ(born->Skin_Modle->Cur_Cat_package.Cat_color, colour);
     EXPECT_NE(std::find(born->gene_Datas.begin(), born->gene_Datas.end(), gene(Gene_Name::聪明绝顶)), born->gene_Datas.end());
     EXPECT_FLOAT_EQ(born->Data.zhihui_value_Base.Base_add, 50) << "the gene acts on the new cat";
+    save_and_reload();
+    EXPECT_EQ(game()->All_Cat.back()->Data.Cat_name, "阿星") << "the name typed for it outlives a reload";
 }
 
 TEST_F(ResearchScenario, ResearchAndAFetchInProgressSurviveASaveAndReload) {

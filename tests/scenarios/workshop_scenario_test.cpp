@@ -182,10 +182,22 @@ TEST_F(WorkshopScenario, EveryLineComesBackFromTheSave) {
     EXPECT_EQ(panel->funct_rooms[1]->need_Material_task, 1) << "only what was not delivered is asked for";
     EXPECT_EQ(panel->Cur_material_count, 2) << "spare batteries";
     EXPECT_FLOAT_EQ(panel->Room_Function_time, 40);
-    int products = 0;
-    for (Function_Room* line : panel->funct_rooms)
-        products += static_cast<int>(line->storage->Material_list.size());
-    EXPECT_EQ(products, 1) << "the second line's shelf is not lost";
+    EXPECT_TRUE(panel->funct_rooms[0]->storage->Material_list.empty());
+    EXPECT_EQ(panel->funct_rooms[1]->storage->Material_list.size(), 1u) << "the second line's shelf, on the second line";
+}
+
+// A file from before each line kept its own shelf: every shelf's items go on the first line's, none lost.
+TEST_F(WorkshopScenario, OlderFilesPutEveryShelfOnTheFirstLine) {
+    AchiveData archive = ArchiveData_manager::Instance()->Load_Data();
+    archive.function_room.Cur_level = 2;
+    const Material_Data can = Game_Manager::Instance()->Get_Material_data(Material_type::超级罐头);
+    archive.function_room.Storage_stacl = {can, can};
+    archive.Had_Shop_AchiData = true;
+    ArchiveData_manager::Instance()->Save_Data(archive);
+    boot();
+    panel = UI_Manager::Instance()->Get_panel<Function_panel>(Panel_name::Function);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->funct_rooms[0]->storage->Material_list, (std::vector{can, can}));
 }
 
 }  // namespace

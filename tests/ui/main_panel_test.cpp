@@ -103,9 +103,29 @@ TEST_F(MainPanelTest, ContinueKeepsTheSaveAndClearingHidesIt) {
     panel = engine->scene().find<Main_Panel>();
     canvas = engine->scene().find<platform::Canvas>();
     canvas->reads_engine_input = false;
+    // One click only asks; cancelling keeps everything.
     press("Clear_btn");
+    EXPECT_TRUE(shown("clear_Panel"));
+    press("Cancel_Clear_btn");
+    EXPECT_FALSE(shown("clear_Panel"));
+    EXPECT_TRUE(stored().Had_Shop_AchiData);
+    EXPECT_TRUE(shown("Continue_btn"));
+
+    press("Clear_btn");
+    press("Confirm_Clear_btn");
     EXPECT_FALSE(stored().Had_Shop_AchiData);
     EXPECT_FALSE(shown("Continue_btn"));
+    EXPECT_FALSE(shown("clear_Panel"));
+    const auto kept = Archidata_system::Load("AchiveData.cleared");
+    ASSERT_TRUE(kept) << "the cleared colony is kept aside";
+    EXPECT_TRUE(kept->Had_Shop_AchiData);
+    EXPECT_FLOAT_EQ(kept->Game_time, 77);
+    EXPECT_EQ(panel->Save_Notice_Txt->text, "存档已清除，原存档另存为 AchiveData.cleared");
+
+    // Clearing the empty archive again leaves the kept colony alone.
+    press("Clear_btn");
+    press("Confirm_Clear_btn");
+    EXPECT_FLOAT_EQ(Archidata_system::Load("AchiveData.cleared")->Game_time, 77);
     press("Play_btn");
     EXPECT_FALSE(shown("play_Panel")) << "nothing left to continue";
 }
@@ -173,7 +193,8 @@ TEST_F(MainPanelTest, DamagedSaveIsToldOnTheTitleUntilCleared) {
     EXPECT_EQ(panel->Save_Notice_Txt->text, "存档已损坏，已读取备份 AchiveData.bak");
     EXPECT_TRUE(shown("Continue_btn")) << "the backup's colony can be continued";
     panel->Clear_Achidata();
-    EXPECT_FALSE(shown("Save_Notice_Txt"));
+    panel->Confirm_Clear();
+    EXPECT_NE(panel->Save_Notice_Txt->text, "存档已损坏，已读取备份 AchiveData.bak");
 }
 
 TEST_F(MainPanelTest, SoundSaveShowsNoNotice) {

@@ -176,7 +176,7 @@ void Sdl_App::frame(float dt) {
     while (SDL_PollEvent(&e)) {
         ImGui_ImplSDL2_ProcessEvent(&e);
         feed_event(input, e);
-        if (e.type == SDL_QUIT) engine_.quit();
+        if (e.type == SDL_QUIT) engine_.request_close();
         if (toggles_fullscreen(e)) s.toggle_fullscreen();
     }
 

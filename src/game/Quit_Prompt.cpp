@@ -1,0 +1,49 @@
+#include "game/Quit_Prompt.h"
+
+#include "audio/Audio_Manager.h"
+#include "core/ArchiveData_manager.h"
+#include "game/Game_Manager.h"
+#include "platform/engine.h"
+
+void Quit_Prompt::start() {
+    scene().engine().close_handler = [this] { Ask(); };
+}
+
+void Quit_Prompt::on_destroy() { scene().engine().close_handler = nullptr; }
+
+void Quit_Prompt::Ask() {
+    if (Is_open()) return;
+    Audio_Manager::Play(Audio_Type::UI, "UI_设置按钮");
+    if (auto* game = Game_Manager::Instance()) {
+        speed_before_ = game->Cur_Game_Speed;
+        game->change_Game_speed(0);
+    }
+    if (Message_text) Message_text->text = question;
+    if (panel_modle) panel_modle->set_active(true);
+}
+
+void Quit_Prompt::Save_And_Quit() {
+    auto* archive = ArchiveData_manager::Instance();
+    if (!archive || !archive->Save_Game_Data()) {
+        if (Message_text) Message_text->text = save_failed;
+        return;
+    }
+    Close(false);
+    scene().engine().quit();
+}
+
+void Quit_Prompt::Quit_Without_Saving() {
+    Close(false);
+    scene().engine().quit();
+}
+
+void Quit_Prompt::Cancel() {
+    Audio_Manager::Play(Audio_Type::UI, "UI_返回关闭按钮");
+    Close(true);
+}
+
+void Quit_Prompt::Close(bool resume) {
+    if (panel_modle) panel_modle->set_active(false);
+    if (!resume) return;
+    if (auto* game = Game_Manager::Instance()) game->change_Game_speed(speed_before_);
+}
