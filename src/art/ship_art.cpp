@@ -13,6 +13,10 @@ using namespace palette;
 // Margins of the picture around the interior, in world units: the hull's walls,
 // the nose, the engines and the fins.
 constexpr float nose_length = 2.3f, engine_length = 1.9f, hull_wall = 0.55f, fin_reach = 1.25f;
+// The bridge glass: its gaps to the interior's frame and to the hull's or the view's
+// edge, the narrowest it is still drawn, and its panes.
+constexpr float glass_inset = 0.16f, glass_margin = 0.06f, glass_min_width = 0.08f, glass_panes_gap = 0.16f;
+constexpr int glass_panes = 3;
 
 // World units to picture pixels; picture rows run downwards.
 struct Frame {
@@ -78,6 +82,23 @@ Shape hull_shape(const Frame& f, const Extent& h) {
     return body | nose | tail;
 }
 
+// The bridge's glass, a column of panes in the front wall beside the upper deck. It
+// stays left of the view's edge: the colony view cuts the hull inside this wall, and
+// glass cut by the screen reads as a fault.
+void paint_bridge_glass(Raster& c, const Frame& f, const Extent& h, const Ship_Art_Layout& l) {
+    const float left = l.interior_right + glass_inset, right = std::min(h.right, l.view_right) - glass_margin;
+    if (right - left < glass_min_width) return;
+    const float bottom = l.deck_2_floor + 0.45f, top = l.deck_2_floor + l.deck_height - 0.6f;
+    const float pane = (top - bottom - glass_panes_gap * (glass_panes - 1)) / glass_panes;
+    for (int i = 0; i < glass_panes; ++i) {
+        const float y0 = bottom + static_cast<float>(i) * (pane + glass_panes_gap);
+        const Shape glass = f.box(left, y0, right, y0 + pane, (right - left) * 0.45f);
+        c.outlined(glass, Paint::linear(f(left, top), hex(0xb8f6ff), f(right, bottom), blue_dark), f.len(0.04f));
+        shine(c, glass.grown(-f.len(0.04f)), f(left + (right - left) * 0.35f, y0 + pane * 0.75f),
+              {f.len((right - left) * 0.3f), f.len(pane * 0.2f)}, 0.55f);
+    }
+}
+
 void paint_hull(Raster& c, const Frame& f, const Extent& h, const Ship_Art_Layout& l) {
     const Shape shape = hull_shape(f, h);
     c.outlined(shape, Paint::linear(f(0, h.top + 0.3f), hull_light, f(0, h.bottom), hull_dark), f.len(0.09f));
@@ -88,20 +109,14 @@ void paint_hull(Raster& c, const Frame& f, const Extent& h, const Ship_Art_Layou
     c.fill(f.box(h.left - 1, h.bottom + 0.12f, h.right + nose_length + 1, h.bottom + 0.32f) & skin, orange);
     c.fill(f.box(h.left - 1, h.bottom + 0.32f, h.right + nose_length + 1, h.bottom + 0.37f) & skin, orange_dark);
     c.fill(f.box(h.left - 1, h.top - 0.2f, h.right + nose_length + 1, h.top + 1) & skin, with_alpha(white, 0.35f));
-    // The canopy of the bridge on the nose.
-    const float mid = (h.top + h.bottom) * 0.5f;
-    const Shape canopy = Shape::polygon({f(h.right - 0.2f, l.deck_2_floor + 0.4f), f(h.right - 0.2f, l.deck_2_floor + l.deck_height - 0.1f),
-                                         f(h.right + nose_length * 0.5f, l.deck_2_floor + l.deck_height - 0.45f),
-                                         f(h.right + nose_length * 0.95f, mid + 0.55f)})
-                             .grown(f.len(0.12f));
-    c.outlined(canopy, Paint::linear(f(h.right, l.deck_2_floor + 3), hex(0xb8f6ff), f(h.right + 2, mid), blue_dark), f.len(0.07f));
-    shine(c, canopy.grown(-f.len(0.07f)), f(h.right + 0.5f, l.deck_2_floor + 2.2f), {f.len(0.5f), f.len(0.2f)}, 0.55f);
+    paint_bridge_glass(c, f, h, l);
     // Portholes along the nose's lower deck.
     for (int i = 0; i < 3; ++i) {
         const Vec2 p = f(h.right + 0.25f + static_cast<float>(i) * 0.6f, l.deck_1_floor + 1.5f - static_cast<float>(i) * 0.12f);
         c.outlined(Shape::circle(p, f.len(0.2f)), Paint::radial(p, f.len(0.22f), cyan, blue_dark), f.len(0.06f));
     }
     // Navigation lights: red to port at the tail, green at the nose.
+    const float mid = (h.top + h.bottom) * 0.5f;
     glow(c, f(h.left + 0.6f, h.bottom + 0.7f), f.len(0.35f), with_alpha(red, 0.8f));
     glow(c, f(h.right + nose_length * 0.8f, mid - 0.5f), f.len(0.35f), with_alpha(green, 0.8f));
 }

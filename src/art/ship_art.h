@@ -3,6 +3,7 @@
 // between them and the room bays, inside a steel hull with its nose to the right
 // and its engines to the left. Positions are parameters in world units about the
 // ship's origin, so the picture follows whatever layout the ship data gives.
+#include <limits>
 #include <vector>
 
 #include "platform/render/sprite_registry.h"
@@ -20,6 +21,9 @@ struct Ship_Art_Layout {
     float deck_height = 2.85f;                         // floor to ceiling
     float stair_left = -6.9f, stair_right = -5.3f;     // the shaft, spanning both decks
     std::vector<Ship_Bay> bays;
+    // World x of the right edge of the view the ship is seen in: the front wall's
+    // glass stays left of it. Unbounded, the glass fills the wall.
+    float view_right = std::numeric_limits<float>::infinity();
     float pixels_per_unit = 80;
 
     float deck_floor(int deck) const { return deck == 2 ? deck_2_floor : deck_1_floor; }

@@ -232,7 +232,7 @@ void Cat_Control::Update_Recover(float value) {
 }
 
 void Cat_Control::Refresh_Power_Bar() {
-    Power_slider_fill = Max_power > 0 ? power / Max_power : 0;
+    Power_slider_fill = Max_power > 0 ? Capped_power() / Max_power : 0;
     Power_slider_color = platform::lerp(zero_color, max_color, Power_slider_fill);
     if (Power_slider) {
         Power_slider->color = Power_slider_color;

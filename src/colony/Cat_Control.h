@@ -5,6 +5,7 @@
 // drains its power, exhaustion sends it to the rest room, the colony clock ages it.
 // Stats live in its Cat_Data; power, carrying weight, power use and speed are
 // cached here and refreshed only where the rules say.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,6 +96,10 @@ public:
     void Set_Work_Priority(Work_Type work, int value);
     void Update_Work_Priority();
     void Update_Recover(float value);
+    // A full charge taken after a gene raised the body, or a reload that wrote a level
+    // over a fresh cat, leaves power above the cached maximum; the next change clamps
+    // it back, so the bars and the card show it capped.
+    float Capped_power() const { return std::min(power, Max_power); }
     void Consume_work_Power();
     void Set_Stop(bool stop);
     bool Reduce_Cat_life() { return Data.Reduce_Cat_life(); }

@@ -102,7 +102,7 @@ void Cat_Card::Refresh() {
     Name_text->text = data.Get_Cat_Name();
     Level_text->text = "等级 " + std::to_string(data.Cur_lv) + "    经验 " + whole(data.Cur_Exp) + " / " +
                        whole(data.Cur_Max_Exp);
-    Power_text->text = "体力 " + whole(cat->power) + " / " + whole(cat->Max_power);
+    Power_text->text = "体力 " + whole(cat->Capped_power()) + " / " + whole(cat->Max_power);
     Life_text->text = "剩余寿命 " + whole(data.Get_Add_life());
     State_text->text = std::string("状态 ") + state_text(cat->Cur_State);
     const Cat_Activity activity = Describe_Cat(*cat);

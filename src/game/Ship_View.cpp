@@ -4,14 +4,19 @@
 #include "art/ship_art.h"
 #include "core/BackGround_Control.h"
 #include "core/Draw_Layers.h"
+#include "game/Game_Manager.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/widgets/canvas.h"
 
 namespace {
 
 // The camera looks at the middle of the ship from in front of everything.
 constexpr platform::Vec3 camera_position{0, 0, -10};
+// The right edge of its view, at the canvas's shape.
+constexpr float view_right =
+    camera_position.x + Game_Manager::camera_size * platform::Canvas::reference_size.x / platform::Canvas::reference_size.y;
 
 // The hull painted to the layout: floors at the top of each deck's floor slab,
 // the staircase shaft where the stair waypoints are, a bay per room.
@@ -43,6 +48,7 @@ art::Ship_Art_Layout art_layout(const Ship_Layout& layout) {
             art.stair_right = deck_left;
         }
     }
+    art.view_right = view_right;
     art.bays.clear();
     for (const auto& room : layout.Rooms)
         art.bays.push_back({room.center.x - room.size.x / 2, room.center.x + room.size.x / 2, room.Level});

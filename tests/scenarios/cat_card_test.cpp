@@ -2,6 +2,8 @@
 // it, and what it says about a cat comes from the colony's own state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,9 +11,12 @@
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
 #include "core/ArchiveData_manager.h"
+#include "core/Egg_Base.h"
+#include "data/Cat_Color_Table.h"
 #include "game/Cat_Activity.h"
 #include "game/Cat_Card.h"
 #include "game/Game_Manager.h"
+#include "genetics/Gene_Manager.h"
 #include "platform/camera.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Storage_Room.h"
@@ -102,6 +107,50 @@ TEST_F(CatCardTest, TheCardOfARestoredCatShowsItsSavedValues) {
     if (genes.size() < Cat_Card::max_genes) {
         EXPECT_FALSE(card->Gene_texts[genes.size()]->visible());
     }
+}
+
+// Two ways a cat's charge ends up above its cached maximum: a gene that raised the
+// body after the maximum was taken (a starter cat can draw one), and a reload that
+// writes a gained level over a fresh cat. The first drain clamps the excess away, so
+// the card and the bar show the charge capped.
+TEST_F(CatCardTest, PowerIsShownAgainstTheMaximumItIsHeldTo) {
+    const float time_step = platform::headless::frame_time;
+    const auto whole = [](float v) { return std::to_string(static_cast<long long>(std::floor(v))); };
+    const auto expect_capped = [&](Cat_Control& cat, const char* how) {
+        SCOPED_TRACE(how);
+        ASSERT_GT(cat.power, cat.Max_power) << "the case leaves the charge above the maximum";
+        cat.Set_Stop(true);
+        card->Show(cat);
+        EXPECT_EQ(card->Power_text->text, "体力 " + whole(cat.Max_power) + " / " + whole(cat.Max_power));
+        cat.Update_Recover(-time_step);
+        EXPECT_EQ(cat.power, cat.Max_power) << "a frame of work leaves the charge the card showed";
+        EXPECT_LE(cat.Power_slider_fill, 1.0f) << "the bar over the cat stays inside its frame";
+        card->Hide();
+    };
+
+    const auto& catalogue = Gene_Manager::instatnce().gene_table.Gene_Data_List;
+    const auto found = std::find_if(catalogue.begin(), catalogue.end(),
+                                    [](const Gene_Data& g) { return g.gene_name == Gene_Name::强健; });
+    ASSERT_NE(found, catalogue.end());
+    const Gene_Data strong = *found;  // the reload refills the catalogue
+    Egg_Base egg;
+    egg.Inite_Egg_Data({strong}, game->Cat_Color_Table->Get_Random_Modle(), "壮_壮");
+    Cat_Control& born = *game->Spawn_New_Cat(game->Ship_door->position(), egg, 1);
+    EXPECT_LE(born.Power_slider_fill, 1.0f);
+    expect_capped(born, "a body gene at birth");
+
+    // Levelled cats only, so the reload has a level to write.
+    for (Cat_Control* cat : game->All_Cat) cat->Add_Exp(2 * 600);
+    ArchiveData_manager::Instance()->Save_Game_Data();
+    engine->load_scene_now("Game");
+    engine->step(platform::headless::frame_time);
+    Find();
+    const auto plain = std::find_if(game->All_Cat.begin(), game->All_Cat.end(), [&](Cat_Control* cat) {
+        return std::find(cat->gene_Datas.begin(), cat->gene_Datas.end(), strong) == cat->gene_Datas.end();
+    });
+    ASSERT_NE(plain, game->All_Cat.end());
+    ASSERT_EQ((*plain)->Data.Cur_lv, 2);
+    expect_capped(**plain, "a levelled cat reloaded");
 }
 
 // Each case puts one cat of a running colony in a situation and reads the reason.

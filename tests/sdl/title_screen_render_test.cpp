@@ -127,4 +127,27 @@ TEST_F(TitleScreenRender, ClickingNewGameLandsInTheColony) {
     EXPECT_TRUE(canvas().find("Top_Bar")) << "the colony's interface is up";
 }
 
+// The colony view cuts the hull inside its front wall: glass there lies wholly inside
+// the screen, never cut by its edge.
+TEST_F(TitleScreenRender, TheBridgeGlassLiesInsideTheColonyView) {
+    open_title();
+    engine.load_scene_now("Game");
+    app.run_frames(2);
+    const std::vector<uint8_t> colony = frame();
+    const int height = static_cast<int>(colony.size() / 4) / width;
+    // Below the top bar, whose buttons are blue too.
+    const auto glass_in = [&](int x0, int x1) {
+        int n = 0;
+        for (int y = height / 10; y < height; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+                const int r = colony[i], g = colony[i + 1], b = colony[i + 2];
+                n += g - r > 40 && b - r > 40;
+            }
+        return n;
+    };
+    EXPECT_EQ(glass_in(width - 2, width), 0) << "nothing glassy at the edge";
+    EXPECT_GT(glass_in(width - 20, width - 2), 0) << "the glass is there, inside";
+}
+
 }  // namespace
