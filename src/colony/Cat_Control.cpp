@@ -61,7 +61,8 @@ bool dont_sleep() {
 void Cat_Control::awake() {
     object().tag = "Cat";
     object().layer = colony_cat_layer();
-    object().add<platform::Circle_Collider>(cat_radius);
+    // Cats meet only the colony's zones, never each other.
+    object().add<platform::Circle_Collider>(cat_radius).set_meets_triggers_only(true);
     auto& look = scene().create("Modle", &object());
     // The cat walks on its deck's walking line; its feet are on the floor below it.
     auto* nodes = Node_Manager::Instance();
@@ -165,11 +166,11 @@ bool Cat_Control::Path_To(Vec3 target, int level) {
     auto* nodes = Node_Manager::Instance();
     if (!nodes) {
         Cur_Path.clear();
-        Path_Missing = true;
+        path_missing = true;
         return false;
     }
-    Path_Missing = !nodes->Get_Load_path(object().position(), target, Cur_level_number, level, Cur_Path);
-    return !Path_Missing;
+    path_missing = !nodes->Get_Load_path(object().position(), target, Cur_level_number, level, Cur_Path);
+    return !path_missing;
 }
 
 Cat_Control::Walk Cat_Control::Move_Action(bool move_first) {

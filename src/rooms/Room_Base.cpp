@@ -51,7 +51,7 @@ void Room_Base::Copy_Level_Fields() {
     Need_Material_type = Data.Need_Material_type;
 }
 
-void Room_Base::Inite_Base(const Room_Data& record, int level, float function_efficiency, float function_time) {
+void Room_Base::Init_Base(const Room_Data& record, int level, float function_efficiency, float function_time) {
     Data = record;
     Room_Level = level;
     Copy_Level_Fields();
@@ -66,7 +66,7 @@ void Room_Base::Inite_Base(const Room_Data& record, int level, float function_ef
 void Room_Base::Inite_Room_Data(const AchiveData& /*archive*/) {
     auto* rooms = Room_Manager::Instance();
     const Room_Data record = rooms ? rooms->room_data_table.Get_Room_Data(0, rom_name) : Room_Data{};
-    Inite_Base(record, 0, 0, start_function_time);
+    Init_Base(record, 0, 0, start_function_time);
 }
 
 void Room_Base::Set_AciData(const AchiveData& /*archive*/) {}
@@ -74,7 +74,7 @@ void Room_Base::Set_AciData(const AchiveData& /*archive*/) {}
 void Room_Base::Inite_Room_Data(int level) {
     auto* rooms = Room_Manager::Instance();
     const Room_Data record = rooms ? rooms->room_data_table.Get_Room_Data(level, rom_name) : Room_Data{};
-    Inite_Base(record, record.Level, 1, 0);
+    Init_Base(record, record.Level, 1, 0);
 }
 
 void Room_Base::Ask_For_Workers(Work_Type work) {
@@ -148,7 +148,8 @@ void Room_Base::Error_State() {
         --Cur_Matterial_Count;
         Function_Time = Max_Function_Time;
     }
-    if (!need_unload_task && storage && !Check_UnLoad) {
+    // An empty shelf has nothing to carry: asking would send a hauler for nothing.
+    if (!need_unload_task && Output_Waiting() && !Check_UnLoad) {
         if (!store || store->All_Max) {
             Check_UnLoad = true;
         } else if (tasks) {

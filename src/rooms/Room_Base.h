@@ -101,7 +101,7 @@ public:
 
 protected:
     // Takes a level's record and copies what the rules read; state stop.
-    void Inite_Base(const Room_Data& record, int level, float function_efficiency, float function_time);
+    void Init_Base(const Room_Data& record, int level, float function_efficiency, float function_time);
     void Copy_Level_Fields();
     // Publishes To_Work tasks up to the room's capacity, as the room's rules count them.
     void Ask_For_Workers(Work_Type work);

@@ -58,7 +58,7 @@ void Teach_Panel::on_destroy() {
 }
 
 void Teach_Panel::update() {
-    if (Is_open()) Follow_Pointer();
+    if (Is_Open()) Follow_Pointer();
     // The lesson of one frame.
     if (!Room || Room->is_stop || !teach_slot.Cur_Cat || !teach_slot.Cat_Come) return;
     const float delta = time().delta_time;
@@ -274,5 +274,5 @@ void Teach_Panel::Update_Priority(Work_Type type, Cat_Control* /*cat*/) {
 }
 
 void Teach_Panel::Check_Storage_Size(Material_type /*kind*/) {
-    if (_material_selecton.Is_open()) Show_Picker_Counts();
+    if (_material_selecton.Is_Open()) Show_Picker_Counts();
 }

@@ -41,7 +41,7 @@ struct Material_Selecton {
     std::array<platform::Label*, can_count> counts{};
     std::array<platform::Vec2, 3> seat_offsets{};  // where it opens for each seat
 
-    bool Is_open() const { return root && root->active_self(); }
+    bool Is_Open() const { return root && root->active_self(); }
 };
 
 class Teach_Panel : public Panel_Base {

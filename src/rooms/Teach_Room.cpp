@@ -12,7 +12,7 @@ void Teach_Room::Inite_Room_Data(const AchiveData& archive) {
     auto* rooms = Room_Manager::Instance();
     const int level = archive.teach_room.Cur_level;
     const Room_Data record = rooms ? rooms->room_data_table.Get_Room_Data(level, rom_name) : Room_Data{};
-    Inite_Base(record, level, 0, start_function_time);
+    Init_Base(record, level, 0, start_function_time);
 }
 
 void Teach_Room::Set_AciData(const AchiveData& archive) {

@@ -6,30 +6,21 @@
 #include "platform/engine.h"
 #include "rooms/Teach_Panel.h"
 #include "rooms/Teach_Room.h"
-
-platform::Sprite_Renderer& Teach_View::Add_Renderer(const char* name, platform::Vec3 at) {
-    auto& part = scene().create(name, &object());
-    part.set_position(at);
-    auto& renderer = part.add<platform::Sprite_Renderer>();
-    renderer.sorting_layer = draw_layer::Room;
-    return renderer;
-}
+#include "rooms/View_Part.h"
 
 void Teach_View::start() {
     room_ = object().get<Teach_Room>();
     if (!room_) return;
     auto& sprites = scene().engine().sprites();
     const platform::Vec3 down{0, -floor_drop, 0};
-    board_ = &Add_Renderer("board", room_->Board_Position() + down);
+    board_ = &Add_View_Part(object(), "board", room_->Board_Position() + down, draw_layer::Room);
     board_->sprite = art::teach_board(sprites, false);
     for (int i = 0; i < seats; ++i) {
         const size_t at = static_cast<size_t>(i);
-        desks_[at] = &Add_Renderer("desk", room_->Desk_Position(i) + down);
-        cans_[at] = &Add_Renderer("can", room_->Desk_Position(i) + platform::Vec3{0, can_height, 0});
         // In front of the students sitting at them.
-        desks_[at]->sorting_layer = draw_layer::Effect;
-        cans_[at]->sorting_layer = draw_layer::Effect;
-        cans_[at]->order_in_layer = 1;
+        desks_[at] = &Add_View_Part(object(), "desk", room_->Desk_Position(i) + down, draw_layer::Effect);
+        cans_[at] = &Add_View_Part(object(), "can", room_->Desk_Position(i) + platform::Vec3{0, can_height, 0},
+                                   draw_layer::Effect, 1);
         cans_[at]->object().local_scale = {can_scale, can_scale};
     }
 }

@@ -22,8 +22,6 @@ public:
     void update() override;
 
 private:
-    platform::Sprite_Renderer& Add_Renderer(const char* name, platform::Vec3 at);
-
     Teach_Room* room_ = nullptr;
     platform::Sprite_Renderer* board_ = nullptr;
     std::array<platform::Sprite_Renderer*, seats> desks_{};

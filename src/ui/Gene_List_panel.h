@@ -54,7 +54,7 @@ public:
     // pointer comes onto a row and closes it when it leaves.
     void Follow_Pointer(Cat_Control* over);
     platform::Color Rare_Color(Gene_Rare rare) const;
-    bool Is_open() const { return object().active_self(); }
+    bool Is_Open() const { return object().active_self(); }
 
 private:
     platform::Handle<Cat_Control> hovered_;

@@ -133,11 +133,11 @@ TEST_F(TeachScenario, TheChoiceListOffersWhoMayTakeTheSlotScrollsAndShowsGenesUn
     const platform::Rect row = panel->rows[0].row->get<platform::Rect_Transform>()->rect();
     engine->input().move_pointer(canvas->to_window(row.center()));
     run_game_seconds(0.05);
-    EXPECT_TRUE(panel->gene_list_panel->Is_open());
+    EXPECT_TRUE(panel->gene_list_panel->Is_Open());
     EXPECT_EQ(panel->gene_list_panel->Cat_name->text, second->Data.Get_Cat_Name());
     engine->input().move_pointer({1, 1});
     run_game_seconds(0.05);
-    EXPECT_FALSE(panel->gene_list_panel->Is_open());
+    EXPECT_FALSE(panel->gene_list_panel->Is_Open());
 }
 
 TEST_F(TeachScenario, StudentsLearnAtTheCanRateTimesTheTeachersBonus) {
