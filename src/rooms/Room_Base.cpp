@@ -310,10 +310,9 @@ void Room_Base::Write_Save(Room_Save_Dat& record) const {
     record.Storage_stacl = storage ? storage->Material_list : std::vector<Material_Data>{};
 }
 
-bool Room_Base::Hand_Out_Shelf(std::vector<Material_Data>& taken, float Weight, int cycle_places) {
-    if (!storage || storage->Material_list.empty()) return false;
-    float left = Weight;
+size_t Room_Base::Take_From_Shelf(std::vector<Material_Data>& taken, float Weight) {
     const size_t first_taken = taken.size();
+    float left = Weight;
     for (const Material_Data& item : storage->Material_list)
         if (left - item.Weight >= 0) {
             taken.push_back(item);
@@ -321,6 +320,12 @@ bool Room_Base::Hand_Out_Shelf(std::vector<Material_Data>& taken, float Weight, 
         }
     for (size_t i = first_taken; i < taken.size(); ++i) storage->Remove_Out_Material(taken[i]);
     need_unload_task = false;
+    return taken.size() - first_taken;
+}
+
+bool Room_Base::Hand_Out_Shelf(std::vector<Material_Data>& taken, float Weight, int cycle_places) {
+    if (!storage || storage->Material_list.empty()) return false;
+    Take_From_Shelf(taken, Weight);
     if (!storage->Material_list.empty())
         if (auto* tasks = Task_Manager::Instance())
             if (auto* stock = Storage_Manager::Instance())

@@ -114,4 +114,6 @@ protected:
     // An unload hauler's visit: the shelf items that fit its capacity, in shelf order; a
     // task for what is left; stop once more than `cycle_places` places are free.
     bool Hand_Out_Shelf(std::vector<Material_Data>& taken, float Weight, int cycle_places);
+    // Moves what fits the hauler's weight off the shelf into its list; returns how many.
+    size_t Take_From_Shelf(std::vector<Material_Data>& taken, float Weight);
 };

@@ -335,17 +335,7 @@ bool reserch_Room::Inter_Action(const Material_Data& item) {
 // Hands over what fits the hauler. An empty shelf, or nothing light enough, is
 // no delivery: it says so instead of sending the hauler off empty-handed.
 bool reserch_Room::Exter_Action(std::vector<Material_Data>& taken, float Weight) {
-    if (!storage) return false;
-    const size_t first_taken = taken.size();
-    float left = Weight;
-    for (const Material_Data& item : storage->Material_list)
-        if (left - item.Weight >= 0) {
-            taken.push_back(item);
-            left -= item.Weight;
-        }
-    for (size_t i = first_taken; i < taken.size(); ++i) storage->Remove_Out_Material(taken[i]);
-    need_unload_task = false;
-    if (taken.size() == first_taken) return false;
+    if (!storage || Take_From_Shelf(taken, Weight) == 0) return false;
     if (storage->Material_list.empty() || static_cast<int>(Exter_Material.size()) < storage->Free_Places())
         Cur_Room_state = Room_state_type::stop_state;
     Ask_Unload();

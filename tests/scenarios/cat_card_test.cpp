@@ -139,18 +139,23 @@ TEST_F(CatCardTest, PowerIsShownAgainstTheMaximumItIsHeldTo) {
     EXPECT_LE(born.Power_slider_fill, 1.0f);
     expect_capped(born, "a body gene at birth");
 
-    // Levelled cats only, so the reload has a level to write.
+    // A reloaded cat keeps its level's maximum, and its charge stays inside it.
     for (Cat_Control* cat : game->All_Cat) cat->Add_Exp(2 * 600);
+    Cat_Control& levelled = *game->All_Cat.front();
+    ASSERT_EQ(levelled.Data.Cur_lv, 2);
+    const std::string name = levelled.Data.Cat_name;
+    const float max_before = levelled.Max_power;
     ArchiveData_manager::Instance()->Save_Game_Data();
     engine->load_scene_now("Game");
     engine->step(platform::headless::frame_time);
     Find();
-    const auto plain = std::find_if(game->All_Cat.begin(), game->All_Cat.end(), [&](Cat_Control* cat) {
-        return std::find(cat->gene_Datas.begin(), cat->gene_Datas.end(), strong) == cat->gene_Datas.end();
-    });
-    ASSERT_NE(plain, game->All_Cat.end());
-    ASSERT_EQ((*plain)->Data.Cur_lv, 2);
-    expect_capped(**plain, "a levelled cat reloaded");
+    const auto again = std::find_if(game->All_Cat.begin(), game->All_Cat.end(),
+                                    [&](Cat_Control* cat) { return cat->Data.Cat_name == name; });
+    ASSERT_NE(again, game->All_Cat.end());
+    EXPECT_EQ((*again)->Data.Cur_lv, 2);
+    EXPECT_FLOAT_EQ((*again)->Max_power, max_before);
+    EXPECT_LE((*again)->power, (*again)->Max_power);
+    EXPECT_LE((*again)->Power_slider_fill, 1.0f);
 }
 
 // Each case puts one cat of a running colony in a situation and reads the reason.
