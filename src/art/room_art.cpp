@@ -101,6 +101,38 @@ platform::Sprite_Id workshop_station(platform::Sprite_Registry& sprites, bool wo
                        [working] { return paint_workshop_station(working); });
 }
 
+platform::Bitmap paint_teach_board(bool teaching) {
+    constexpr float W = teach_board_width;
+    Raster c(teach_board_width, teach_board_height);
+    // A green board on two legs; a lesson leaves chalk lines and a star on it.
+    for (float x : {18.0f, W - 26}) c.outlined(Shape::box({x, 96}, {x + 8, 156}), metal_dark, line);
+    c.outlined(Shape::box({6, 10}, {W - 6, 100}, 6), vertical(10, brown, 100, brown_dark), line);
+    c.outlined(Shape::box({14, 18}, {W - 14, 92}, 3), vertical(18, leaf, 92, green_dark), 2);
+    c.outlined(Shape::box({W - 40, 94}, {W - 20, 100}), cream, 1);
+    if (teaching) {
+        for (float y : {32.0f, 48.0f, 64.0f}) c.fill(Shape::box({24, y}, {W - 44 + y / 4, y + 3}, 1.5f), cream);
+        c.outlined(star_shape({W - 30, 40}, 9, 4, 5), yellow, 2);
+    }
+    return c.image({0.5f, 0.0f});
+}
+
+platform::Bitmap paint_teach_desk() {
+    constexpr float W = teach_desk_width;
+    Raster c(teach_desk_width, teach_desk_height);
+    c.outlined(Shape::box({4, 6}, {W - 4, 18}, 3), vertical(6, orange, 18, brown), line);
+    for (float x : {10.0f, W - 16}) c.outlined(Shape::box({x, 16}, {x + 6, 56}), brown_dark, 3);
+    return c.image({0.5f, 0.0f});
+}
+
+platform::Sprite_Id teach_board(platform::Sprite_Registry& sprites, bool teaching) {
+    return sprites.add(std::string("room/teach_board/") + (teaching ? "1" : "0"),
+                       [teaching] { return paint_teach_board(teaching); });
+}
+
+platform::Sprite_Id teach_desk(platform::Sprite_Registry& sprites) {
+    return sprites.add("room/teach_desk", [] { return paint_teach_desk(); });
+}
+
 platform::Bitmap paint_room_furniture(Room_name kind) {
     Raster c(room_furniture_width, room_furniture_height);
     switch (kind) {

@@ -21,7 +21,16 @@ inline constexpr int bridge_screen_height = 62;
 inline constexpr int fuel_gauge_width = 30;
 inline constexpr int fuel_gauge_height = 120;
 
+// The training room's board, 1.2 by 1.6 units, with chalk on it while a lesson runs,
+// and a student's desk, 0.7 by 0.6 units.
+inline constexpr int teach_board_width = 120;
+inline constexpr int teach_board_height = 160;
+inline constexpr int teach_desk_width = 70;
+inline constexpr int teach_desk_height = 60;
+
 platform::Bitmap paint_room_furniture(Room_name kind);
+platform::Bitmap paint_teach_board(bool teaching);
+platform::Bitmap paint_teach_desk();
 platform::Bitmap paint_workshop_station(bool working);
 platform::Bitmap paint_bridge_screen(int picture);
 platform::Bitmap paint_fuel_gauge(bool fill);
@@ -40,5 +49,8 @@ platform::Sprite_Id bridge_screen(platform::Sprite_Registry& sprites, int pictur
 platform::Sprite_Id fuel_gauge(platform::Sprite_Registry& sprites, bool fill);
 // Registered as "room/workshop_station/<0|1>".
 platform::Sprite_Id workshop_station(platform::Sprite_Registry& sprites, bool working);
+// Registered as "room/teach_board/<0|1>" and "room/teach_desk".
+platform::Sprite_Id teach_board(platform::Sprite_Registry& sprites, bool teaching);
+platform::Sprite_Id teach_desk(platform::Sprite_Registry& sprites);
 
 }  // namespace art

@@ -90,7 +90,8 @@ public:
     void Inite_Action(const Egg_Base& egg);
     bool Set_Task(Task_data* task);
     void Cancle_Cur_Work(bool delete_task);
-    void Clear_Wait_Task() { Wait_Task = nullptr; }
+    // Hands a task kept for after sleep back to the task system.
+    void Clear_Wait_Task();
     int Get_Work_Priority(Work_Type work) const;
     void Set_Work_Priority(Work_Type work, int value);
     void Update_Work_Priority();

@@ -72,8 +72,17 @@ bool Cat_Control::Set_Task(Task_data* task) {
     }
     if (Cur_State != Cat_State_type::Sleep && power > sleep_power) return false;
     platform::log_info("set_wait_task");
+    // Only one task waits; an older one goes back rather than stay held by no one.
+    if (Wait_Task != task) Clear_Wait_Task();
     Wait_Task = task;
     return false;
+}
+
+void Cat_Control::Clear_Wait_Task() {
+    Task_data* task = Wait_Task;
+    Wait_Task = nullptr;
+    if (task)
+        if (auto* t = tasks()) t->Cancle_Task(task);
 }
 
 void Cat_Control::Finish_Task() {
@@ -237,11 +246,15 @@ void Cat_Control::Learn_Step() {
         return;
     }
     if (Move_Action(false) != Walk::arrived) return;
-    Cur_Task->Target_Room_Exter(this);
-    Cur_Work_Room = room;
+    // The learner lets go of its task on arrival: the finished record is reused, and a
+    // record held after that could be another cat's task by the time this one is cancelled.
+    Task_data* task = Cur_Task;
+    Cur_Task = nullptr;
     To_Start = false;
     To_End = false;
-    if (auto* t = tasks()) t->Complite_Task(Cur_Task);
+    Cur_Work_Room = room;
+    task->Target_Room_Exter(this);
+    if (auto* t = tasks()) t->Complite_Task(task);
     Set_anim("idle", 0.1f, 0);
 }
 

@@ -173,11 +173,20 @@ void Task_Manager::Complite_Event_Task() {
 Task_data* Task_Manager::single_Task_Public(Cat_Control* cat, Task_Type type, Work_Type work,
                                             Complite_Action action, Task_Room* start, Task_Room* target,
                                             int priority) {
-    if (cat) cat->Cancle_Cur_Work(false);
+    if (!cat) return nullptr;
+    cat->Cancle_Cur_Work(false);
     Task_data* task = Take_Record(false);
     Fill(*task, type, work, start, target, Inter_Point_Of(start), Inter_Point_Of(target), std::move(action),
          priority);
-    if (cat) cat->Set_Task(task);
+    cat->Set_Task(task);
+    // Run while the cat holds it, now or after sleeping, so that finishing or dropping it
+    // returns the record; a cat that refused it leaves nothing to track.
+    if (cat->Cur_Task != task && cat->Wait_Task != task) {
+        Recycle(task);
+        return nullptr;
+    }
+    task->on_Run = true;
+    RunTask_pool.push_back(task);
     return task;
 }
 
@@ -201,7 +210,8 @@ void Task_Manager::Cancle_Task(Task_data* task) {
     // A dropped fetch has already given the room its count back and the stock its unit;
     // queued again it would be delivered on top of the room's new request.
     // A take-item task whose item is gone would come back forever.
-    const bool finished = task->type == Task_Type::Load_Item ||
+    // A learner's task names one cat: nobody else may take it up.
+    const bool finished = task->type == Task_Type::Load_Item || task->type == Task_Type::To_Learn ||
                           (task->type == Task_Type::Take_Item && task->loose_item.address() &&
                            !Item_Still_There(*task));
     if (finished) {

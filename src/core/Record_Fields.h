@@ -242,6 +242,8 @@ void describe(V& v, Teach_Save_Data& r) {
     describe(v, static_cast<Room_Save_Dat&>(r));
     v("Food_Types", r.Food_Types);
     v("Food_Had_time", r.Food_Had_time);
+    v("Teacher_Cat", r.Teacher_Cat);
+    v("Student_Cats", r.Student_Cats);
 }
 
 template <class V>

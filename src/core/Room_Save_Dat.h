@@ -31,9 +31,13 @@ struct Reserch_Save_Data : Room_Save_Dat {
     float Gene_Egg_slider = 0;
 };
 
+// Entry k of the food lists is seat k. The class is kept as places in the saved
+// roster (All_Cat_Data), -1 for an empty slot.
 struct Teach_Save_Data : Room_Save_Dat {
     std::vector<Material_type> Food_Types;
     std::vector<float> Food_Had_time;
+    int32_t Teacher_Cat = -1;
+    std::vector<int32_t> Student_Cats;  // one per open seat
 };
 
 struct Incubate_Save_room : Room_Save_Dat {

@@ -4,6 +4,7 @@
 
 #include "game/Autoplay_Command.h"
 #include "game/Autoplay_Hatchery.h"
+#include "game/Autoplay_Teach.h"
 #include "game/Autoplay_Workshop.h"
 #include "game/Game_Manager.h"
 
@@ -12,6 +13,7 @@ Autoplay::Autoplay() {
         {"workshop", Autoplay_Workshop},
         {"hatchery", Autoplay_Hatchery},
         {"command", [patrol = std::make_shared<Autoplay_Command>()] { patrol->Step(step_seconds); }},
+        {"training room", Autoplay_Teach},
     };
 }
 

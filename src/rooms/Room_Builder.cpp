@@ -14,6 +14,8 @@
 #include "rooms/Selecton_Trigger.h"
 #include "rooms/Sleep_Room.h"
 #include "rooms/Storage_Room.h"
+#include "rooms/Teach_Room.h"
+#include "rooms/Teach_View.h"
 #include "rooms/reserch_Room.h"
 
 namespace {
@@ -57,6 +59,8 @@ platform::Game_Object& Build_Rooms(platform::Scene& scene, const Ship_Layout& la
     Place_Room<Creat_Room>(scene, &root, layout, Room_name::自动生产, true);
     Place_Workshop(scene, &root, layout);
     Place_Room<Sleep_Room>(scene, &root, layout, Room_name::休息室, true);
+    if (auto* teach = Place_Room<Teach_Room>(scene, &root, layout, Room_name::训练室, false))
+        teach->object().add<Teach_View>();
     if (auto* lab = Place_Room<reserch_Room>(scene, &root, layout, Room_name::实验室, true)) lab->object().add<Lab_View>();
     if (auto* hatchery = Place_Room<Incubate_Room>(scene, &root, layout, Room_name::孵化室, false)) {
         hatchery->object().add<Incubate_View>();

@@ -11,6 +11,8 @@
 #include "rooms/Selecton_Trigger.h"
 #include "rooms/Sleep_Room.h"
 #include "rooms/Sleep_panel.h"
+#include "rooms/Teach_Panel.h"
+#include "rooms/Teach_Room.h"
 #include "rooms/Storage_Room.h"
 #include "rooms/Storage_panel.h"
 #include "rooms/Up_level_panel.h"
@@ -50,6 +52,12 @@ void Build_Room_Panels(platform::Game_Object& canvas_root, UI_Manager& ui) {
         panel.Build(canvas_root, *rest);
         ui.panel_Bases.push_back(&panel);
         Add_Tap(*rest, Panel_name::Sleep, bay_half);
+    }
+    if (auto* teach = canvas_root.scene().find<Teach_Room>()) {
+        auto& panel = canvas_root.add<Teach_Panel>();
+        panel.Build(canvas_root, *teach);
+        ui.panel_Bases.push_back(&panel);
+        Add_Tap(*teach, Panel_name::Teach, bay_half);
     }
     if (auto* lab = canvas_root.scene().find<reserch_Room>()) {
         auto& panel = canvas_root.add<Reserch_Panel>();

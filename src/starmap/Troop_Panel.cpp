@@ -82,10 +82,9 @@ void Troop_Panel::Inite_troop() {
 
 void Troop_Panel::update() {
     if (!gene_list_panel) return;
-    std::vector<Gene_Hover_Row> rows;
-    rows.reserve(troop_Selecton_Items.size());
-    for (const auto& item : troop_Selecton_Items) rows.push_back({item->row, item->Cur_Cat.get()});
-    gene_list_panel->Follow_Pointer(rows);
+    hover_rows_.clear();  // kept between frames, so steady frames don't allocate
+    for (const auto& item : troop_Selecton_Items) hover_rows_.push_back({item->row, item->Cur_Cat.get()});
+    gene_list_panel->Follow_Pointer(hover_rows_);
 }
 
 void Troop_Panel::Close_Genes() {

@@ -11,10 +11,10 @@
 #include "platform/scene.h"
 #include "platform/widgets/widgets.h"
 #include "starmap/Work_priority_btn.h"
+#include "ui/Gene_List_panel.h"
 
 class Cat_Control;
 class Cat_Portrait;
-class Gene_List_panel;
 class Scroll_Hide;
 class Troop_Panel;
 
@@ -71,5 +71,6 @@ private:
     void Place_Rows();
     void Rows_Changed();
     bool listening_ = false;
+    std::vector<Gene_Hover_Row> hover_rows_;
     int first_row_ = 0;
 };

@@ -35,7 +35,7 @@ const char* const default_archive_text =
     R"("function_room":{"Cur_level":0,"Fuction_Time":0.0,"Creat_slider":0.0,"Cur_material_Count":0,)"
     R"("Storage_stacl":[],"formula_Datas":[],"Creat_line_Data_s":[]},)"
     R"("teach_room":{"Cur_level":0,"Fuction_Time":0.0,"Creat_slider":0.0,"Cur_material_Count":0,)"
-    R"("Storage_stacl":[],"Food_Types":[],"Food_Had_time":[]},)"
+    R"("Storage_stacl":[],"Food_Types":[],"Food_Had_time":[],"Teacher_Cat":-1,"Student_Cats":[]},)"
     R"("sleep_room":{"Cur_level":0,"Fuction_Time":0.0,"Creat_slider":0.0,"Cur_material_Count":0,"Storage_stacl":[]},)"
     R"("Command_room":{"Cur_level":0,"Fuction_Time":0.0,"Creat_slider":0.0,"Cur_material_Count":0,)"
     R"("Storage_stacl":[]},"Storage_level":0,"Had_Shop_AchiData":false,"All_Ship_Data":[],)"

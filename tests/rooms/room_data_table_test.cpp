@@ -2,10 +2,13 @@
 // by file, row and field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <string>
 
 #include "data/Table_Loader.h"
 #include "data/Room_Data.h"
+#include "rooms/Teach_Panel.h"
 #include "support/Test_Folder.h"
 
 namespace {
@@ -23,6 +26,20 @@ TEST(RoomDataTable, ShippedTableHasThreeLevelsOfEveryKind) {
         }
     const Room_Data first = table.Get_Room_Data(0, Room_name::仓库);
     EXPECT_EQ(first.Iron_count + first.diadamage_count, 0) << "the first level comes free";
+}
+
+// The training room opens one seat at level 0 and one more per level: what the
+// upgrade window promises, and room for the teacher and every student in the list.
+TEST(RoomDataTable, TrainingRoomLevelsPromiseTheSeatsThePanelOpens) {
+    const Loaded_Table<Room_Data_Table> loaded = load_table<Room_Data_Table>();
+    ASSERT_TRUE(loaded.table);
+    for (int level = 0; level < Room_Data_Table::level_count; ++level) {
+        const Room_Data row = loaded.table->Get_Room_Data(level, Room_name::训练室);
+        const int seats = std::min(level + 1, Teach_Panel::studio_slot_count);
+        EXPECT_EQ(row.Max_Worker_Count, seats + 1) << level;
+        if (level == 0) continue;
+        EXPECT_NE(row.descrip.find(std::to_string(seats) + "名学生"), std::string::npos) << row.descrip;
+    }
 }
 
 TEST(RoomDataTable, NoRowGivesTheZeroRecordAndFindsNothing) {

@@ -1,0 +1,86 @@
+// The training room's part of the save: the cans in its food slots with the time
+// each has left, and its class by place in the roster.
+#include <algorithm>
+#include <string>
+
+#include "colony/Colony_Driver.h"
+#include "platform/log.h"
+#include "rooms/Teach_Panel.h"
+#include "rooms/Teach_Room.h"
+
+void Teach_Panel::Write_Food(Teach_Save_Data& record) const {
+    record.Food_Types.clear();
+    record.Food_Had_time.clear();
+    for (const Studio_Slot& seat : studio_slot_list) {
+        if (!seat.is_inite) continue;
+        const Material_Slot& slot = seat.mater_slot;
+        record.Food_Types.push_back(slot.on_Fire ? slot.Cur_type : Material_type::Null);
+        record.Food_Had_time.push_back(slot.on_Fire ? slot.Cur_time : 0);
+    }
+}
+
+void Teach_Panel::Restore_Food(const Teach_Save_Data& record) {
+    const int seats = Unlocked_Seats();
+    for (size_t k = 0; k < record.Food_Types.size(); ++k) {
+        const Material_type kind = record.Food_Types[k];
+        if (Can_Exp(kind) <= 0) continue;
+        if (k >= static_cast<size_t>(seats) || k >= record.Food_Had_time.size()) {
+            // The can was out of storage when the game was saved: it goes back rather than vanish.
+            platform::log_error("AchiveData: teach_room.Food_Types[" + std::to_string(k) +
+                                "]: no open seat or time left for this can; it goes back to storage");
+            Return_Can(kind);
+            continue;
+        }
+        if (Room) Room->not_materia = false;
+        Material_Slot& slot = studio_slot_list[k].mater_slot;
+        slot.Set_Material_achidata(kind, record.Food_Had_time[k]);
+        if (std::find(Fire_Material_slot.begin(), Fire_Material_slot.end(), &slot) == Fire_Material_slot.end())
+            Fire_Material_slot.push_back(&slot);
+    }
+}
+
+namespace {
+
+int32_t Roster_Place(const Cat_Control* cat) {
+    const Colony_Driver* driver = Colony_Driver::Current();
+    if (!cat || !driver) return -1;
+    const auto& roster = driver->Roster();
+    const auto found = std::find(roster.begin(), roster.end(), cat);
+    return found == roster.end() ? -1 : static_cast<int32_t>(found - roster.begin());
+}
+
+// The cat at a saved place, or none; a place that names no cat is reported with its field.
+Cat_Control* Saved_Cat(int32_t place, const std::string& field) {
+    const Colony_Driver* driver = Colony_Driver::Current();
+    if (place < 0 || !driver) return nullptr;
+    const auto& roster = driver->Roster();
+    if (static_cast<size_t>(place) < roster.size()) return roster[static_cast<size_t>(place)];
+    platform::log_error("AchiveData: " + field + ": " + std::to_string(place) + " is no cat of the colony");
+    return nullptr;
+}
+
+}  // namespace
+
+void Teach_Panel::Write_Class(Teach_Save_Data& record) const {
+    record.Teacher_Cat = Roster_Place(teach_slot.Cur_Cat.get());
+    record.Student_Cats.clear();
+    for (const Studio_Slot& seat : studio_slot_list)
+        if (seat.is_inite) record.Student_Cats.push_back(Roster_Place(seat.Cur_Cat.get()));
+}
+
+void Teach_Panel::Restore_Class(const Teach_Save_Data& record) {
+    if (Cat_Control* teacher = Saved_Cat(record.Teacher_Cat, "teach_room.Teacher_Cat")) teach_slot.Set_Cat(teacher);
+    for (size_t k = 0; k < record.Student_Cats.size(); ++k) {
+        const std::string field = "teach_room.Student_Cats[" + std::to_string(k) + "]";
+        Cat_Control* cat = Saved_Cat(record.Student_Cats[k], field);
+        if (!cat) continue;
+        // A cat has one place in the class; a file that names it twice keeps the first.
+        if (k >= studio_slot_list.size() || !studio_slot_list[k].is_inite || teach_slot.Cur_Cat.get() == cat ||
+            Seat_Of(cat)) {
+            platform::log_error("AchiveData: " + field + ": no open seat for this cat, or it has one already");
+            continue;
+        }
+        studio_slot_list[k].Set_Cat(cat);
+    }
+    Update_Cat_List();
+}

@@ -1,0 +1,48 @@
+#include "rooms/Teach_View.h"
+
+#include "art/item_art.h"
+#include "art/room_art.h"
+#include "core/Draw_Layers.h"
+#include "platform/engine.h"
+#include "rooms/Teach_Panel.h"
+#include "rooms/Teach_Room.h"
+#include "rooms/View_Part.h"
+
+void Teach_View::start() {
+    room_ = object().get<Teach_Room>();
+    if (!room_) return;
+    auto& sprites = scene().engine().sprites();
+    const platform::Vec3 down{0, -floor_drop, 0};
+    board_ = &Add_View_Part(object(), "board", room_->Board_Position() + down, draw_layer::Room);
+    board_->sprite = art::teach_board(sprites, false);
+    for (int i = 0; i < seats; ++i) {
+        const size_t at = static_cast<size_t>(i);
+        // In front of the students sitting at them.
+        desks_[at] = &Add_View_Part(object(), "desk", room_->Desk_Position(i) + down, draw_layer::Effect);
+        cans_[at] = &Add_View_Part(object(), "can", room_->Desk_Position(i) + platform::Vec3{0, can_height, 0},
+                                   draw_layer::Effect, 1);
+        cans_[at]->object().local_scale = {can_scale, can_scale};
+    }
+}
+
+void Teach_View::update() {
+    const Teach_Panel* panel = room_ ? room_->panel : nullptr;
+    if (!panel) return;
+    auto& sprites = scene().engine().sprites();
+    if (const bool teaching = panel->Lesson_Running(); teaching != shown_teaching_) {
+        shown_teaching_ = teaching;
+        board_->sprite = art::teach_board(sprites, teaching);
+    }
+    for (size_t i = 0; i < static_cast<size_t>(seats); ++i) {
+        const Studio_Slot& seat = panel->studio_slot_list[i];
+        if (seat.is_inite != shown_open_[i]) {
+            shown_open_[i] = seat.is_inite;
+            desks_[i]->sprite = seat.is_inite ? art::teach_desk(sprites) : platform::no_sprite;
+        }
+        const Material_type can = seat.mater_slot.on_Fire ? seat.mater_slot.Cur_type : Material_type::Null;
+        if (can != shown_can_[i]) {
+            shown_can_[i] = can;
+            cans_[i]->sprite = can == Material_type::Null ? platform::no_sprite : art::item_icon(sprites, can);
+        }
+    }
+}
