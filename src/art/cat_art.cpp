@@ -123,6 +123,11 @@ platform::Vec2 cat_part_size(Cat_Part part, const Cat_Shape_Art& s) {
     }
 }
 
+platform::Vec2 cat_picture_size(Cat_Part part, const Cat_Shape_Art& s) {
+    const Canvas c = canvas_of(part, s);
+    return {static_cast<float>(c.w) / ppu, static_cast<float>(c.h) / ppu};
+}
+
 platform::Bitmap paint_cat_part(Cat_Part part, const Cat_Shape_Art& s, Cat_Layer layer) {
     const Canvas c = canvas_of(part, s);
     Raster r(c.w, c.h);
@@ -196,7 +201,7 @@ platform::Bitmap paint_cat_marking(Cat_Part part, const Cat_Shape_Art& s, Coat_M
 }
 
 platform::Bitmap paint_cat_accessory(const std::string& kind, Color colour) {
-    const int size = 120;
+    const int size = static_cast<int>(cat_accessory_size.x * ppu);
     Raster r(size, size);
     const float m = size / 2.0f;
     const Paint paint = Paint::linear({0, 20}, colour, {0, 100}, with_alpha(ink_soft, 1));

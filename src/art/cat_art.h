@@ -19,6 +19,12 @@ inline constexpr float cat_pixels_per_unit = 200;
 // The part's size in world units, as the model lays the parts out.
 platform::Vec2 cat_part_size(Cat_Part part, const Cat_Shape_Art& shape);
 
+// The size in world units of a part's pictures (fill, outline, silhouette and
+// marking alike), their margin included; known without painting them.
+platform::Vec2 cat_picture_size(Cat_Part part, const Cat_Shape_Art& shape);
+// Every accessory's picture, in world units.
+inline constexpr platform::Vec2 cat_accessory_size{0.6f, 0.6f};
+
 platform::Bitmap paint_cat_part(Cat_Part part, const Cat_Shape_Art& shape, Cat_Layer layer);
 platform::Bitmap paint_cat_marking(Cat_Part part, const Cat_Shape_Art& shape, Coat_Marking marking, const Cat_Textrue& colours);
 platform::Bitmap paint_cat_accessory(const std::string& kind, platform::Color colour);

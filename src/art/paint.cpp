@@ -31,22 +31,25 @@ Paint Paint::custom(std::function<Color(Vec2)> at) {
     return p;
 }
 
-Color Paint::at(Vec2 p) const {
+void Paint::row(Vec2 p, int count, Color* out) const {
+    const float x0 = p.x;
     switch (kind_) {
         case Kind::solid:
-            return c0_;
+            std::fill(out, out + count, c0_);
+            return;
         case Kind::linear: {
             const Vec2 d = p1_ - p0_;
             const float len2 = d.x * d.x + d.y * d.y;
-            const float t = len2 > 0 ? ((p.x - p0_.x) * d.x + (p.y - p0_.y) * d.y) / len2 : 0;
-            return platform::lerp(c0_, c1_, std::clamp(t, 0.0f, 1.0f));
+            for (int i = 0; i < count; ++i) {
+                const float x = x0 + static_cast<float>(i);
+                const float t = len2 > 0 ? ((x - p0_.x) * d.x + (p.y - p0_.y) * d.y) / len2 : 0;
+                out[i] = platform::lerp(c0_, c1_, std::clamp(t, 0.0f, 1.0f));
+            }
+            return;
         }
-        case Kind::radial:
-            return platform::lerp(c0_, c1_, std::clamp((p - p0_).length() / radius_, 0.0f, 1.0f));
-        case Kind::custom:
-            return custom_(p);
+        default:
+            for (int i = 0; i < count; ++i) out[i] = at({x0 + static_cast<float>(i), p.y});
     }
-    return c0_;
 }
 
 }  // namespace art

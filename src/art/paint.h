@@ -1,6 +1,7 @@
 #pragma once
 // What fills a shape: a flat colour, a gradient between two points, a radial
 // gradient, or any function of the pixel (noise clouds).
+#include <algorithm>
 #include <functional>
 
 #include "art/palette.h"
@@ -15,7 +16,27 @@ public:
     static Paint radial(Vec2 center, float radius, Color inner, Color outer);
     static Paint custom(std::function<Color(Vec2)> at);
 
-    Color at(Vec2 p) const;
+    // What at() gives for count pixels along a row from p, one pixel apart; the kind
+    // is looked at once, so covered runs paint at the speed of their arithmetic.
+    void row(Vec2 p, int count, Color* out) const;
+    // Inline: the painter asks once per pixel.
+    Color at(Vec2 p) const {
+        switch (kind_) {
+            case Kind::solid:
+                return c0_;
+            case Kind::linear: {
+                const Vec2 d = p1_ - p0_;
+                const float len2 = d.x * d.x + d.y * d.y;
+                const float t = len2 > 0 ? ((p.x - p0_.x) * d.x + (p.y - p0_.y) * d.y) / len2 : 0;
+                return platform::lerp(c0_, c1_, std::clamp(t, 0.0f, 1.0f));
+            }
+            case Kind::radial:
+                return platform::lerp(c0_, c1_, std::clamp((p - p0_).length() / radius_, 0.0f, 1.0f));
+            case Kind::custom:
+                return custom_(p);
+        }
+        return c0_;
+    }
 
 private:
     enum class Kind { solid, linear, radial, custom };

@@ -2,6 +2,11 @@
 // A picture being painted: premultiplied float pixels so that layers blend without
 // banding, turned into a platform::Bitmap when done. Painting is deterministic: the
 // same calls give the same bytes.
+//
+// The calls are recorded and played back a band of rows at a time, so a picture the
+// size of the hull never holds a float copy of itself: only one band and the bytes.
+// A custom paint is called during image(), from several threads for a big picture:
+// what it reads must outlive the raster and stay unchanged.
 #include <vector>
 
 #include "art/paint.h"
@@ -29,9 +34,18 @@ public:
     platform::Bitmap image(Vec2 pivot = {0.5f, 0.5f}, float pixels_per_unit = 100) const;
 
 private:
-    void blend_pixel(int x, int y, Color src, float coverage, Blend blend);
+    struct Layer {
+        Shape shape;
+        Paint paint;
+        Blend blend;
+        int x0, y0, x1, y1;  // pixels the shape can touch, clipped to the picture
+    };
+    // Plays every layer over rows [row0, row1) into band, which holds those rows.
+    void play(std::vector<Color>& band, int row0, int row1) const;
+    // Rows [y0, y1) of columns [x0, x1): every pixel covered when solid, else measured.
+    void paint_span(Color* band, int row0, const Layer& l, bool solid, int x0, int x1, int y0, int y1) const;
     int width_, height_;
-    std::vector<Color> px_;  // premultiplied
+    std::vector<Layer> layers_;
 };
 
 }  // namespace art

@@ -1,5 +1,7 @@
 #include "art/ui_art.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "art/motifs.h"
@@ -85,6 +87,36 @@ platform::Bitmap paint_ui_icon(Ui_Icon i) {
             });
     }
     return {};
+}
+
+platform::Bitmap paint_colour_wheel(Hue_Of hue) {
+    constexpr int size = 256;
+    constexpr float centre = size / 2.0f, outer = centre - 3, inner = outer * 0.62f;
+    Raster c(size, size);
+    const Shape ring = Shape::circle({centre, centre}, outer) - Shape::circle({centre, centre}, inner);
+    // Pixels count y downwards; the wheel's angle counts up from the rightward axis.
+    c.fill(ring, Paint::custom([hue](Vec2 p) {
+        float angle = std::atan2(centre - p.y, p.x - centre) * 180 / std::numbers::pi_v<float>;
+        if (angle < 0) angle += 360;
+        return hue(angle);
+    }));
+    c.stroke(Shape::circle({centre, centre}, outer), 2.5f, ink);
+    c.stroke(Shape::circle({centre, centre}, inner), 2.5f, ink);
+    return c.image({0.5f, 0.5f}, 100);
+}
+
+platform::Bitmap paint_ui_dot() {
+    Raster c(48, 48);
+    c.outlined(Shape::circle({24, 24}, 20), white, 4);
+    return c.image({0.5f, 0.5f}, 100);
+}
+
+platform::Sprite_Id colour_wheel_sprite(platform::Sprite_Registry& sprites, Hue_Of hue) {
+    return sprites.add("ui/colour_wheel", [hue] { return paint_colour_wheel(hue); });
+}
+
+platform::Sprite_Id ui_dot_sprite(platform::Sprite_Registry& sprites) {
+    return sprites.add("ui/dot", [] { return paint_ui_dot(); });
 }
 
 platform::Sprite_Id ui_frame_sprite(platform::Sprite_Registry& sprites, Ui_Frame f) {

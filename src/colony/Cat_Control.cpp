@@ -61,7 +61,8 @@ bool dont_sleep() {
 void Cat_Control::awake() {
     object().tag = "Cat";
     object().layer = colony_cat_layer();
-    object().add<platform::Circle_Collider>(cat_radius);
+    // Cats meet only the colony's zones, never each other.
+    object().add<platform::Circle_Collider>(cat_radius).set_meets_triggers_only(true);
     auto& look = scene().create("Modle", &object());
     // The cat walks on its deck's walking line; its feet are on the floor below it.
     auto* nodes = Node_Manager::Instance();

@@ -125,24 +125,18 @@ void Cat_Modle::Lay_Out() {
         return found == looks->art.shapes.end() ? platform::Vec2{}
                                                 : art::cat_part_size(static_cast<Cat_Part>(part.part), found->second);
     };
-    // From the floor up: paws, the body on them, the head at the front, the tail behind.
-    const auto paw = size_of(Hand_R_part), body = size_of(Body_part), head = size_of(Head_part);
-    const auto ears = size_of(Bear_part), tail = size_of(Tail_part);
-    const float body_y = paw.y * 0.55f + body.y * 0.45f;
-    auto place = [](const Cat_Modle_Part& part, float x, float y) { part.Color_sprite->object().local_position = {x, y, 0}; };
-    place(Hand_L_part, -body.x * 0.28f, paw.y * 0.5f);
-    place(Hand_R_part, body.x * 0.3f, paw.y * 0.5f);
-    place(Body_part, 0, body_y);
-    const float head_x = body.x * 0.38f, head_y = body_y + body.y * 0.35f + head.y * 0.3f;
-    place(Head_part, head_x, head_y);
-    place(Bear_part, head_x, head_y + head.y * 0.42f + ears.y * 0.25f);
-    place(Eye_part, head_x + head.x * 0.12f, head_y + head.y * 0.06f);
-    place(Tail_part, -body.x * 0.5f - tail.x * 0.25f, body_y + tail.y * 0.3f);
-    head_at_ = {head_x, head_y};
-    head_size_ = head;
-    Back_Acc->object().local_position = {-body.x * 0.1f, body_y + body.y * 0.45f, 0};
+    layout_ = Lay_Out_Cat({size_of(Head_part), size_of(Bear_part), size_of(Body_part), size_of(Tail_part), size_of(Hand_R_part)});
+    auto place = [](const Cat_Modle_Part& part, platform::Vec2 at) { part.Color_sprite->object().local_position = {at.x, at.y, 0}; };
+    place(Hand_L_part, layout_.hand_l);
+    place(Hand_R_part, layout_.hand_r);
+    place(Body_part, layout_.body);
+    place(Head_part, layout_.head);
+    place(Bear_part, layout_.ears);
+    place(Eye_part, layout_.eyes);
+    place(Tail_part, layout_.tail);
+    Back_Acc->object().local_position = {layout_.back_acc.x, layout_.back_acc.y, 0};
     // Item icons are half a unit across: a carried one rides smaller, on the back.
-    Proter_icon->object().local_position = {-body.x * 0.05f, body_y + body.y * 0.8f, 0};
+    Proter_icon->object().local_position = {layout_.proter_icon.x, layout_.proter_icon.y, 0};
     Proter_icon->object().local_scale = {0.6f, 0.6f};
 }
 
@@ -157,11 +151,7 @@ void Cat_Modle::Set_Acc_Item(ACC_Name name) {
     if (kind == looks->art.accessory_kinds.end() || colour == looks->art.accessory_colors.end()) return;
     const auto sprite = art::cat_accessory_sprite(scene().engine().sprites(), name, kind->second, colour->second);
     (name == ACC_Name::翅膀 ? Back_Acc : Head_Acc)->sprite = sprite;
-    // A hat sits on the crown, whiskers and freckles on the muzzle, the rest at the neck.
-    platform::Vec2 at{head_at_.x - head_size_.x * 0.05f, head_at_.y - head_size_.y * 0.5f};
-    if (kind->second == "hat") at = {head_at_.x - head_size_.x * 0.05f, head_at_.y + head_size_.y * 0.5f};
-    else if (kind->second == "whiskers" || kind->second == "spots") at = {head_at_.x + head_size_.x * 0.3f, head_at_.y - head_size_.y * 0.2f};
-    else if (kind->second == "cone") at = {head_at_.x - head_size_.x * 0.1f, head_at_.y - head_size_.y * 0.05f};
+    const platform::Vec2 at = Accessory_At(layout_, kind->second);
     Head_Acc->object().local_position = {at.x, at.y, 0};
 }
 

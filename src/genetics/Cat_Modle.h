@@ -7,6 +7,7 @@
 #include <array>
 
 #include "data/Cat_Color_Table.h"
+#include "genetics/Cat_Layout.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene.h"
@@ -74,6 +75,6 @@ private:
     platform::Sprite_Id Shadow_Sprite(const Cat_Modle_Part& part);
     // Places the parts around the body for the shapes drawn, and the accessory where it is worn.
     void Lay_Out();
-    platform::Vec2 head_at_, head_size_;
+    Cat_Layout layout_;
     void Finish_Colour_Tweens(Cat_Modle_Part& part);
 };

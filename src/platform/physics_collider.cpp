@@ -21,6 +21,12 @@ void Collider::set_trigger(bool trigger) {
     changed();
 }
 
+void Collider::set_meets_triggers_only(bool only) {
+    if (only == meets_triggers_only_) return;
+    meets_triggers_only_ = only;
+    changed();
+}
+
 void Collider::set_offset(Vec2 offset) {
     offset_ = offset;
     changed();
@@ -72,6 +78,8 @@ void Physics_World_Impl::drop_fixture(Collider& collider) {
         world.DestroyBody(link.own.body);
         link.own.body = nullptr;
     }
+    if (link.zone_proxy != b2_nullNode) zone_only.DestroyProxy(link.zone_proxy);
+    link.zone_proxy = b2_nullNode;
     link.fixture = nullptr;
 }
 
@@ -92,6 +100,8 @@ void Physics_World_Impl::build(Collider& collider) {
         const Vec3 position = object.position();
         b2BodyDef def;
         def.type = b2_staticBody;
+        // Out of Box2D's broad phase: it lives in zone_only instead.
+        def.enabled = !meets_zones_only(collider);
         def.position = {position.x, position.y};
         def.angle = object.rotation() / degrees_per_radian;
         link.own.body = world.CreateBody(&def);
@@ -125,6 +135,7 @@ void Physics_World_Impl::build(Collider& collider) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
     link.fixture = body->CreateFixture(&def);
     if (link.host) apply_mass(*link.host);
+    if (!link.host && meets_zones_only(collider)) link.zone_proxy = zone_only.CreateProxy(aabb_of(*link.fixture), link.fixture);
 
     link.built_layer = object.layer;
     link.built_scale = scale;

@@ -25,6 +25,11 @@ public:
 
     bool is_trigger() const { return trigger_; }
     void set_trigger(bool trigger);
+    // A collider without a rigid body that only trigger zones and overlap queries
+    // need to find: solid bodies and rays pass through it, and it is never paired
+    // with other colliders, so a crowd of them moving costs no more than each move.
+    bool meets_triggers_only() const { return meets_triggers_only_; }
+    void set_meets_triggers_only(bool only);
     Vec2 offset() const { return offset_; }
     void set_offset(Vec2 offset);
 
@@ -47,6 +52,7 @@ private:
     Shape shape_;
     Vec2 offset_;
     bool trigger_ = false;
+    bool meets_triggers_only_ = false;
     bool dirty_ = true;
     Physics_World* world_ = nullptr;
     std::unique_ptr<Collider_Link> link_;

@@ -16,11 +16,8 @@ bool Physics_World_Impl::counts(b2Fixture* fixture, Layer_Mask mask) const {
 }
 
 void Physics_World_Impl::gather(const b2AABB& box) {
-    candidates.clear();
     hits.clear();
-    Fixture_Gatherer gatherer;
-    gatherer.out = &candidates;
-    world.QueryAABB(&gatherer, box);
+    query(box);
 }
 
 void Physics_World_Impl::hit(b2Fixture* fixture) {

@@ -43,13 +43,10 @@ Trigger_Event Physics_World_Impl::event_for(const Trigger_Pair& pair, bool enter
 
 void Physics_World_Impl::find_pairs() {
     found.clear();
-    Fixture_Gatherer gatherer;
-    gatherer.out = &candidates;
     for (auto* c : colliders) {
         const Collider_Link& link = *c->link_;
         if (!c->trigger_ || !link.fixture || !link.fixture->GetBody()->IsEnabled()) continue;
-        candidates.clear();
-        world.QueryAABB(&gatherer, link.fixture->GetAABB(0));
+        query(link.fixture->GetAABB(0));
         for (b2Fixture* f : candidates) {
             Collider* other = collider_of(f);
             const Collider_Link& other_link = *other->link_;

@@ -62,14 +62,24 @@ bool Physics_World_Impl::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     return layers_collide(*collider_of(a)->link_, *collider_of(b)->link_);
 }
 
-void Physics_World_Impl::place(Body_Link& link, const Game_Object& object, bool wake) {
+bool Physics_World_Impl::place(Body_Link& link, const Game_Object& object, bool wake) {
     const Vec3 position = object.position();
     const float rotation = object.rotation();
-    if (position.x == link.position.x && position.y == link.position.y && rotation == link.rotation) return;
+    if (position.x == link.position.x && position.y == link.position.y && rotation == link.rotation) return false;
     link.body->SetTransform({position.x, position.y}, rotation / degrees_per_radian);
     link.position = position.xy();
     link.rotation = rotation;
     if (wake) link.body->SetAwake(true);
+    return true;
+}
+
+void Physics_World_Impl::query(const b2AABB& box) {
+    candidates.clear();
+    Fixture_Gatherer gatherer;
+    gatherer.out = &candidates;
+    world.QueryAABB(&gatherer, box);
+    gatherer.tree = &zone_only;
+    zone_only.Query(&gatherer, box);
 }
 
 void Physics_World_Impl::sync() {
@@ -95,8 +105,8 @@ void Physics_World_Impl::sync() {
         if (!link.fixture || c->dirty_ || link.host_dirty || object.layer != link.built_layer ||
             object.lossy_scale() != link.built_scale)
             build(*c);
-        else if (!link.host)
-            place(link.own, object, false);
+        else if (!link.host && place(link.own, object, false) && link.zone_proxy != b2_nullNode)
+            zone_only.MoveProxy(link.zone_proxy, aabb_of(*link.fixture), b2Vec2_zero);
     }
     placed = true;
     placed_at = Game_Object::placement_count();

@@ -31,6 +31,7 @@ struct Collider_Link {
     Rigid_Body* host = nullptr;
     bool host_dirty = true;
     Body_Link own;  // the static body of a collider without a rigid body
+    int zone_proxy = b2_nullNode;  // its place in zone_only, if it meets triggers only
     int built_layer = 0;
     Vec2 built_scale{1, 1};
 };
@@ -77,7 +78,10 @@ struct Physics_World_Impl : b2ContactFilter {
 
     void build(Collider& collider);
     void drop_fixture(Collider& collider);
-    void place(Body_Link& link, const Game_Object& object, bool wake);
+    // True when the body was moved.
+    bool place(Body_Link& link, const Game_Object& object, bool wake);
+    // Broad-phase candidates of the box, from the world and from zone_only.
+    void query(const b2AABB& box);
 
     // Trigger contacts.
     void find_pairs();
@@ -95,6 +99,9 @@ struct Physics_World_Impl : b2ContactFilter {
     size_t overlap_shape(const b2Shape& shape, Layer_Mask mask, std::vector<Game_Object*>& out);
 
     b2World world{b2Vec2(0, 0)};
+    // Colliders that meet triggers only. Box2D pairs every moved proxy with all it
+    // overlaps, so a crowd there costs the square of its size; here nothing pairs.
+    b2DynamicTree zone_only;
     std::vector<Rigid_Body*> bodies;
     std::vector<Collider*> colliders;
     uint64_t next_serial = 1;
@@ -114,6 +121,14 @@ struct Physics_World_Impl : b2ContactFilter {
     static void apply_mass(Rigid_Body& body);
 };
 
+inline bool meets_zones_only(const Collider& c) { return c.meets_triggers_only() && !c.is_trigger(); }
+
+inline b2AABB aabb_of(const b2Fixture& fixture) {
+    b2AABB box;
+    fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), 0);
+    return box;
+}
+
 inline Collider* collider_of(b2Fixture* fixture) {
     return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
 }
@@ -130,6 +145,11 @@ struct Fixture_Gatherer : b2QueryCallback {
     std::vector<b2Fixture*>* out = nullptr;
     bool ReportFixture(b2Fixture* fixture) override {
         out->push_back(fixture);
+        return true;
+    }
+    const b2DynamicTree* tree = nullptr;
+    bool QueryCallback(int32 proxy) {
+        out->push_back(static_cast<b2Fixture*>(tree->GetUserData(proxy)));
         return true;
     }
 };

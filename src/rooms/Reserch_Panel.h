@@ -16,6 +16,8 @@
 #include "ui/Panel_Base.h"
 
 class Cat_Control;
+class Cat_Portrait;
+class Color_Wheel;
 class Gene_List_panel;
 class Scroll_Hide;
 class reserch_Room;
@@ -53,8 +55,11 @@ public:
     float gene_list_scroll = 1;
     Color_Patter color_patter;
 
-    static constexpr int inventory_columns = 4;
-    static constexpr int inventory_rows = 6;
+    static constexpr int inventory_columns = 3;
+    static constexpr int inventory_rows = 5;
+    // The design page's right column: the designed cat over the colour wheel.
+    static constexpr float design_column_x = 800;
+    static constexpr float wheel_size = 190;
     static constexpr int loaded_slots_shown = 8;
     static constexpr int name_limit = 12;  // code points of a typed name
     static constexpr size_t portrait_slots = 3;
@@ -106,8 +111,8 @@ public:
     std::vector<platform::Button*> gene_list_buttons;
     std::array<platform::Dropdown*, 8> part_dropdowns{};
     platform::Dropdown* skin_dropdown = nullptr;
-    platform::Image* colour_swatch = nullptr;
-    platform::Slider* hue_slider = nullptr;
+    Color_Wheel* color_wheel = nullptr;
+    Cat_Portrait* cat_preview = nullptr;  // the designed cat, redrawn on every change
     std::array<Reserch_Cat_Row, 4> cat_rows{};
     platform::Button* sterilise_btn = nullptr;
     platform::Button* dissolve_btn = nullptr;
@@ -127,6 +132,7 @@ private:
     void Show_Gene_List();
     void Show_Cats();
     void Apply_Part(int part, int index);
+    void Show_Preview();
     std::vector<Cat_Control*> Colony_Cats() const;
     platform::Handle<Cat_Control> selected_;
     int first_cat_row_ = 0;

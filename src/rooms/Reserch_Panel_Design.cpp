@@ -10,6 +10,8 @@
 #include "rooms/Reserch_Panel.h"
 #include "rooms/Room_Panel_Build.h"
 #include "rooms/reserch_Room.h"
+#include "ui/Cat_Portrait.h"
+#include "ui/Color_Wheel.h"
 #include "ui/Gene_List_panel.h"
 
 namespace {
@@ -67,10 +69,12 @@ size_t First_Entry(float scroll, size_t count, int columns, int rows) {
 void Reserch_Panel::Build_Design_Page(platform::Game_Object& page) {
     ui_label(page, "inventory", ui_at({0, 0}, {600, 34}), "基因库存 (点击装载)", 24, ui_color::dim_text,
              platform::Text_Align::left);
+    const auto grid_at = [](int i, float top) {
+        return platform::Vec2{static_cast<float>(i % inventory_columns) * (chip.x + 8),
+                              top + static_cast<float>(i / inventory_columns) * (chip.y + 6)};
+    };
     for (int i = 0; i < inventory_columns * inventory_rows; ++i) {
-        const platform::Vec2 at{static_cast<float>(i % inventory_columns) * (chip.x + 8),
-                                40 + static_cast<float>(i / inventory_columns) * (chip.y + 6)};
-        auto& b = ui_button(page, "gene", ui_at({0, 0}, chip, at), "", [this, i] {
+        auto& b = ui_button(page, "gene", ui_at({0, 0}, chip, grid_at(i, 40)), "", [this, i] {
             const auto& free = room->genes.Gene_dict;
             const size_t index = First_Entry(inventory_scroll, free.size(), inventory_columns, inventory_rows) + static_cast<size_t>(i);
             if (index < free.size()) Load_Gene(free[index].Data);
@@ -78,48 +82,49 @@ void Reserch_Panel::Build_Design_Page(platform::Game_Object& page) {
         b.object().get_in_children<platform::Label>()->font_size = 22;
         inventory_buttons.push_back(&b);
     }
-    slot_text = &ui_label(page, "slots", ui_at({0, 0}, {400, 34}, {0, 320}), "0/4", 24, ui_color::text,
+    slot_text = &ui_label(page, "slots", ui_at({0, 0}, {400, 34}, {0, 276}), "0/4", 24, ui_color::text,
                           platform::Text_Align::left);
     for (int i = 0; i < loaded_slots_shown; ++i) {
-        const platform::Vec2 at{static_cast<float>(i % 4) * (chip.x + 8), 356 + static_cast<float>(i / 4) * (chip.y + 6)};
-        auto& b = ui_button(page, "loaded", ui_at({0, 0}, chip, at), "", [this, i] {
+        auto& b = ui_button(page, "loaded", ui_at({0, 0}, chip, grid_at(i, 312)), "", [this, i] {
             const auto& loaded = room->genes.Load_gene_list;
             if (static_cast<size_t>(i) < loaded.size()) Unload_Gene(loaded[static_cast<size_t>(i)]);
         });
         b.object().get_in_children<platform::Label>()->font_size = 22;
         loaded_buttons.push_back(&b);
     }
+    // The look controls, three to a row: the eight parts, then the skin.
+    const auto look_control = [&](int slot, const char* caption) -> platform::Dropdown& {
+        const platform::Vec2 at{static_cast<float>(slot % 3) * (chip.x + 8), 456 + static_cast<float>(slot / 3) * 52};
+        ui_label(page, "caption", ui_at({0, 0}, {70, 44}, at), caption, 22, ui_color::dim_text, platform::Text_Align::left);
+        return ui_node(page, "dropdown", ui_at({0, 0}, {180, 44}, at + platform::Vec2{72, 0})).add<platform::Dropdown>();
+    };
     for (int part = 0; part < 8; ++part) {
-        const platform::Vec2 at{static_cast<float>(part % 4) * 262, 460 + static_cast<float>(part / 4) * 56};
-        ui_label(page, "caption", ui_at({0, 0}, {70, 44}, at), part_caption[part], 22, ui_color::dim_text,
-                 platform::Text_Align::left);
-        auto& d = ui_node(page, "dropdown", ui_at({0, 0}, {180, 44}, at + platform::Vec2{72, 0})).add<platform::Dropdown>();
+        auto& d = look_control(part, part_caption[part]);
         d.on_value_changed.add([this, part](int index) { Set_Part_DropDown(part, index); });
         part_dropdowns[static_cast<size_t>(part)] = &d;
     }
-    ui_label(page, "skin_caption", ui_at({0, 0}, {70, 44}, {0, 572}), "皮肤", 22, ui_color::dim_text,
-             platform::Text_Align::left);
-    skin_dropdown = &ui_node(page, "skin", ui_at({0, 0}, {180, 44}, {72, 572})).add<platform::Dropdown>();
+    skin_dropdown = &look_control(8, "皮肤");
     skin_dropdown->on_value_changed.add([this](int index) { Set_Skin_DropDown(index); });
-    // The wheel: hue along one slider, saturation and brightness along the others.
-    auto& hue = ui_node(page, "hue", ui_at({0, 0}, {240, 30}, {270, 580})).add<platform::Slider>();
-    hue_slider = &hue;
-    hue.set_range(0, 360);
-    hue.on_value_changed.add([this](float angle) {
-        const float radians = angle * 3.14159265f / 180;
-        color_patter.Point_At({std::cos(radians), std::sin(radians)});
-    });
-    auto& saturation = ui_node(page, "baohedu", ui_at({0, 0}, {240, 30}, {530, 572})).add<platform::Slider>();
-    auto& brightness = ui_node(page, "mingandu", ui_at({0, 0}, {240, 30}, {530, 604})).add<platform::Slider>();
-    color_patter.color_change.add([this](platform::Color) { Set_Color_part(); });
-    color_patter.Bind(&saturation, &brightness);
-    colour_swatch = &ui_box(page, "swatch", ui_at({0, 0}, {60, 60}, {790, 572}), {1, 1, 1, 1});
-    name_field = &ui_node(page, "name", ui_at({0, 0}, {260, 48}, {0, 628})).add<platform::Input_Field>();
+    name_field = &ui_node(page, "name", ui_at({0, 0}, {260, 48}, {0, 616})).add<platform::Input_Field>();
     name_field->set_character_limit(name_limit);
     name_field->font_size = 24;
-    ui_button(page, "random_name", ui_at({0, 0}, {150, 48}, {270, 628}), "随机名字", [this] { Random_cat_name(); });
-    ui_button(page, "random_look", ui_at({0, 0}, {150, 48}, {430, 628}), "随机外观", [this] { Random_Selecton(); });
-    ui_button(page, "creat", ui_at({0, 0}, {200, 48}, {600, 628}), "创造基因蛋", [this] { Creat_Egg(); });
+    ui_button(page, "random_name", ui_at({0, 0}, {150, 48}, {270, 616}), "随机名字", [this] { Random_cat_name(); });
+    ui_button(page, "random_look", ui_at({0, 0}, {150, 48}, {430, 616}), "随机外观", [this] { Random_Selecton(); });
+
+    // The right column: the designed cat, the wheel with its two sliders, creating the egg.
+    auto& stage = ui_frame(page, "preview", ui_at({0, 0}, {260, 250}, {design_column_x, 0}), art::Ui_Frame::slot);
+    cat_preview = &Cat_Portrait::Build(stage.object(), ui_fill);
+    color_wheel = &Color_Wheel::Build(page, ui_at({0, 0}, {wheel_size, wheel_size}, {design_column_x + 35, 262}), color_patter);
+    const auto colour_slider = [&](const char* name, const char* caption, float y) -> platform::Slider& {
+        ui_label(page, "caption", ui_at({0, 0}, {60, 30}, {design_column_x, y}), caption, 22, ui_color::dim_text,
+                 platform::Text_Align::left);
+        return ui_node(page, name, ui_at({0, 0}, {190, 30}, {design_column_x + 66, y})).add<platform::Slider>();
+    };
+    auto& saturation = colour_slider("baohedu", "饱和", 466);
+    auto& brightness = colour_slider("mingandu", "明度", 504);
+    color_patter.color_change.add([this](platform::Color) { Set_Color_part(); });
+    color_patter.Bind(&saturation, &brightness);
+    ui_button(page, "creat", ui_at({0, 0}, {260, 48}, {design_column_x, 616}), "创造基因蛋", [this] { Creat_Egg(); });
 }
 
 void Reserch_Panel::Fill_Look_Controls() {
@@ -244,7 +249,7 @@ void Reserch_Panel::Set_Part_DropDown(int part, int index) {
     if (cat_package.Skin_name != other_Cat::Null && part < 6) return;
     Drop_down_selecton[static_cast<size_t>(part)] = index;
     Apply_Part(part, index);
-    if (part == 6 && colour_swatch) colour_swatch->color = cat_package.Cat_color;
+    Show_Preview();
     if (is_inite) Play("UI_大按钮通用");
 }
 
@@ -253,12 +258,17 @@ void Reserch_Panel::Set_Skin_DropDown(int index) {
     skin_selecton = index;
     cat_package.Skin_name =
         index > 0 && static_cast<size_t>(index) <= skins.size() ? skins[static_cast<size_t>(index - 1)].Skin_name : other_Cat::Null;
+    Show_Preview();
     if (is_inite) Play("UI_大按钮通用");
 }
 
 void Reserch_Panel::Set_Color_part() {
     cat_package.Cat_color = color_patter.Cur_color;
-    if (colour_swatch) colour_swatch->color = cat_package.Cat_color;
+    if (cat_preview) cat_preview->Set_Color(cat_package.Cat_color);
+}
+
+void Reserch_Panel::Show_Preview() {
+    if (cat_preview) cat_preview->Show(cat_package);
 }
 
 void Reserch_Panel::Random_Selecton() {
@@ -277,7 +287,7 @@ void Reserch_Panel::Random_Selecton() {
     }
     cat_package.hand_modle = looks.Normal_hand;
     color_patter.Random_Color();
-    if (hue_slider) hue_slider->set_value_without_notify(color_patter.Cur_angle);
+    Show_Preview();
 }
 
 void Reserch_Panel::Random_cat_name() {

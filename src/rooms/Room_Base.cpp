@@ -148,7 +148,8 @@ void Room_Base::Error_State() {
         --Cur_Matterial_Count;
         Function_Time = Max_Function_Time;
     }
-    if (!need_unload_task && storage && !Check_UnLoad) {
+    // An empty shelf has nothing to carry: asking would send a hauler for nothing.
+    if (!need_unload_task && Output_Waiting() && !Check_UnLoad) {
         if (!store || store->All_Max) {
             Check_UnLoad = true;
         } else if (tasks) {

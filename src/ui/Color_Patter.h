@@ -25,6 +25,10 @@ public:
     void Bind(platform::Slider* saturation, platform::Slider* brightness);
     void Change_baohedu(float value);
     void Change_minan(float value);
+    // Pressing the wheel starts a drag, releasing it anywhere ends it.
+    bool pressed = false;
+    void mouse_down() { pressed = true; }
+    void mouse_up() { pressed = false; }
     // The pointer at `offset` from the wheel's centre, y up.
     void Point_At(platform::Vec2 offset);
     // A random hue at full saturation and brightness.

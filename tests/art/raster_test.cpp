@@ -59,6 +59,26 @@ TEST(Raster, LayersBlendOverOrAdd) {
     EXPECT_NEAR(r.pixel(3, 0).a, 1, 1e-5f);
 }
 
+// Big enough to be painted in bands by several threads: a seam, a lost or twice-painted
+// row, or a race would break the mirror symmetry of centred shapes or the repeat.
+TEST(Raster, BandsAndPaintersLeaveNoSeams) {
+    const auto paint = [] {
+        Raster r(600, 600);
+        r.fill(Shape::circle({300, 300}, 250), Color{0.2f, 0.4f, 0.9f, 0.6f});
+        r.fill(Shape::box({100, 283}, {500, 317}, 6), Color{0.5f, 0.2f, 0.1f, 0.5f}, Blend::add);
+        r.stroke(Shape::circle({300, 300}, 120), 9, Paint::radial({300, 300}, 200, Color{1, 1, 1, 1}, Color{0, 0, 0, 1}));
+        return r.image();
+    };
+    const platform::Bitmap img = paint();
+    int mismatches = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 600; ++x)
+            if (!(img.at(x, y) == img.at(599 - x, y) && img.at(x, y) == img.at(x, 599 - y))) ++mismatches;
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(img.at(300, 60), (platform::Rgba8{51, 102, 230, 153}));  // the circle alone
+    EXPECT_EQ(paint().pixels, img.pixels);
+}
+
 TEST(Paint, GradientsRunBetweenTheirEnds) {
     const Paint line = Paint::linear({0, 0}, Color{0, 0, 0, 1}, {10, 0}, Color{1, 1, 1, 1});
     EXPECT_NEAR(line.at({5, 3}).r, 0.5f, 1e-5f);

@@ -110,7 +110,7 @@ inline AchiveData sample_archive() {
     a.function_room.formula_Datas = {
         {{{Material_type::电池, 2, 1}, {Material_type::类金属, 1, 3}}, Material_type::肉罐头, 1, 12.5f}};
     a.function_room.Creat_line_Data_s = {
-        {0.5f, 100, {2, sample_item(Material_type::电池, 0)}, {1, sample_item(Material_type::类金属, 0)}}};
+        {0.5f, 100, {2, sample_item(Material_type::电池, 0)}, {1, sample_item(Material_type::类金属, 0)}, {}}};
     fill_room(a.teach_room, 1);
     a.teach_room.Food_Types = {Material_type::素罐头, Material_type::超级罐头};
     a.teach_room.Food_Had_time = {0.1f, 30};

@@ -74,10 +74,13 @@ TEST_F(Physics_Body_Test, SolidsBlockDynamicBodiesUnlessTriggerOrLayersApart) {
         bool wall_is_trigger;
         int mover_layer;
         bool blocked;
+        bool wall_meets_triggers_only = false;
     };
     for (const Case& c : {Case{"solid wall", false, 0, true}, Case{"trigger wall", true, 0, false},
-                          Case{"layers that do not collide", false, ghost, false}}) {
+                          Case{"layers that do not collide", false, ghost, false},
+                          Case{"wall meeting triggers only", false, 0, false, true}}) {
         Game_Object& wall = box("wall", {2, 0}, {0.5f, 4}, c.wall_is_trigger, layer("Obstacle"));
+        wall.get<Collider>()->set_meets_triggers_only(c.wall_meets_triggers_only);
         Game_Object& mover = circle("mover", {0, 0}, 0.25f, false, c.mover_layer);
         auto& body = mover.add<Rigid_Body>();
         for (int i = 0; i < 90; ++i) {

@@ -137,6 +137,23 @@ TEST_F(Physics_Query_Test, QueriesFollowCodeMovesShapeChangesAndLifetime) {
     EXPECT_FALSE(world().raycast({-5, 0}, {1, 0}, 4.9f, all_layers)) << "destroyed this frame";
 }
 
+// Out of the solid world, yet overlaps still find it where its object now is.
+TEST_F(Physics_Query_Test, ColliderMeetingTriggersOnlyIsFoundByOverlapsNotRays) {
+    Game_Object& cat = circle("cat", {0, 8}, 0.5f);
+    cat.get<Collider>()->set_meets_triggers_only(true);
+    world().overlap_circle({0, 8}, 0.1f, all_layers, found);
+    EXPECT_EQ(names(), Names{"cat"});
+    cat.set_position({3, 8, 0});
+    engine.step(1.0f / 60);
+    cat.set_position({6, 8, 0});
+    EXPECT_EQ(world().overlap_point({0, 8}, all_layers, found), 0u) << "left its first place";
+    world().overlap_point({6.2f, 8}, all_layers, found);
+    EXPECT_EQ(names(), Names{"cat"}) << "moved by code, no step";
+    EXPECT_FALSE(world().raycast({3, 8}, {1, 0}, 10, all_layers));
+    engine.scene().destroy(cat);
+    EXPECT_EQ(world().overlap_point({6.2f, 8}, all_layers, found), 0u) << "destroyed this frame";
+}
+
 TEST_F(Physics_Query_Test, TriggersAreFoundOnTheirLayer) {
     Game_Object& handle = box("handle", {0, -3}, {1, 1}, true, layer("Trigger"));
     world().overlap_point({0, -3}, layer_mask({"Trigger"}), found);

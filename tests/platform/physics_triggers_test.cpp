@@ -35,9 +35,10 @@ protected:
 };
 
 TEST_F(Physics_Trigger_Test, EnterAndExitComeAfterTheUpdatesForEveryKindOfMover) {
-    for (const char* kind : {"moved by code", "kinematic", "dynamic"}) {
+    for (const char* kind : {"moved by code", "kinematic", "dynamic", "meeting triggers only"}) {
         zone("zone", {0, 0});
         Game_Object& m = mover("mover", {5, 0});
+        if (kind == std::string("meeting triggers only")) m.get<Collider>()->set_meets_triggers_only(true);
         if (kind == std::string("kinematic")) m.add<Rigid_Body>(Body_Kind::kinematic_body);
         if (kind == std::string("dynamic")) m.add<Rigid_Body>();
         frames(1);

@@ -139,6 +139,29 @@ TEST_F(RoomBaseTest, RoomWaitingForInputAsksOnceAndStopsAskingWhenStockIsOut) {
     EXPECT_FALSE(room->Check_Load);
 }
 
+TEST_F(RoomBaseTest, ErrorPassAsksForUnloadingOnlyWhatIsOnTheShelf) {
+    Start_Rooms();
+    auto& shelved = Add_Room<Accepting_Room>({4, -4.6f, 0}, true);
+    shelved.storage->Set_Max_Storage_Count(2);
+    shelved.Exter_Material = {Item(Material_type::电池), Item(Material_type::电池), Item(Material_type::电池)};
+    const auto unloads = [&] {
+        size_t n = 0;
+        for (Task_data* task : tasks->IdleTask_pool) n += task->type == Task_Type::Unload_Item ? 1 : 0;
+        return n;
+    };
+    shelved.State_Logic();  // a cycle needs more places than the shelf has
+    ASSERT_EQ(shelved.Cur_Room_state, Room_state_type::error_state);
+    shelved.State_Logic();
+    EXPECT_EQ(unloads(), 0u) << "an empty shelf sends no hauler";
+    EXPECT_FALSE(shelved.need_unload_task);
+
+    shelved.storage->Add_Matiral(Item(Material_type::电池));
+    shelved.State_Logic();
+    shelved.State_Logic();
+    EXPECT_EQ(unloads(), 1u);
+    EXPECT_TRUE(shelved.need_unload_task);
+}
+
 TEST_F(RoomBaseTest, FullShelfRefusesAndKeepsWhatItHolds) {
     auto& shelf = engine->scene().create("shelf").add<Room_storage_point>();
     shelf.Set_Max_Storage_Count(2);

@@ -168,6 +168,36 @@ TEST_F(ColonyWork, NoHaulerParksHaulingUntilOneIsAllowed) {
     ASSERT_TRUE(Until([&] { return Stored(Material_type::电池) > batteries; }, 600));
 }
 
+TEST_F(ColonyWork, HaulersAreSentOnlyToShelvesWithSomethingOnThem) {
+    // A level whose shelf can't hold one cycle keeps the room in its error pass with
+    // an empty shelf, as a modded row may.
+    Room_Data narrow = creat->Data;
+    narrow.Temp_storage = static_cast<int>(creat->Exter_Material.size()) - 1;
+    creat->Up_Room_Level(narrow);
+    std::vector<std::string> errors;
+    const int listener = platform::add_log_listener([&](const std::string& message, const std::string&, platform::Log_Type type) {
+        if (type == platform::Log_Type::error) errors.push_back(message);
+    });
+    std::vector<const Task_data*> seen;
+    int empty_asks = 0;
+    for (int frame = 0; frame < 10 * 60 * 60; ++frame) {
+        engine->step(platform::headless::frame_time);
+        std::vector<const Task_data*> now;
+        for (Task_data* task : tasks->IdleTask_pool) {
+            if (task->type != Task_Type::Unload_Item) continue;
+            now.push_back(task);
+            if (std::find(seen.begin(), seen.end(), task) == seen.end() && task->Start_Room &&
+                !task->Start_Room->Output_Waiting())
+                ++empty_asks;
+        }
+        seen = now;
+    }
+    platform::remove_log_listener(listener);
+    EXPECT_EQ(creat->Cur_Room_state, Room_state_type::error_state);
+    EXPECT_EQ(empty_asks, 0);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), "卸货失败"), 0);
+}
+
 TEST_F(ColonyWork, StockRoomsAndLooseItemsComeBackFromTheSave) {
     run_game_seconds(4 * 60);
     game->Spawn_abanden_Item(game->Get_Material_data(Material_type::类金属), {0, -4.6f, 0}, 1);

@@ -18,6 +18,7 @@
 #include "rooms/Storage_Room.h"
 #include "rooms/reserch_Room.h"
 #include "support/Game_Scene_Fixture.h"
+#include "ui/Cat_Portrait.h"
 #include "ui/Gene_List_panel.h"
 #include "ui/UI_Manager.h"
 
@@ -146,6 +147,38 @@ TEST_F(ResearchScenario, ASpecimenHalfResearchedGoesOnFromItsBar) {
     EXPECT_FLOAT_EQ(lab()->Reserch_Body_Process, progress);
     EXPECT_FLOAT_EQ(lab()->Body_Fraction(), progress / lab()->Max_Work_slider);
     EXPECT_TRUE(run_until([&] { return lab()->researched_bodies == 1; }, 30));
+}
+
+TEST_F(ResearchScenario, TheDesignedCatIsRedrawnOnEveryChange) {
+    boot();
+    auto* panel = engine->scene().find<Reserch_Panel>();
+    ASSERT_TRUE(panel && panel->cat_preview);
+    const Cat_Portrait& preview = *panel->cat_preview;
+    const auto head_picture = [&] { return preview.parts[Cat_Portrait::head].fill->sprite; };
+    const auto head_of = [&](const Mode_sprte& shape) {
+        return engine->sprites().find("cat/0/" + std::to_string(shape.Mode_Id) + "/0");
+    };
+    EXPECT_EQ(preview.Look(), panel->cat_package) << "the first random look is shown";
+
+    const platform::Sprite_Id before = head_picture();
+    const int other = panel->Drop_down_selecton[0] == 0 ? 1 : 0;
+    panel->part_dropdowns[0]->set_value(other);
+    EXPECT_EQ(preview.Look().head_modle, game_tables().looks.Head_Modle_list[static_cast<size_t>(other)]);
+    EXPECT_NE(head_picture(), before);
+    EXPECT_EQ(head_picture(), head_of(preview.Look().head_modle));
+
+    panel->color_patter.Point_At({-1, 0});
+    EXPECT_EQ(preview.parts[Cat_Portrait::body].fill->color, (platform::Color{0, 1, 1, 1}));
+
+    panel->skin_dropdown->set_value(1);
+    const Cat_Darw_Package& skin = game_tables().looks.Other_Cat_Skin.front();
+    EXPECT_EQ(preview.Look().Skin_name, skin.Skin_name);
+    EXPECT_EQ(head_picture(), head_of(skin.head_modle)) << "the skin's own head";
+    EXPECT_EQ(preview.parts[Cat_Portrait::body].fill->color, (platform::Color{0, 1, 1, 1})) << "in the design's colour";
+
+    panel->Random_Selecton();
+    EXPECT_EQ(preview.Look(), panel->cat_package);
+    EXPECT_EQ(preview.parts[Cat_Portrait::body].fill->color, panel->color_patter.Cur_color);
 }
 
 TEST_F(ResearchScenario, ANewColonyOwnsOneOfEveryResearchableGene) {

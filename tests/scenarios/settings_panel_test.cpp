@@ -162,7 +162,9 @@ TEST_F(SettingsPanel, ClosingTheWindowOffersThreeChoices) {
         EXPECT_FALSE(prompt->Is_open());
         EXPECT_EQ(engine->quit_requested(), c.quits);
         EXPECT_EQ(On_Disk().Had_Shop_AchiData, c.saved);
-        if (!c.quits) EXPECT_EQ(engine->time_scale(), 2) << "the speed from before";
+        if (!c.quits) {
+            EXPECT_EQ(engine->time_scale(), 2) << "the speed from before";
+        }
     }
 }
 

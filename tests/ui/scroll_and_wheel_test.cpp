@@ -5,7 +5,9 @@
 
 #include "platform/engine.h"
 #include "platform/random.h"
+#include "art/ui_art.h"
 #include "ui/Color_Patter.h"
+#include "ui/Color_Wheel.h"
 #include "ui/Scroll_Hide.h"
 
 namespace {
@@ -65,6 +67,53 @@ TEST(ColorWheelTest, HuesAtTheirAngles) {
     Color_Patter wheel;
     wheel.Point_At({0, -1});
     EXPECT_FLOAT_EQ(wheel.Cur_angle, 270) << "below the centre counts from 360 down";
+}
+
+TEST(ColorWheelTest, PressingAndDraggingTheRingPicksTheHueUnderThePointer) {
+    platform::Engine engine;
+    engine.register_scene("s", [](platform::Scene&) {});
+    engine.load_scene_now("s");
+    auto& canvas = engine.scene().create("canvas").add<platform::Canvas>();
+    canvas.reads_engine_input = false;
+    Color_Patter patter;
+    Color_Wheel& wheel = Color_Wheel::Build(canvas.object(), ui_at({0, 0}, {200, 200}, {100, 100}), patter);
+    int heard = 0;
+    patter.color_change.add([&](platform::Color) { ++heard; });
+    const platform::Vec2 centre{200, 200};
+
+    canvas.pointer_down(centre + platform::Vec2{90, 0});
+    EXPECT_TRUE(patter.pressed);
+    EXPECT_EQ(patter.Cur_color, (platform::Color{1, 0, 0, 1})) << "right of the centre is red";
+    canvas.pointer_drag(centre + platform::Vec2{0, -90});  // up on the screen
+    EXPECT_FLOAT_EQ(patter.Cur_angle, 90);
+    EXPECT_NEAR(wheel.marker->offset.y, -Color_Wheel::marker_radius * 100, 1e-3f) << "the marker follows up";
+    canvas.pointer_drag(centre + platform::Vec2{-300, 300});  // past the ring, still pressed
+    EXPECT_FLOAT_EQ(patter.Cur_angle, 225);
+    EXPECT_EQ(wheel.swatch->color, patter.Cur_color);
+    canvas.pointer_up(centre + platform::Vec2{-300, 300});
+    EXPECT_FALSE(patter.pressed) << "released away from the wheel";
+    const int changes = heard;
+    canvas.pointer_drag(centre + platform::Vec2{90, 0});
+    EXPECT_FLOAT_EQ(patter.Cur_angle, 225) << "no drag without a press";
+    EXPECT_EQ(heard, changes);
+    EXPECT_EQ(changes, 3);
+}
+
+TEST(ColorWheelTest, TheRingShowsEachHueWhereItIsPicked) {
+    const platform::Bitmap ring = art::paint_colour_wheel([](float a) { return Color_Patter::Wheel_Color(a, 0, 1); });
+    const int mid = ring.width / 2, edge = ring.width / 2 - 20;
+    const struct {
+        int x, y;
+        float angle;
+    } cases[] = {{mid + edge, mid, 0}, {mid, mid - edge, 90}, {mid - edge, mid, 180}, {mid, mid + edge, 270}};
+    for (const auto& c : cases) {
+        const platform::Color want = Color_Patter::Wheel_Color(c.angle, 0, 1);
+        const platform::Rgba8 got = ring.at(c.x, c.y);
+        EXPECT_NEAR(got.r / 255.0f, want.r, 0.05f) << c.angle;
+        EXPECT_NEAR(got.g / 255.0f, want.g, 0.05f) << c.angle;
+        EXPECT_NEAR(got.b / 255.0f, want.b, 0.05f) << c.angle;
+    }
+    EXPECT_EQ(ring.at(mid, mid).a, 0) << "the middle is left for the swatch";
 }
 
 TEST(ColorWheelTest, ARandomColourIsNeverWashedOut) {

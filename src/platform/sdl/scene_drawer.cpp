@@ -81,6 +81,13 @@ void Scene_Drawer::flush(SDL_Texture* texture) {
     indices_.clear();
 }
 
+void Scene_Drawer::forget_backdrop() {
+    if (backdrop_) SDL_DestroyTexture(backdrop_);
+    backdrop_ = nullptr;
+    backdrop_w_ = backdrop_h_ = 0;
+    backdrop_drawn_.clear();
+}
+
 void Scene_Drawer::draw(const Camera& camera) {
     camera_ = &camera;
     world_.draw_order(order_);

@@ -33,6 +33,9 @@ public:
     Scene_Drawer& operator=(const Scene_Drawer&) = delete;
 
     void draw(const Camera& camera);
+    // A new scene: the kept picture of the last one's back layer is let go, so that
+    // a covered scene does not carry a window-sized texture it never shows.
+    void forget_backdrop();
     Texture_Cache& textures() { return textures_; }
 
 private:

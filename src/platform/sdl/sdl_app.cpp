@@ -65,6 +65,7 @@ struct Sdl_App::State {
     std::unique_ptr<Widget_Drawer> widgets;
     std::unique_ptr<Font_Atlas> fonts;
     bool font_pixels_pending = true;  // the atlas's CPU copy, until the texture is made
+    const Scene* drawn_scene = nullptr;
     Scene_Lookup<Camera> camera;
     Scene_Lookup<Canvas> canvas;
     Sdl_Audio_Output audio;
@@ -200,6 +201,10 @@ void Sdl_App::frame(float dt) {
     const auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     SDL_SetRenderDrawColor(s.renderer, channel(bg.r), channel(bg.g), channel(bg.b), 255);
     SDL_RenderClear(s.renderer);
+    if (s.drawn_scene != &engine_.scene()) {
+        s.drawer->forget_backdrop();
+        s.drawn_scene = &engine_.scene();
+    }
     if (cam && cam->is_active()) s.drawer->draw(*cam);
 
     ImGui_ImplSDLRenderer_NewFrame();

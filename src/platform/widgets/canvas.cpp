@@ -87,7 +87,9 @@ void Canvas::pointer_drag(Vec2 point) {
 void Canvas::pointer_up(Vec2 point) {
     Selectable* s = pressed_.get();
     pressed_ = {};
-    if (s && s->can_react() && widget_at(point) == s) s->pointer_click(point, s->rect());
+    if (!s) return;
+    s->pointer_release(point, s->rect());
+    if (s->can_react() && widget_at(point) == s) s->pointer_click(point, s->rect());
 }
 
 void Canvas::scroll(Vec2 point, float axis_units) {

@@ -44,6 +44,8 @@ public:
     virtual void pointer_drag(Vec2 /*point*/, const Rect& /*rect*/) {}
     // Released over the widget it was pressed on.
     virtual void pointer_click(Vec2 /*point*/, const Rect& /*rect*/) {}
+    // Released anywhere after a press on this widget, before any click.
+    virtual void pointer_release(Vec2 /*point*/, const Rect& /*rect*/) {}
 };
 
 }  // namespace platform
