@@ -123,8 +123,8 @@ void Font_Atlas::learn(const char* begin, const char* end) {
             learning_.push_back(static_cast<unsigned short>(c));
         } else if (!told_full_) {
             told_full_ = true;
-            log_error("font atlas full: more than " + std::to_string(most_learned_characters) +
-                      " characters were added to it, the rest show as a placeholder");
+            log_error("font atlas full: " + std::to_string(most_learned_characters) +
+                      " characters were added to it, more show as a placeholder");
         }
     }
 }

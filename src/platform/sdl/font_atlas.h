@@ -17,7 +17,7 @@ namespace platform::sdl {
 
 // ImGui glyph ranges (pairs of first and last, 0-terminated): ASCII and Latin-1,
 // CJK punctuation, every character the game's sources use and those of the
-// *.json files in the folders. Nothing else is ever shown.
+// *.json files in the folders. Others join as drawn texts show them.
 std::vector<unsigned short> font_glyph_ranges(const std::vector<std::string>& text_folders);
 
 class Font_Atlas {
@@ -43,8 +43,8 @@ public:
     // rebuild. Cheap for texts it holds already: no allocation, no lookup beyond
     // one bit per character.
     void learn(const char* begin, const char* end);
-    // Rebuilds with the noted faces and characters; true when it did, and the renderer's font
-    // texture must then be made again (and after that, drop_pixels).
+    // Rebuilds with the noted faces and characters; true when it did, and the
+    // renderer's font texture must then be made again (and after that, drop_pixels).
     bool rebuild_if_wanted();
     // The CPU copy of the atlas, once the renderer has its texture.
     void drop_pixels();
