@@ -14,7 +14,7 @@ Audio_Data_Table::Place Audio_Data_Table::Find(Audio_Type type, std::string_view
     return {};
 }
 
-Audio_Type Audio_Type_of_name(std::string_view name) {
+Audio_Type Audio_Type_Of_Name(std::string_view name) {
     const std::string_view prefix = name.substr(0, name.find('_'));
     for (Audio_Type type : {Audio_Type::BGM, Audio_Type::转场, Audio_Type::事件, Audio_Type::角色, Audio_Type::UI})
         if (prefix == enum_name(type)) return type;

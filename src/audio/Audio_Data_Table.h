@@ -53,7 +53,7 @@ struct Audio_Data_Table {
 void read_table(const Json_Reader& root, Audio_Data_Table& table);
 
 // The kind a name's prefix stands for ("UI_..." is UI); Null when it names none.
-Audio_Type Audio_Type_of_name(std::string_view name);
+Audio_Type Audio_Type_Of_Name(std::string_view name);
 
 // The clip of an item in this engine, found by name once made. Its samples are
 // rendered from the recipe only when it is first heard: a run without sound never

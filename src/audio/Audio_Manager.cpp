@@ -7,17 +7,17 @@
 #include "platform/log.h"
 #include "platform/random.h"
 
-void Audio_Manager::Inite_Instance() {
+void Audio_Manager::Init_Instance() {
     table_clips_.clear();
     for (const auto& list : Audio_Table->Audio_item_Tabl)
         table_clips_.emplace_back(list.Auido_item_list.size(), unmade);
     cat_clips_.assign(Audio_Table->Cat_list.size(), unmade);
     Sxf_Audio_source = &object().add<platform::Audio_Source>();
     Bgm_Audio_source = &object().add<platform::Audio_Source>();
-    normale_bgm = Find_clip(Audio_Type::BGM, normale_bgm_name);
+    normale_bgm = Find_Clip(Audio_Type::BGM, normale_bgm_name);
 }
 
-platform::Clip_Id Audio_Manager::Clip_of(platform::Clip_Id& slot, const Audio_Item& item) {
+platform::Clip_Id Audio_Manager::Clip_Of(platform::Clip_Id& slot, const Audio_Item& item) {
     if (slot == unmade) slot = Make_Audio_Clip(scene().engine().audio(), item);
     return slot;
 }
@@ -54,18 +54,18 @@ void Audio_Manager::update() {
     }
 }
 
-platform::Clip_Id Audio_Manager::Find_clip(Audio_Type type, std::string_view audio_name) {
+platform::Clip_Id Audio_Manager::Find_Clip(Audio_Type type, std::string_view audio_name) {
     const auto place = Audio_Table->Find(type, audio_name);
     if (!place) {
         platform::log_error("找不到音效 " + std::string(enum_name(type)) + " " + std::string(audio_name));
         return platform::no_clip;
     }
     const auto list = static_cast<size_t>(place.list), item = static_cast<size_t>(place.item);
-    return Clip_of(table_clips_[list][item], Audio_Table->Audio_item_Tabl[list].Auido_item_list[item]);
+    return Clip_Of(table_clips_[list][item], Audio_Table->Audio_item_Tabl[list].Auido_item_list[item]);
 }
 
 void Audio_Manager::Play_vxf_audio(Audio_Type type, std::string_view audio_name) {
-    temp_clip = Find_clip(type, audio_name);
+    temp_clip = Find_Clip(type, audio_name);
     Play_audio_clip(temp_clip);
 }
 
@@ -77,14 +77,14 @@ void Audio_Manager::Play_single_audio(Audio_Type type, std::string_view audio_na
 
 void Audio_Manager::Play_single_audio(std::string_view audio_name) {
     Cur_Audio_time = Audio_CD;
-    Play_vxf_audio(Audio_Type_of_name(audio_name), audio_name);
+    Play_vxf_audio(Audio_Type_Of_Name(audio_name), audio_name);
 }
 
 void Audio_Manager::Player_Random_Cat(int random_value) {
     auto& random = platform::random();
     if (random.range(0, 101) >= random_value || cat_clips_.empty()) return;
     const auto pick = static_cast<size_t>(random.index(static_cast<int>(cat_clips_.size())));
-    Play_audio_clip(Clip_of(cat_clips_[pick], Audio_Table->Cat_list[pick]));
+    Play_audio_clip(Clip_Of(cat_clips_[pick], Audio_Table->Cat_list[pick]));
 }
 
 void Audio_Manager::Play_Random_auido(std::string_view audio_name) {
@@ -114,13 +114,13 @@ void Audio_Manager::Switch_Bgm(platform::Clip_Id clip) {
 }
 
 void Audio_Manager::Play_Other_bgm(std::string_view bgm_name) {
-    const platform::Clip_Id clip = Find_clip(Audio_Type::BGM, bgm_name);
+    const platform::Clip_Id clip = Find_Clip(Audio_Type::BGM, bgm_name);
     // A piece the table lacks leaves the music as it is rather than falling silent.
     if (clip != platform::no_clip) Switch_Bgm(clip);
 }
 
 void Audio_Manager::Player_Boss_bgm() {
-    if (Boss_bgm == platform::no_clip) Boss_bgm = Find_clip(Audio_Type::BGM, Boss_bgm_name);
+    if (Boss_bgm == platform::no_clip) Boss_bgm = Find_Clip(Audio_Type::BGM, Boss_bgm_name);
     if (Boss_bgm != platform::no_clip) Switch_Bgm(Boss_bgm);
 }
 

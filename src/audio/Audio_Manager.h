@@ -57,10 +57,10 @@ public:
     void Change_Sxf_volume(float value);
 
     // The clip of a table entry; no_clip, with an error logged, for a name the table lacks.
-    platform::Clip_Id Find_clip(Audio_Type type, std::string_view audio_name);
+    platform::Clip_Id Find_Clip(Audio_Type type, std::string_view audio_name);
 
 protected:
-    void Inite_Instance() override;
+    void Init_Instance() override;
 
 private:
     void inite_Bgm();
@@ -69,7 +69,7 @@ private:
     // Clips are rendered when first played: the start of a scene then pays only for
     // its music, and the battle music waits for the first battle.
     static constexpr platform::Clip_Id unmade = -1;
-    platform::Clip_Id Clip_of(platform::Clip_Id& slot, const Audio_Item& item);
+    platform::Clip_Id Clip_Of(platform::Clip_Id& slot, const Audio_Item& item);
 
     // Beside the table's lists and items, index for index.
     std::vector<std::vector<platform::Clip_Id>> table_clips_;

@@ -166,11 +166,11 @@ bool Cat_Control::Path_To(Vec3 target, int level) {
     auto* nodes = Node_Manager::Instance();
     if (!nodes) {
         Cur_Path.clear();
-        Path_Missing = true;
+        path_missing = true;
         return false;
     }
-    Path_Missing = !nodes->Get_Load_path(object().position(), target, Cur_level_number, level, Cur_Path);
-    return !Path_Missing;
+    path_missing = !nodes->Get_Load_path(object().position(), target, Cur_level_number, level, Cur_Path);
+    return !path_missing;
 }
 
 Cat_Control::Walk Cat_Control::Move_Action(bool move_first) {

@@ -78,7 +78,7 @@ public:
     bool On_move = false;
     bool cancle = false;
     // The last walk asked for found no way there; what the cat card says when idle.
-    bool Path_Missing = false;
+    bool path_missing = false;
 
     static constexpr float arrive_distance = 0.1f;
     static constexpr float sleep_power = 10;
@@ -150,6 +150,8 @@ private:
     // Ends a task the cat has finished: both flags cleared, reported, dropped, idle.
     void Finish_Task();
     void Hand_In_Load(Task_data& task);
+    // After any delivery: nothing in the arms, the task reported and dropped.
+    void Empty_Arms_And_Finish();
 
     bool sleep_path_missing_logged_ = false;
 };

@@ -1,5 +1,4 @@
 // The cat's tasks: taking one, hauling, working, learning, and dropping it.
-#include <algorithm>
 #include <sstream>
 
 #include "colony/Cat_Control.h"
@@ -136,10 +135,14 @@ void Cat_Control::Take_Item_Step() {
     Hand_In_Load(*task);
 }
 
-// A room that refuses the load gets it on its floor rather than losing it.
+// A load the room refuses lies where the cat stands rather than being lost.
 void Cat_Control::Hand_In_Load(Task_data& task) {
-    if (task.Target_Room && task.Target_Room->Inter_Action(Contain_Material_Item)) Hide_Proter_item();
-    else abanden_Proter_Item();
+    task.Hand_In(Contain_Material_Item, Intake::whole_load, {object().position(), Cur_level_number});
+    Empty_Arms_And_Finish();
+}
+
+void Cat_Control::Empty_Arms_And_Finish() {
+    Hide_Proter_item();
     Contain_Material_Item.clear();
     Finish_Task();
 }
@@ -157,12 +160,8 @@ void Cat_Control::Load_Item_Step() {
         To_End = true;
         return;
     }
-    task->Target_Room_Exter(this);
-    Hide_Proter_item();
-    if (auto found = std::find(Contain_Material_Item.begin(), Contain_Material_Item.end(), task->material_data);
-        found != Contain_Material_Item.end())
-        Contain_Material_Item.erase(found);
-    Finish_Task();
+    task->Target_Room_Exter(this);  // the fetched unit, refused or not, leaves the arms
+    Empty_Arms_And_Finish();
 }
 
 void Cat_Control::Unload_Item_Step() {

@@ -294,9 +294,9 @@ void Task_Manager::Serve_Front(Task_data* task, Cat_Control* cat, bool someone_a
             platform::log_info("仓库没有对应材料" + Item_Text(task->material_data));
             // Items back in stock leave the list, so it stays as short as what is missing.
             if (storage)
-                std::erase_if(Lacking_Material, [&](const Material_Data& m) { return storage->Check_Had_Material_type(m); });
-            if (std::find(Lacking_Material.begin(), Lacking_Material.end(), task->material_data) == Lacking_Material.end())
-                Lacking_Material.push_back(task->material_data);
+                std::erase_if(lacking_material, [&](const Material_Data& m) { return storage->Check_Had_Material_type(m); });
+            if (std::find(lacking_material.begin(), lacking_material.end(), task->material_data) == lacking_material.end())
+                lacking_material.push_back(task->material_data);
             IdleTask_pool.remove(task);
             Recycle(task);
             return;

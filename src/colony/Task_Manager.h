@@ -28,7 +28,7 @@ public:
     bool Not_Work_Cat = false;
     // Items whose fetch was dropped because storage had none, once each; they
     // still count as lacking only while storage has none.
-    std::vector<Material_Data> Lacking_Material;
+    std::vector<Material_Data> lacking_material;
 
     size_t IdleTask_pool_count() const { return IdleTask_pool.size(); }
     size_t RunTask_pool_count() const { return RunTask_pool.size(); }

@@ -64,15 +64,23 @@ bool Task_data::Target_Room_Exter(Cat_Control* cat) {
             return true;
         case Task_Type::Load_Item:
         case Task_Type::Take_Item:
-            Audio_Manager::Play(Audio_Type::角色, "角色_物品放置");
-            // A refused unit is put down where the hauler stands rather than lost.
-            if (target->Inter_Action(material_data)) return true;
-            if (auto* driver = Colony_Driver::Current())
-                driver->Spawn_abanden_Item(material_data, target->Inter_Position(), target->Cur_level_number);
-            return false;
+            return Hand_In({material_data}, Intake::one_unit, {target->Inter_Position(), target->Cur_level_number});
         default:
             return true;
     }
+}
+
+bool Task_data::Hand_In(const std::vector<Material_Data>& items, Intake intake, Drop_Place refused_at) {
+    Task_Room* target = Target_Room;
+    const bool accepted = target && (intake == Intake::whole_load ? target->Inter_Action(items)
+                                                                  : !items.empty() && target->Inter_Action(items.front()));
+    if (accepted) {
+        Audio_Manager::Play(Audio_Type::角色, "角色_物品放置");
+        return true;
+    }
+    if (auto* driver = Colony_Driver::Current())
+        for (const Material_Data& item : items) driver->Spawn_abanden_Item(item, refused_at.point, refused_at.level);
+    return false;
 }
 
 void Task_data::Set_Take_Cat(Cat_Control* cat) {

@@ -22,6 +22,16 @@ class Task_List;
 
 using Complite_Action = std::function<void(Material_type)>;
 
+// How the target room takes a delivery in: the task's one fetched unit, or the
+// hauler's whole load. Rooms answer the two differently.
+enum class Intake { one_unit, whole_load };
+
+// Where a delivery the room refuses is put down.
+struct Drop_Place {
+    platform::Vec3 point;
+    int level = 1;
+};
+
 class Task_data {
 public:
     int priority = 0;
@@ -47,9 +57,13 @@ public:
 
     // The cat arrives at the start: picks the loose item up, or takes the unit out of the start room.
     void Start_Room_Inter();
-    // The cat arrives at the target: joins the room, or hands the carried unit in.
+    // The cat arrives at the target: joins the room, or hands the fetched unit in.
     // False when the room refused the unit; it then lies at the room as a loose item.
     bool Target_Room_Exter(Cat_Control* cat);
+    // Every hauler's delivery to the target room goes through here. Accepted, it
+    // plays the placing sound; refused, the items lie at `refused_at` rather than
+    // being lost. True when accepted.
+    bool Hand_In(const std::vector<Material_Data>& items, Intake intake, Drop_Place refused_at);
     void Set_Take_Cat(Cat_Control* cat);
 
     // The pool holding the task, or none (in a cat's hands, or dropped).

@@ -6,34 +6,34 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 
-void ArchiveData_manager::Inite_Instance() {
+void ArchiveData_manager::Init_Instance() {
     scene().engine().keep_across_scenes(object());
-    Load_or_create();
+    Load_Or_Create();
 }
 
-void ArchiveData_manager::Load_or_create() {
-    Start_Problems_.clear();
+void ArchiveData_manager::Load_Or_Create() {
+    start_problems_.clear();
     const int listener = platform::add_log_listener([this](const std::string& message, const std::string&,
                                                            platform::Log_Type type) {
-        if (type == platform::Log_Type::error) Start_Problems_.push_back(message);
+        if (type == platform::Log_Type::error) start_problems_.push_back(message);
     });
     Archive_Read read = Archidata_system::Read(Fill_name);
-    Source_ = read.source;
-    if (read.archive) Stored_ = std::move(*read.archive);
-    else Start_new_archive();
+    source_ = read.source;
+    if (read.archive) stored_ = std::move(*read.archive);
+    else Start_New_Archive();
     platform::remove_log_listener(listener);
     platform::log_info("成功读取存档");
 }
 
-void ArchiveData_manager::Start_new_archive() {
+void ArchiveData_manager::Start_New_Archive() {
     Data = AchiveData{};
-    Stored_ = *Data;
-    Write_Now(Fill_name, Stored_, true);
+    stored_ = *Data;
+    Write_Now(Fill_name, stored_, true);
     platform::log_info("生成新存档");
 }
 
 std::string ArchiveData_manager::Load_Notice() const {
-    switch (Source_) {
+    switch (source_) {
         case Archive_Source::main: return "";
         case Archive_Source::backup: return "存档已损坏，已读取备份 " + Fill_name + ".bak";
         case Archive_Source::lost: return "存档已损坏且没有可用的备份，已开始新的殖民地";
@@ -45,16 +45,16 @@ std::string ArchiveData_manager::Load_Notice() const {
 // colony that was played is kept aside first, where no later save replaces it.
 void ArchiveData_manager::Clear_Archivedata() {
     Wait_For_Writes();
-    if (Stored_.Had_Shop_AchiData && !Write_Now(Cleared_name(), Stored_, false))
+    if (stored_.Had_Shop_AchiData && !Write_Now(Cleared_name(), stored_, false))
         platform::log_error(Fill_name + ": the cleared colony could not be kept as " + Cleared_name());
     Archidata_system::DeleteSaveFile(Fill_name);
-    Source_ = Archive_Source::main;
-    Start_Problems_.clear();
-    Start_new_archive();
+    source_ = Archive_Source::main;
+    start_problems_.clear();
+    Start_New_Archive();
     platform::log_info("成功读取存档");
 }
 
-AchiveData Loading_copy(const AchiveData& stored) {
+AchiveData Loading_Copy(const AchiveData& stored) {
     AchiveData copy = stored;
     if (stored.Reserch_room.DeadBody.hasCode == 0) {
         copy.Reserch_room.DeadBody = DeadBody_Base{};
@@ -67,18 +67,18 @@ AchiveData Loading_copy(const AchiveData& stored) {
     return copy;
 }
 
-AchiveData ArchiveData_manager::Load_Data() { return Loading_copy(Stored_); }
+AchiveData ArchiveData_manager::Load_Data() { return Loading_Copy(stored_); }
 
 AchiveData ArchiveData_manager::Get_AchivData() { return Load_Data(); }
 
 bool ArchiveData_manager::Save_Data(const AchiveData& record) {
-    Stored_ = record;
-    return Write_Now(Fill_name, Stored_, true);
+    stored_ = record;
+    return Write_Now(Fill_name, stored_, true);
 }
 
 void ArchiveData_manager::Save_Data_In_Background(const AchiveData& record, std::function<void(bool)> done) {
-    Stored_ = record;
-    Submit(Fill_name, Stored_, true, std::move(done));
+    stored_ = record;
+    Submit(Fill_name, stored_, true, std::move(done));
 }
 
 bool ArchiveData_manager::Save_Game_Data() { return Save_Data(Gather_Game_Data()); }
@@ -120,17 +120,17 @@ std::optional<bool> ArchiveData_manager::Deliver_Finished(int ticket) {
     return asked;
 }
 
-float ArchiveData_manager::Get_Bgm_Volume() { return Stored_.Bgm_Volume; }
-float ArchiveData_manager::Get_Sxf_Volume() { return Stored_.Sxf_Volume; }
-bool ArchiveData_manager::Get_dianzhang() { return Stored_.is_dianzhang; }
+float ArchiveData_manager::Get_Bgm_Volume() { return stored_.Bgm_Volume; }
+float ArchiveData_manager::Get_Sxf_Volume() { return stored_.Sxf_Volume; }
+bool ArchiveData_manager::Get_dianzhang() { return stored_.is_dianzhang; }
 
 // A slider dragged writes at every step: off the game's thread, only the newest lands.
 template <class T>
-void ArchiveData_manager::Set_field(T AchiveData::*field, T value) {
-    Stored_.*field = value;
-    Submit(Fill_name, Stored_, true, {});
+void ArchiveData_manager::Set_Field(T AchiveData::*field, T value) {
+    stored_.*field = value;
+    Submit(Fill_name, stored_, true, {});
 }
 
-void ArchiveData_manager::Set_Bgm_Volume(float value) { Set_field(&AchiveData::Bgm_Volume, value); }
-void ArchiveData_manager::Set_Sxf_Volume(float value) { Set_field(&AchiveData::Sxf_Volume, value); }
-void ArchiveData_manager::Set_dianzhang(bool value) { Set_field(&AchiveData::is_dianzhang, value); }
+void ArchiveData_manager::Set_Bgm_Volume(float value) { Set_Field(&AchiveData::Bgm_Volume, value); }
+void ArchiveData_manager::Set_Sxf_Volume(float value) { Set_Field(&AchiveData::Sxf_Volume, value); }
+void ArchiveData_manager::Set_dianzhang(bool value) { Set_Field(&AchiveData::is_dianzhang, value); }

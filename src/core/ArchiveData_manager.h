@@ -43,8 +43,8 @@ public:
     // Where this run's archive came from, the error lines its reading (and the
     // writing of a new archive) logged, and
     // what the title screen tells the player (empty when the save was sound).
-    Archive_Source Source() const { return Source_; }
-    const std::vector<std::string>& Start_Problems() const { return Start_Problems_; }
+    Archive_Source Source() const { return source_; }
+    const std::vector<std::string>& Start_Problems() const { return start_problems_; }
     std::string Load_Notice() const;
 
     float Get_Bgm_Volume();
@@ -55,7 +55,7 @@ public:
     void Set_dianzhang(bool value);
 
 protected:
-    void Inite_Instance() override;
+    void Init_Instance() override;
 
 private:
     bool Write_Now(const std::string& name, const AchiveData& record, bool keep_backup);
@@ -63,23 +63,23 @@ private:
                std::function<void(bool)> done);
     // Logs each finished write and tells whoever waits for it; the result of `ticket`, if among them.
     std::optional<bool> Deliver_Finished(int ticket = 0);
-    void Load_or_create();
-    void Start_new_archive();
+    void Load_Or_Create();
+    void Start_New_Archive();
     // Changes one field and writes the whole archive back.
     template <class T>
-    void Set_field(T AchiveData::*field, T value);
+    void Set_Field(T AchiveData::*field, T value);
 
-    AchiveData Stored_;  // what the file holds, as last read or written (or being written)
+    AchiveData stored_;  // what the file holds, as last read or written (or being written)
     struct Pending {
         std::string name;
         std::function<void(bool)> done;
     };
     std::map<int, Pending> pending_;
     std::unique_ptr<Archive_Writer> writer_ = std::make_unique<Archive_Writer>();
-    Archive_Source Source_ = Archive_Source::main;
-    std::vector<std::string> Start_Problems_;
+    Archive_Source source_ = Archive_Source::main;
+    std::vector<std::string> start_problems_;
 };
 
 // What Load_Data hands out: a copy of every field, except that the research lab's
 // body and gene egg, with their progress, come along only when their codes are set.
-AchiveData Loading_copy(const AchiveData& stored);
+AchiveData Loading_Copy(const AchiveData& stored);

@@ -4,11 +4,11 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 
-void Input_Manager::Inite_Instance() { trigger_mask_ = platform::layer_mask({"Trigger"}); }
+void Input_Manager::Init_Instance() { trigger_mask_ = platform::layer_mask({"Trigger"}); }
 
-bool Input_Manager::Battle_over() const {
+bool Input_Manager::Battle_Over() const {
     const Drag_Arena* arena = scene().find<Drag_Arena>();
-    return arena && arena->Battel_over();
+    return arena && arena->Battle_Over();
 }
 
 void Input_Manager::update() {
@@ -18,13 +18,13 @@ void Input_Manager::update() {
     mouse_scroll = input.scroll_wheel();
     if (input.pointer_down()) {
         Mouse_Down = true;
-        if (Battle_over()) return;
+        if (Battle_Over()) return;
         if (!On_Drag) Drag_Trigger();
     }
     if (input.pointer_up()) {
         Mouse_Up = true;
-        if (!Battle_over()) On_Drag = false;
-    } else if (On_Drag && Battle_over()) {
+        if (!Battle_Over()) On_Drag = false;
+    } else if (On_Drag && Battle_Over()) {
         On_Drag = false;
     }
 }

@@ -15,7 +15,7 @@ class Drag_Arena {
 public:
     virtual ~Drag_Arena() = default;
     // The outcome is decided: no drag starts, a running one ends.
-    virtual bool Battel_over() const = 0;
+    virtual bool Battle_Over() const = 0;
 };
 
 // Implemented by the combatants the player may drag (the cats).
@@ -43,10 +43,10 @@ public:
     platform::Vec3 Get_Mouse_World_Pos() const;
 
 protected:
-    void Inite_Instance() override;
+    void Init_Instance() override;
 
 private:
-    bool Battle_over() const;
+    bool Battle_Over() const;
 
     platform::Layer_Mask trigger_mask_ = 0;
     std::vector<platform::Game_Object*> hits_;  // reused by every press

@@ -33,12 +33,12 @@ public:
             return;
         }
         _instance = scene().template find<T>()->template handle_as<T>();
-        Inite_Instance();
+        Init_Instance();
     }
 
 protected:
     // The one slot the base adds: runs when the manager object is created.
-    virtual void Inite_Instance() {}
+    virtual void Init_Instance() {}
 
 private:
     inline static platform::Handle<T> _instance;

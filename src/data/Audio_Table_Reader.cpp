@@ -77,7 +77,7 @@ void read_items(const Json_Reader& list, const std::string& prefix, Audio_Type k
                 name.problem("must not be empty");
             else if (!names.insert(item.Audio_name).second)
                 name.problem("is used twice in this list");
-            else if (kind != Audio_Type::Null && Audio_Type_of_name(item.Audio_name) != kind)
+            else if (kind != Audio_Type::Null && Audio_Type_Of_Name(item.Audio_name) != kind)
                 name.problem(std::string("must start with ") + enum_name(kind) + "_");
         }
         read_recipe(row.child("Auido_clip"), prefix + "row " + std::to_string(index + 1) + " ", item.Auido_clip);

@@ -35,7 +35,7 @@ Material_type lacking_item(const Task_Manager& tasks) {
     const auto lacks = [&](const Material_Data& item) {
         return item.material_Type != Material_type::Null && (!stock || !stock->Check_Had_Material_type(item));
     };
-    for (const Material_Data& item : tasks.Lacking_Material)
+    for (const Material_Data& item : tasks.lacking_material)
         if (lacks(item)) return item.material_Type;
     if (const Room_Manager* rooms = Room_Manager::Instance())
         for (const Room_Base* room : rooms->all_room)
@@ -98,7 +98,7 @@ Cat_Activity Describe_Cat(const Cat_Control& cat) {
         return with_reason(a, Idle_Reason::resting, "休息中，恢复体力");
     if (cat.Cur_State != Cat_State_type::Idle) return a;
     if (all_zero(cat)) return with_reason(a, Idle_Reason::all_priorities_zero, "所有工作的优先级都是0");
-    if (cat.Path_Missing) return with_reason(a, Idle_Reason::no_path, "找不到路");
+    if (cat.path_missing) return with_reason(a, Idle_Reason::no_path, "找不到路");
     const Task_Manager* tasks = Task_Manager::Instance();
     if (tasks && waiting_task_for(cat, *tasks)) return with_reason(a, Idle_Reason::waiting_turn, "有任务，马上就去");
     if (tasks && accepts(cat, Work_Type::搬运)) {

@@ -32,7 +32,7 @@ platform::Color rarity_color(Gene_Rare rare) {
     return ui_color::text;
 }
 
-const char* state_text(Cat_State_type state) {
+const char* state_caption(Cat_State_type state) {
     switch (state) {
         case Cat_State_type::Idle: return "空闲";
         case Cat_State_type::Proter: return "搬运";
@@ -99,22 +99,22 @@ void Cat_Card::Refresh() {
     const Cat_Control* cat = cat_.get();
     if (!cat) return;
     const Cat_Data& data = cat->Data;
-    Name_text->text = data.Get_Cat_Name();
+    name_text->text = data.Get_Cat_Name();
     Level_text->text = "等级 " + std::to_string(data.Cur_lv) + "    经验 " + whole(data.Cur_Exp) + " / " +
                        whole(data.Cur_Max_Exp);
     Power_text->text = "体力 " + whole(cat->Capped_power()) + " / " + whole(cat->Max_power);
-    Life_text->text = "剩余寿命 " + whole(data.Get_Add_life());
-    State_text->text = std::string("状态 ") + state_text(cat->Cur_State);
+    life_text->text = "剩余寿命 " + whole(data.Get_Add_life());
+    state_text->text = std::string("状态 ") + state_caption(cat->Cur_State);
     const Cat_Activity activity = Describe_Cat(*cat);
-    Doing_text->text = "正在 " + activity.doing;
-    Reason_text->text = activity.reason_text.empty() ? "" : "原因 " + activity.reason_text;
+    doing_text->text = "正在 " + activity.doing;
+    reason_text->text = activity.reason_text.empty() ? "" : "原因 " + activity.reason_text;
     std::string priorities = "优先级";
     for (const auto& [work, value] : cat->work_priority)
         priorities += std::string("  ") + enum_name(work) + " " + std::to_string(value);
     Priority_text->text = priorities;
-    Battle_text->text = cat->On_Battle_Cat ? "出战 是" : "出战 否";
-    for (size_t i = 0; i < Gene_texts.size(); ++i) {
-        platform::Label* label = Gene_texts[i];
+    battle_text->text = cat->On_Battle_Cat ? "出战 是" : "出战 否";
+    for (size_t i = 0; i < gene_texts.size(); ++i) {
+        platform::Label* label = gene_texts[i];
         const bool shown = i < cat->gene_Datas.size();
         label->object().set_active(shown);
         if (!shown) continue;
@@ -141,22 +141,22 @@ Cat_Card& build_cat_card(platform::Canvas& canvas) {
         y += height;
         return label;
     };
-    card.Name_text = &row("Name_text", 38, 56);
+    card.name_text = &row("Name_text", 38, 56);
     card.Level_text = &row("Level_text", 26);
     card.Power_text = &row("Power_text", 26);
-    card.Life_text = &row("Life_text", 26);
-    card.State_text = &row("State_text", 26);
-    card.Doing_text = &row("Doing_text", 26, row_height * 1.6f);
-    card.Reason_text = &row("Reason_text", 26, row_height * 1.6f);
-    card.Reason_text->color = {1.0f, 0.85f, 0.45f, 1};
+    card.life_text = &row("Life_text", 26);
+    card.state_text = &row("State_text", 26);
+    card.doing_text = &row("Doing_text", 26, row_height * 1.6f);
+    card.reason_text = &row("Reason_text", 26, row_height * 1.6f);
+    card.reason_text->color = {1.0f, 0.85f, 0.45f, 1};
     card.Priority_text = &row("Priority_text", 24);
-    card.Battle_text = &row("Battle_text", 24);
+    card.battle_text = &row("Battle_text", 24);
     ui_label(panel, "Gene_caption", ui_at({0, 0}, {200, row_height}, {30, y}), "基因", 24, ui_color::dim_text,
              platform::Text_Align::left);
     y += row_height;
     for (int i = 0; i < Cat_Card::max_genes; ++i) {
         const Vec2 at{30 + static_cast<float>(i % 2) * 280, y + static_cast<float>(i / 2) * 38};
-        card.Gene_texts[static_cast<size_t>(i)] =
+        card.gene_texts[static_cast<size_t>(i)] =
             &ui_label(panel, "Gene_text", ui_at({0, 0}, {270, 38}, at), "", 24, ui_color::text, platform::Text_Align::left);
     }
     ui_button(panel, "Cat_Card_Close", ui_at({1, 0}, {64, 64}, {-16, 16}), "×", [&card] { card.Hide(); });

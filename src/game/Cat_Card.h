@@ -24,16 +24,16 @@ public:
     static constexpr int max_genes = 8;
 
     platform::Game_Object* card_root = nullptr;  // the veil and the card, shown together
-    platform::Label* Name_text = nullptr;
+    platform::Label* name_text = nullptr;
     platform::Label* Level_text = nullptr;
     platform::Label* Power_text = nullptr;
-    platform::Label* Life_text = nullptr;
-    platform::Label* State_text = nullptr;
-    platform::Label* Doing_text = nullptr;
-    platform::Label* Reason_text = nullptr;
+    platform::Label* life_text = nullptr;
+    platform::Label* state_text = nullptr;
+    platform::Label* doing_text = nullptr;
+    platform::Label* reason_text = nullptr;
     platform::Label* Priority_text = nullptr;
-    platform::Label* Battle_text = nullptr;
-    std::array<platform::Label*, max_genes> Gene_texts{};
+    platform::Label* battle_text = nullptr;
+    std::array<platform::Label*, max_genes> gene_texts{};
 
     void Bind(platform::Canvas& canvas) { canvas_ = canvas.handle_as<platform::Canvas>(); }
     void update() override;

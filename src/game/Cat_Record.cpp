@@ -25,9 +25,11 @@ Cat_Save_Data Cat_Record(const Cat_Control& cat, const Cat_Color_Table* looks) {
 }
 
 void Apply_Cat_Record(Cat_Control& cat, const Cat_Save_Data& record) {
-    // Written straight in: the derived values are not recomputed after this.
     cat.Data.Cur_lv = record.Cur_level;
     cat.Data.Cur_Exp = record.Cur_Exp_value;
+    // The level's maximum power and carrying weight, as a level-up would set them: a
+    // reloaded cat must not fall back to the strength of level 0.
+    cat.Update_Cat_Data();
     cat.power = record.Cur_pwoer_value;
     cat.object().set_position(record.Point);
     if (record.Cur_life > 0)

@@ -52,7 +52,7 @@ void build_speed_button(platform::Game_Object& bar) {
 // Built last before the room panels, so it lies under them and over everything else.
 void build_panel_veil(platform::Game_Object& root, UI_Manager& ui) {
     auto& veil = ui_box(root, "Panel_Veil", ui_fill, ui_color::veil);
-    veil.object().add<platform::Button>().on_click.add([&ui] { ui.Close_Top_panel(); });
+    veil.object().add<platform::Button>().on_click.add([&ui] { ui.Close_Top_Panel(); });
     veil.object().set_active(false);
     ui.panel_veil = &veil.object();
 }

@@ -55,13 +55,13 @@ void Game_Manager::start() {
     Gene_Manager::instatnce().Inite_Gene_Manager();
 
     platform::log_info(std::to_string(archive.All_Cat_Data.size()));
-    if (archive.All_Cat_Data.empty()) Creat_Starter_Cats();
+    if (archive.All_Cat_Data.empty()) Create_Starter_Cats();
     else Restore_Cats(archive);
 
-    Inite_Stock_And_Rooms(archive);
+    Init_Stock_And_Rooms(archive);
     if (auto* map = Map_Manager::Instance()) map->inite_Map(archive);
     if (auto* ui = UI_Manager::Instance()) ui->Inite_Ui_manager(archive);
-    Inite_Loose_Items_And_Room_Records(archive);
+    Init_Loose_Items_And_Room_Records(archive);
 
     complite_teacher = archive.Complite_teach;
 }
@@ -103,7 +103,7 @@ void Game_Manager::Place_Ship_Nodes() {
     }
 }
 
-void Game_Manager::Creat_Starter_Cats() {
+void Game_Manager::Create_Starter_Cats() {
     const auto& normal = Gene_Manager::instatnce().gene_table.Gene_normal_Data_List;
     for (int i = 0; i < starter_cat_count; ++i) {
         std::vector<Gene_Data> genes;
@@ -201,12 +201,12 @@ Material_Data Game_Manager::Get_Material_data(Material_type type) const {
     return material_Data_Table ? material_Data_Table->Get_Material_data(type) : Material_Data{};
 }
 
-void Game_Manager::Inite_Stock_And_Rooms(const AchiveData& archive) {
+void Game_Manager::Init_Stock_And_Rooms(const AchiveData& archive) {
     if (auto* stock = Storage_Manager::Instance()) stock->Inite_Stroage();
     if (auto* rooms = Room_Manager::Instance()) rooms->inite_room(archive);
 }
 
-void Game_Manager::Inite_Loose_Items_And_Room_Records(const AchiveData& archive) {
+void Game_Manager::Init_Loose_Items_And_Room_Records(const AchiveData& archive) {
     for (size_t i = 0; i < archive.All_Abanden_list.size(); ++i) {
         const Abanden_point& point = archive.All_Abanden_list[i];
         int deck = point.level;

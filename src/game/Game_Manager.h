@@ -73,7 +73,7 @@ public:
     // Every saved cat in roster order, each record checked first.
     void Restore_Cats(const AchiveData& archive);
     // The five cats of a new colony, at the ship door on deck 1.
-    void Creat_Starter_Cats();
+    void Create_Starter_Cats();
 
     static constexpr int starter_cat_count = 5;
 
@@ -98,11 +98,11 @@ public:
     // Start-up from the stock on: the stock, the rooms (storage first), then, after
     // the star map, the interface and the events, the archive's loose items and
     // every room's own saved record.
-    void Inite_Stock_And_Rooms(const AchiveData& archive);
-    void Inite_Loose_Items_And_Room_Records(const AchiveData& archive);
+    void Init_Stock_And_Rooms(const AchiveData& archive);
+    void Init_Loose_Items_And_Room_Records(const AchiveData& archive);
 
 protected:
-    void Inite_Instance() override {
+    void Init_Instance() override {
         Colony_Driver::Link();
         Bridge_Driver::Link();
     }

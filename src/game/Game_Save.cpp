@@ -26,9 +26,9 @@ void Carried_Items(const Game_Manager& game, AchiveData& archive) {
 
 AchiveData ArchiveData_manager::Gather_Game_Data() const {
     AchiveData archive;
-    archive.Bgm_Volume = Stored_.Bgm_Volume;
-    archive.Sxf_Volume = Stored_.Sxf_Volume;
-    archive.Autosave_gap = Stored_.Autosave_gap;
+    archive.Bgm_Volume = stored_.Bgm_Volume;
+    archive.Sxf_Volume = stored_.Sxf_Volume;
+    archive.Autosave_gap = stored_.Autosave_gap;
     const Game_Manager* game = Game_Manager::Instance();
     if (game) {
         archive.Complite_teach = game->complite_teacher;

@@ -12,7 +12,7 @@ void Quit_Prompt::start() {
 void Quit_Prompt::on_destroy() { scene().engine().close_handler = nullptr; }
 
 void Quit_Prompt::Ask() {
-    if (Is_open()) return;
+    if (Is_Open()) return;
     Audio_Manager::Play(Audio_Type::UI, "UI_设置按钮");
     if (auto* game = Game_Manager::Instance()) {
         speed_before_ = game->Cur_Game_Speed;

@@ -22,7 +22,7 @@ public:
     void Quit_Without_Saving();
     void Cancel();
 
-    bool Is_open() const { return panel_modle && panel_modle->active_self(); }
+    bool Is_Open() const { return panel_modle && panel_modle->active_self(); }
 
 private:
     void Close(bool resume);

@@ -11,7 +11,7 @@
 
 namespace {
 
-void Play_ui(std::string_view name) { Audio_Manager::Play(Audio_Type::UI, name); }
+void Play_Ui(std::string_view name) { Audio_Manager::Play(Audio_Type::UI, name); }
 
 void Set_speed(float speed) {
     if (auto* game = Game_Manager::Instance()) game->change_Game_speed(speed);
@@ -30,7 +30,7 @@ void Setting_panel::update() {
     }
     if (!scene().engine().input().key_down(platform::Key::escape)) return;
     if (Escape_owner && Escape_owner->active_self()) return;
-    if (Is_open()) {
+    if (Is_Open()) {
         Close_panel();
         return;
     }
@@ -40,14 +40,14 @@ void Setting_panel::update() {
 }
 
 void Setting_panel::Open_panel() {
-    Play_ui("UI_设置按钮");
+    Play_Ui("UI_设置按钮");
     Set_speed(0);
     if (auto* audio = Audio_Manager::Instance()) audio->Pasue_Bgm();
     if (panel_modle) panel_modle->set_active(true);
 }
 
 void Setting_panel::Close_panel() {
-    Play_ui("UI_返回关闭按钮");
+    Play_Ui("UI_返回关闭按钮");
     Set_speed(1);
     Hide_Save_Tip();
     if (auto* audio = Audio_Manager::Instance()) audio->UnPasue_Bgm();
@@ -56,7 +56,7 @@ void Setting_panel::Close_panel() {
 
 void Setting_panel::Back_Home() {
     Set_speed(1);
-    Play_ui("UI_返回关闭按钮");
+    Play_Ui("UI_返回关闭按钮");
     if (auto* archive = ArchiveData_manager::Instance()) archive->Save_Game_Data();
     EventManager::instatnce().ClearEvent();
     scene().engine().load_scene("Main");
@@ -71,7 +71,7 @@ void Setting_panel::Save_Complite_action() {
     Show_Save_Tip(saving_text, ui_color::dim_text);
     archive->Save_Game_Data_In_Background([self = handle_as<Setting_panel>()](bool saved) {
         if (!self) return;
-        if (saved) Play_ui("UI_保存成功");
+        if (saved) Play_Ui("UI_保存成功");
         self->Show_Save_Tip(saved ? saved_text : failed_text, saved ? ui_color::text : ui_color::warning);
     });
 }

@@ -26,7 +26,7 @@ public:
     void Back_Home();
     void Save_Complite_action();
 
-    bool Is_open() const { return panel_modle && panel_modle->active_self(); }
+    bool Is_Open() const { return panel_modle && panel_modle->active_self(); }
     bool Save_Tip_shown() const { return Save_Tip && Save_Tip->active_self(); }
 
 private:

@@ -26,7 +26,7 @@ platform::Slider& volume_row(platform::Game_Object& box, const char* name, const
 void build_settings_button(platform::Game_Object& top_bar, Setting_panel& panel) {
     // Left of the speed button, at the bar's right end.
     ui_button(top_bar, "Setting_btn", ui_at({1, 0.5f}, {120, 68}, {-204, 0}), "设置", [&panel] {
-        if (panel.Is_open()) panel.Close_panel();
+        if (panel.Is_Open()) panel.Close_panel();
         else panel.Open_panel();
     });
 }

@@ -14,7 +14,7 @@ void Creat_Room::Inite_Room_Data(const AchiveData& archive) {
     auto* rooms = Room_Manager::Instance();
     const Room_Data record =
         rooms ? rooms->room_data_table.Get_Room_Data(saved.Cur_level, Room_name::自动生产) : Room_Data{};
-    Inite_Base(record, saved.Cur_level, 0, start_function_time);
+    Init_Base(record, saved.Cur_level, 0, start_function_time);
     const Material_Data_Table& items = game_tables().material;
     verager_data = items.Get_Material_data(Material_type::像菜的东西);
     battary_data = items.Get_Material_data(Material_type::电池);

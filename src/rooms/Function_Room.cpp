@@ -40,7 +40,7 @@ int Function_Room::Order_Count() const { return line ? line->Cur_creat_Number : 
 
 void Function_Room::Init_Line(const Room_Data& record, int level) {
     // Every line starts alike: its bonuses are its workers', and it has none yet.
-    Inite_Base(record, level, 0, 0);
+    Init_Base(record, level, 0, 0);
 }
 
 void Function_Room::Inite_Room_Data(const AchiveData& archive) {

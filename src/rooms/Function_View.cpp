@@ -4,15 +4,7 @@
 #include "core/Draw_Layers.h"
 #include "platform/engine.h"
 #include "rooms/Function_Room.h"
-
-platform::Sprite_Renderer& Function_View::Add_Renderer(const char* name, platform::Vec3 at,
-                                                       platform::Sorting_Layer layer) {
-    auto& part = scene().create(name, &object());
-    part.set_position(at);
-    auto& renderer = part.add<platform::Sprite_Renderer>();
-    renderer.sorting_layer = layer;
-    return renderer;
-}
+#include "rooms/View_Part.h"
 
 void Function_View::start() {
     room_ = object().get<Function_Room>();
@@ -20,12 +12,12 @@ void Function_View::start() {
     auto& sprites = scene().engine().sprites();
     if (with_back_wall) {
         const platform::Vec3 middle{object().position().x, station.y, 0};
-        Add_Renderer("furniture", middle + platform::Vec3{0, back_wall_height, 0}, draw_layer::Room)
+        Add_View_Part(object(), "furniture", middle + platform::Vec3{0, back_wall_height, 0}, draw_layer::Room)
             .sprite = art::room_furniture(sprites, room_->rom_name);
     }
-    station_ = &Add_Renderer("station", station, draw_layer::Room);
+    station_ = &Add_View_Part(object(), "station", station, draw_layer::Room);
     station_->sprite = art::workshop_station(sprites, false);
-    lamp_ = &Add_Renderer("state_lamp", station + platform::Vec3{0, lamp_height, 0}, draw_layer::Room);
+    lamp_ = &Add_View_Part(object(), "state_lamp", station + platform::Vec3{0, lamp_height, 0}, draw_layer::Room);
     shown_state_ = room_->Cur_Room_state;
     lamp_->sprite = art::room_lamp(sprites, shown_state_);
 }
@@ -50,7 +42,7 @@ void Function_View::update() {
         const int i = static_cast<int>(shelf_.size());
         const float column = static_cast<float>(i % shelf_columns) - 0.5f;
         const float row = static_cast<float>(i / shelf_columns);
-        shelf_.push_back(&Add_Renderer(
+        shelf_.push_back(&Add_View_Part(object(),
             "shelf_item", station + platform::Vec3{column * shelf_column_spacing, shelf_height + row * shelf_row_spacing, 0},
             draw_layer::Item));
     }

@@ -27,7 +27,6 @@ public:
     void update() override;
 
 private:
-    platform::Sprite_Renderer& Add_Renderer(const char* name, platform::Vec3 at, platform::Sorting_Layer layer);
 
     Function_Room* room_ = nullptr;
     platform::Sprite_Renderer* station_ = nullptr;

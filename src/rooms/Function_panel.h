@@ -42,7 +42,7 @@ public:
     void Build(platform::Game_Object& canvas_root);
     void update() override {
         Check_Work_state();
-        if (Is_open()) Show_Line_States();
+        if (Is_Open()) Show_Line_States();
     }
 
     void Inite_panel(const AchiveData& archive) override;

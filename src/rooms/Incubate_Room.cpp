@@ -64,14 +64,14 @@ void Incubate_Room::Inite_Room_Data(const AchiveData& archive) {
     auto* rooms = Room_Manager::Instance();
     const Room_Data record =
         rooms ? rooms->room_data_table.Get_Room_Data(saved.Cur_level, Room_name::孵化室) : Room_Data{};
-    Inite_Base(record, saved.Cur_level, 0, start_function_time);
+    Init_Base(record, saved.Cur_level, 0, start_function_time);
     if (archive.Had_Shop_AchiData) Function_Time = saved.Fuction_Time;
     Cur_Matterial_Count = saved.Cur_material_Count;
     Max_Incubate_Count = std::clamp(static_cast<int>(Data.Other_value), 0, slot_count);
     Incubate_need_material = game_tables().material.Get_Material_data(Material_type::卵);
     Incubate_need_material.material_Type = Material_type::卵;
     Contain_Egg = {};
-    Chosen_Code = {};
+    chosen_code = {};
     egg_modle = {};
     Proter_Egg_index.clear();
     egg_count = 0;
@@ -152,7 +152,7 @@ bool Incubate_Room::Complite_Work() {
 
 void Incubate_Room::Free_Slot(int slot) {
     Contain_Egg[static_cast<size_t>(slot)].reset();
-    Chosen_Code[static_cast<size_t>(slot)] = 0;
+    chosen_code[static_cast<size_t>(slot)] = 0;
     std::erase(Proter_Egg_index, slot);
 }
 
@@ -178,7 +178,7 @@ bool Incubate_Room::Set_Egg(const Material_Data& egg_item, int Slot_number) {
     for (int i = 0; i < slot_count; ++i)
         if (i != Slot_number && Contain_Egg[static_cast<size_t>(i)] == egg) return false;
     held = egg;
-    Chosen_Code[static_cast<size_t>(Slot_number)] = egg->HashCode;
+    chosen_code[static_cast<size_t>(Slot_number)] = egg->HashCode;
     Incubate_need_material = egg_item;
     if (std::find(Proter_Egg_index.begin(), Proter_Egg_index.end(), Slot_number) == Proter_Egg_index.end())
         Proter_Egg_index.push_back(Slot_number);
@@ -187,7 +187,7 @@ bool Incubate_Room::Set_Egg(const Material_Data& egg_item, int Slot_number) {
 
 void Incubate_Room::Ask_For_Egg(int slot) {
     auto* tasks = Task_Manager::Instance();
-    const Material_Data* unit = Stored_Unit(Chosen_Code[static_cast<size_t>(slot)]);
+    const Material_Data* unit = Stored_Unit(chosen_code[static_cast<size_t>(slot)]);
     if (!tasks || !unit) return;
     Incubate_need_material = *unit;
     tasks->Add_Priority(Task_Type::Load_Item, Work_Type::搬运, 1, Incubate_need_material, nullptr, Store(), this);
@@ -233,7 +233,7 @@ void Incubate_Room::Check_Storage_Size(Material_type kind) {
     for (int slot : waiting) {
         const size_t s = static_cast<size_t>(slot);
         if (Contain_Egg[s]) continue;
-        const int64_t code = Chosen_Code[s];
+        const int64_t code = chosen_code[s];
         if (code == 0) platform::log_error("egg_code==0");
         const std::shared_ptr<Egg_Base> egg = Egg_Of(code);
         if (!egg) {
@@ -274,12 +274,12 @@ void Incubate_Room::Save_Room(AchiveData& archive) const {
 }
 
 bool Incubate_Room::Slot_Free(int slot) const {
-    return Slot_Valid(slot) && !Contain_Egg[static_cast<size_t>(slot)] && Chosen_Code[static_cast<size_t>(slot)] == 0;
+    return Slot_Valid(slot) && !Contain_Egg[static_cast<size_t>(slot)] && chosen_code[static_cast<size_t>(slot)] == 0;
 }
 
 int Incubate_Room::Slot_Of(int64_t code) const {
     for (int i = 0; i < slot_count; ++i)
-        if (code != 0 && Chosen_Code[static_cast<size_t>(i)] == code) return i;
+        if (code != 0 && chosen_code[static_cast<size_t>(i)] == code) return i;
     return -1;
 }
 

@@ -35,7 +35,7 @@ public:
     std::array<std::shared_ptr<Egg_Base>, slot_count> Contain_Egg{};
     // The egg code each slot was given and still waits for (0 when none); a slot
     // whose fetch was given up keeps its code here until the egg is in stock again.
-    std::array<int64_t, slot_count> Chosen_Code{};
+    std::array<int64_t, slot_count> chosen_code{};
     int Max_Incubate_Count = 0;
     std::vector<int> Proter_Egg_index;
     std::array<Incubate_Modle, slot_count> egg_modle{};
@@ -78,7 +78,7 @@ public:
     void Choose_Option(int index) override;
 
     bool Slot_Free(int slot) const;
-    bool Slot_Waiting(int slot) const { return Slot_Valid(slot) && Chosen_Code[static_cast<size_t>(slot)] != 0; }
+    bool Slot_Waiting(int slot) const { return Slot_Valid(slot) && chosen_code[static_cast<size_t>(slot)] != 0; }
     // The slot an egg code is assigned to or waited for, -1 when none.
     int Slot_Of(int64_t code) const;
     int First_Free_Slot() const;

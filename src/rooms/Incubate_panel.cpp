@@ -57,7 +57,7 @@ void Egg_slot::Update_Slider() {
     const bool lying = egg && room->egg_modle[i].had_egg;
     Cur_Egg = lying ? egg : nullptr;
     // The room holds the choice; the slot mirrors it, so a refused choice never stays pending.
-    Selecton_code = lying ? 0 : room->Chosen_Code[i];
+    Selecton_code = lying ? 0 : room->chosen_code[i];
     Is_Selecton = Selecton_code != 0;
     icon->object().set_active(lying || Is_Selecton);
     icon->color = lying ? platform::Color{1, 1, 1, 1} : Incubate_panel::pending_color;
@@ -120,7 +120,7 @@ void Incubate_panel::Show_Slots(int count) {
 void Incubate_panel::Close_panel() {
     Storage_panel* storage = Storage_Window();
     if (storage && storage->Open_egg) storage->Close_panel();
-    Cur_slot_index = -1;
+    cur_slot_index = -1;
     Panel_Base::Close_panel();
 }
 
@@ -131,15 +131,15 @@ void Incubate_panel::Click_Slot(int i) {
     Storage_panel* storage = Storage_Window();
     if (!storage) return;
     std::vector<Material_Data> chosen;
-    for (int64_t code : room_->Chosen_Code)
+    for (int64_t code : room_->chosen_code)
         if (code != 0) chosen.push_back(Material_Data{Material_type::卵, 0, code, 0});
-    Cur_slot_index = i;
+    cur_slot_index = i;
     storage->Open_Egg_panel(chosen);
 }
 
 void Incubate_panel::Selecton_egg(int64_t code) {
-    const int i = Cur_slot_index;
-    Cur_slot_index = -1;
+    const int i = cur_slot_index;
+    cur_slot_index = -1;
     if (!room_ || i < 0 || i >= static_cast<int>(slots.size())) return;
     Egg_slot& slot = slots[static_cast<size_t>(i)];
     slot.Selecton_New_Egg(code);

@@ -39,7 +39,7 @@ struct Egg_slot {
 class Incubate_panel : public Panel_Base {
 public:
     std::array<Egg_slot, 3> slots{};
-    int Cur_slot_index = -1;  // the slot the storage window is picking for
+    int cur_slot_index = -1;  // the slot the storage window is picking for
 
     static constexpr platform::Color pending_color{0.5f, 0.5f, 0.5f, 1};
 

@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "rooms/Room_View.h"
 #include "rooms/reserch_Room.h"
+#include "rooms/View_Part.h"
 
 namespace {
 
@@ -27,12 +28,7 @@ void Lab_View::start() {
     const platform::Vec3 floor = lab_->Work_Position();
     const platform::Vec3 middle{object().position().x, floor.y - Room_View::furniture_drop, 0};
     const auto add = [&](const char* name, platform::Vec3 at, int order) {
-        auto& part = scene().create(name, &object());
-        part.set_position(middle + at);
-        auto& r = part.add<platform::Sprite_Renderer>();
-        r.sorting_layer = draw_layer::Room;
-        r.order_in_layer = order;
-        return &r;
+        return &Add_View_Part(object(), name, middle + at, draw_layer::Room, order);
     };
     body_ = add("tank_body", tank_at, 1);
     body_outline_ = add("tank_outline", tank_at, 2);
@@ -59,5 +55,5 @@ void Lab_View::update() {
     gene_egg_->sprite = lab_->Had_gene ? art::item_icon(sprites, Material_type::基因卵) : platform::no_sprite;
     const bool working = lab_->Cur_Room_state == Room_state_type::work_state;
     gene_icon_->color = working ? platform::Color{1, 1, 1, 1} : platform::Color{1, 1, 1, 0.35f};
-    gene_icon_->main_tex_offset = {0, lab_->Gene_icon_offset};
+    gene_icon_->main_tex_offset = {0, lab_->gene_icon_offset};
 }

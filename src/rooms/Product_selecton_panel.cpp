@@ -21,4 +21,4 @@ void Product_selecton_panel::Close() {
     if (root) root->set_active(false);
 }
 
-bool Product_selecton_panel::Is_open() const { return for_line >= 0; }
+bool Product_selecton_panel::Is_Open() const { return for_line >= 0; }

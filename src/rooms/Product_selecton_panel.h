@@ -28,5 +28,5 @@ public:
     void Build_List(const Formula_Data_Table& table);
     void Open(int line);
     void Close();
-    bool Is_open() const;
+    bool Is_Open() const;
 };

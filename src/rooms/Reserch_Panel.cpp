@@ -139,7 +139,7 @@ void Reserch_Panel::update() {
         if (cat_scroll) cat_scroll->UPdate_Scorll_bar(static_cast<int>(Colony_Cats().size()));
         if (Cur_page == 2) Show_Cats();
     }
-    if (!Is_open()) return;
+    if (!Is_Open()) return;
     Show_Lab();
     if (Cur_page == 2) Follow_Pointer();
     const float wheel = scene().engine().input().scroll_wheel();

@@ -47,7 +47,7 @@ public:
     std::string Cat_front;
     std::string Cat_name;
     std::array<int, 8> Drop_down_selecton{};  // head, ears, body, tail, eyes, pattern, colour, accessory
-    int skin_selecton = 0;
+    int skin_selection = 0;
     bool On_Creating = false;
     int Cur_page = 0;
     bool is_inite = false;

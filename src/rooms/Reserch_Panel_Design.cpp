@@ -255,7 +255,7 @@ void Reserch_Panel::Set_Part_DropDown(int part, int index) {
 
 void Reserch_Panel::Set_Skin_DropDown(int index) {
     const auto& skins = game_tables().looks.Other_Cat_Skin;
-    skin_selecton = index;
+    skin_selection = index;
     cat_package.Skin_name =
         index > 0 && static_cast<size_t>(index) <= skins.size() ? skins[static_cast<size_t>(index - 1)].Skin_name : other_Cat::Null;
     Show_Preview();

@@ -51,7 +51,7 @@ void Room_Base::Copy_Level_Fields() {
     Need_Material_type = Data.Need_Material_type;
 }
 
-void Room_Base::Inite_Base(const Room_Data& record, int level, float function_efficiency, float function_time) {
+void Room_Base::Init_Base(const Room_Data& record, int level, float function_efficiency, float function_time) {
     Data = record;
     Room_Level = level;
     Copy_Level_Fields();
@@ -66,7 +66,7 @@ void Room_Base::Inite_Base(const Room_Data& record, int level, float function_ef
 void Room_Base::Inite_Room_Data(const AchiveData& /*archive*/) {
     auto* rooms = Room_Manager::Instance();
     const Room_Data record = rooms ? rooms->room_data_table.Get_Room_Data(0, rom_name) : Room_Data{};
-    Inite_Base(record, 0, 0, start_function_time);
+    Init_Base(record, 0, 0, start_function_time);
 }
 
 void Room_Base::Set_AciData(const AchiveData& /*archive*/) {}
@@ -74,7 +74,7 @@ void Room_Base::Set_AciData(const AchiveData& /*archive*/) {}
 void Room_Base::Inite_Room_Data(int level) {
     auto* rooms = Room_Manager::Instance();
     const Room_Data record = rooms ? rooms->room_data_table.Get_Room_Data(level, rom_name) : Room_Data{};
-    Inite_Base(record, record.Level, 1, 0);
+    Init_Base(record, record.Level, 1, 0);
 }
 
 void Room_Base::Ask_For_Workers(Work_Type work) {
@@ -310,10 +310,9 @@ void Room_Base::Write_Save(Room_Save_Dat& record) const {
     record.Storage_stacl = storage ? storage->Material_list : std::vector<Material_Data>{};
 }
 
-bool Room_Base::Hand_Out_Shelf(std::vector<Material_Data>& taken, float Weight, int cycle_places) {
-    if (!storage || storage->Material_list.empty()) return false;
-    float left = Weight;
+size_t Room_Base::Take_From_Shelf(std::vector<Material_Data>& taken, float Weight) {
     const size_t first_taken = taken.size();
+    float left = Weight;
     for (const Material_Data& item : storage->Material_list)
         if (left - item.Weight >= 0) {
             taken.push_back(item);
@@ -321,6 +320,12 @@ bool Room_Base::Hand_Out_Shelf(std::vector<Material_Data>& taken, float Weight, 
         }
     for (size_t i = first_taken; i < taken.size(); ++i) storage->Remove_Out_Material(taken[i]);
     need_unload_task = false;
+    return taken.size() - first_taken;
+}
+
+bool Room_Base::Hand_Out_Shelf(std::vector<Material_Data>& taken, float Weight, int cycle_places) {
+    if (!storage || storage->Material_list.empty()) return false;
+    Take_From_Shelf(taken, Weight);
     if (!storage->Material_list.empty())
         if (auto* tasks = Task_Manager::Instance())
             if (auto* stock = Storage_Manager::Instance())

@@ -101,7 +101,7 @@ public:
 
 protected:
     // Takes a level's record and copies what the rules read; state stop.
-    void Inite_Base(const Room_Data& record, int level, float function_efficiency, float function_time);
+    void Init_Base(const Room_Data& record, int level, float function_efficiency, float function_time);
     void Copy_Level_Fields();
     // Publishes To_Work tasks up to the room's capacity, as the room's rules count them.
     void Ask_For_Workers(Work_Type work);
@@ -114,4 +114,6 @@ protected:
     // An unload hauler's visit: the shelf items that fit its capacity, in shelf order; a
     // task for what is left; stop once more than `cycle_places` places are free.
     bool Hand_Out_Shelf(std::vector<Material_Data>& taken, float Weight, int cycle_places);
+    // Moves what fits the hauler's weight off the shelf into its list; returns how many.
+    size_t Take_From_Shelf(std::vector<Material_Data>& taken, float Weight);
 };

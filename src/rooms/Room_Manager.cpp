@@ -5,7 +5,7 @@
 #include "rooms/Sleep_Room.h"
 #include "ui/UI_Manager.h"
 
-void Room_Manager::Inite_Instance() {
+void Room_Manager::Init_Instance() {
     room_data_table = game_tables().room;
     Room_Status::Link();
     Room_Finder::Link();

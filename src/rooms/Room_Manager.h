@@ -40,7 +40,7 @@ public:
     }
 
 protected:
-    void Inite_Instance() override;
+    void Init_Instance() override;
 
 private:
     void Register(Room_Base* room);

@@ -11,15 +11,7 @@
 #include "rooms/Sleep_Room.h"
 #include "rooms/Storage_Room.h"
 #include "ui/UI_Manager.h"
-
-platform::Sprite_Renderer& Room_View::Add_Renderer(const char* name, platform::Vec3 at,
-                                                   platform::Sorting_Layer layer) {
-    auto& part = scene().create(name, &object());
-    part.set_position(at);
-    auto& renderer = part.add<platform::Sprite_Renderer>();
-    renderer.sorting_layer = layer;
-    return renderer;
-}
+#include "rooms/View_Part.h"
 
 void Room_View::start() {
     room_ = object().get<Room_Base>();
@@ -28,15 +20,15 @@ void Room_View::start() {
     auto& sprites = scene().engine().sprites();
     const platform::Vec3 floor = room_->Work_Position();
     const platform::Vec3 middle{object().position().x, floor.y, 0};
-    furniture_ = &Add_Renderer("furniture", middle + platform::Vec3{0, -furniture_drop, 0}, draw_layer::Room);
+    furniture_ = &Add_View_Part(object(), "furniture", middle + platform::Vec3{0, -furniture_drop, 0}, draw_layer::Room);
     furniture_->sprite = art::room_furniture(sprites, room_->rom_name);
     if ((rest_room_ = dynamic_cast<Sleep_Room*>(room_))) asleep_ = art::sleeping_cat_sprite(sprites);
     if (rest_room_)
         for (const platform::Vec2 bed : beds) {
             const platform::Vec3 at = furniture_->object().position() + platform::Vec3{bed.x, bed.y, 0};
-            sleepers_.push_back(&Add_Renderer("sleeper", at, draw_layer::Item));
+            sleepers_.push_back(&Add_View_Part(object(), "sleeper", at, draw_layer::Item));
         }
-    lamp_ = &Add_Renderer("state_lamp", middle + platform::Vec3{0, lamp_height, 0}, draw_layer::Room);
+    lamp_ = &Add_View_Part(object(), "state_lamp", middle + platform::Vec3{0, lamp_height, 0}, draw_layer::Room);
     shown_state_ = room_->Cur_Room_state;
     lamp_->sprite = art::room_lamp(sprites, shown_state_);
 
@@ -46,7 +38,7 @@ void Room_View::start() {
         for (size_t i = 0; i < places.size(); ++i) {
             const float column = static_cast<float>(static_cast<int>(i) % display_columns);
             const float row = static_cast<float>(static_cast<int>(i) / display_columns);
-            display_.push_back(&Add_Renderer(
+            display_.push_back(&Add_View_Part(object(),
                 "display_place",
                 middle + platform::Vec3{(column - 2) * display_spacing, 0.6f + row * display_spacing, 0},
                 draw_layer::Item));
@@ -58,14 +50,14 @@ void Room_View::Grow_Shelf() {
     if (!room_->storage) return;
     const platform::Vec3 shelf = room_->storage->object().position();
     for (int i = static_cast<int>(shelf_.size()); i < room_->Temp_storage_Max_Count; ++i)
-        shelf_.push_back(&Add_Renderer("shelf_item", shelf + platform::Vec3{shelf_spacing * static_cast<float>(i), 0, 0},
+        shelf_.push_back(&Add_View_Part(object(), "shelf_item", shelf + platform::Vec3{shelf_spacing * static_cast<float>(i), 0, 0},
                                        draw_layer::Item));
 }
 
 void Room_View::Show_Outline() {
     const UI_Manager* ui = UI_Manager::Instance();
     const Panel_Base* panel = ui ? ui->Get_Panel(room_->rom_name) : nullptr;
-    const bool open = panel && panel->Is_open();
+    const bool open = panel && panel->Is_Open();
     if (open && !panel_was_open_)
         scene().tweens().punch_scale(furniture_->object(), {open_bounce, open_bounce}, open_bounce_seconds, 4, 0.5f);
     panel_was_open_ = open;

@@ -32,7 +32,6 @@ public:
     static constexpr platform::Vec2 beds[3] = {{-0.7f, 0.5f}, {0, 0.5f}, {0.7f, 0.5f}};
 
 private:
-    platform::Sprite_Renderer& Add_Renderer(const char* name, platform::Vec3 at, platform::Sorting_Layer layer);
     void Grow_Shelf();
     void Show_Outline();
     void Show_Sleepers();

@@ -34,7 +34,7 @@ void Sleep_Room::Inite_Room_Data(const AchiveData& archive) {
     auto* rooms = Room_Manager::Instance();
     const Room_Data record =
         rooms ? rooms->room_data_table.Get_Room_Data(saved.Cur_level, Room_name::休息室) : Room_Data{};
-    Inite_Base(record, saved.Cur_level, 0, start_function_time);
+    Init_Base(record, saved.Cur_level, 0, start_function_time);
     Recover_Percenter = Data.Other_value;
     Cur_Matterial_Count = saved.Cur_material_Count;
     if (archive.Had_Shop_AchiData) Function_Time = saved.Fuction_Time;

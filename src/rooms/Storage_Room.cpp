@@ -17,7 +17,7 @@ void Storage_Room::Inite_Room_Data(const AchiveData& archive) {
     auto* rooms = Room_Manager::Instance();
     const Room_Data record =
         rooms ? rooms->room_data_table.Get_Room_Data(archive.Storage_level, Room_name::仓库) : Room_Data{};
-    Inite_Base(record, archive.Storage_level, 0, start_function_time);
+    Init_Base(record, archive.Storage_level, 0, start_function_time);
     Max_Egg_Count = static_cast<int>(Data.Other_value);
 
     auto* stock = Storage_Manager::Instance();

@@ -9,8 +9,8 @@
 void Slot_Base::Build(platform::Game_Object& parent, platform::Vec2 size) {
     Slot_Base* self = this;
     root = &ui_button(parent, "Slot", ui_at({0, 0}, size), "", [self] { self->Set_Selecton_Item(); }).object();
-    selecton_mark = &ui_frame(*root, "selecton", ui_fill, art::Ui_Frame::button_pressed).object();
-    selecton_mark->get<platform::Image>()->raycast_target = false;
+    selection_mark = &ui_frame(*root, "selecton", ui_fill, art::Ui_Frame::button_pressed).object();
+    selection_mark->get<platform::Image>()->raycast_target = false;
     icon = &ui_box(*root, "icon", ui_at({0.5f, 0.5f}, {72, 72}), {1, 1, 1, 1});
     icon->preserve_aspect = true;
     icon->raycast_target = false;
@@ -27,7 +27,7 @@ void Slot_Base::inite_slot(const Material_Data& item, int Count) {
     Slot_data = item;
     auto* stock = Storage_Manager::Instance();
     icon->sprite = stock ? stock->Get_Material_sprite(item) : platform::no_sprite;
-    selecton_mark->set_active(false);
+    selection_mark->set_active(false);
     Lock_Slot(false);
     Update_Item_Count(Count);
     root->set_active(true);
@@ -48,4 +48,4 @@ void Slot_Base::Set_Selecton_Item() {
     if (owner) owner->Selecton_Slot(this);
 }
 
-void Slot_Base::Cancle_Selecton_Item() { selecton_mark->set_active(false); }
+void Slot_Base::Cancle_Selecton_Item() { selection_mark->set_active(false); }

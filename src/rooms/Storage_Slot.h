@@ -17,7 +17,7 @@ public:
     platform::Image* icon = nullptr;
     platform::Label* count_text = nullptr;
     platform::Game_Object* count_badge = nullptr;
-    platform::Game_Object* selecton_mark = nullptr;
+    platform::Game_Object* selection_mark = nullptr;
     platform::Game_Object* lock_mask = nullptr;
 
     // Its widgets: a button with the icon, the count badge, the selection mark and the lock mask.

@@ -28,7 +28,7 @@ void Storage_panel::Selecton_Slot(Slot_Base* slot) {
     }
     Cancle_Selecton();
     Cur_Slot = slot;
-    slot->selecton_mark->set_active(true);
+    slot->selection_mark->set_active(true);
     auto* stock = Storage_Manager::Instance();
     const Material_Data& item = slot->Slot_data;
     switch (item.material_Type) {

@@ -24,7 +24,7 @@ public:
 
     void Build(platform::Game_Object& canvas_root);
     void Open_up_level(Room_name kind) override;
-    bool Is_open() const override { return panel_modle && panel_modle->active_self(); }
+    bool Is_Open() const override { return panel_modle && panel_modle->active_self(); }
     void Close() override;
     // The confirm button: true when the room gained its level.
     bool Confirm();

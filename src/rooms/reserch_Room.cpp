@@ -50,7 +50,7 @@ Material_Data reserch_Room::Gene_Egg_Item(const Gene_Egg_Base& egg) const {
 
 void reserch_Room::update() {
     State_Logic();
-    Gene_icon_offset = static_cast<float>(std::fmod(icon_scroll_speed * time().time, 1.0));
+    gene_icon_offset = static_cast<float>(std::fmod(icon_scroll_speed * time().time, 1.0));
 }
 
 void reserch_Room::Inite_Room_Data(const AchiveData& archive) {
@@ -58,7 +58,7 @@ void reserch_Room::Inite_Room_Data(const AchiveData& archive) {
     auto* rooms = Room_Manager::Instance();
     const Room_Data record =
         rooms ? rooms->room_data_table.Get_Room_Data(saved.Cur_level, Room_name::实验室) : Room_Data{};
-    Inite_Base(record, saved.Cur_level, 0, start_function_time);
+    Init_Base(record, saved.Cur_level, 0, start_function_time);
     if (archive.Had_Shop_AchiData) Function_Time = saved.Fuction_Time;
     Cur_Matterial_Count = saved.Cur_material_Count;
     if (storage)
@@ -335,17 +335,7 @@ bool reserch_Room::Inter_Action(const Material_Data& item) {
 // Hands over what fits the hauler. An empty shelf, or nothing light enough, is
 // no delivery: it says so instead of sending the hauler off empty-handed.
 bool reserch_Room::Exter_Action(std::vector<Material_Data>& taken, float Weight) {
-    if (!storage) return false;
-    const size_t first_taken = taken.size();
-    float left = Weight;
-    for (const Material_Data& item : storage->Material_list)
-        if (left - item.Weight >= 0) {
-            taken.push_back(item);
-            left -= item.Weight;
-        }
-    for (size_t i = first_taken; i < taken.size(); ++i) storage->Remove_Out_Material(taken[i]);
-    need_unload_task = false;
-    if (taken.size() == first_taken) return false;
+    if (!storage || Take_From_Shelf(taken, Weight) == 0) return false;
     if (storage->Material_list.empty() || static_cast<int>(Exter_Material.size()) < storage->Free_Places())
         Cur_Room_state = Room_state_type::stop_state;
     Ask_Unload();
@@ -426,7 +416,7 @@ bool reserch_Room::Can_Cancel_Egg() const {
     const auto* rooms = Room_Manager::Instance();
     const auto* hatchery = rooms ? rooms->Get_Room<Incubate_Room>(Room_name::孵化室) : nullptr;
     if (!hatchery) return true;
-    const bool chosen = std::find(hatchery->Chosen_Code.begin(), hatchery->Chosen_Code.end(), code) != hatchery->Chosen_Code.end();
+    const bool chosen = std::find(hatchery->chosen_code.begin(), hatchery->chosen_code.end(), code) != hatchery->chosen_code.end();
     const bool inside = std::any_of(hatchery->Contain_Egg.begin(), hatchery->Contain_Egg.end(),
                                     [code](const std::shared_ptr<Egg_Base>& e) { return e && e->HashCode == code; });
     return !chosen && !inside;

@@ -28,7 +28,7 @@ public:
     bool Had_gene = false;
     bool Need_Body_task = false;
     bool Need_gene_task = false;
-    float Gene_icon_offset = 0;  // the scrolling texture offset of the gene icon
+    float gene_icon_offset = 0;  // the scrolling texture offset of the gene icon
     Gene_Inventory genes;
     // Specimens finished since the room came up: bodies, gene eggs.
     int researched_bodies = 0;

@@ -33,7 +33,7 @@ platform::Vec2 Rotated(platform::Vec2 v, float angle_degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-platform::Vec2 Normalised(platform::Vec2 v) {
+platform::Vec2 normalised(platform::Vec2 v) {
     const float length = v.length();
     return length > 0.00001f ? v * (1 / length) : v;
 }
@@ -89,13 +89,13 @@ void Command_Panel::update() {
         Update_Ship_point();
         if (Cur_Rotate_time > 0) {
             Cur_Rotate_time -= dt;
-            Player_up = Rotated(Player_up, rotate_speed * static_cast<float>(Rotate_direct) * dt);
+            player_up = Rotated(player_up, rotate_speed * static_cast<float>(Rotate_direct) * dt);
         }
     }
     Move_Map_Bound();
     Update_Blips();
     Update_Mini_Map();
-    if (Is_open()) {
+    if (Is_Open()) {
         const auto* driver = Bridge_Driver::Current();
         ship_part.Update_Card(map->Cur_point, driver ? driver->Game_Clock() : 0);
     }
@@ -109,7 +109,7 @@ void Command_Panel::Track_Step() {
     }
     const platform::Vec2 heading = Direction_Between(map->Cur_point, ship->Cur_point);
     map->Cur_Direct = heading;
-    Player_up = Normalised(Player_up + (heading - Player_up) * 0.1f);
+    player_up = normalised(player_up + (heading - player_up) * 0.1f);
     const float distance = (ship->Cur_point - map->Cur_point).length();
     // A chase begun within reach has no way to go: it reads full at once.
     const float progress = Start_distance > 0 ? 1 - (distance - attack_distance) / Start_distance : 1;
@@ -119,17 +119,17 @@ void Command_Panel::Track_Step() {
 
 void Command_Panel::Point_Step(float dt) {
     const float speed = map->Get_Player_ship_speed();
-    Point_distance_left -= speed * dt;
+    point_distance_left -= speed * dt;
     // At a standstill the time left is unknown; it is worked out again when the speed changes.
-    if (speed > 0) Cur_To_Point_time = std::max(Point_distance_left, 0.0f) / speed;
-    if (Point_distance_left > 0) return;
+    if (speed > 0) Cur_To_Point_time = std::max(point_distance_left, 0.0f) / speed;
+    if (point_distance_left > 0) return;
     map->Cur_Direct = {};
     Cancle_Cur_Fly();
 }
 
 void Command_Panel::Click_Leda_Action(platform::Vec2 offset) {
     Audio_Manager::Play(Audio_Type::UI, "UI_雷达图点击");
-    Marker_offset = offset;
+    marker_offset = offset;
     if (!Confirm_root) return;
     Confirm_root->set_active(true);
     Place_At(Confirm_root, offset);
@@ -148,7 +148,7 @@ bool Command_Panel::Start_Order(Fly_Type type) {
 
 void Command_Panel::Set_Direct() {
     if (!Start_Order(Fly_Type::Direct)) return;
-    Cur_direct = Direction_Between({}, Marker_offset);
+    Cur_direct = Direction_Between({}, marker_offset);
     map->Cur_Direct = Cur_direct;
     Prepare_Turn(Cur_direct);
     if (Confirm_root) Confirm_root->set_active(false);
@@ -156,7 +156,7 @@ void Command_Panel::Set_Direct() {
 
 void Command_Panel::Set_Point() {
     if (Leda_Range_precent <= 0 || !Start_Order(Fly_Type::Point)) return;
-    const platform::Vec2 offset = Marker_offset * (1 / Leda_Range_precent);
+    const platform::Vec2 offset = marker_offset * (1 / Leda_Range_precent);
     platform::log_info("Confirm_root+(" + std::to_string(offset.x) + "," + std::to_string(offset.y) + ")");
     platform::log_info(std::to_string(offset.length()));
     Start_Point_Flight(map->Cur_point + offset);
@@ -168,7 +168,7 @@ void Command_Panel::Start_Point_Flight(platform::Vec2 target) {
     const platform::Vec2 offset = target - map->Cur_point;
     Cur_direct = Direction_Between({}, offset);
     map->Cur_Direct = Cur_direct;
-    Point_distance_left = offset.length();
+    point_distance_left = offset.length();
     Update_Player_speed();
     Prepare_Turn(Cur_direct);
 }
@@ -187,10 +187,10 @@ bool Command_Panel::ConFirm_Track_Ship(Ship_Control* ship) {
 }
 
 void Command_Panel::Prepare_Turn(platform::Vec2 heading) {
-    const float lengths = Player_up.length() * heading.length();
+    const float lengths = player_up.length() * heading.length();
     float f = 0;
-    if (lengths >= 1e-15f) f = std::acos(std::clamp(Dot(Player_up, heading) / lengths, -1.0f, 1.0f)) / degrees;
-    const platform::Vec2 right{Player_up.y, -Player_up.x};
+    if (lengths >= 1e-15f) f = std::acos(std::clamp(Dot(player_up, heading) / lengths, -1.0f, 1.0f)) / degrees;
+    const platform::Vec2 right{player_up.y, -player_up.x};
     Rotate_direct = Dot(heading, right) > 0 ? -1 : 1;
     Rotate_angle = f * static_cast<float>(Rotate_direct);
     Cur_Rotate_time = rotate_speed > 0 ? f / rotate_speed : 0;
@@ -207,7 +207,7 @@ void Command_Panel::Cancle_Cur_Fly() {
             break;
         case Fly_Type::Point:
             Cur_To_Point_time = 0;
-            Point_distance_left = 0;
+            point_distance_left = 0;
             break;
         case Fly_Type::Direct: Cur_direct = {}; break;
         case Fly_Type::Stop: break;
@@ -243,7 +243,7 @@ void Command_Panel::Update_Player_speed() {
     if (!map) return;
     const float speed = map->Get_Player_ship_speed();
     if (ship_part.Speed) ship_part.Update_Ship_speed(speed);
-    if (Cur_Fly_Type == Fly_Type::Point && speed > 0) Cur_To_Point_time = Point_distance_left / speed;
+    if (Cur_Fly_Type == Fly_Type::Point && speed > 0) Cur_To_Point_time = point_distance_left / speed;
 }
 
 // Bound_pos is how far the radar's rim lies past the map's edge; each axis near an
@@ -270,7 +270,7 @@ void Command_Panel::Move_Map_Bound() {
 
 void Command_Panel::Update_Ship_point() {
     if (!map) return;
-    Place_At(Player_icon, map->Cur_point * map_size_precent);
+    Place_At(player_icon, map->Cur_point * map_size_precent);
     if (ship_part.Ship_Point) ship_part.Update_Ship_Point(map->Cur_point);
 }
 
@@ -456,7 +456,7 @@ Fly_Order_Save_Data Command_Panel::Get_Fly_Order() const {
     order.mode = Cur_Fly_Type;
     order.heading = map ? map->Cur_Direct : platform::Vec2{};
     order.point = Set_point;
-    order.point_distance = Point_distance_left;
+    order.point_distance = point_distance_left;
     order.track_ship_id = Cur_Track_Ship && Cur_Track_Ship->Data ? Cur_Track_Ship->Data->Ship_Id : -1;
     return order;
 }
@@ -472,7 +472,7 @@ void Command_Panel::Restore_Fly_Order(const Fly_Order_Save_Data& order) {
             Set_point = order.point;
             Cur_direct = Direction_Between({}, order.heading);
             map->Cur_Direct = Cur_direct;
-            Point_distance_left = std::max(order.point_distance, 0.0f);
+            point_distance_left = std::max(order.point_distance, 0.0f);
             break;
         case Fly_Type::Trace: {
             Ship_Control* ship = map->Find_Ship(order.track_ship_id);
@@ -490,6 +490,6 @@ void Command_Panel::Restore_Fly_Order(const Fly_Order_Save_Data& order) {
     }
     Cur_Fly_Type = order.mode;
     on_Fly_state = true;
-    Player_up = Cur_direct.length() > 0 ? Cur_direct : Player_up;
+    player_up = Cur_direct.length() > 0 ? Cur_direct : player_up;
     Update_Player_speed();
 }

@@ -50,12 +50,12 @@ public:
     float Leda_Range_precent = 0;
     platform::Vec2 Bound_pos;
     platform::Vec2 Set_point;
-    platform::Vec2 Marker_offset;  // the marker on the radar, in radar pixels, y up
-    platform::Vec2 Player_up{0, 1};
+    platform::Vec2 marker_offset;  // the marker on the radar, in radar pixels, y up
+    platform::Vec2 player_up{0, 1};
     float sweep_angle = 0;
     Ship_Control* Cur_Track_Ship = nullptr;
     float Cur_To_Point_time = 0;
-    float Point_distance_left = 0;
+    float point_distance_left = 0;
     bool onstop = false;
     float Oil_Height = 210;
     float Start_distance = 0;
@@ -79,7 +79,7 @@ public:
     platform::Game_Object* Map_Bound_x = nullptr;  // the edge line of each axis
     platform::Game_Object* Map_Bound_y = nullptr;
     platform::Game_Object* enemy_ship_contain = nullptr;
-    platform::Game_Object* Player_icon = nullptr;
+    platform::Game_Object* player_icon = nullptr;
     platform::Image* oil_Fill_image = nullptr;
     platform::Label* Cur_Oil_Value = nullptr;
     platform::Image* trace_slider = nullptr;

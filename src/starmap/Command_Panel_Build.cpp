@@ -41,7 +41,7 @@ void Build_Card(Command_Panel& panel, platform::Game_Object& page) {
     card.Speed = &line(box.object(), "Speed", {12, 36}, 180);
     card.Oil_Value = &line(box.object(), "Oil_Value", {200, 36}, 190);
     card.Enemy_Ship_info = &ui_node(box.object(), "Enemy_Ship_info", ui_at({0, 0}, {400, 80}, {0, 68}));
-    card.Kind_text = &line(*card.Enemy_Ship_info, "Kind", {12, 0}, 130);
+    card.kind_text = &line(*card.Enemy_Ship_info, "Kind", {12, 0}, 130);
     card.Level_text = &line(*card.Enemy_Ship_info, "Level_text", {140, 0}, 120);
     card.enemy_speed = &line(*card.Enemy_Ship_info, "enemy_speed", {12, 40}, 100);
     card.distance = &line(*card.Enemy_Ship_info, "distance", {110, 40}, 150);
@@ -50,8 +50,8 @@ void Build_Card(Command_Panel& panel, platform::Game_Object& page) {
                            .object();
     card.Ship_Btn = &ui_button(*card.Enemy_Ship_info, "Ship_Btn", ui_at({1, 0.5f}, {110, 56}, {-10, 0}), "追击",
                                [&card] { card.Confirm_Track_ship(); });
-    card.Ship_btn_text = card.Ship_Btn->object().get_in_children<platform::Label>();
-    card.Ship_btn_text->font_size = 26;
+    card.ship_btn_text = card.Ship_Btn->object().get_in_children<platform::Label>();
+    card.ship_btn_text->font_size = 26;
     card.Enemy_Ship_info->set_active(false);
 }
 
@@ -89,7 +89,7 @@ void Build_Mini_Map(Command_Panel& panel, platform::Game_Object& page) {
     auto& player = ui_box(mini.object(), "Player_ship", ui_at({0, 1}, {12, 12}), player_color);
     player.raycast_target = false;
     if (auto* rt = player.object().get<platform::Rect_Transform>()) rt->pivot = {0.5f, 0.5f};
-    panel.Player_icon = &player.object();
+    panel.player_icon = &player.object();
 
     auto& gauge = ui_frame(page, "oil_gauge", ui_at({1, 1}, {60, panel.Oil_Height}, {-40, 0}), art::Ui_Frame::bar_back);
     auto& fill = ui_frame(gauge.object(), "oil_Fill_image", ui_fill, art::Ui_Frame::bar_fill);

@@ -14,7 +14,7 @@ void Command_Room::Inite_Room_Data(const AchiveData& archive) {
     const int level = archive.Had_Shop_AchiData ? archive.Command_room.Cur_level : 0;
     auto* rooms = Room_Manager::Instance();
     const Room_Data record = rooms ? rooms->room_data_table.Get_Room_Data(level, rom_name) : Room_Data{};
-    Inite_Base(record, level, 0, start_function_time);
+    Init_Base(record, level, 0, start_function_time);
     Oil_Consumer = 1 - Data.Other_value;
     const Material_Data_Table& items = game_tables().material;
     Oil_Data = items.Get_Material_data(Material_type::初级燃料);

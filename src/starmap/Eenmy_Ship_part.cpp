@@ -35,8 +35,8 @@ void Eenmy_Ship_part::Set_Eneny_ship(Ship_Control* ship, bool is_tracking) {
     if (!ship) return Clear_Ship();
     Cur_state = ship->Cur_state;
     Enemy_Ship_info->set_active(true);
-    Kind_text->text = ship->Data->Ship_type == ship_Type::普通 ? "普通飞船" : "特殊飞船";
-    Ship_btn_text->text = is_tracking ? "取消" : "追击";
+    kind_text->text = ship->Data->Ship_type == ship_Type::普通 ? "普通飞船" : "特殊飞船";
+    ship_btn_text->text = is_tracking ? "取消" : "追击";
     Had_attack->set_active(ship->Had_Attack);
     Level_text->text = Threat_Text(ship->Data->Ship_Size);
     enemy_speed->text = ship->Cur_state == Ship_State::rotate ? "0/s" : Speed_Text(ship->Data->Speed);
@@ -56,7 +56,7 @@ void Eenmy_Ship_part::Confirm_Track_ship() {
     }
     if (!owenr->ConFirm_Track_Ship(Cur_ship)) return;
     on_Track = true;
-    Ship_btn_text->text = "取消";
+    ship_btn_text->text = "取消";
 }
 
 void Eenmy_Ship_part::Update_Card(platform::Vec2 player_point, double game_time) {

@@ -18,10 +18,10 @@ public:
     platform::Label* Ship_Point = nullptr;
     platform::Game_Object* Enemy_Ship_info = nullptr;
     platform::Button* Ship_Btn = nullptr;
-    platform::Label* Ship_btn_text = nullptr;
+    platform::Label* ship_btn_text = nullptr;
     platform::Game_Object* Had_attack = nullptr;
     platform::Label* Level_text = nullptr;
-    platform::Label* Kind_text = nullptr;
+    platform::Label* kind_text = nullptr;
     platform::Label* distance = nullptr;
     platform::Label* enemy_speed = nullptr;
     bool on_Track = false;

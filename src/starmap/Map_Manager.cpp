@@ -11,7 +11,7 @@
 
 namespace {
 
-Event_Listener<bool> Stop_Listener(Map_Manager* map) { return Event_Listener<bool>::of(map, &Map_Manager::Stop_map); }
+Event_Listener<bool> Stop_Listener(Map_Manager* map) { return Event_Listener<bool>::of(map, &Map_Manager::Stop_Map); }
 
 }  // namespace
 

@@ -44,7 +44,7 @@ public:
     float Get_Player_ship_speed() const { return (player_speed + add_Value) * Mult_value; }
     float Spawn_Event_Ship();
     void Remove_Ship(Ship_Control* ship);
-    void Stop_map(bool stop) { On_stop = stop; }
+    void Stop_Map(bool stop) { On_stop = stop; }
 
     // The ship's place in Ship_list; the list's length when it is not there.
     int Index_Of(const Ship_Control* ship) const;

@@ -50,12 +50,12 @@ void Troop_Selecton_item::Update_info() {
     const Cat_Data& data = cat->Data;
     Cat_Name->text = data.Get_Cat_Name();
     Cat_Level->text = "Lv." + std::to_string(data.Cur_lv);
-    Cat_stats->text = "智慧 " + Whole(data.Get_Add_zhihui()) + "  灵巧 " + Whole(data.Get_Add_lingqiao()) + "  攻击 " +
+    cat_stats->text = "智慧 " + Whole(data.Get_Add_zhihui()) + "  灵巧 " + Whole(data.Get_Add_lingqiao()) + "  攻击 " +
                       Whole(data.Get_Add_Attack()) + "  体力 " + Whole(data.Get_Add_Body()) + "  技巧 " +
                       Whole(data.Get_Add_Skill());
     Cat_life->text = "寿命 " + Whole(data.Get_Add_life());
     Cat_exp_slider->set_fill_amount(data.Cur_Max_Exp > 0 ? data.Cur_Exp / data.Cur_Max_Exp : 0);
-    Cat_genes->text = Gene_Text(*cat);
+    cat_genes->text = Gene_Text(*cat);
 }
 
 void Troop_Panel::on_destroy() {
@@ -99,9 +99,9 @@ void Troop_Panel::Add_Cat(Cat_Control* cat) {
     row->Cat_life = &ui_label(*top, "Cat_life", ui_at({0, 0}, {140, 40}, {500, 6}), "", 22, ui_color::dim_text,
                               platform::Text_Align::left);
     row->info_part = &ui_node(*top, "info_part", ui_at({0, 0}, {780, 90}, {0, 46}));
-    row->Cat_stats = &ui_label(*row->info_part, "Cat_stats", ui_at({0, 0}, {470, 32}, {16, 0}), "", 20,
+    row->cat_stats = &ui_label(*row->info_part, "Cat_stats", ui_at({0, 0}, {470, 32}, {16, 0}), "", 20,
                                ui_color::text, platform::Text_Align::left);
-    row->Cat_genes = &ui_label(*row->info_part, "Cat_genes", ui_at({0, 0}, {470, 50}, {16, 34}), "", 18,
+    row->cat_genes = &ui_label(*row->info_part, "Cat_genes", ui_at({0, 0}, {470, 50}, {16, 34}), "", 18,
                                ui_color::dim_text, platform::Text_Align::top_left);
     for (size_t i = 0; i < row_buttons.size(); ++i) {
         Work_priority_btn& button = row->work_Priority_Btns[i];

@@ -20,11 +20,11 @@ public:
     platform::Game_Object* row = nullptr;
     platform::Image* Selecton_image = nullptr;
     platform::Label* Cat_Name = nullptr;
-    platform::Label* Cat_stats = nullptr;  // wisdom, dexterity, attack, stamina, skill
+    platform::Label* cat_stats = nullptr;  // wisdom, dexterity, attack, stamina, skill
     platform::Label* Cat_life = nullptr;
     platform::Label* Cat_Level = nullptr;
     platform::Image* Cat_exp_slider = nullptr;
-    platform::Label* Cat_genes = nullptr;
+    platform::Label* cat_genes = nullptr;
     platform::Game_Object* info_part = nullptr;
     platform::Handle<Cat_Control> Cur_Cat;
     bool On_Selecton = false;

@@ -51,5 +51,5 @@ public:
     void close_Gene_panel(bool is_close);
     void Lock_Panel(Cat_Control* cat);
     platform::Color Rare_Color(Gene_Rare rare) const;
-    bool Is_open() const { return object().active_self(); }
+    bool Is_Open() const { return object().active_self(); }
 };

@@ -9,35 +9,35 @@
 
 namespace {
 
-void Play_ui(std::string_view name) { Audio_Manager::Play(Audio_Type::UI, name); }
+void Play_Ui(std::string_view name) { Audio_Manager::Play(Audio_Type::UI, name); }
 
 }  // namespace
 
-Main_Panel::Main_Panel() : Video_Url(STARCATS_VIDEO_URL) {}
+Main_Panel::Main_Panel() : video_url(STARCATS_VIDEO_URL) {}
 
 void Main_Panel::start() {
     if (Version_Txt) Version_Txt->text = std::string("版本号:") + STARCATS_VERSION;
     auto* archive = ArchiveData_manager::Instance();
-    Show_saved_game(archive && archive->Load_Data().Had_Shop_AchiData);
-    Show_save_notice();
-    if (Video_btn) Video_btn->set_active(is_openable_url(Video_Url));
+    Show_Saved_Game(archive && archive->Load_Data().Had_Shop_AchiData);
+    Show_Save_Notice();
+    if (video_btn) video_btn->set_active(is_openable_url(video_url));
 }
 
-void Main_Panel::Show_save_notice() {
-    if (!Save_Notice_Txt) return;
+void Main_Panel::Show_Save_Notice() {
+    if (!save_notice_txt) return;
     const auto* archive = ArchiveData_manager::Instance();
     const std::string notice = archive ? archive->Load_Notice() : "";
-    Save_Notice_Txt->text = notice;
-    Save_Notice_Txt->object().set_active(!notice.empty());
+    save_notice_txt->text = notice;
+    save_notice_txt->object().set_active(!notice.empty());
 }
 
-void Main_Panel::Show_saved_game(bool had) {
+void Main_Panel::Show_Saved_Game(bool had) {
     Had_Achidata = had;
     if (Continue_btn) Continue_btn->set_active(had);
 }
 
 void Main_Panel::Click_Play_btn() {
-    Play_ui("UI_大按钮通用");
+    Play_Ui("UI_大按钮通用");
     if (Had_Achidata) {
         if (play_Panel) play_Panel->set_active(true);
     } else {
@@ -46,28 +46,28 @@ void Main_Panel::Click_Play_btn() {
 }
 
 void Main_Panel::Close_play_Panel() {
-    Play_ui("UI_返回关闭按钮");
+    Play_Ui("UI_返回关闭按钮");
     if (play_Panel) play_Panel->set_active(false);
 }
 
 void Main_Panel::Continue_game() {
-    Play_ui("UI_大按钮通用");
+    Play_Ui("UI_大按钮通用");
     scene().engine().load_scene("Game");
 }
 
 void Main_Panel::New_Paly_Game() {
-    Play_ui("UI_开始游戏");
+    Play_Ui("UI_开始游戏");
     if (auto* archive = ArchiveData_manager::Instance()) archive->Clear_Archivedata();
     scene().engine().load_scene("Game");
 }
 
 void Main_Panel::Player_Game() {
-    Play_ui("UI_开始游戏");
+    Play_Ui("UI_开始游戏");
     scene().engine().load_scene("Game");
 }
 
 void Main_Panel::Clear_Achidata() {
-    Play_ui("UI_大按钮通用");
+    Play_Ui("UI_大按钮通用");
     if (clear_Panel) clear_Panel->set_active(true);
     else Confirm_Clear();
 }
@@ -77,30 +77,30 @@ void Main_Panel::Confirm_Clear() {
     const bool kept = archive && archive->Load_Data().Had_Shop_AchiData;
     if (archive) archive->Clear_Archivedata();
     // Continuing a cleared save would only start a new colony under another name.
-    Show_saved_game(false);
-    Show_save_notice();
-    if (kept && Save_Notice_Txt) {
-        Save_Notice_Txt->text = "存档已清除，原存档另存为 " + archive->Cleared_name();
-        Save_Notice_Txt->object().set_active(true);
+    Show_Saved_Game(false);
+    Show_Save_Notice();
+    if (kept && save_notice_txt) {
+        save_notice_txt->text = "存档已清除，原存档另存为 " + archive->Cleared_name();
+        save_notice_txt->object().set_active(true);
     }
     if (play_Panel) play_Panel->set_active(false);
     if (clear_Panel) clear_Panel->set_active(false);
-    Play_ui("UI_大按钮通用");
+    Play_Ui("UI_大按钮通用");
 }
 
 void Main_Panel::Cancel_Clear() {
-    Play_ui("UI_返回关闭按钮");
+    Play_Ui("UI_返回关闭按钮");
     if (clear_Panel) clear_Panel->set_active(false);
 }
 
 void Main_Panel::Exit_Game() {
     platform::log_info("Exit_Game");
-    Play_ui("UI_大按钮通用");
+    Play_Ui("UI_大按钮通用");
     scene().engine().quit();
 }
 
 void Main_Panel::Click_Dianzhang() {
-    Play_ui("UI_一键三连长按");
+    Play_Ui("UI_一键三连长按");
     if (!Dianzhang_btn) return;
     auto& tweens = scene().tweens();
     tweens.complete_all(Dianzhang_btn);
@@ -109,11 +109,11 @@ void Main_Panel::Click_Dianzhang() {
 }
 
 bool Main_Panel::open_url() {
-    Play_ui("UI_大按钮通用");
+    Play_Ui("UI_大按钮通用");
     // Checked again here: the setting can be changed after the button was shown.
-    if (!is_openable_url(Video_Url)) {
+    if (!is_openable_url(video_url)) {
         platform::log_info("视频地址无效");
         return false;
     }
-    return scene().engine().open_url(Video_Url);
+    return scene().engine().open_url(video_url);
 }

@@ -12,14 +12,14 @@ public:
     Main_Panel();
 
     platform::Label* Version_Txt = nullptr;
-    platform::Label* Save_Notice_Txt = nullptr;  // says when the save was damaged and which copy was loaded
+    platform::Label* save_notice_txt = nullptr;  // says when the save was damaged and which copy was loaded
     bool Had_Achidata = false;
     platform::Game_Object* Continue_btn = nullptr;
     platform::Game_Object* play_Panel = nullptr;
     platform::Game_Object* clear_Panel = nullptr;  // asks before the save is cleared
     platform::Game_Object* Dianzhang_btn = nullptr;
-    platform::Game_Object* Video_btn = nullptr;
-    std::string Video_Url;  // the build's setting unless changed
+    platform::Game_Object* video_btn = nullptr;
+    std::string video_url;  // the build's setting unless changed
 
     void start() override;
 
@@ -38,6 +38,6 @@ public:
     void Close_play_Panel();
 
 private:
-    void Show_saved_game(bool had);
-    void Show_save_notice();
+    void Show_Saved_Game(bool had);
+    void Show_Save_Notice();
 };

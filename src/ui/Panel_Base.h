@@ -27,7 +27,7 @@ public:
     virtual void Up_level_action(int32_t level);
     virtual void Update_Cat_info() {}
 
-    bool Is_open() const { return panel_modle && panel_modle->active_self(); }
+    bool Is_Open() const { return panel_modle && panel_modle->active_self(); }
 };
 
 // The saved level of a room kind; 0 for a kind the archive keeps no level of.

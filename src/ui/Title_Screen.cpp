@@ -56,7 +56,7 @@ Main_Panel& build_title_screen(platform::Scene& scene, Exception_handle& errors)
     ui_box(root, "Backdrop", ui_fill, backdrop);
     ui_label(root, "Title", ui_at({0.5f, 0}, {1400, 150}, {0, 150}), "Starcats", 128, ui_color::text);
     ui_label(root, "Subtitle", ui_at({0.5f, 0}, {1400, 60}, {0, 310}), "猫猫的星际殖民飞船", 44, ui_color::dim_text);
-    panel.Save_Notice_Txt = &ui_label(root, "Save_Notice_Txt", ui_at({0.5f, 0}, {1400, 50}, {0, 390}), "", 32,
+    panel.save_notice_txt = &ui_label(root, "Save_Notice_Txt", ui_at({0.5f, 0}, {1400, 50}, {0, 390}), "", 32,
                                       ui_color::warning);
 
     platform::Game_Object& menu = ui_node(root, "Menu", ui_at({0.5f, 0}, {menu_button.x, 500}, {0, menu_top}));
@@ -70,7 +70,7 @@ Main_Panel& build_title_screen(platform::Scene& scene, Exception_handle& errors)
         return &ui_button(root, name, ui_at({0, 1}, {w, 80}, {x, -40}), caption, std::move(click)).object();
     };
     panel.Dianzhang_btn = corner("Dianzhang_btn", 40, 200, "点赞", [&panel] { panel.Click_Dianzhang(); });
-    panel.Video_btn = corner("Video_btn", 270, 240, "教程视频", [&panel] { panel.open_url(); });
+    panel.video_btn = corner("Video_btn", 270, 240, "教程视频", [&panel] { panel.open_url(); });
     panel.Version_Txt = &ui_label(root, "Version_Txt", ui_at({1, 1}, {500, 50}, {-36, -30}), "", 26, ui_color::dim_text,
                                   platform::Text_Align::right);
 

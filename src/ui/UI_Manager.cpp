@@ -10,7 +10,7 @@
 #include "platform/log.h"
 #include "platform/tween.h"
 
-std::optional<Panel_name> Panel_name_from_text(std::string_view text) {
+std::optional<Panel_name> Panel_Name_From_Text(std::string_view text) {
     for (int32_t raw = 0; enum_valid(Panel_name{}, raw); ++raw)
         if (text == enum_name(static_cast<Panel_name>(raw))) return static_cast<Panel_name>(raw);
     return std::nullopt;
@@ -22,7 +22,7 @@ Event_Listener<Material_type> storage_listener(UI_Manager* ui) {
     return Event_Listener<Material_type>::of(ui, &UI_Manager::Check_Storage_Size);
 }
 
-int Stock_of(const Material_Data& item) {
+int Stock_Of(const Material_Data& item) {
     const Storage_Manager* stock = Storage_Manager::Instance();
     return stock ? stock->Count_Of(item) : 0;
 }
@@ -58,24 +58,24 @@ void UI_Manager::on_destroy() {
     subscribed_ = false;
 }
 
-void UI_Manager::Show_count(platform::Label* label, int count) {
+void UI_Manager::Show_Count(platform::Label* label, int count) {
     if (label) label->text = std::to_string(count);
 }
 
 void UI_Manager::Check_Storage_Size(Material_type type) {
     switch (type) {
-        case Material_type::电池: Show_count(battary_material, Stock_of(battary_data)); break;
+        case Material_type::电池: Show_Count(battary_material, Stock_Of(battary_data)); break;
         case Material_type::初级燃料:
-        case Material_type::精炼燃料: Show_count(Oil_material, Stock_of(Oil_data) + Stock_of(Best_oil_data)); break;
-        case Material_type::类金属: Show_count(matel_material, Stock_of(Matel_data)); break;
+        case Material_type::精炼燃料: Show_Count(Oil_material, Stock_Of(Oil_data) + Stock_Of(Best_oil_data)); break;
+        case Material_type::类金属: Show_Count(matel_material, Stock_Of(Matel_data)); break;
         case Material_type::素罐头:
         case Material_type::肉罐头:
         case Material_type::铁罐头:
         case Material_type::超级罐头:
-            Show_count(Food_material, Stock_of(verage_data) + Stock_of(meet_data) + Stock_of(iron_data) +
-                                          Stock_of(super_data));
+            Show_Count(Food_material, Stock_Of(verage_data) + Stock_Of(meet_data) + Stock_Of(iron_data) +
+                                          Stock_Of(super_data));
             break;
-        case Material_type::珍质: Show_count(diadamage_material, Stock_of(diadamage_data)); break;
+        case Material_type::珍质: Show_Count(diadamage_material, Stock_Of(diadamage_data)); break;
         default: break;
     }
 }
@@ -86,11 +86,11 @@ void UI_Manager::update() {
         escape_frame_ = time().frame_count;
     }
     if (panel_veil)
-        panel_veil->set_active(Cur_panel != Panel_name::Null || (up_level_panel && up_level_panel->Is_open()));
+        panel_veil->set_active(Cur_panel != Panel_name::Null || (up_level_panel && up_level_panel->Is_Open()));
 }
 
-void UI_Manager::Close_Top_panel() {
-    if (up_level_panel && up_level_panel->Is_open()) up_level_panel->Close();
+void UI_Manager::Close_Top_Panel() {
+    if (up_level_panel && up_level_panel->Is_Open()) up_level_panel->Close();
     else Close_Cur_panel();
 }
 
@@ -103,7 +103,7 @@ Panel_Base* UI_Manager::Get_Panel(Room_name room) const {
 }
 
 void UI_Manager::Btn_Open_panel(std::string_view pane_name) {
-    const std::optional<Panel_name> name = Panel_name_from_text(pane_name);
+    const std::optional<Panel_name> name = Panel_Name_From_Text(pane_name);
     if (!name || *name == Cur_panel) return;
     Close_Cur_panel();
     if (auto found = panel_dict.find(*name); found != panel_dict.end()) found->second->Open_panel();
@@ -111,14 +111,14 @@ void UI_Manager::Btn_Open_panel(std::string_view pane_name) {
 
 void UI_Manager::Close_Cur_panel() {
     platform::log_info("Close_Cur_panel");
-    if (up_level_panel && up_level_panel->Is_open()) up_level_panel->Close();
+    if (up_level_panel && up_level_panel->Is_Open()) up_level_panel->Close();
     if (auto found = panel_dict.find(Cur_panel); found != panel_dict.end()) found->second->Close_panel();
 }
 
 void UI_Manager::Close_all_panel() {
-    if (up_level_panel && up_level_panel->Is_open()) up_level_panel->Close();
+    if (up_level_panel && up_level_panel->Is_Open()) up_level_panel->Close();
     for (Panel_Base* panel : panel_Bases)
-        if (panel->Is_open()) panel->Close_panel();
+        if (panel->Is_Open()) panel->Close_panel();
 }
 
 void UI_Manager::Update_Cat_info() {

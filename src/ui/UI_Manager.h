@@ -56,7 +56,7 @@ public:
     // True in the frame Escape closed a room panel, so that the same press opens nothing else.
     bool Escape_Closed_Panel() const { return escape_frame_ == time().frame_count; }
     // The veil's tap: the upgrade window if it is open, else the open panel.
-    void Close_Top_panel();
+    void Close_Top_Panel();
     void Close_all_panel();
     void Update_Cat_info();
     // Listener of "Check_Storage_Size": refreshes the counter the kind belongs to.
@@ -65,10 +65,10 @@ public:
     void Shack_Camera(float power_value, float duration);
 
 private:
-    void Show_count(platform::Label* label, int count);
+    void Show_Count(platform::Label* label, int count);
     bool subscribed_ = false;
     long long escape_frame_ = -1;
 };
 
 // The panel an enumerator name stands for, letter for letter.
-std::optional<Panel_name> Panel_name_from_text(std::string_view text);
+std::optional<Panel_name> Panel_Name_From_Text(std::string_view text);

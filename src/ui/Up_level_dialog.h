@@ -9,6 +9,6 @@ public:
     virtual ~Up_level_dialog() = default;
     // For the room at its current level; a room at its top level opens nothing.
     virtual void Open_up_level(Room_name room) = 0;
-    virtual bool Is_open() const = 0;
+    virtual bool Is_Open() const = 0;
     virtual void Close() = 0;
 };

@@ -162,7 +162,7 @@ TEST_F(AudioManagerTest, RandomCatVoiceByChanceAndGroupsByName) {
     EXPECT_NE(std::count(voices.begin(), voices.end(), "猫叫1"), 0);
     EXPECT_NE(std::count(voices.begin(), voices.end(), "猫叫2"), 0) << "every voice can come up";
 
-    const auto clip = audio.Find_clip(Audio_Type::UI, "UI_小选择通用");
+    const auto clip = audio.Find_Clip(Audio_Type::UI, "UI_小选择通用");
     audio.audio_data_list = {{"空", {}}, {"选择", {clip}}};
     audio.Play_Random_auido("空");
     audio.Play_Random_auido("别的");

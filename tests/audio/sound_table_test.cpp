@@ -25,7 +25,7 @@ const Audio_Data_Table& shipped() {
 }
 
 bool resolves(const Audio_Data_Table& table, const std::string& name) {
-    const auto place = table.Find(Audio_Type_of_name(name), name);
+    const auto place = table.Find(Audio_Type_Of_Name(name), name);
     return place && table.Audio_item_Tabl[static_cast<size_t>(place.list)]
                         .Auido_item_list[static_cast<size_t>(place.item)]
                         .has_clip();
@@ -50,7 +50,7 @@ TEST(SoundTableTest, ShippedClipsAreShortAudibleAndUnclipped) {
         }
         EXPECT_LT(peak, 1.0f) << "a mix that clips sounds harsh";
         EXPECT_GT(std::sqrt(energy / static_cast<double>(pcm.samples.size())), 0.01) << "too quiet to hear";
-        if (Audio_Type_of_name(item->Audio_name) == Audio_Type::BGM)
+        if (Audio_Type_Of_Name(item->Audio_name) == Audio_Type::BGM)
             EXPECT_GT(pcm.length(), 10.0f) << "music should not repeat every few seconds";
         else
             EXPECT_LE(pcm.length(), 2.0f) << "effects stay short";
@@ -161,12 +161,12 @@ TEST(SoundTableTest, LookupTakesTheFirstListOfTheKindAndPrefixesNameKinds) {
     EXPECT_FALSE(table.Find(Audio_Type::UI, "角色_a"));
     EXPECT_FALSE(table.Find(Audio_Type::BGM, "UI_a"));
 
-    EXPECT_EQ(Audio_Type_of_name("转场_飞船启动"), Audio_Type::转场);
-    EXPECT_EQ(Audio_Type_of_name("UI_大按钮通用"), Audio_Type::UI);
-    EXPECT_EQ(Audio_Type_of_name("UI"), Audio_Type::UI) << "the text before the first _, which is all of it";
-    EXPECT_EQ(Audio_Type_of_name("Null_x"), Audio_Type::Null);
-    EXPECT_EQ(Audio_Type_of_name("ui_x"), Audio_Type::Null);
-    EXPECT_EQ(Audio_Type_of_name(""), Audio_Type::Null);
+    EXPECT_EQ(Audio_Type_Of_Name("转场_飞船启动"), Audio_Type::转场);
+    EXPECT_EQ(Audio_Type_Of_Name("UI_大按钮通用"), Audio_Type::UI);
+    EXPECT_EQ(Audio_Type_Of_Name("UI"), Audio_Type::UI) << "the text before the first _, which is all of it";
+    EXPECT_EQ(Audio_Type_Of_Name("Null_x"), Audio_Type::Null);
+    EXPECT_EQ(Audio_Type_Of_Name("ui_x"), Audio_Type::Null);
+    EXPECT_EQ(Audio_Type_Of_Name(""), Audio_Type::Null);
 }
 
 }  // namespace

@@ -1,23 +1,22 @@
 #include "genetics/Cat_Modle.h"
 #include "platform/animator.h"
-#include "support/Stand_In_Colony_Fixture.h"
+#include "support/Colony_Fixture.h"
 
 namespace {
 
-using namespace colony_test;
 
-class CatAgent : public Colony {
+class CatAgent : public Ship_Colony_Fixture {
 protected:
     void SetUp() override {
-        Colony::SetUp();
-        clear_cats();
+        Ship_Colony_Fixture::SetUp();
+        Clear_Cats();
         door = nodes->layout->Ship_door;
     }
     Vec3 door;
 };
 
 TEST_F(CatAgent, NewCatFromItsEgg) {
-    Cat_Control& cat = spawn(door, 1);
+    Cat_Control& cat = Spawn_Cat(door, 1);
     EXPECT_FLOAT_EQ(cat.Max_power, 200);
     EXPECT_FLOAT_EQ(cat.power, 200);
     EXPECT_FLOAT_EQ(cat.Take_Weight, 42);
@@ -34,7 +33,7 @@ TEST_F(CatAgent, NewCatFromItsEgg) {
 
 TEST_F(CatAgent, NewCatWakesTheHandOut) {
     tasks->Not_Work_Cat = true;  // every cat was busy
-    spawn(door, 1);
+    Spawn_Cat(door, 1);
     EXPECT_FALSE(tasks->Not_Work_Cat) << "a hatched cat is idle and can be given work";
 }
 
@@ -46,32 +45,33 @@ TEST_F(CatAgent, FallsAsleepAtPowerTenOrLess) {
     };
     for (const Case& c : {Case{190, false, true}, Case{189.99f, false, false}, Case{200, true, false}}) {
         game->dont_sleep = c.dont_sleep;
-        Cat_Control& cat = spawn(door, 1);
+        Cat_Control& cat = Spawn_Cat(door, 1);
         cat.Update_Recover(-c.drain);
         EXPECT_EQ(cat.Cur_State == Cat_State_type::Sleep, c.sleeps) << c.drain << " dont_sleep " << c.dont_sleep;
     }
 }
 
 TEST_F(CatAgent, SleepsInTheRestRoomAndTakesTheWaitingTaskOnWaking) {
-    Cat_Control& cat = spawn(door, 1);
+    Cat_Control& cat = Spawn_Cat(door, 1);
     cat.Update_Recover(-195);
     ASSERT_EQ(cat.Cur_State, Cat_State_type::Sleep);
     ASSERT_FALSE(cat.Cur_Path.empty()) << "walks to the rest room on deck 2";
 
-    Task_data& haul = task(Task_Type::Load_Item, Work_Type::搬运, &room(Room_name::仓库), &room(Room_name::资源转换));
+    Task_data& haul =
+        Running_Task(Task_Type::Load_Item, Work_Type::搬运, &Bay_Room(Room_name::仓库), &Bay_Room(Room_name::资源转换));
     EXPECT_FALSE(cat.Set_Task(&haul));
     EXPECT_EQ(cat.Wait_Task, &haul);
 
-    auto& rest = room<Stand_In_Sleep_Room>(Room_name::休息室);
-    ASSERT_TRUE(until([&] { return cat.Cur_level_number == -1; }, 60)) << "on the stairs";
+    auto& rest = Bay_Room<Stand_In_Sleep_Room>(Room_name::休息室);
+    ASSERT_TRUE(Run_Until([&] { return cat.Cur_level_number == -1; }, 60)) << "on the stairs";
     EXPECT_TRUE(cat.Skin_Modle->shadow) << "a silhouette in the stairwell";
-    ASSERT_TRUE(until([&] { return cat.On_Sleep_Room; }, 60));
+    ASSERT_TRUE(Run_Until([&] { return cat.On_Sleep_Room; }, 60));
     EXPECT_EQ(cat.Cur_level_number, 2) << "the deck zones followed the cat upstairs";
     EXPECT_FALSE(cat.Skin_Modle->shadow);
     EXPECT_FALSE(cat.trans_Modle->active_self()) << "hidden while it lies in the room";
     EXPECT_EQ(rest.Contain_Cats, std::vector<Cat_Control*>{&cat});
 
-    ASSERT_TRUE(until([&] { return cat.Cur_State != Cat_State_type::Sleep; }, 30));
+    ASSERT_TRUE(Run_Until([&] { return cat.Cur_State != Cat_State_type::Sleep; }, 30));
     EXPECT_FLOAT_EQ(cat.power, cat.Max_power);
     EXPECT_EQ(cat.Cur_State, Cat_State_type::Proter);
     EXPECT_EQ(cat.Cur_Task, &haul);
@@ -81,53 +81,53 @@ TEST_F(CatAgent, SleepsInTheRestRoomAndTakesTheWaitingTaskOnWaking) {
 }
 
 TEST_F(CatAgent, RestedCatWithoutTaskStaysHiddenUntilATaskComes) {
-    Cat_Control& cat = spawn(door, 1);
+    Cat_Control& cat = Spawn_Cat(door, 1);
     cat.Update_Recover(-195);
-    ASSERT_TRUE(until([&] { return cat.Cur_State == Cat_State_type::Idle; }, 90));
-    seconds(5);
+    ASSERT_TRUE(Run_Until([&] { return cat.Cur_State == Cat_State_type::Idle; }, 90));
+    Run_Seconds(5);
     EXPECT_FALSE(cat.trans_Modle->active_self());
     const Vec3 resting = cat.object().position();
     EXPECT_EQ(cat.object().position(), resting) << "no stroll while hidden";
-    Task_data& work = task(Task_Type::To_Work, Work_Type::研究, nullptr, &room(Room_name::实验室));
+    Task_data& work = Running_Task(Task_Type::To_Work, Work_Type::研究, nullptr, &Bay_Room(Room_name::实验室));
     EXPECT_TRUE(cat.Set_Task(&work));
     EXPECT_TRUE(cat.trans_Modle->active_self());
-    EXPECT_TRUE(room<Stand_In_Sleep_Room>(Room_name::休息室).Contain_Cats.empty());
+    EXPECT_TRUE(Bay_Room<Stand_In_Sleep_Room>(Room_name::休息室).Contain_Cats.empty());
 }
 
 TEST_F(CatAgent, BusyCatAboveTenRefusesATask) {
-    Cat_Control& cat = spawn(door, 1);
-    Task_data& first = task(Task_Type::To_Work, Work_Type::生产, nullptr, &room(Room_name::自动生产));
+    Cat_Control& cat = Spawn_Cat(door, 1);
+    Task_data& first = Running_Task(Task_Type::To_Work, Work_Type::生产, nullptr, &Bay_Room(Room_name::自动生产));
     ASSERT_TRUE(cat.Set_Task(&first));
-    Task_data& second = task(Task_Type::To_Work, Work_Type::生产, nullptr, &room(Room_name::资源转换));
+    Task_data& second = Running_Task(Task_Type::To_Work, Work_Type::生产, nullptr, &Bay_Room(Room_name::资源转换));
     EXPECT_FALSE(cat.Set_Task(&second));
     EXPECT_EQ(cat.Wait_Task, nullptr);
     EXPECT_EQ(cat.Cur_Task, &first);
 }
 
 TEST_F(CatAgent, WorkerJoinsItsRoomAndDrainsPowerThere) {
-    Cat_Control& cat = spawn(door, 1);
-    auto& workshop = room(Room_name::资源转换);
-    Task_data& work = task(Task_Type::To_Work, Work_Type::生产, nullptr, &workshop);
+    Cat_Control& cat = Spawn_Cat(door, 1);
+    auto& workshop = Bay_Room(Room_name::资源转换);
+    Task_data& work = Running_Task(Task_Type::To_Work, Work_Type::生产, nullptr, &workshop);
     ASSERT_TRUE(cat.Set_Task(&work));
     const float before = cat.power;
-    ASSERT_TRUE(until([&] { return cat.Cur_Work_Room != nullptr; }, 30));
+    ASSERT_TRUE(Run_Until([&] { return cat.Cur_Work_Room != nullptr; }, 30));
     EXPECT_NEAR(cat.power, before, 1e-4) << "walking to a task costs nothing";
     ASSERT_EQ(workshop.Cur_work_list.size(), 1u);
     EXPECT_TRUE(workshop.Has_Worker(&cat));
     EXPECT_EQ(cat.Cur_Task, nullptr);
     EXPECT_TRUE(work.is_Complite);
     EXPECT_EQ(cat.an->state_name(), "work");
-    seconds(10);
+    Run_Seconds(10);
     EXPECT_NEAR(cat.power, before - 10, 0.05f);
 }
 
 TEST_F(CatAgent, WorkerMeetingAFullRoomGivesUpAndDeletesTheTask) {
-    Cat_Control& cat = spawn(door, 1);
-    auto& lab = room(Room_name::实验室);
+    Cat_Control& cat = Spawn_Cat(door, 1);
+    auto& lab = Bay_Room(Room_name::实验室);
     lab.Max_Worker_Count = 0;
-    Task_data& work = task(Task_Type::To_Work, Work_Type::研究, nullptr, &lab);
+    Task_data& work = Running_Task(Task_Type::To_Work, Work_Type::研究, nullptr, &lab);
     ASSERT_TRUE(cat.Set_Task(&work));
-    seconds(0.1f);
+    Run_Seconds(0.1f);
     EXPECT_EQ(cat.Cur_State, Cat_State_type::Idle);
     EXPECT_EQ(count_of(log, "实验室,已结束招工"), 1);
     EXPECT_TRUE(work.is_Complite);
@@ -135,8 +135,8 @@ TEST_F(CatAgent, WorkerMeetingAFullRoomGivesUpAndDeletesTheTask) {
 }
 
 TEST_F(CatAgent, PriorityZeroCancelsOnlyTheCurrentKindOfWork) {
-    Cat_Control& cat = spawn(door, 1);
-    Task_data& work = task(Task_Type::To_Work, Work_Type::生产, nullptr, &room(Room_name::自动生产));
+    Cat_Control& cat = Spawn_Cat(door, 1);
+    Task_data& work = Running_Task(Task_Type::To_Work, Work_Type::生产, nullptr, &Bay_Room(Room_name::自动生产));
     ASSERT_TRUE(cat.Set_Task(&work));
     cat.Set_Work_Priority(Work_Type::研究, 0);
     EXPECT_EQ(cat.Cur_State, Cat_State_type::Work);
@@ -147,7 +147,7 @@ TEST_F(CatAgent, PriorityZeroCancelsOnlyTheCurrentKindOfWork) {
 }
 
 TEST_F(CatAgent, PriorityChangeRevivesParkedTasksAndIsAnnounced) {
-    Cat_Control& cat = spawn(door, 1);
+    Cat_Control& cat = Spawn_Cat(door, 1);
     Task_data* parked = tasks->New_Task_Record();
     parked->need_work_type = Work_Type::教学;
     tasks->Uncomplite_Task.push_back(parked);
@@ -162,16 +162,16 @@ TEST_F(CatAgent, PriorityChangeRevivesParkedTasksAndIsAnnounced) {
 }
 
 TEST_F(CatAgent, LoadItemFetchesAndDelivers) {
-    Cat_Control& cat = spawn(door, 1);
-    auto& storage = room(Room_name::仓库);
-    auto& hatchery = room(Room_name::孵化室);
-    Task_data& haul = task(Task_Type::Load_Item, Work_Type::搬运, &storage, &hatchery);
+    Cat_Control& cat = Spawn_Cat(door, 1);
+    auto& storage = Bay_Room(Room_name::仓库);
+    auto& hatchery = Bay_Room(Room_name::孵化室);
+    Task_data& haul = Running_Task(Task_Type::Load_Item, Work_Type::搬运, &storage, &hatchery);
     ASSERT_TRUE(cat.Set_Task(&haul));
-    ASSERT_TRUE(until([&] { return cat.To_End; }, 30));
+    ASSERT_TRUE(Run_Until([&] { return cat.To_End; }, 30));
     EXPECT_EQ(storage.taken_out, 1);
     EXPECT_TRUE(cat.had_Item);
     EXPECT_EQ(cat.Cur_proter_item, Material_type::电池);
-    ASSERT_TRUE(until([&] { return cat.Cur_State == Cat_State_type::Idle; }, 60));
+    ASSERT_TRUE(Run_Until([&] { return cat.Cur_State == Cat_State_type::Idle; }, 60));
     ASSERT_EQ(hatchery.received.size(), 1u);
     EXPECT_EQ(hatchery.received.front().material_Type, Material_type::电池);
     EXPECT_TRUE(cat.Contain_Material_Item.empty());
@@ -182,27 +182,27 @@ TEST_F(CatAgent, LoadItemFetchesAndDelivers) {
 
 TEST_F(CatAgent, TakeItemPicksALooseItemUpAndCarriesItToStorage) {
     for (bool storage_accepts : {true, false}) {
-        clear_cats();
-        Cat_Control& cat = spawn(door, 1);
-        auto& storage = room(Room_name::仓库);
+        Clear_Cats();
+        Cat_Control& cat = Spawn_Cat(door, 1);
+        auto& storage = Bay_Room(Room_name::仓库);
         storage.accepts = storage_accepts;
         storage.received.clear();
         Material_Data can;
         can.material_Type = Material_type::肉罐头;
         can.Item_Code = 77;
         const Vec3 spot = nodes->layout->room(Room_name::指挥室)->Work_Point;
-        auto& loose = engine.scene().create("Abanden_Item").add<Abanden_Item>();
+        auto& loose = engine->scene().create("Abanden_Item").add<Abanden_Item>();
         loose.inite_Item(can, 1);
         loose.object().set_position(spot);
         tasks->Add_Abanden_Item(&loose);
-        Task_data& take = task(Task_Type::Take_Item, Work_Type::搬运, nullptr, &storage);
+        Task_data& take = Running_Task(Task_Type::Take_Item, Work_Type::搬运, nullptr, &storage);
         take.Start_point = spot;
         take.item_level_number = 1;
         take.material_data = can;
         ASSERT_TRUE(cat.Set_Task(&take));
-        ASSERT_TRUE(until([&] { return cat.To_End; }, 30)) << "picked up";
+        ASSERT_TRUE(Run_Until([&] { return cat.To_End; }, 30)) << "picked up";
         EXPECT_TRUE(tasks->All_Abanden_Item.empty());
-        ASSERT_TRUE(until([&] { return cat.Cur_State == Cat_State_type::Idle; }, 60));
+        ASSERT_TRUE(Run_Until([&] { return cat.Cur_State == Cat_State_type::Idle; }, 60));
         if (storage_accepts) {
             EXPECT_TRUE(tasks->All_Abanden_Item.empty());
             EXPECT_EQ(storage.received, std::vector<Material_Data>{can});
@@ -216,13 +216,13 @@ TEST_F(CatAgent, TakeItemPicksALooseItemUpAndCarriesItToStorage) {
 }
 
 TEST_F(CatAgent, CancelledWhileCarryingDropsTheLoadWhereItStands) {
-    Cat_Control& cat = spawn(door, 1);
-    auto& storage = room(Room_name::仓库);
-    auto& lab = room(Room_name::实验室);
-    Task_data& haul = task(Task_Type::Load_Item, Work_Type::搬运, &storage, &lab);
+    Cat_Control& cat = Spawn_Cat(door, 1);
+    auto& storage = Bay_Room(Room_name::仓库);
+    auto& lab = Bay_Room(Room_name::实验室);
+    Task_data& haul = Running_Task(Task_Type::Load_Item, Work_Type::搬运, &storage, &lab);
     ASSERT_TRUE(cat.Set_Task(&haul));
-    ASSERT_TRUE(until([&] { return cat.To_End; }, 30));
-    seconds(1);
+    ASSERT_TRUE(Run_Until([&] { return cat.To_End; }, 30));
+    Run_Seconds(1);
     cat.Cancle_Cur_Work(false);
     EXPECT_EQ(cat.Cur_State, Cat_State_type::Idle);
     ASSERT_EQ(tasks->All_Abanden_Item.size(), 1u);
@@ -234,24 +234,25 @@ TEST_F(CatAgent, CancelledWhileCarryingDropsTheLoadWhereItStands) {
 }
 
 TEST_F(CatAgent, FetchGivenUpBeforeThePickupReleasesTheStock) {
-    Cat_Control& cat = spawn(door, 1);
-    Task_data& haul = task(Task_Type::Load_Item, Work_Type::搬运, &room(Room_name::仓库), &room(Room_name::实验室));
+    Cat_Control& cat = Spawn_Cat(door, 1);
+    Task_data& haul =
+        Running_Task(Task_Type::Load_Item, Work_Type::搬运, &Bay_Room(Room_name::仓库), &Bay_Room(Room_name::实验室));
     stock->Set_New_Material(haul.material_data, 1);
     stock->Lock_Material_type(haul.material_data);  // as the hand-out does
     ASSERT_FALSE(stock->Check_Had_Material_type(haul.material_data));
     ASSERT_TRUE(cat.Set_Task(&haul));
-    seconds(0.5f);
+    Run_Seconds(0.5f);
     cat.Cancle_Cur_Work(false);
     EXPECT_TRUE(stock->Check_Had_Material_type(haul.material_data)) << "the promised unit is free again";
 }
 
 TEST_F(CatAgent, CancelledOnTheWayPutsTheTaskBackAndReleasesTheWorkerCount) {
-    Cat_Control& cat = spawn(door, 1);
-    auto& workshop = room(Room_name::资源转换);
+    Cat_Control& cat = Spawn_Cat(door, 1);
+    auto& workshop = Bay_Room(Room_name::资源转换);
     workshop.need_work_task = 1;
-    Task_data& work = task(Task_Type::To_Work, Work_Type::生产, nullptr, &workshop);
+    Task_data& work = Running_Task(Task_Type::To_Work, Work_Type::生产, nullptr, &workshop);
     ASSERT_TRUE(cat.Set_Task(&work));
-    seconds(0.5f);
+    Run_Seconds(0.5f);
     cat.Cancle_Cur_Work(false);
     EXPECT_EQ(workshop.need_work_task, 0);
     EXPECT_EQ(tasks->IdleTask_pool, std::vector<Task_data*>{&work});
@@ -262,12 +263,12 @@ TEST_F(CatAgent, CancelledOnTheWayPutsTheTaskBackAndReleasesTheWorkerCount) {
 TEST_F(CatAgent, WalkingLandsOnEachPointWhateverTheFrameTime) {
     const Vec3 target = nodes->layout->room(Room_name::指挥室)->Work_Point;
     for (float frame : {1.0f / 60, 0.25f, 1.0f, 5.0f}) {
-        Cat_Control& cat = spawn(door, 1);
-        Task_data& work = task(Task_Type::To_Work, Work_Type::生产, nullptr, &room(Room_name::指挥室));
-        room(Room_name::指挥室).Max_Worker_Count = 100;
+        Cat_Control& cat = Spawn_Cat(door, 1);
+        Task_data& work = Running_Task(Task_Type::To_Work, Work_Type::生产, nullptr, &Bay_Room(Room_name::指挥室));
+        Bay_Room(Room_name::指挥室).Max_Worker_Count = 100;
         ASSERT_TRUE(cat.Set_Task(&work));
         float last_distance = platform::flat_distance(cat.object().position(), target);
-        ASSERT_TRUE(until(
+        ASSERT_TRUE(Run_Until(
             [&] {
                 const float d = platform::flat_distance(cat.object().position(), target);
                 EXPECT_LE(d, last_distance + 1e-4f) << "never walks back at frame " << frame;
@@ -281,23 +282,24 @@ TEST_F(CatAgent, WalkingLandsOnEachPointWhateverTheFrameTime) {
 }
 
 TEST_F(CatAgent, HaulWithNoWayToItsStartIsGivenBack) {
-    Cat_Control& cat = spawn({50, -4.6f, 0}, 1);  // outside the hull: it sees no waypoint
-    Task_data& haul = task(Task_Type::Load_Item, Work_Type::搬运, &room(Room_name::仓库), &room(Room_name::实验室));
+    Cat_Control& cat = Spawn_Cat({50, -4.6f, 0}, 1);  // outside the hull: it sees no waypoint
+    Task_data& haul =
+        Running_Task(Task_Type::Load_Item, Work_Type::搬运, &Bay_Room(Room_name::仓库), &Bay_Room(Room_name::实验室));
     EXPECT_TRUE(cat.Set_Task(&haul));
     EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(), [](const Log_Capture::Line& l) {
         return l.message.rfind("transform.position:(50, -4.6, 0), Cur_Task.Start_point:", 0) == 0;
     }));
-    seconds(0.1f);
+    Run_Seconds(0.1f);
     EXPECT_EQ(cat.Cur_State, Cat_State_type::Idle);
     // The fetch goes back to the room, which asks again; queued as well it would be delivered twice.
-    EXPECT_EQ(room(Room_name::实验室).cancelled_counts, 1);
+    EXPECT_EQ(Bay_Room(Room_name::实验室).cancelled_counts, 1);
     EXPECT_TRUE(tasks->IdleTask_pool.empty());
 }
 
 TEST_F(CatAgent, IdleCatsStrollBetweenNearbyWaypoints) {
-    Cat_Control& cat = spawn(door, 1);
+    Cat_Control& cat = Spawn_Cat(door, 1);
     const Vec3 start = cat.object().position();
-    seconds(30);
+    Run_Seconds(30);
     EXPECT_NE(cat.object().position(), start);
     EXPECT_EQ(cat.Cur_State, Cat_State_type::Idle);
     EXPECT_FLOAT_EQ(cat.power, cat.Max_power) << "strolling costs nothing";
@@ -305,26 +307,26 @@ TEST_F(CatAgent, IdleCatsStrollBetweenNearbyWaypoints) {
 }
 
 TEST_F(CatAgent, StopFreezesTheCat) {
-    Cat_Control& cat = spawn(door, 1);
-    Task_data& work = task(Task_Type::To_Work, Work_Type::生产, nullptr, &room(Room_name::指挥室));
+    Cat_Control& cat = Spawn_Cat(door, 1);
+    Task_data& work = Running_Task(Task_Type::To_Work, Work_Type::生产, nullptr, &Bay_Room(Room_name::指挥室));
     ASSERT_TRUE(cat.Set_Task(&work));
-    seconds(0.5f);
+    Run_Seconds(0.5f);
     game->Stop_Game();
     const Vec3 frozen = cat.object().position();
     const float clip_time = cat.an->normalized_time();
-    seconds(2);
+    Run_Seconds(2);
     EXPECT_EQ(cat.object().position(), frozen);
     EXPECT_FLOAT_EQ(cat.an->normalized_time(), clip_time) << "the animation freezes too";
     game->UnStop_Game();
     EXPECT_EQ(cat.an->state_name(), "walk");
     EXPECT_GE(cat.an->normalized_time(), 0);
     EXPECT_LE(cat.an->normalized_time(), 1) << "resumes at a random point of the clip";
-    seconds(0.5f);
+    Run_Seconds(0.5f);
     EXPECT_NE(cat.object().position(), frozen);
 }
 
 TEST_F(CatAgent, PlagueNeedsTenTapsAndRestoresTheStats) {
-    Cat_Control& cat = spawn(door, 1);
+    Cat_Control& cat = Spawn_Cat(door, 1);
     cat.Get_Virus();
     cat.Get_Virus();  // a second infection changes nothing
     EXPECT_FLOAT_EQ(cat.Data.speed_Base.Base_mult, 0.5f);
@@ -344,7 +346,7 @@ TEST_F(CatAgent, PlagueNeedsTenTapsAndRestoresTheStats) {
 }
 
 TEST_F(CatAgent, LevelUpRecomputesTheCachedValues) {
-    Cat_Control& cat = spawn(door, 1);
+    Cat_Control& cat = Spawn_Cat(door, 1);
     cat.Add_Exp(600 * 40);
     EXPECT_EQ(cat.Data.Cur_lv, 40);
     EXPECT_FLOAT_EQ(cat.Max_power, 1000);
@@ -353,8 +355,8 @@ TEST_F(CatAgent, LevelUpRecomputesTheCachedValues) {
 }
 
 TEST_F(CatAgent, WorkBonusIsSetOnEveryCat) {
-    Cat_Control& a = spawn(door, 1);
-    Cat_Control& b = spawn(door, 1);
+    Cat_Control& a = Spawn_Cat(door, 1);
+    Cat_Control& b = Spawn_Cat(door, 1);
     a.Data.All_Work_effective_Base.Set_add_value(7);
     game->Change_Wrok_effecty(2);
     game->Change_Wrok_effecty(3);
@@ -364,14 +366,14 @@ TEST_F(CatAgent, WorkBonusIsSetOnEveryCat) {
 
 TEST_F(CatAgent, InfinitePowerKeepsExhaustedCatsAwake) {
     game->infine_power(true);
-    Cat_Control& cat = spawn(door, 1);
+    Cat_Control& cat = Spawn_Cat(door, 1);
     cat.Update_Recover(-500);
     EXPECT_FLOAT_EQ(cat.power, 0);
     EXPECT_EQ(cat.Cur_State, Cat_State_type::Idle);
 }
 
 TEST_F(CatAgent, DeathLeavesTheRosterAfterTheEvent) {
-    Cat_Control& cat = spawn(door, 1);
+    Cat_Control& cat = Spawn_Cat(door, 1);
     struct Heard {
         bool in_roster = false;
         Game_Manager* game;
@@ -382,7 +384,7 @@ TEST_F(CatAgent, DeathLeavesTheRosterAfterTheEvent) {
     cat.Dead_Action();
     EXPECT_TRUE(heard.in_roster);
     EXPECT_TRUE(game->All_Cat.empty());
-    engine.step(0);
+    engine->step(0);
     EXPECT_FALSE(handle);
 }
 

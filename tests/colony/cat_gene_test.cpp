@@ -1,18 +1,17 @@
-#include "support/Stand_In_Colony_Fixture.h"
+#include "support/Colony_Fixture.h"
 #include "data/Game_Tables.h"
 
 namespace {
 
-using namespace colony_test;
 
-class CatGenes : public Colony {
+class CatGenes : public Ship_Colony_Fixture {
 protected:
     void SetUp() override {
-        Colony::SetUp();
-        clear_cats();
+        Ship_Colony_Fixture::SetUp();
+        Clear_Cats();
     }
     static Gene_Data row(Gene_Name name) { return *game_tables().genes.Find(name); }
-    Cat_Control& cat_with(std::vector<Gene_Data> genes) { return spawn(nodes->layout->Ship_door, 1, std::move(genes)); }
+    Cat_Control& cat_with(std::vector<Gene_Data> genes) { return Spawn_Cat(nodes->layout->Ship_door, 1, std::move(genes)); }
 
     static std::vector<game_value> stats(const Cat_Data& d) {
         return {d.zhihui_value_Base,       d.lingqiao_value_Base,    d.Attack_value_Base,     d.Body_value_Base,

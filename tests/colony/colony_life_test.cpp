@@ -1,12 +1,12 @@
 // The colony booted headless with the real tables, run for game minutes.
 #include "genetics/Cat_Modle.h"
-#include "support/Stand_In_Colony_Fixture.h"
+#include "support/Colony_Fixture.h"
 
 namespace {
 
-using namespace colony_test;
+class ColonyLife : public Ship_Colony_Fixture {};
 
-TEST_F(Colony, NewColonyHasFiveCatsAtTheDoorEachWithOneNormalGene) {
+TEST_F(ColonyLife, NewColonyHasFiveCatsAtTheDoorEachWithOneNormalGene) {
     ASSERT_EQ(game->All_Cat.size(), 5u);
     const auto& normal = Gene_Manager::instatnce().gene_table.Gene_normal_Data_List;
     for (Cat_Control* cat : game->All_Cat) {
@@ -19,7 +19,7 @@ TEST_F(Colony, NewColonyHasFiveCatsAtTheDoorEachWithOneNormalGene) {
     }
 }
 
-TEST_F(Colony, StarterCatsLookDifferent) {
+TEST_F(ColonyLife, StarterCatsLookDifferent) {
     std::vector<Cat_Darw_Package> looks;
     for (Cat_Control* cat : game->All_Cat) looks.push_back(cat->Skin_Modle->Cur_Cat_package);
     int alike = 0;
@@ -30,7 +30,7 @@ TEST_F(Colony, StarterCatsLookDifferent) {
 
 // Every starter cat dies of old age at the clip its life value gives: the 100th
 // for a gene that leaves the lifespan alone, all in one clip, in roster order.
-TEST_F(Colony, StarterCatsDieOfOldAgeInRosterOrder) {
+TEST_F(ColonyLife, StarterCatsDieOfOldAgeInRosterOrder) {
     struct Deaths {
         std::vector<Cat_Control*> order;
         std::vector<double> clock;
@@ -55,7 +55,7 @@ TEST_F(Colony, StarterCatsDieOfOldAgeInRosterOrder) {
     const int frames = static_cast<int>(platform::headless::frames_for(70 * 60.0, 1));
     for (int frame = 0; frame < frames && !game->All_Cat.empty(); ++frame) {
         const size_t dead_before = deaths.order.size();
-        engine.step(platform::headless::frame_time);
+        engine->step(platform::headless::frame_time);
         if (game->last_time_clip != last_clip) {
             ++clips_seen;
             last_clip = game->last_time_clip;

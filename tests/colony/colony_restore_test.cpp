@@ -3,13 +3,12 @@
 
 #include "data/Game_Tables.h"
 #include "genetics/Cat_Modle.h"
-#include "support/Stand_In_Colony_Fixture.h"
+#include "support/Colony_Fixture.h"
 
 namespace {
 
-using namespace colony_test;
 
-class Restored_Colony : public Colony {
+class RestoredColony : public Ship_Colony_Fixture {
 protected:
     void Before_Start(ArchiveData_manager& archive) override {
         AchiveData data = archive.Load_Data();
@@ -43,7 +42,7 @@ protected:
     Cat_Save_Data saved;
 };
 
-TEST_F(Restored_Colony, CatsComeBackWithTheirValuesNameAndLife) {
+TEST_F(RestoredColony, CatsComeBackWithTheirValuesNameAndLife) {
     ASSERT_EQ(game->All_Cat.size(), 2u);
     Cat_Control& cat = *game->All_Cat[0];
     EXPECT_EQ(cat.Data.Cur_lv, 12);
@@ -77,14 +76,14 @@ TEST_F(Restored_Colony, CatsComeBackWithTheirValuesNameAndLife) {
     for (const std::string& line : named) EXPECT_EQ(count_of(log, line), 1) << line;
 }
 
-TEST_F(Restored_Colony, NewCodesStartAboveTheSavedOnes) {
+TEST_F(RestoredColony, NewCodesStartAboveTheSavedOnes) {
     Egg_Base egg;
     EXPECT_GT(egg.HashCode, 1'000'000);
 }
 
-TEST_F(Restored_Colony, RestoredCatsWalkOnFromWhereTheyStood) {
+TEST_F(RestoredColony, RestoredCatsWalkOnFromWhereTheyStood) {
     Cat_Control& cat = *game->All_Cat[0];
-    seconds(20);
+    Run_Seconds(20);
     EXPECT_EQ(cat.Cur_level_number, 2);
     EXPECT_GT(cat.object().position().y, 0.25f) << "still on deck 2";
 }

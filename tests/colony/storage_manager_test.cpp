@@ -1,6 +1,6 @@
 // The stock's bookkeeping: available and promised units, the egg list, the
 // announcements of every change and the errors of a wrong lock or take-out.
-#include "support/Bare_Colony_Fixture.h"
+#include "support/Colony_Fixture.h"
 
 #include <algorithm>
 
@@ -27,7 +27,6 @@ protected:
         return egg;
     }
     Size_Listener sizes;
-    Log_Capture log;
 };
 
 TEST_F(StockTest, EggsAreCountedApartAndNotAsTheirKind) {

@@ -1,9 +1,13 @@
 // The hand-out, the pools and the faults of the task system, on the real managers.
 // Hand-outs are driven by calling the manager's step alone, so the cats take
 // their tasks but never walk.
-#include "support/Bare_Colony_Fixture.h"
+#include "support/Colony_Fixture.h"
 
+#include <algorithm>
+
+#include "audio/Audio_Manager.h"
 #include "colony/Abanden_Item.h"
+#include "support/Recording_Output.h"
 
 namespace {
 
@@ -275,6 +279,61 @@ TEST_F(TaskTest, RefusedDeliveryIsPutDownAtTheRoomNotLost) {
     room->accepts = true;
     EXPECT_TRUE(fetch->Target_Room_Exter(nullptr));
     EXPECT_EQ(room->received.size(), 1u);
+}
+
+// Both ways into a room, the fetched unit and a hauler's whole load, end in the one
+// hand-in: the placing sound only when the room takes it, a refusal put down where
+// the caller says.
+class HandInTest : public TaskTest {
+protected:
+    void SetUp() override {
+        TaskTest::SetUp();
+        engine->audio().set_output(&output);
+        engine->scene().create("Audio_Manager").add<Audio_Manager>(game_tables().audio);
+        Step();
+    }
+    int placing_sounds() {
+        const auto names = output.take();
+        return static_cast<int>(std::count(names.begin(), names.end(), "角色_物品放置"));
+    }
+    Recording_Output output;  // outlives the engine, which stops its voices when it goes
+};
+
+TEST_F(HandInTest, SoundOnlyWhenTakenAndARefusalLiesAtTheGivenPlace) {
+    const std::vector<Material_Data> unit{Item(Material_type::电池)};
+    const std::vector<Material_Data> load{Item(Material_type::电池), Item(Material_type::肉罐头)};
+    const Drop_Place beside{{5, -4.6f, 0}, 2};
+    struct Case {
+        const char* name;
+        Intake intake;
+        const std::vector<Material_Data>& items;
+        bool accepts;
+    };
+    const Case cases[] = {
+        {"one unit taken", Intake::one_unit, unit, true},
+        {"one unit refused", Intake::one_unit, unit, false},
+        {"whole load taken", Intake::whole_load, load, true},
+        {"whole load refused", Intake::whole_load, load, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        room->accepts = c.accepts;
+        room->received.clear();
+        placing_sounds();
+        Task_data* fetch =
+            tasks->Collect_Event(Task_Type::Load_Item, Work_Type::搬运, unit.front(), nullptr, store, room, 1);
+        const size_t before = tasks->All_Abanden_Item.size();
+        EXPECT_EQ(fetch->Hand_In(c.items, c.intake, beside), c.accepts);
+        EXPECT_EQ(placing_sounds(), c.accepts ? 1 : 0);
+        EXPECT_EQ(room->received, c.accepts ? c.items : std::vector<Material_Data>{});
+        ASSERT_EQ(tasks->All_Abanden_Item.size(), before + (c.accepts ? 0 : c.items.size()));
+        for (size_t i = before; i < tasks->All_Abanden_Item.size(); ++i) {
+            const Abanden_Item* dropped = tasks->All_Abanden_Item[i];
+            EXPECT_EQ(dropped->Data, c.items[i - before]);
+            EXPECT_EQ(dropped->object().position(), beside.point);
+            EXPECT_EQ(dropped->Cur_level, beside.level);
+        }
+    }
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ struct Cat_Fighter : platform::Behaviour, Drag_Target {
 
 struct Arena : platform::Behaviour, Drag_Arena {
     bool over = false;
-    bool Battel_over() const override { return over; }
+    bool Battle_Over() const override { return over; }
 };
 
 // A camera of size 5 on a 200 x 200 view: 20 pixels per unit, the origin at (100, 100).

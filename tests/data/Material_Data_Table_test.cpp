@@ -57,7 +57,7 @@ struct Table_Text {
     }
 };
 
-class Broken_Table : public ::testing::Test {
+class BrokenTable : public ::testing::Test {
 protected:
     void SetUp() override {
         fs::create_directories(folder.path / "Data");
@@ -75,12 +75,12 @@ protected:
     Temp_Folder folder;
 };
 
-TEST_F(Broken_Table, WellFormedTextLoads) {
+TEST_F(BrokenTable, WellFormedTextLoads) {
     EXPECT_TRUE(problems_of(Table_Text().text()).empty());
     EXPECT_EQ(table_path("Material_Data_Table.json"), folder.file("Data/Material_Data_Table.json"));
 }
 
-TEST_F(Broken_Table, EachFaultIsOneLineNamingFileRowAndField) {
+TEST_F(BrokenTable, EachFaultIsOneLineNamingFileRowAndField) {
     struct Case {
         const char* name;
         std::function<void(Table_Text&)> spoil;
@@ -125,7 +125,7 @@ TEST_F(Broken_Table, EachFaultIsOneLineNamingFileRowAndField) {
     }
 }
 
-TEST_F(Broken_Table, UnusableFilesAreReportedNotCrashedOn) {
+TEST_F(BrokenTable, UnusableFilesAreReportedNotCrashedOn) {
     struct Case {
         const char* name;
         std::string text;

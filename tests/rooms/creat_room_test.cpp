@@ -1,5 +1,5 @@
 // The auto-production room: its three goods, its shelf and its unloading.
-#include "support/Bare_Colony_Fixture.h"
+#include "support/Colony_Fixture.h"
 
 #include "colony/Abanden_Item.h"
 #include "rooms/Creat_Room.h"

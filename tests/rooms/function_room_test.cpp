@@ -1,7 +1,7 @@
 // The workshop's lines and their shared energy, in a bare colony: what a line asks
 // storage for, what it takes in, what changing its recipe undoes, and how the
 // battery supply stops and resumes every line.
-#include "support/Bare_Colony_Fixture.h"
+#include "support/Colony_Fixture.h"
 
 #include "colony/Abanden_Item.h"
 #include "data/Formula_Data_Table.h"

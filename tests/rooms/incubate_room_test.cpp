@@ -1,6 +1,6 @@
 // The hatchery: choosing eggs, their delivery, incubation on battery time,
 // hatching into cats, and the choices that must not leave a slot waiting.
-#include "support/Bare_Colony_Fixture.h"
+#include "support/Colony_Fixture.h"
 
 #include "colony/Abanden_Item.h"
 #include "genetics/Cat_Modle.h"

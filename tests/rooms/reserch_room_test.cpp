@@ -1,5 +1,5 @@
 // The research lab's own rules: rewards, its shelf, designed eggs and the acts on cats.
-#include "support/Bare_Colony_Fixture.h"
+#include "support/Colony_Fixture.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The state machine every room shares, its worker bookkeeping and its shelf.
-#include "support/Bare_Colony_Fixture.h"
+#include "support/Colony_Fixture.h"
 
 namespace {
 

@@ -57,13 +57,13 @@ protected:
 
 TEST_F(RoomPanels, TappingARoomOpensItsPanel) {
     Tap_World(creat->object().position().xy());
-    EXPECT_TRUE(creat_panel->Is_open());
+    EXPECT_TRUE(creat_panel->Is_Open());
     EXPECT_EQ(ui->Cur_panel, Panel_name::Creat);
     EXPECT_EQ(output.take().front(), "UI_进入设施按钮");
     Tap_World(rest->object().position().xy());
-    EXPECT_FALSE(sleep_panel->Is_open()) << "a tap behind an open panel opens nothing";
+    EXPECT_FALSE(sleep_panel->Is_Open()) << "a tap behind an open panel opens nothing";
     Tap_World(rest->object().position().xy());
-    EXPECT_TRUE(sleep_panel->Is_open());
+    EXPECT_TRUE(sleep_panel->Is_Open());
 }
 
 TEST_F(RoomPanels, ProductionPanelFollowsTheRoom) {
@@ -99,12 +99,12 @@ TEST_F(RoomPanels, RestPanelListsTheSleepersWithTheirPower) {
 // A tap beside the open panel closes it instead of reaching the colony behind.
 TEST_F(RoomPanels, ATapOutsideAnOpenPanelClosesIt) {
     Tap_World(creat->object().position().xy());
-    ASSERT_TRUE(creat_panel->Is_open());
+    ASSERT_TRUE(creat_panel->Is_Open());
     ASSERT_TRUE(ui->panel_veil->active_self()) << "the colony is dimmed behind the panel";
     output.plays.clear();
     Tap_World(rest->object().position().xy());
-    EXPECT_FALSE(creat_panel->Is_open());
-    EXPECT_FALSE(sleep_panel->Is_open()) << "the room under the tap stays shut";
+    EXPECT_FALSE(creat_panel->Is_Open());
+    EXPECT_FALSE(sleep_panel->Is_Open()) << "the room under the tap stays shut";
     EXPECT_EQ(output.take(), (Names{"UI_返回关闭按钮"}));
     engine->step(platform::headless::frame_time);
     EXPECT_FALSE(ui->panel_veil->active_self());
@@ -142,13 +142,13 @@ TEST_F(RoomPanels, UpgradeWindowShowsCostsAndRefusesUntilTheyAreCovered) {
     creat_panel->Open_panel();
     output.plays.clear();
     creat_panel->Open_up_level_panel();
-    ASSERT_TRUE(upgrade->Is_open());
+    ASSERT_TRUE(upgrade->Is_Open());
     const Room_Data& next = *Room_Manager::Instance()->room_data_table.Find_Room_Data(1, Room_name::自动生产);
     EXPECT_EQ(upgrade->descrip_text->text, next.descrip);
     EXPECT_EQ(upgrade->cost_texts[0]->text, "0/" + std::to_string(next.Iron_count) + " 类金属");
     EXPECT_TRUE(upgrade->missing_text->text.empty());
     upgrade->confirm_btn->click();
-    EXPECT_TRUE(upgrade->Is_open());
+    EXPECT_TRUE(upgrade->Is_Open());
     EXPECT_EQ(output.take(), (Names{"UI_大按钮通用", "UI_阻止按钮"})) << "a press it cannot afford is refused aloud";
     EXPECT_EQ(upgrade->missing_text->text, "还缺 " + std::to_string(next.Iron_count) + " 类金属");
 
@@ -158,7 +158,7 @@ TEST_F(RoomPanels, UpgradeWindowShowsCostsAndRefusesUntilTheyAreCovered) {
     creat_panel->Open_up_level_panel();
     EXPECT_TRUE(upgrade->confirm_btn->interactable);
     upgrade->confirm_btn->click();
-    EXPECT_FALSE(upgrade->Is_open());
+    EXPECT_FALSE(upgrade->Is_Open());
     EXPECT_EQ(creat->Room_Level, 1);
     EXPECT_EQ(output.take(), (Names{"UI_大按钮通用", "UI_大按钮通用", "UI_返回关闭按钮"}));
     EXPECT_TRUE(creat_panel->Up_level_btn->active_self());
@@ -172,7 +172,7 @@ TEST_F(RoomPanels, UpgradeWindowShowsCostsAndRefusesUntilTheyAreCovered) {
     EXPECT_EQ(creat->Room_Level, 2);
     EXPECT_FALSE(creat_panel->Up_level_btn->active_self()) << "nothing above the top level";
     creat_panel->Open_up_level_panel();
-    EXPECT_FALSE(upgrade->Is_open());
+    EXPECT_FALSE(upgrade->Is_Open());
 }
 
 TEST_F(RoomPanels, TopBarShowsTheStock) {

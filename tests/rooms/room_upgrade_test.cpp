@@ -1,5 +1,5 @@
 // Upgrades paid from the stock, and the top bar's counters that follow the stock.
-#include "support/Bare_Colony_Fixture.h"
+#include "support/Colony_Fixture.h"
 
 #include "rooms/Room_Upgrade.h"
 

@@ -1,5 +1,5 @@
 // The rest room: recovery, the boost cycle, conception and the egg's way out.
-#include "support/Bare_Colony_Fixture.h"
+#include "support/Colony_Fixture.h"
 
 #include "genetics/Gene_Manager.h"
 #include "rooms/Sleep_Room.h"

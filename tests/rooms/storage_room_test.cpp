@@ -1,5 +1,5 @@
 // The storage room: starting stock, saved stock, deliveries, take-outs and the display.
-#include "support/Bare_Colony_Fixture.h"
+#include "support/Colony_Fixture.h"
 
 namespace {
 

@@ -34,7 +34,7 @@ TEST_F(AutoplayWorkshop, KeepsOneLineOnVegetableCansWhileTheyRunLow) {
     ASSERT_TRUE(row.Cur_formul_data);
     EXPECT_EQ(row.Cur_formul_data->Spawn_Material, Material_type::素罐头);
     EXPECT_EQ(row.Cur_creat_Number, autoplay_vegetable_can_batch);
-    EXPECT_FALSE(panel->product_Selecton_Panel.Is_open());
+    EXPECT_FALSE(panel->product_Selecton_Panel.Is_Open());
 
     // Asking again keeps the running order as it is rather than choosing the recipe anew.
     run_game_seconds(20);

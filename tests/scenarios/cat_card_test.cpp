@@ -59,7 +59,7 @@ TEST_F(CatCardTest, ATapOnACatOpensItsCardAndATapOutsideClosesIt) {
     Tap_World(Middle_Of(cat));
     ASSERT_TRUE(card->Is_Shown());
     EXPECT_EQ(card->Shown_Cat(), &cat);
-    EXPECT_EQ(card->Name_text->text, cat.Data.Get_Cat_Name());
+    EXPECT_EQ(card->name_text->text, cat.Data.Get_Cat_Name());
     EXPECT_EQ(UI_Manager::Instance()->Cur_panel, Panel_name::Null) << "the room behind the cat stays shut";
 
     // Outside the card, which sits on the left: the card closes and nothing behind it reacts.
@@ -91,21 +91,21 @@ TEST_F(CatCardTest, TheCardOfARestoredCatShowsItsSavedValues) {
 
     Cat_Control& cat = *game->All_Cat.front();
     card->Show(cat);
-    EXPECT_EQ(card->Name_text->text, cat.Data.Get_Cat_Name());
+    EXPECT_EQ(card->name_text->text, cat.Data.Get_Cat_Name());
     EXPECT_EQ(card->Level_text->text.rfind("等级 4 ", 0), 0u) << card->Level_text->text;
     EXPECT_NE(card->Level_text->text.find("经验 37 /"), std::string::npos) << card->Level_text->text;
     EXPECT_NE(card->Power_text->text.find("体力 "), std::string::npos);
     EXPECT_NE(card->Priority_text->text.find("生产 0"), std::string::npos) << card->Priority_text->text;
     EXPECT_NE(card->Priority_text->text.find("搬运 3"), std::string::npos);
-    EXPECT_EQ(card->Battle_text->text, "出战 是");
-    EXPECT_FALSE(card->Doing_text->text.empty());
+    EXPECT_EQ(card->battle_text->text, "出战 是");
+    EXPECT_FALSE(card->doing_text->text.empty());
     ASSERT_EQ(cat.gene_Datas, genes);
     for (size_t i = 0; i < genes.size() && i < Cat_Card::max_genes; ++i) {
-        EXPECT_TRUE(card->Gene_texts[i]->visible());
-        EXPECT_EQ(card->Gene_texts[i]->text, enum_name(genes[i].gene_name));
+        EXPECT_TRUE(card->gene_texts[i]->visible());
+        EXPECT_EQ(card->gene_texts[i]->text, enum_name(genes[i].gene_name));
     }
     if (genes.size() < Cat_Card::max_genes) {
-        EXPECT_FALSE(card->Gene_texts[genes.size()]->visible());
+        EXPECT_FALSE(card->gene_texts[genes.size()]->visible());
     }
 }
 
@@ -139,18 +139,23 @@ TEST_F(CatCardTest, PowerIsShownAgainstTheMaximumItIsHeldTo) {
     EXPECT_LE(born.Power_slider_fill, 1.0f);
     expect_capped(born, "a body gene at birth");
 
-    // Levelled cats only, so the reload has a level to write.
+    // A reloaded cat keeps its level's maximum, and its charge stays inside it.
     for (Cat_Control* cat : game->All_Cat) cat->Add_Exp(2 * 600);
+    Cat_Control& levelled = *game->All_Cat.front();
+    ASSERT_EQ(levelled.Data.Cur_lv, 2);
+    const std::string name = levelled.Data.Cat_name;
+    const float max_before = levelled.Max_power;
     ArchiveData_manager::Instance()->Save_Game_Data();
     engine->load_scene_now("Game");
     engine->step(platform::headless::frame_time);
     Find();
-    const auto plain = std::find_if(game->All_Cat.begin(), game->All_Cat.end(), [&](Cat_Control* cat) {
-        return std::find(cat->gene_Datas.begin(), cat->gene_Datas.end(), strong) == cat->gene_Datas.end();
-    });
-    ASSERT_NE(plain, game->All_Cat.end());
-    ASSERT_EQ((*plain)->Data.Cur_lv, 2);
-    expect_capped(**plain, "a levelled cat reloaded");
+    const auto again = std::find_if(game->All_Cat.begin(), game->All_Cat.end(),
+                                    [&](Cat_Control* cat) { return cat->Data.Cat_name == name; });
+    ASSERT_NE(again, game->All_Cat.end());
+    EXPECT_EQ((*again)->Data.Cur_lv, 2);
+    EXPECT_FLOAT_EQ((*again)->Max_power, max_before);
+    EXPECT_LE((*again)->power, (*again)->Max_power);
+    EXPECT_LE((*again)->Power_slider_fill, 1.0f);
 }
 
 // Each case puts one cat of a running colony in a situation and reads the reason.
@@ -170,7 +175,7 @@ TEST_F(CatCardTest, IdleReasonsComeFromTheColonysState) {
     idle_hauler();
     EXPECT_EQ(Describe_Cat(cat).reason, Idle_Reason::no_matching_task);
 
-    tasks.Lacking_Material.push_back(Material_Data{Material_type::肉罐头});
+    tasks.lacking_material.push_back(Material_Data{Material_type::肉罐头});
     Cat_Activity lacking = Describe_Cat(cat);
     EXPECT_EQ(lacking.reason, Idle_Reason::waiting_for_item);
     EXPECT_EQ(lacking.waiting_for, Material_type::肉罐头);
@@ -198,8 +203,8 @@ TEST_F(CatCardTest, AFetchDroppedForLackOfStockIsRemembered) {
                         target, 1);
     tasks.Is_Stop = false;
     run_game_seconds(1);
-    ASSERT_EQ(tasks.Lacking_Material.size(), 1u);
-    EXPECT_EQ(tasks.Lacking_Material.front().material_Type, Material_type::超级罐头);
+    ASSERT_EQ(tasks.lacking_material.size(), 1u);
+    EXPECT_EQ(tasks.lacking_material.front().material_Type, Material_type::超级罐头);
 }
 
 }  // namespace

@@ -310,7 +310,7 @@ TEST_F(Command_Flight, APlayerSessionFromPrioritiesToTheAttack) {
     engine->step(platform::headless::frame_time);
     engine->input().release_pointer();
     engine->step(platform::headless::frame_time);
-    ASSERT_TRUE(panel->Is_open());
+    ASSERT_TRUE(panel->Is_Open());
     panel->troop_btn->object().get<platform::Button>()->click();
     ASSERT_TRUE(panel->troop_page->active_self());
     const int cats = static_cast<int>(game->All_Cat.size());
@@ -345,7 +345,7 @@ TEST_F(Command_Flight, APlayerSessionFromPrioritiesToTheAttack) {
     ASSERT_EQ(panel->ship_part.Cur_ship, blip->control);
     panel->ship_part.Ship_Btn->click();
     EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Trace);
-    EXPECT_EQ(panel->ship_part.Ship_btn_text->text, "取消");
+    EXPECT_EQ(panel->ship_part.ship_btn_text->text, "取消");
 
     ASSERT_TRUE(run_until([&] { return panel->confirm_open; }, 120));
     EXPECT_TRUE(game->game_stop);

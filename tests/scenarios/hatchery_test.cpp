@@ -285,7 +285,7 @@ TEST_F(Hatchery, EggPickingOffersOnlyEggsInStorageNotChosenElsewhere) {
     output.plays.clear();
     storage_panel->Open_up_level_panel();
     EXPECT_EQ(output.take().front(), "UI_物品置入");
-    EXPECT_FALSE(storage_panel->Is_open());
+    EXPECT_FALSE(storage_panel->Is_Open());
     EXPECT_EQ(hatchery->Slot_Of(first->HashCode), 0);
 
     hatchery_panel->Click_Slot(1);
@@ -310,7 +310,7 @@ TEST_F(Hatchery, EggCounterFollowsTheStockAndTheStorageLevel) {
 
     storage_panel->Open_panel();
     storage_panel->Up_level_btn->get<platform::Button>()->click();
-    ASSERT_TRUE(ui->up_level_panel->Is_open()) << "storage's upgrade is reached from its window";
+    ASSERT_TRUE(ui->up_level_panel->Is_Open()) << "storage's upgrade is reached from its window";
 }
 
 }  // namespace

@@ -207,18 +207,18 @@ TEST_F(ResearchScenario, PointingAtACatShowsItsGenesAndSelectingPinsThem) {
     };
     const Reserch_Cat_Row& row = panel->cat_rows[1];
     point_at(row.row->get<platform::Rect_Transform>()->rect().center());
-    ASSERT_TRUE(panel->gene_list_panel->Is_open());
+    ASSERT_TRUE(panel->gene_list_panel->Is_Open());
     EXPECT_EQ(panel->gene_list_panel->Cat_name->text, row.cat->Data.Get_Cat_Name());
     point_at({5, 5});
-    EXPECT_FALSE(panel->gene_list_panel->Is_open());
+    EXPECT_FALSE(panel->gene_list_panel->Is_Open());
 
     point_at(row.row->get<platform::Rect_Transform>()->rect().center());
     panel->Selecton_Item(1);
     point_at({5, 5});
-    EXPECT_TRUE(panel->gene_list_panel->Is_open()) << "a selected cat keeps its genes shown";
+    EXPECT_TRUE(panel->gene_list_panel->Is_Open()) << "a selected cat keeps its genes shown";
     EXPECT_EQ(panel->Selected_Cat(), row.cat.get());
     panel->Selecton_Item(1);
-    EXPECT_FALSE(panel->gene_list_panel->Is_open());
+    EXPECT_FALSE(panel->gene_list_panel->Is_Open());
     EXPECT_EQ(panel->Selected_Cat(), nullptr);
 }
 

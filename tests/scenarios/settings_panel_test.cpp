@@ -59,7 +59,7 @@ TEST_F(SettingsPanel, OpenHoldsTheColonyAndCloseResumesAtSpeedOne) {
     game.Click_Game_speed_btn();
     ASSERT_EQ(engine->time_scale(), 2);
     press("Setting_btn");
-    EXPECT_TRUE(settings->Is_open());
+    EXPECT_TRUE(settings->Is_Open());
     EXPECT_EQ(engine->time_scale(), 0);
     EXPECT_TRUE(Music_Paused());
     const double clock = game.Cur_Game_time;
@@ -67,7 +67,7 @@ TEST_F(SettingsPanel, OpenHoldsTheColonyAndCloseResumesAtSpeedOne) {
     EXPECT_EQ(game.Cur_Game_time, clock) << "no colony time passes while it is open";
 
     press("Setting_Close_btn");
-    EXPECT_FALSE(settings->Is_open());
+    EXPECT_FALSE(settings->Is_Open());
     EXPECT_EQ(engine->time_scale(), 1);
     EXPECT_EQ(game.Cur_Game_Speed, 1);
     EXPECT_FALSE(Music_Paused());
@@ -116,11 +116,11 @@ TEST_F(SettingsPanel, EscapeClosesARoomPanelFirstThenOpensAndClosesTheSettings) 
     ASSERT_NE(ui.Cur_panel, Panel_name::Null);
     escape();
     EXPECT_EQ(ui.Cur_panel, Panel_name::Null);
-    EXPECT_FALSE(settings->Is_open()) << "one press, one window";
+    EXPECT_FALSE(settings->Is_Open()) << "one press, one window";
     escape();
-    EXPECT_TRUE(settings->Is_open());
+    EXPECT_TRUE(settings->Is_Open());
     escape();
-    EXPECT_FALSE(settings->Is_open());
+    EXPECT_FALSE(settings->Is_Open());
     EXPECT_EQ(engine->time_scale(), 1);
 }
 
@@ -155,11 +155,11 @@ TEST_F(SettingsPanel, ClosingTheWindowOffersThreeChoices) {
         Find_Widgets();
         Game_Manager::Instance()->Click_Game_speed_btn();
         engine->request_close();
-        EXPECT_TRUE(prompt->Is_open());
+        EXPECT_TRUE(prompt->Is_Open());
         EXPECT_FALSE(engine->quit_requested()) << "the close button only asks";
         EXPECT_EQ(engine->time_scale(), 0);
         press(c.button);
-        EXPECT_FALSE(prompt->Is_open());
+        EXPECT_FALSE(prompt->Is_Open());
         EXPECT_EQ(engine->quit_requested(), c.quits);
         EXPECT_EQ(On_Disk().Had_Shop_AchiData, c.saved);
         if (!c.quits) {
@@ -184,7 +184,7 @@ TEST_F(SettingsPanel, AFailedSaveSaysSoAndDoesNotQuit) {
     press("Quit_Save_btn");
     press("Skip_Error");
     EXPECT_FALSE(engine->quit_requested());
-    EXPECT_TRUE(prompt->Is_open());
+    EXPECT_TRUE(prompt->Is_Open());
     EXPECT_EQ(prompt->Message_text->text, Quit_Prompt::save_failed);
     press("Quit_Nosave_btn");
     EXPECT_TRUE(engine->quit_requested()) << "the player may still leave without saving";

@@ -113,7 +113,7 @@ TEST_F(CatNameTagsTest, ADeadCatsTagGoesAndTheOthersStay) {
 
 TEST_F(CatNameTagsTest, ANewCatGetsATag) {
     Game_Manager& game = *Game_Manager::Instance();
-    game.Creat_Starter_Cats();
+    game.Create_Starter_Cats();
     frame();
     ASSERT_GT(game.All_Cat.size(), 5u);
     EXPECT_EQ(tags->Tag_Count(), game.All_Cat.size());

@@ -120,7 +120,7 @@ TEST_F(MainPanelTest, ContinueKeepsTheSaveAndClearingHidesIt) {
     ASSERT_TRUE(kept) << "the cleared colony is kept aside";
     EXPECT_TRUE(kept->Had_Shop_AchiData);
     EXPECT_FLOAT_EQ(kept->Game_time, 77);
-    EXPECT_EQ(panel->Save_Notice_Txt->text, "存档已清除，原存档另存为 AchiveData.cleared");
+    EXPECT_EQ(panel->save_notice_txt->text, "存档已清除，原存档另存为 AchiveData.cleared");
 
     // Clearing the empty archive again leaves the kept colony alone.
     press("Clear_btn");
@@ -166,7 +166,7 @@ TEST_F(MainPanelTest, VideoOpensOnlyAPlainWebAddress) {
     };
     for (const Case& c : {Case{"", false}, Case{"file:///etc/passwd", false}, Case{"https://a.example/x;reboot", false},
                           Case{"https://video.example.com/watch?v=1", true}}) {
-        panel->Video_Url = c.url;
+        panel->video_url = c.url;
         panel->start();  // the button follows the setting
         EXPECT_EQ(shown("Video_btn"), c.opens) << c.url;
         EXPECT_EQ(panel->open_url(), c.opens) << c.url;
@@ -188,13 +188,13 @@ TEST_F(MainPanelTest, DamagedSaveIsToldOnTheTitleUntilCleared) {
     Archidata_system::Save("AchiveData", archive);
     write_text(folder.file("AchiveData"), "{");
     open_title(false);
-    ASSERT_TRUE(panel->Save_Notice_Txt);
+    ASSERT_TRUE(panel->save_notice_txt);
     EXPECT_TRUE(shown("Save_Notice_Txt"));
-    EXPECT_EQ(panel->Save_Notice_Txt->text, "存档已损坏，已读取备份 AchiveData.bak");
+    EXPECT_EQ(panel->save_notice_txt->text, "存档已损坏，已读取备份 AchiveData.bak");
     EXPECT_TRUE(shown("Continue_btn")) << "the backup's colony can be continued";
     panel->Clear_Achidata();
     panel->Confirm_Clear();
-    EXPECT_NE(panel->Save_Notice_Txt->text, "存档已损坏，已读取备份 AchiveData.bak");
+    EXPECT_NE(panel->save_notice_txt->text, "存档已损坏，已读取备份 AchiveData.bak");
 }
 
 TEST_F(MainPanelTest, SoundSaveShowsNoNotice) {

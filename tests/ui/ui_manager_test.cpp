@@ -28,7 +28,7 @@ struct Upgrade : Up_level_dialog {
         asked.push_back(room);
         open = true;
     }
-    bool Is_open() const override { return open; }
+    bool Is_Open() const override { return open; }
     void Close() override { open = false; }
 };
 
@@ -71,26 +71,26 @@ protected:
 
 TEST_F(UIManagerTest, OneOpenPanelAtATimeWithItsSounds) {
     ui->Btn_Open_panel("Storage");
-    EXPECT_TRUE(storage->Is_open());
+    EXPECT_TRUE(storage->Is_Open());
     EXPECT_EQ(ui->Cur_panel, Panel_name::Storage);
     EXPECT_EQ(output.take(), (Names{"UI_进入设施按钮"}));
 
     ui->Btn_Open_panel("Storage");
-    EXPECT_TRUE(storage->Is_open());
+    EXPECT_TRUE(storage->Is_Open());
     EXPECT_TRUE(output.plays.empty()) << "the open panel is neither closed nor reopened";
 
     ui->Btn_Open_panel("Sleep");
-    EXPECT_FALSE(storage->Is_open());
-    EXPECT_TRUE(sleep->Is_open());
+    EXPECT_FALSE(storage->Is_Open());
+    EXPECT_TRUE(sleep->Is_Open());
     EXPECT_EQ(ui->Cur_panel, Panel_name::Sleep);
     EXPECT_EQ(output.take(), (Names{"UI_返回关闭按钮", "UI_进入设施按钮"}));
 
     ui->Btn_Open_panel("sleep");
     ui->Btn_Open_panel("");
-    EXPECT_TRUE(sleep->Is_open()) << "text that names no panel does nothing";
+    EXPECT_TRUE(sleep->Is_Open()) << "text that names no panel does nothing";
 
     ui->Btn_Open_panel("Reserch");
-    EXPECT_FALSE(sleep->Is_open()) << "a panel the scene lacks still closes the open one";
+    EXPECT_FALSE(sleep->Is_Open()) << "a panel the scene lacks still closes the open one";
     EXPECT_EQ(ui->Cur_panel, Panel_name::Null);
     EXPECT_EQ(output.take(), (Names{"UI_返回关闭按钮"}));
 }
@@ -103,7 +103,7 @@ TEST_F(UIManagerTest, EscapeAndCloseAllCloseWhatIsOpen) {
     EXPECT_EQ(upgrade.asked, std::vector<Room_name>{Room_name::仓库}) << "for the panel's own room";
     engine.input().press_key(platform::Key::escape);
     engine.step(0);
-    EXPECT_FALSE(storage->Is_open());
+    EXPECT_FALSE(storage->Is_Open());
     EXPECT_EQ(ui->Cur_panel, Panel_name::Null);
     EXPECT_FALSE(upgrade.open) << "the upgrade panel goes with it";
 
@@ -112,8 +112,8 @@ TEST_F(UIManagerTest, EscapeAndCloseAllCloseWhatIsOpen) {
     sleep->Open_panel();  // two open at once, as a battle may find them
     output.plays.clear();
     ui->Close_all_panel();
-    EXPECT_FALSE(storage->Is_open());
-    EXPECT_FALSE(sleep->Is_open());
+    EXPECT_FALSE(storage->Is_Open());
+    EXPECT_FALSE(sleep->Is_Open());
     EXPECT_FALSE(upgrade.open);
     EXPECT_EQ(output.take(), (Names{"UI_返回关闭按钮", "UI_返回关闭按钮"}));
 }
