@@ -2,12 +2,16 @@
 
 #include <imgui.h>
 
-#include <filesystem>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "offscreen_fixture.h"
 #include "platform/sdl/font_atlas.h"
+#include "platform/widgets/widgets.h"
+#include "support/Test_Folder.h"
 
 namespace {
 
@@ -72,6 +76,108 @@ TEST(FontFaces, NewSizesGetTheirFaceAndTheFileIsLetGo) {
         EXPECT_FALSE(atlas.rebuild_if_wanted()) << "nothing new was asked for";
     }
     ImGui::DestroyContext(context);
+}
+
+// A text's characters the atlas lacks are added at the next rebuild, each asked
+// for once: a character the font itself lacks must not rebuild every frame.
+TEST(FontLearning, MissingCharactersJoinAtTheNextRebuildOnce) {
+    ImGuiContext* context = ImGui::CreateContext();
+    {
+        platform::sdl::Font_Atlas atlas(STARCATS_FONT_PATH, {});
+        atlas.build_first(18);
+        const struct {
+            const char* text;
+            bool rebuilds;
+        } steps[] = {
+            {"Tom 开始", false},       // held from the start
+            {"龘 Жучка", true},       // in no source or table: learned
+            {"Жучка 龘", false},      // already learned
+            {"\xe0\xb8\x81", true},   // Thai ko kai: the font has none, asked once
+            {"\xe0\xb8\x81", false},
+            {"\xe9\xbe", true},        // 龘 cut short reads as the invalid mark, asked once
+            {"\xe9\xbe", false},
+        };
+        for (const auto& step : steps) {
+            atlas.learn(step.text, step.text + std::strlen(step.text));
+            EXPECT_EQ(atlas.rebuild_if_wanted(), step.rebuilds) << step.text;
+        }
+        ImFont* face = atlas.face_for(18);
+        ASSERT_NE(face, nullptr);
+        EXPECT_NE(face->FindGlyphNoFallback(0x9F98), nullptr) << "龘";
+        EXPECT_NE(face->FindGlyphNoFallback(0x0416), nullptr) << "Ж";
+        EXPECT_FALSE(atlas.holds_font_file()) << "the file is let go after a learning rebuild too";
+        // A later face holds what was learned before it.
+        atlas.face_for(40);
+        ASSERT_TRUE(atlas.rebuild_if_wanted());
+        EXPECT_NE(atlas.face_for(40)->FindGlyphNoFallback(0x9F98), nullptr);
+    }
+    ImGui::DestroyContext(context);
+}
+
+// A text of endless distinct characters (a doctored save) stops growing the atlas.
+TEST(FontLearning, LearningStopsAtTheLimitAndSaysSo) {
+    using platform::sdl::Font_Atlas;
+    Log_Capture log;
+    ImGuiContext* context = ImGui::CreateContext();
+    {
+        Font_Atlas atlas(STARCATS_FONT_PATH, {});
+        atlas.build_first(12);
+        std::string flood;
+        ImWchar c = 0x3400;  // CJK extension A: in no source or table
+        for (int i = 0; i <= Font_Atlas::most_learned_characters; ++i, ++c) {
+            char utf8[4];
+            utf8[0] = static_cast<char>(0xE0 | (c >> 12));
+            utf8[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            utf8[2] = static_cast<char>(0x80 | (c & 0x3F));
+            flood.append(utf8, 3);
+        }
+        atlas.learn(flood.data(), flood.data() + flood.size());
+        EXPECT_TRUE(atlas.rebuild_if_wanted());
+        const std::string more = "龘";
+        atlas.learn(more.data(), more.data() + more.size());
+        EXPECT_FALSE(atlas.rebuild_if_wanted());
+        atlas.learn(flood.data(), flood.data() + flood.size());
+        ASSERT_EQ(log.errors().size(), 1u);
+        EXPECT_NE(log.errors()[0].find("font atlas full"), std::string::npos);
+    }
+    ImGui::DestroyContext(context);
+}
+
+// Through the real window: a label with a character no source or table uses is
+// drawn as the placeholder on its first frame and as itself from the next.
+class FontLearningRender : public offscreen::Offscreen_Test {};
+
+TEST_F(FontLearningRender, ALabelsNewCharacterShowsWithinAFrame) {
+    ASSERT_NE(ImGui::GetCurrentContext(), nullptr);
+    ImFontAtlas& fonts = *ImGui::GetIO().Fonts;
+    for (ImFont* face : fonts.Fonts) ASSERT_EQ(face->FindGlyphNoFallback(0x9F98), nullptr) << "龘 must be new";
+
+    const auto lit = [&] {
+        int n = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) n += pixel(x, y).r > 128;
+        return n;
+    };
+    render([](platform::Scene& s) {
+        auto& canvas = s.create("Canvas");
+        canvas.add<platform::Canvas>();
+        auto& o = s.create("name", &canvas);
+        o.add<platform::Rect_Transform>().size = {800, 600};
+        auto& label = o.add<platform::Label>();
+        label.text = "龘";
+        label.font_size = 300;
+        label.color = {1, 1, 1, 1};
+        label.alignment = platform::Text_Align::center;
+    });
+    const int placeholder = lit();
+    app.run_frames(1);
+    ASSERT_TRUE(app.read_pixels(rgba, width, height));
+    const int glyph = lit();
+
+    bool held = false;
+    for (ImFont* face : fonts.Fonts) held = held || face->FindGlyphNoFallback(0x9F98) != nullptr;
+    EXPECT_TRUE(held);
+    EXPECT_GT(glyph, 2 * placeholder) << "the dense glyph, not the placeholder, is drawn";
 }
 
 }  // namespace

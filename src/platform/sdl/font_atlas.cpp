@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 #include <imgui_freetype.h>
+#include <imgui_internal.h>  // ImTextCharFromUtf8, the decoder the drawing uses
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +49,11 @@ int Font_Atlas::face_pixels(float pixels) {
 }
 
 Font_Atlas::Font_Atlas(std::string path, std::vector<std::string> text_folders)
-    : path_(std::move(path)), ranges_(font_glyph_ranges(text_folders)) {}
+    : path_(std::move(path)), ranges_(font_glyph_ranges(text_folders)) {
+    for (unsigned c = 0; c < 0x80; ++c) known_.set(c);  // control bytes are never drawn as glyphs
+    for (size_t i = 0; i + 1 < ranges_.size(); i += 2)
+        for (unsigned c = ranges_[i]; c <= ranges_[i + 1]; ++c) known_.set(c);
+}
 
 void Font_Atlas::build_first(float pixels) { build({face_pixels(pixels)}); }
 
@@ -102,8 +107,42 @@ ImFont* Font_Atlas::face_for(float pixels) {
     return faces_[nearest];
 }
 
+void Font_Atlas::learn(const char* begin, const char* end) {
+    if (fallback_) return;  // ImGui's own font has no characters to add
+    for (const char* s = begin; s < end;) {
+        if (static_cast<unsigned char>(*s) < 0x80) {
+            ++s;
+            continue;
+        }
+        unsigned c = 0;
+        s += std::max(ImTextCharFromUtf8(&c, s, end), 1);
+        if (c > 0xFFFF || known_.test(c)) continue;
+        known_.set(c);
+        if (learned_ < most_learned_characters) {
+            ++learned_;
+            learning_.push_back(static_cast<unsigned short>(c));
+        } else if (!told_full_) {
+            told_full_ = true;
+            log_error("font atlas full: " + std::to_string(most_learned_characters) +
+                      " characters were added to it, more show as a placeholder");
+        }
+    }
+}
+
+void Font_Atlas::add_learned_to_ranges() {
+    if (learning_.empty()) return;
+    ImFontGlyphRangesBuilder builder;
+    builder.AddRanges(ranges_.data());
+    for (unsigned short c : learning_) builder.AddChar(c);
+    learning_.clear();
+    ImVector<ImWchar> ranges;
+    builder.BuildRanges(&ranges);
+    ranges_.assign(ranges.begin(), ranges.end());
+}
+
 bool Font_Atlas::rebuild_if_wanted() {
-    if (wanted_.empty() || fallback_) return false;
+    if ((wanted_.empty() && learning_.empty()) || fallback_) return false;
+    add_learned_to_ranges();
     std::vector<int> sizes = built_;
     sizes.insert(sizes.end(), wanted_.begin(), wanted_.end());
     wanted_.clear();

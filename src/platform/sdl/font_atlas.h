@@ -5,6 +5,9 @@
 // a text uses the face at or just above its size. Faces are built when first
 // asked for, between frames; the font file is read for a build and let go after
 // it, and the atlas's own pixel copy is dropped once the renderer holds it.
+// A drawn text with characters the atlas lacks (a name the player typed) adds
+// them at the next rebuild, so the atlas needs no whole script up front.
+#include <bitset>
 #include <string>
 #include <vector>
 
@@ -14,7 +17,7 @@ namespace platform::sdl {
 
 // ImGui glyph ranges (pairs of first and last, 0-terminated): ASCII and Latin-1,
 // CJK punctuation, every character the game's sources use and those of the
-// *.json files in the folders. Nothing else is ever shown.
+// *.json files in the folders. Others join as drawn texts show them.
 std::vector<unsigned short> font_glyph_ranges(const std::vector<std::string>& text_folders);
 
 class Font_Atlas {
@@ -22,6 +25,10 @@ public:
     static constexpr float smallest_face = 12;
     static constexpr float face_step = 1.2f;
     static constexpr int face_count = 12;
+    // Characters learned from drawn texts, at most: every face holds each one,
+    // so a text of thousands of rare characters (a doctored save) must not grow
+    // the texture without end. Beyond it they show as the placeholder.
+    static constexpr int most_learned_characters = 1024;
     // The pixel size of the ladder face that serves text of this size.
     static int face_pixels(float pixels);
 
@@ -32,8 +39,12 @@ public:
     // The face for text of this size. A face not built yet is noted and the
     // nearest built one serves until the next rebuild.
     ImFont* face_for(float pixels);
-    // Rebuilds with the noted faces; true when it did, and the renderer's font
-    // texture must then be made again (and after that, drop_pixels).
+    // Notes the characters of a UTF-8 text that the atlas lacks, for the next
+    // rebuild. Cheap for texts it holds already: no allocation, no lookup beyond
+    // one bit per character.
+    void learn(const char* begin, const char* end);
+    // Rebuilds with the noted faces and characters; true when it did, and the
+    // renderer's font texture must then be made again (and after that, drop_pixels).
     bool rebuild_if_wanted();
     // The CPU copy of the atlas, once the renderer has its texture.
     void drop_pixels();
@@ -43,9 +54,16 @@ public:
 
 private:
     void build(std::vector<int> sizes);
+    void add_learned_to_ranges();
 
     std::string path_;
     std::vector<unsigned short> ranges_;
+    // Every character the ranges ask for or that was learned (also the ones the
+    // font lacks, so they are asked for once, not at every frame).
+    std::bitset<0x10000> known_;
+    std::vector<unsigned short> learning_;  // since the last rebuild
+    int learned_ = 0;
+    bool told_full_ = false;
     std::vector<int> built_;  // ascending, parallel to faces_
     std::vector<ImFont*> faces_;
     std::vector<int> wanted_;
