@@ -16,13 +16,17 @@ std::string Recipe_Text(const Formula_Data& recipe) {
     return text;
 }
 
-void Creat_Line::inite_action() {
+void Creat_Line::Forget_Recipe() {
     Cur_formul_data.reset();
     Cur_Creat_Material = Material_type::Null;
     Cur_creat_Number = 0;
     Infinete = false;
     material_Fill_Infos.clear();
     Show_Recipe();
+}
+
+void Creat_Line::inite_action() {
+    Forget_Recipe();
     Update_Creat_slider(0);
     Remove_Cat();
 }
@@ -46,12 +50,7 @@ void Creat_Line::Complite_selecton(const Formula_Data& recipe) {
 
 void Creat_Line::Clear_slot() {
     Audio_Manager::Play(Audio_Type::UI, "UI_大按钮通用");
-    Cur_formul_data.reset();
-    Cur_Creat_Material = Material_type::Null;
-    Cur_creat_Number = 0;
-    Infinete = false;
-    material_Fill_Infos.clear();
-    Show_Recipe();
+    Forget_Recipe();
     Rearm(std::nullopt);
 }
 

@@ -77,6 +77,8 @@ private:
     void Show_Count();
     void Show_Fill(Material_Fill_info& info);
     void Rearm(const std::optional<Formula_Data>& recipe);
+    // No recipe, no order, nothing delivered: the line as it stands empty.
+    void Forget_Recipe();
 };
 
 std::string Recipe_Text(const Formula_Data& recipe);

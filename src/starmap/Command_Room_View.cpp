@@ -5,17 +5,14 @@
 #include "art/room_art.h"
 #include "core/Draw_Layers.h"
 #include "platform/engine.h"
+#include "rooms/View_Part.h"
 #include "starmap/Command_Room.h"
 
 namespace {
 
 platform::Sprite_Renderer& Add_Part(platform::Game_Object& parent, const char* name, platform::Vec3 at,
                                     platform::Sprite_Id sprite, int order) {
-    auto& part = parent.scene().create(name, &parent);
-    part.set_position(at);
-    auto& renderer = part.add<platform::Sprite_Renderer>();
-    renderer.sorting_layer = draw_layer::Room;
-    renderer.order_in_layer = order;
+    auto& renderer = Add_View_Part(parent, name, at, draw_layer::Room, order);
     renderer.sprite = sprite;
     return renderer;
 }
