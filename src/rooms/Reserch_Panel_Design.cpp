@@ -108,6 +108,7 @@ void Reserch_Panel::Build_Design_Page(platform::Game_Object& page) {
     name_field = &ui_node(page, "name", ui_at({0, 0}, {260, 48}, {0, 616})).add<platform::Input_Field>();
     name_field->set_character_limit(name_limit);
     name_field->font_size = 24;
+    name_field->text_color = ui_color::text;  // the field sits on the dark panel
     ui_button(page, "random_name", ui_at({0, 0}, {150, 48}, {270, 616}), "随机名字", [this] { Random_cat_name(); });
     ui_button(page, "random_look", ui_at({0, 0}, {150, 48}, {430, 616}), "随机外观", [this] { Random_Selecton(); });
 
