@@ -150,8 +150,6 @@ bool Font_Atlas::rebuild_if_wanted() {
     return true;
 }
 
-void Font_Atlas::drop_pixels() { ImGui::GetIO().Fonts->ClearTexData(); }
-
 bool Font_Atlas::holds_font_file() const { return !ImGui::GetIO().Fonts->ConfigData.empty(); }
 
 }  // namespace platform::sdl

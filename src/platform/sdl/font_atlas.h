@@ -4,7 +4,8 @@
 // their strokes. Faces sit on a ladder of sizes (each about 1.2 times the last);
 // a text uses the face at or just above its size. Faces are built when first
 // asked for, between frames; the font file is read for a build and let go after
-// it, and the atlas's own pixel copy is dropped once the renderer holds it.
+// it, and the atlas's own pixel copy is dropped once the renderer holds it
+// (see Font_Texture).
 // A drawn text with characters the atlas lacks (a name the player typed) adds
 // them at the next rebuild, so the atlas needs no whole script up front.
 #include <bitset>
@@ -44,10 +45,8 @@ public:
     // one bit per character.
     void learn(const char* begin, const char* end);
     // Rebuilds with the noted faces and characters; true when it did, and the
-    // renderer's font texture must then be made again (and after that, drop_pixels).
+    // renderer's font texture must then be made again.
     bool rebuild_if_wanted();
-    // The CPU copy of the atlas, once the renderer has its texture.
-    void drop_pixels();
 
     const std::vector<int>& built_sizes() const { return built_; }
     bool holds_font_file() const;

@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/sdl/font_atlas.h"
+#include "platform/sdl/font_texture.h"
 #include "platform/sdl/png.h"
 #include "platform/sdl/scene_drawer.h"
 #include "platform/sdl/sdl_audio.h"
@@ -64,7 +65,8 @@ struct Sdl_App::State {
     std::unique_ptr<Scene_Drawer> drawer;
     std::unique_ptr<Widget_Drawer> widgets;
     std::unique_ptr<Font_Atlas> fonts;
-    bool font_pixels_pending = true;  // the atlas's CPU copy, until the texture is made
+    std::unique_ptr<Font_Texture> font_texture;
+    bool font_texture_due = true;  // after each atlas build
     const Scene* drawn_scene = nullptr;
     Scene_Lookup<Camera> camera;
     Scene_Lookup<Canvas> canvas;
@@ -96,6 +98,7 @@ struct Sdl_App::State {
         if (audio.is_open()) engine.audio().set_output(nullptr);
         widgets.reset();
         drawer.reset();
+        font_texture.reset();
         if (imgui_backends) {
             ImGui_ImplSDLRenderer_Shutdown();
             ImGui_ImplSDL2_Shutdown();
@@ -156,6 +159,7 @@ bool Sdl_App::open(const Window_Options& options) {
     s->fonts->build_first(first_face_pixels);
     ImGui_ImplSDL2_InitForSDLRenderer(s->window);
     ImGui_ImplSDLRenderer_Init(s->renderer);
+    s->font_texture = std::make_unique<Font_Texture>(s->renderer);
     s->imgui_backends = true;
 
     SDL_RendererInfo info{};
@@ -207,10 +211,11 @@ void Sdl_App::frame(float dt) {
     }
     if (cam && cam->is_active()) s.drawer->draw(*cam);
 
-    ImGui_ImplSDLRenderer_NewFrame();
-    if (s.font_pixels_pending) {
-        s.fonts->drop_pixels();
-        s.font_pixels_pending = false;
+    // The backend's NewFrame is left out: all it does is make the font texture,
+    // as a whole RGBA copy of the atlas, and ours is made without one.
+    if (s.font_texture_due) {
+        s.font_texture->make();
+        s.font_texture_due = false;
     }
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
@@ -221,8 +226,8 @@ void Sdl_App::frame(float dt) {
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
     // Text sizes met for the first time get their faces before the next frame.
     if (s.fonts->rebuild_if_wanted()) {
-        ImGui_ImplSDLRenderer_DestroyFontsTexture();
-        s.font_pixels_pending = true;
+        s.font_texture->destroy();
+        s.font_texture_due = true;
     }
 
     // Offscreen frames are never shown: their commands are carried out so that the
