@@ -5,6 +5,7 @@
 #include <imgui_internal.h>  // ImTextCharFromUtf8, the decoder the drawing uses
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -21,6 +22,7 @@ constexpr ImWchar source_glyphs[] = {
 
 // Latin letters and signs, CJK punctuation, full-width forms.
 constexpr ImWchar base_ranges[] = {0x0020, 0x00FF, 0x2000, 0x206F, 0x3000, 0x30FF, 0xFF00, 0xFFEF, 0};
+constexpr ImWchar display_ranges[] = {0x0020, 0x00FF, 0};
 
 }  // namespace
 
@@ -48,12 +50,16 @@ int Font_Atlas::face_pixels(float pixels) {
     return static_cast<int>(std::lround(smallest_face * std::pow(face_step, static_cast<float>(step))));
 }
 
-Font_Atlas::Font_Atlas(std::string path, std::vector<std::string> text_folders)
-    : path_(std::move(path)), ranges_(font_glyph_ranges(text_folders)) {
-    for (unsigned c = 0; c < 0x80; ++c) known_.set(c);  // control bytes are never drawn as glyphs
-    for (size_t i = 0; i + 1 < ranges_.size(); i += 2)
-        for (unsigned c = ranges_[i]; c <= ranges_[i + 1]; ++c) known_.set(c);
+Font_Atlas::Glyph_Set::Glyph_Set(std::vector<unsigned short> from) : ranges(std::move(from)) {
+    for (unsigned c = 0; c < 0x80; ++c) known.set(c);  // control bytes are never drawn as glyphs
+    for (size_t i = 0; i + 1 < ranges.size(); i += 2)
+        for (unsigned c = ranges[i]; c <= ranges[i + 1]; ++c) known.set(c);
 }
+
+Font_Atlas::Font_Atlas(std::string path, std::vector<std::string> text_folders)
+    : path_(std::move(path)),
+      text_(font_glyph_ranges(text_folders)),
+      display_(std::vector<unsigned short>(std::begin(display_ranges), std::end(display_ranges))) {}
 
 void Font_Atlas::build_first(float pixels) { build({face_pixels(pixels)}); }
 
@@ -81,7 +87,8 @@ void Font_Atlas::build(std::vector<int> sizes) {
         config.FontDataOwnedByAtlas = false;  // one copy of the file serves every face
         config.PixelSnapH = true;
         ImFont* face = atlas.AddFontFromMemoryTTF(const_cast<char*>(file->data()), static_cast<int>(file->size()),
-                                                  static_cast<float>(size), &config, ranges_.data());
+                                                  static_cast<float>(size), &config,
+                                                  (size >= display_face ? display_ : text_).ranges.data());
         if (!face) continue;
         built_.push_back(size);
         faces_.push_back(face);
@@ -107,8 +114,12 @@ ImFont* Font_Atlas::face_for(float pixels) {
     return faces_[nearest];
 }
 
-void Font_Atlas::learn(const char* begin, const char* end) {
+void Font_Atlas::learn(const char* begin, const char* end, float pixels) {
     if (fallback_) return;  // ImGui's own font has no characters to add
+    (face_pixels(pixels) >= display_face ? display_ : text_).learn(begin, end);
+}
+
+void Font_Atlas::Glyph_Set::learn(const char* begin, const char* end) {
     for (const char* s = begin; s < end;) {
         if (static_cast<unsigned char>(*s) < 0x80) {
             ++s;
@@ -116,33 +127,34 @@ void Font_Atlas::learn(const char* begin, const char* end) {
         }
         unsigned c = 0;
         s += std::max(ImTextCharFromUtf8(&c, s, end), 1);
-        if (c > 0xFFFF || known_.test(c)) continue;
-        known_.set(c);
-        if (learned_ < most_learned_characters) {
-            ++learned_;
-            learning_.push_back(static_cast<unsigned short>(c));
-        } else if (!told_full_) {
-            told_full_ = true;
+        if (c > 0xFFFF || known.test(c)) continue;
+        known.set(c);
+        if (learned < most_learned_characters) {
+            ++learned;
+            learning.push_back(static_cast<unsigned short>(c));
+        } else if (!told_full) {
+            told_full = true;
             log_error("font atlas full: " + std::to_string(most_learned_characters) +
                       " characters were added to it, more show as a placeholder");
         }
     }
 }
 
-void Font_Atlas::add_learned_to_ranges() {
-    if (learning_.empty()) return;
+void Font_Atlas::Glyph_Set::add_learned_to_ranges() {
+    if (learning.empty()) return;
     ImFontGlyphRangesBuilder builder;
-    builder.AddRanges(ranges_.data());
-    for (unsigned short c : learning_) builder.AddChar(c);
-    learning_.clear();
-    ImVector<ImWchar> ranges;
-    builder.BuildRanges(&ranges);
-    ranges_.assign(ranges.begin(), ranges.end());
+    builder.AddRanges(ranges.data());
+    for (unsigned short c : learning) builder.AddChar(c);
+    learning.clear();
+    ImVector<ImWchar> grown;
+    builder.BuildRanges(&grown);
+    ranges.assign(grown.begin(), grown.end());
 }
 
 bool Font_Atlas::rebuild_if_wanted() {
-    if ((wanted_.empty() && learning_.empty()) || fallback_) return false;
-    add_learned_to_ranges();
+    if ((wanted_.empty() && text_.learning.empty() && display_.learning.empty()) || fallback_) return false;
+    text_.add_learned_to_ranges();
+    display_.add_learned_to_ranges();
     std::vector<int> sizes = built_;
     sizes.insert(sizes.end(), wanted_.begin(), wanted_.end());
     wanted_.clear();

@@ -8,6 +8,8 @@
 // (see Font_Texture).
 // A drawn text with characters the atlas lacks (a name the player typed) adds
 // them at the next rebuild, so the atlas needs no whole script up front.
+// Display faces (titles, big numbers) hold Latin-1 and only the characters
+// drawn that large: a whole script at such a size would take most of the atlas.
 #include <bitset>
 #include <string>
 #include <vector>
@@ -26,6 +28,8 @@ public:
     static constexpr float smallest_face = 12;
     static constexpr float face_step = 1.2f;
     static constexpr int face_count = 12;
+    // Faces from this size up are display faces.
+    static constexpr int display_face = 48;
     // Characters learned from drawn texts, at most: every face holds each one,
     // so a text of thousands of rare characters (a doctored save) must not grow
     // the texture without end. Beyond it they show as the placeholder.
@@ -40,10 +44,10 @@ public:
     // The face for text of this size. A face not built yet is noted and the
     // nearest built one serves until the next rebuild.
     ImFont* face_for(float pixels);
-    // Notes the characters of a UTF-8 text that the atlas lacks, for the next
-    // rebuild. Cheap for texts it holds already: no allocation, no lookup beyond
-    // one bit per character.
-    void learn(const char* begin, const char* end);
+    // Notes the characters of a UTF-8 text drawn at this size that its faces
+    // lack, for the next rebuild. Cheap for texts they hold already: no
+    // allocation, no lookup beyond one bit per character.
+    void learn(const char* begin, const char* end, float pixels = smallest_face);
     // Rebuilds with the noted faces and characters; true when it did, and the
     // renderer's font texture must then be made again.
     bool rebuild_if_wanted();
@@ -52,17 +56,26 @@ public:
     bool holds_font_file() const;
 
 private:
+    // The characters one kind of face holds.
+    struct Glyph_Set {
+        explicit Glyph_Set(std::vector<unsigned short> ranges);
+        void learn(const char* begin, const char* end);
+        void add_learned_to_ranges();
+
+        std::vector<unsigned short> ranges;
+        // Every character the ranges ask for or that was learned (also the ones
+        // the font lacks, so they are asked for once, not at every frame).
+        std::bitset<0x10000> known;
+        std::vector<unsigned short> learning;  // since the last rebuild
+        int learned = 0;
+        bool told_full = false;
+    };
+
     void build(std::vector<int> sizes);
-    void add_learned_to_ranges();
 
     std::string path_;
-    std::vector<unsigned short> ranges_;
-    // Every character the ranges ask for or that was learned (also the ones the
-    // font lacks, so they are asked for once, not at every frame).
-    std::bitset<0x10000> known_;
-    std::vector<unsigned short> learning_;  // since the last rebuild
-    int learned_ = 0;
-    bool told_full_ = false;
+    Glyph_Set text_;
+    Glyph_Set display_;
     std::vector<int> built_;  // ascending, parallel to faces_
     std::vector<ImFont*> faces_;
     std::vector<int> wanted_;

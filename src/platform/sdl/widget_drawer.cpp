@@ -182,7 +182,7 @@ void Widget_Drawer::image(const Image& w, const Rect& r, const Look& look) {
 void Widget_Drawer::text(const char* begin, const char* end, float size, ImVec2 a, ImVec2 b, ImU32 color, Text_Align align,
                          bool wrap) {
     if (begin == end || size <= 0) return;
-    fonts_.learn(begin, end);
+    fonts_.learn(begin, end, size);
     ImFont* face = fonts_.face_for(size);
     if (!face) return;
     const float wrap_width = wrap ? std::max(b.x - a.x, 1.0f) : FLT_MAX;
