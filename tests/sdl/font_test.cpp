@@ -114,6 +114,36 @@ TEST(FontLearning, MissingCharactersJoinAtTheNextRebuildOnce) {
     ImGui::DestroyContext(context);
 }
 
+// A display face holds Latin-1 and only what was drawn that large; a text face
+// keeps the whole set, and a character learned for one does not rebuild the other.
+TEST(FontLearning, DisplayFacesHoldOnlyTheCharactersDrawnThatLarge) {
+    using platform::sdl::Font_Atlas;
+    ImGuiContext* context = ImGui::CreateContext();
+    {
+        Font_Atlas atlas(STARCATS_FONT_PATH, {});
+        atlas.build_first(18);
+        const float title = Font_Atlas::display_face * 1.5f;
+        atlas.face_for(title);
+        ASSERT_TRUE(atlas.rebuild_if_wanted());
+        ImFont* big = atlas.face_for(title);
+        ASSERT_GE(big->FontSize, static_cast<float>(Font_Atlas::display_face));
+        EXPECT_NE(big->FindGlyphNoFallback('A'), nullptr);
+        EXPECT_NE(big->FindGlyphNoFallback(0x00E9), nullptr) << "é";
+        EXPECT_EQ(big->FindGlyphNoFallback(0x6A58), nullptr) << "橘 was never drawn large";
+
+        const std::string name = "橘";
+        atlas.learn(name.data(), name.data() + name.size(), 18);
+        EXPECT_FALSE(atlas.rebuild_if_wanted()) << "the text faces hold it already";
+        atlas.learn(name.data(), name.data() + name.size(), title);
+        ASSERT_TRUE(atlas.rebuild_if_wanted());
+        EXPECT_NE(atlas.face_for(title)->FindGlyphNoFallback(0x6A58), nullptr);
+        EXPECT_NE(atlas.face_for(18)->FindGlyphNoFallback(0x6A58), nullptr);
+        atlas.learn(name.data(), name.data() + name.size(), title);
+        EXPECT_FALSE(atlas.rebuild_if_wanted()) << "learned once";
+    }
+    ImGui::DestroyContext(context);
+}
+
 // A text of endless distinct characters (a doctored save) stops growing the atlas.
 TEST(FontLearning, LearningStopsAtTheLimitAndSaysSo) {
     using platform::sdl::Font_Atlas;
@@ -178,6 +208,8 @@ TEST_F(FontLearningRender, ALabelsNewCharacterShowsWithinAFrame) {
     for (ImFont* face : fonts.Fonts) held = held || face->FindGlyphNoFallback(0x9F98) != nullptr;
     EXPECT_TRUE(held);
     EXPECT_GT(glyph, 2 * placeholder) << "the dense glyph, not the placeholder, is drawn";
+    EXPECT_EQ(fonts.TexPixelsAlpha8, nullptr) << "the renderer's texture is the only copy";
+    EXPECT_EQ(fonts.TexPixelsRGBA32, nullptr);
 }
 
 }  // namespace
