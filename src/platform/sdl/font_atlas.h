@@ -31,8 +31,9 @@ public:
     // Faces from this size up are display faces.
     static constexpr int display_face = 48;
     // Characters learned from drawn texts, at most, by the text faces and again
-    // by the display faces: each face holds its kind's, so a text of thousands of rare characters (a doctored save) must not grow
-    // the texture without end. Beyond it they show as the placeholder.
+    // by the display faces: each face holds its kind's, so a text of thousands
+    // of rare characters (a doctored save) must not grow the texture without
+    // end. Beyond it they show as the placeholder.
     static constexpr int most_learned_characters = 1024;
     // The pixel size of the ladder face that serves text of this size.
     static int face_pixels(float pixels);
