@@ -114,7 +114,7 @@ TEST(FontLearning, MissingCharactersJoinAtTheNextRebuildOnce) {
     ImGui::DestroyContext(context);
 }
 
-// A display face holds Latin-1 and only what was drawn that large; a text face
+// A display face holds ASCII and only what was drawn that large; a text face
 // keeps the whole set, and a character learned for one does not rebuild the other.
 TEST(FontLearning, DisplayFacesHoldOnlyTheCharactersDrawnThatLarge) {
     using platform::sdl::Font_Atlas;
@@ -128,7 +128,6 @@ TEST(FontLearning, DisplayFacesHoldOnlyTheCharactersDrawnThatLarge) {
         ImFont* big = atlas.face_for(title);
         ASSERT_GE(big->FontSize, static_cast<float>(Font_Atlas::display_face));
         EXPECT_NE(big->FindGlyphNoFallback('A'), nullptr);
-        EXPECT_NE(big->FindGlyphNoFallback(0x00E9), nullptr) << "é";
         EXPECT_EQ(big->FindGlyphNoFallback(0x6A58), nullptr) << "橘 was never drawn large";
 
         const std::string name = "橘";

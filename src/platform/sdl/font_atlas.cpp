@@ -22,7 +22,7 @@ constexpr ImWchar source_glyphs[] = {
 
 // Latin letters and signs, CJK punctuation, full-width forms.
 constexpr ImWchar base_ranges[] = {0x0020, 0x00FF, 0x2000, 0x206F, 0x3000, 0x30FF, 0xFF00, 0xFFEF, 0};
-constexpr ImWchar display_ranges[] = {0x0020, 0x00FF, 0};
+constexpr ImWchar display_ranges[] = {0x0020, 0x007E, 0};
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 // (see Font_Texture).
 // A drawn text with characters the atlas lacks (a name the player typed) adds
 // them at the next rebuild, so the atlas needs no whole script up front.
-// Display faces (titles, big numbers) hold Latin-1 and only the characters
+// Display faces (titles, big numbers) hold ASCII and only the characters
 // drawn that large: a whole script at such a size would take most of the atlas.
 #include <bitset>
 #include <string>
