@@ -174,27 +174,56 @@ void Scene::mark_destroyed(Game_Object& object) {
 }
 
 void Scene::register_behaviour(Behaviour* b) {
+    b->serial_ = next_serial_++;
     behaviours_.push_back(b);
-    updaters_.push_back(b);
     unstarted_.push_back(b);
+    starts_pending_ = true;
+}
+
+// Behaviours join the update list when they start, in creation order: one that
+// starts late (its object was hidden) still updates before those made after it.
+void Scene::join_updaters() {
+    const auto by_serial = [](const Behaviour* a, const Behaviour* b) { return a->serial_ < b->serial_; };
+    std::erase_if(just_started_, [](const Behaviour* b) { return !b->updates_; });
+    const size_t old_size = updaters_.size();
+    updaters_.insert(updaters_.end(), just_started_.begin(), just_started_.end());
+    std::inplace_merge(updaters_.begin(), updaters_.begin() + static_cast<std::ptrdiff_t>(old_size), updaters_.end(),
+                       by_serial);
+    just_started_.clear();
 }
 
 void Scene::run_behaviours() {
-    // Behaviours created during a walk wait for the next frame.
-    walk_.assign(unstarted_.begin(), unstarted_.end());
-    bool started_any = false;
-    for (auto* b : walk_) {
-        if (b->owner_->destroy_pending_ || b->started_ || !b->is_active()) continue;
-        b->started_ = true;
-        started_any = true;
-        b->start();
+    // Behaviours waiting only on an inactive object can't start until something is
+    // toggled or moved, so the start walk is skipped until then: hidden panels hold
+    // thousands of them.
+    if (!unstarted_.empty() && (starts_pending_ || starts_epoch_ != Game_Object::hierarchy_epoch_)) {
+        starts_pending_ = false;
+        starts_epoch_ = Game_Object::hierarchy_epoch_;
+        // Behaviours created during a walk wait for the next frame.
+        walk_.assign(unstarted_.begin(), unstarted_.end());
+        bool started_any = false;
+        for (auto* b : walk_) {
+            if (b->started_) continue;
+            if (b->owner_->destroy_pending_ || !b->enabled) {
+                starts_pending_ = true;  // `enabled` is a plain field: look again next frame
+                continue;
+            }
+            if (!b->owner_->active_in_hierarchy()) continue;
+            b->started_ = true;
+            started_any = true;
+            just_started_.push_back(b);
+            b->start();
+        }
+        if (started_any) {
+            std::erase_if(unstarted_, [](const Behaviour* b) { return b->started_; });
+            join_updaters();
+        }
     }
-    if (started_any) std::erase_if(unstarted_, [](const Behaviour* b) { return b->started_; });
 
     walk_.assign(updaters_.begin(), updaters_.end());
     bool idle_found = false;
     for (auto* b : walk_) {
-        if (b->owner_->destroy_pending_ || !b->started_ || !b->is_active()) continue;
+        if (b->owner_->destroy_pending_ || !b->is_active()) continue;
         b->update();
         idle_found |= !b->updates_;
     }
@@ -259,8 +288,12 @@ void Scene::hand_over_kept(Scene& next) {
     for (auto& o : moving) {
         for (auto& b : o->behaviours_) {
             next.behaviours_.push_back(b.get());
-            if (b->updates_) next.updaters_.push_back(b.get());
-            if (!b->started_) next.unstarted_.push_back(b.get());
+            b->serial_ = next.next_serial_++;
+            if (b->started_ && b->updates_) next.updaters_.push_back(b.get());
+            if (!b->started_) {
+                next.unstarted_.push_back(b.get());
+                next.starts_pending_ = true;
+            }
         }
         next.adopt(std::move(o));
     }

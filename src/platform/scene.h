@@ -57,6 +57,7 @@ private:
     Game_Object* owner_ = nullptr;
     bool started_ = false;
     bool updates_ = true;
+    uint64_t serial_ = 0;  // creation order within its scene
     Life_Token token_ = std::make_shared<const bool>(true);
 };
 
@@ -214,6 +215,7 @@ public:
 private:
     friend class Game_Object;
     void register_behaviour(Behaviour* b);
+    void join_updaters();
     void mark_destroyed(Game_Object& object);
     void free_batch(const std::vector<Game_Object*>& batch);
     void adopt(std::unique_ptr<Game_Object> object);
@@ -224,12 +226,16 @@ private:
     std::vector<std::unique_ptr<Game_Object>> owned_;
     std::vector<Game_Object*> order_;
     std::vector<Behaviour*> behaviours_;
-    // Subsets of behaviours_ in the same order: those whose update may do
+    // Subsets of behaviours_ in the same order: those started whose update may do
     // something, and those not started yet, so a frame walks only what has work.
     std::vector<Behaviour*> updaters_;
     std::vector<Behaviour*> unstarted_;
+    std::vector<Behaviour*> just_started_;  // reused: merged into updaters_ in order
+    uint64_t next_serial_ = 1;
     std::vector<Game_Object*> pending_destroy_;
     std::vector<Behaviour*> walk_;  // reused every frame
+    bool starts_pending_ = false;   // a behaviour was added, or one may start without a toggle
+    uint64_t starts_epoch_ = 0;     // the activity epoch of the last start walk
     std::unique_ptr<Sequence_Runner> sequences_;
     std::unique_ptr<Tween_Runner> tweens_;
 };

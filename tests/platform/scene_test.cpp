@@ -105,6 +105,29 @@ TEST_F(SceneTest, InactiveObjectsDoNotUpdate) {
     EXPECT_EQ(calls, (std::vector<std::string>{"child.start", "child.update"}));
 }
 
+// A behaviour whose object was hidden starts when shown and then updates in its
+// creation place, before those made after it; one left disabled starts once enabled,
+// with no toggle anywhere.
+TEST_F(SceneTest, LateStartersKeepTheirCreationPlace) {
+    Scene& s = engine.scene();
+    Game_Object& hidden = s.create("hidden");
+    hidden.add<Recorder>("hidden");
+    hidden.set_active(false);
+    s.create("shown").add<Recorder>("shown");
+    auto& off = s.create("off").add<Recorder>("off");
+    off.enabled = false;
+    engine.step(0.1f);
+    engine.step(0.1f);
+    calls.clear();
+    hidden.set_active(true);
+    engine.step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"hidden.start", "hidden.update", "shown.update"}));
+    calls.clear();
+    off.enabled = true;
+    engine.step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"off.start", "hidden.update", "shown.update", "off.update"}));
+}
+
 TEST_F(SceneTest, ActivityFollowsTogglesAndNewParents) {
     Scene& s = engine.scene();
     Game_Object& grand = s.create("grand");
