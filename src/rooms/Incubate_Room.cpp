@@ -8,7 +8,6 @@
 #include "colony/Colony_Driver.h"
 #include "data/Game_Tables.h"
 #include "platform/log.h"
-#include "rooms/Room_Manager.h"
 #include "rooms/Storage_Room.h"
 
 namespace {
@@ -61,12 +60,7 @@ void Incubate_Room::update() { State_Logic(); }
 
 void Incubate_Room::Inite_Room_Data(const AchiveData& archive) {
     const Incubate_Save_room& saved = archive.incubate_room;
-    auto* rooms = Room_Manager::Instance();
-    const Room_Data record =
-        rooms ? rooms->room_data_table.Get_Room_Data(saved.Cur_level, Room_name::孵化室) : Room_Data{};
-    Init_Base(record, saved.Cur_level, 0, start_function_time);
-    if (archive.Had_Shop_AchiData) Function_Time = saved.Fuction_Time;
-    Cur_Matterial_Count = saved.Cur_material_Count;
+    Init_From_Save(saved, Room_name::孵化室, archive.Had_Shop_AchiData);
     Max_Incubate_Count = std::clamp(static_cast<int>(Data.Other_value), 0, slot_count);
     Incubate_need_material = game_tables().material.Get_Material_data(Material_type::卵);
     Incubate_need_material.material_Type = Material_type::卵;

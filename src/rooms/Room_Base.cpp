@@ -51,6 +51,14 @@ void Room_Base::Copy_Level_Fields() {
     Need_Material_type = Data.Need_Material_type;
 }
 
+void Room_Base::Init_From_Save(const Room_Save_Dat& saved, Room_name kind, bool had_save) {
+    auto* rooms = Room_Manager::Instance();
+    Init_Base(rooms ? rooms->room_data_table.Get_Room_Data(saved.Cur_level, kind) : Room_Data{}, saved.Cur_level, 0,
+              start_function_time);
+    Cur_Matterial_Count = saved.Cur_material_Count;
+    if (had_save) Function_Time = saved.Fuction_Time;
+}
+
 void Room_Base::Init_Base(const Room_Data& record, int level, float function_efficiency, float function_time) {
     Data = record;
     Room_Level = level;

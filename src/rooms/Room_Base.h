@@ -102,6 +102,9 @@ public:
 protected:
     // Takes a level's record and copies what the rules read; state stop.
     void Init_Base(const Room_Data& record, int level, float function_efficiency, float function_time);
+    // Init_Base from the saved level's record, then the saved base fields; a colony
+    // never saved keeps the starting work time.
+    void Init_From_Save(const Room_Save_Dat& saved, Room_name kind, bool had_save);
     void Copy_Level_Fields();
     // Publishes To_Work tasks up to the room's capacity, as the room's rules count them.
     void Ask_For_Workers(Work_Type work);

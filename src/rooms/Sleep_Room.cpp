@@ -10,7 +10,6 @@
 #include "data/Game_Tables.h"
 #include "platform/log.h"
 #include "platform/random.h"
-#include "rooms/Room_Manager.h"
 #include "rooms/Room_storage_point.h"
 #include "rooms/Storage_Room.h"
 
@@ -31,13 +30,8 @@ bool Egg_Storage_Full() {
 void Sleep_Room::Inite_Room_Data(const AchiveData& archive) {
     const Room_Save_Dat& saved = archive.sleep_room;
     Cur_Recover_Percenter = 1;
-    auto* rooms = Room_Manager::Instance();
-    const Room_Data record =
-        rooms ? rooms->room_data_table.Get_Room_Data(saved.Cur_level, Room_name::休息室) : Room_Data{};
-    Init_Base(record, saved.Cur_level, 0, start_function_time);
+    Init_From_Save(saved, Room_name::休息室, archive.Had_Shop_AchiData);
     Recover_Percenter = Data.Other_value;
-    Cur_Matterial_Count = saved.Cur_material_Count;
-    if (archive.Had_Shop_AchiData) Function_Time = saved.Fuction_Time;
     if (Function_Time > 0) {
         Promote_Recover = true;
         Cur_Recover_Percenter = Recover_Percenter;

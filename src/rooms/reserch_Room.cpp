@@ -55,12 +55,7 @@ void reserch_Room::update() {
 
 void reserch_Room::Inite_Room_Data(const AchiveData& archive) {
     const Reserch_Save_Data& saved = archive.Reserch_room;
-    auto* rooms = Room_Manager::Instance();
-    const Room_Data record =
-        rooms ? rooms->room_data_table.Get_Room_Data(saved.Cur_level, Room_name::实验室) : Room_Data{};
-    Init_Base(record, saved.Cur_level, 0, start_function_time);
-    if (archive.Had_Shop_AchiData) Function_Time = saved.Fuction_Time;
-    Cur_Matterial_Count = saved.Cur_material_Count;
+    Init_From_Save(saved, Room_name::实验室, archive.Had_Shop_AchiData);
     if (storage)
         for (const Material_Data& item : saved.Storage_stacl) storage->Add_Matiral(item);
     // Research done before a save is kept; only a new colony starts from the catalogue.
