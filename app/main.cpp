@@ -76,7 +76,7 @@ int run_window(const Launch_Options& options) {
     const bool offscreen = options.mode == Launch_Mode::screenshot;
     platform::random().seed(offscreen ? options.seed.value_or(1) : clock_seed());
     platform::Engine engine;
-    register_game_scenes(engine, {.autosave = !offscreen});
+    register_game_scenes(engine, {.autosave = !offscreen, .dev = options.dev});
     platform::sdl::Sdl_App app(engine);
     platform::sdl::Window_Options window;
     window.offscreen = offscreen;

@@ -16,7 +16,8 @@ bool parse_number(const std::string& text, T& out) {
 
 const char* launch_usage() {
     return "usage:\n"
-           "  starcats                       open the game window\n"
+           "  starcats [--dev] [--data-dir DIR]\n"
+           "                                 open the game window; --dev enables the developer keys\n"
            "  starcats --headless --minutes N [--seed S] [--data-dir DIR] [--speed 1|2]\n"
            "           [--report FILE] [--save] [--autoplay]\n"
            "                                 run the colony without a window for N game minutes;\n"
@@ -53,6 +54,8 @@ Launch_Parse parse_launch_options(const std::vector<std::string>& args) {
             o.save = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--dev") {
+            o.dev = true;
         } else if (a == "--minutes") {
             if (!value(v) || !parse_number(v, o.minutes) || !std::isfinite(o.minutes) || o.minutes <= 0 ||
                 o.minutes > 1e6)
@@ -88,6 +91,7 @@ Launch_Parse parse_launch_options(const std::vector<std::string>& args) {
     if (o.mode == Launch_Mode::headless && !minutes_given) return fail("--headless needs --minutes N");
     if (o.mode != Launch_Mode::headless && (minutes_given || o.save || o.autoplay || !o.report_file.empty()))
         return fail("--minutes, --report, --save and --autoplay go with --headless");
+    if (o.mode != Launch_Mode::play && o.dev) return fail("--dev goes with the game window only");
     if (o.mode != Launch_Mode::screenshot && view_given) return fail("--scene and --frames go with --screenshot");
     return {o, ""};
 }

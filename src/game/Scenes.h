@@ -7,6 +7,7 @@
 // A player's run saves by itself; headless runs and screenshots write only when told to.
 struct Game_Scene_Options {
     bool autosave = false;
+    bool dev = false;  // developer keys, from --dev
 };
 
 class Game_Manager;

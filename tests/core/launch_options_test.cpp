@@ -36,6 +36,8 @@ TEST(LaunchOptionsTest, BadOptionsAreRefusedWithAReason) {
         {"--frames", "10"},
         {"--headless", "--minutes", "5", "--frames", "10"},
         {"--check-data", "--asset-dir"},
+        {"--headless", "--minutes", "5", "--dev"},
+        {"--screenshot", "a.png", "--dev"},
     };
     for (const auto& args : bad) {
         const auto p = parse_launch_options(args);
@@ -52,4 +54,12 @@ TEST(LaunchOptionsTest, AssetDirGoesWithEveryMode) {
         ASSERT_TRUE(p.options) << p.error;
         EXPECT_EQ(p.options->asset_dir, "mymod");
     }
+}
+
+TEST(LaunchOptionsTest, DevKeysGoWithTheWindow) {
+    const auto p = parse_launch_options({"--dev", "--data-dir", "d"});
+    ASSERT_TRUE(p.options) << p.error;
+    EXPECT_EQ(p.options->mode, Launch_Mode::play);
+    EXPECT_TRUE(p.options->dev);
+    EXPECT_FALSE(parse_launch_options({}).options->dev);
 }
