@@ -61,7 +61,8 @@ TEST_F(StockTest, PromisedUnitIsNotAvailableThoughStillStoredUntilTakenOut) {
     EXPECT_EQ(stock->Count_Of(battery), 0);
 }
 
-TEST_F(StockTest, EveryChangeIsAnnouncedOnceAndPromisesAreNot) {
+// A released promise is announced: a room waiting for that unit must hear it is back.
+TEST_F(StockTest, EveryChangeIsAnnouncedOnceAndPromisesAreNotTheirReleaseIs) {
     const Material_Data battery = Item(Material_type::电池);
     stock->Set_New_Material(battery, 3);
     stock->Add_New_Material(battery);
@@ -69,7 +70,7 @@ TEST_F(StockTest, EveryChangeIsAnnouncedOnceAndPromisesAreNot) {
     stock->Unlock_Material_type(battery);
     stock->Lock_Material_type(battery);
     stock->Get_out_Material(battery);
-    EXPECT_EQ(sizes.heard, (std::vector<Material_type>(3, Material_type::电池)));
+    EXPECT_EQ(sizes.heard, (std::vector<Material_type>(4, Material_type::电池)));
 }
 
 TEST_F(StockTest, WrongLocksAndTakeOutsAreLoggedAndChangeNothing) {

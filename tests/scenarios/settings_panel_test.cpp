@@ -65,6 +65,13 @@ TEST_F(SettingsPanel, OpenHoldsTheColonyAndCloseResumesAtSpeedOne) {
     const double clock = game.Cur_Game_time;
     frames(120);
     EXPECT_EQ(game.Cur_Game_time, clock) << "no colony time passes while it is open";
+    platform::log_error("open_list==0");  // the error panel opens over the paused game
+    ASSERT_TRUE(canvas->find("Skip_Error")->active_in_hierarchy());
+    frames(120);
+    press("Skip_Error");
+    frames(120);
+    EXPECT_EQ(engine->time_scale(), 0);
+    EXPECT_EQ(game.Cur_Game_time, clock) << "an error does not unpause it";
 
     press("Setting_Close_btn");
     EXPECT_FALSE(settings->Is_Open());
