@@ -4,6 +4,7 @@
 #include "core/Archidata_system.h"
 #include "core/ArchiveData_manager.h"
 #include "game/Game_Manager.h"
+#include "game/Game_Save.h"
 #include "platform/engine.h"
 
 void Quit_Prompt::start() {
@@ -25,7 +26,7 @@ void Quit_Prompt::Ask() {
 
 void Quit_Prompt::Save_And_Quit() {
     auto* archive = ArchiveData_manager::Instance();
-    if (!archive || !archive->Save_Game_Data()) {
+    if (!archive || !Save_Game_Data(*archive)) {
         if (Message_text)
             Message_text->text = archive ? std::string(save_failed) + "\n" + Save_Failure_Text(archive->Last_Write_Error())
                                          : save_failed;

@@ -5,6 +5,7 @@
 #include "core/ArchiveData_manager.h"
 #include "core/EventManager.h"
 #include "game/Game_Manager.h"
+#include "game/Game_Save.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "ui/UI_Manager.h"
@@ -59,7 +60,7 @@ void Setting_panel::Close_panel() {
 void Setting_panel::Back_Home() {
     Play_Ui("UI_返回关闭按钮");
     auto* archive = ArchiveData_manager::Instance();
-    if (archive && !archive->Save_Game_Data()) {
+    if (archive && !Save_Game_Data(*archive)) {
         // Leaving now would lose the colony unasked: stay, say why, let the player choose.
         if (Home_Failed_text)
             Home_Failed_text->text =
@@ -94,7 +95,7 @@ void Setting_panel::Save_Complite_action() {
     if (!archive) return;
     tip_time_ = 0;
     Show_Save_Tip(saving_text, ui_color::dim_text);
-    archive->Save_Game_Data_In_Background([self = handle_as<Setting_panel>()](bool saved) {
+    Save_Game_Data_In_Background(*archive, [self = handle_as<Setting_panel>()](bool saved) {
         if (!self) return;
         if (saved) Play_Ui("UI_保存成功");
         self->Show_Save_Tip(saved ? saved_text : failed_text, saved ? ui_color::text : ui_color::warning);
