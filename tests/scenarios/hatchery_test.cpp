@@ -12,6 +12,7 @@
 #include "game/Game_Manager.h"
 #include "data/Game_Tables.h"
 #include "game/Autoplay.h"
+#include "game/Autoplay_Hatchery.h"
 #include "game/Game_Save.h"
 #include "genetics/Gene_Manager.h"
 #include "rooms/Incubate_Room.h"
@@ -184,6 +185,24 @@ TEST_F(Hatchery, APendingSlotTappedIsChosenAgain) {
     EXPECT_EQ(hatchery->Contain_Egg[0]->HashCode, second->HashCode);
     run_game_seconds(5);
     EXPECT_EQ(stock->Count_Of(Unit(*first)), 1) << "the first egg stays in storage";
+}
+
+// The stand-in player gives a slot that has waited too long for its egg another one.
+TEST_F(Hatchery, TheStandInPlayerChoosesAgainForASlotThatWaitsTooLong) {
+    for (Cat_Control* cat : Game_Manager::Instance()->All_Cat) cat->Set_Work_Priority(Work_Type::搬运, 0);
+    auto first = Stored_Egg();
+    Autoplay_Hatchery player;
+    player.Step();
+    ASSERT_EQ(hatchery->Slot_Of(first->HashCode), 0) << "nobody hauls: it waits";
+    auto second = Stored_Egg();
+    double& clock = Game_Manager::Instance()->Cur_Game_time;
+    clock += Autoplay_Hatchery::patience / 2;
+    player.Step();
+    EXPECT_EQ(hatchery->Slot_Of(first->HashCode), 0) << "still patient";
+    clock += Autoplay_Hatchery::patience;
+    player.Step();
+    EXPECT_EQ(hatchery->Slot_Of(second->HashCode), 0);
+    EXPECT_EQ(hatchery->Slot_Of(first->HashCode), -1);
 }
 
 class HatcherySave : public Hatchery, public ::testing::WithParamInterface<bool> {};

@@ -104,6 +104,7 @@ TEST_F(StockTest, WrongLocksAndTakeOutsAreLoggedAndChangeNothing) {
     }
 }
 
+// An egg that leaves the list makes room, and says so.
 TEST_F(StockTest, EggStorageIsFullAtTheStorageRoomsCapacity) {
     store->Set_Max_Egg_Count(2);
     stock->Get_New_Egg(std::make_shared<Egg_Base>(), Egg(1));
@@ -111,8 +112,10 @@ TEST_F(StockTest, EggStorageIsFullAtTheStorageRoomsCapacity) {
     auto second = std::make_shared<Egg_Base>();
     stock->Get_New_Egg(second, Egg(2));
     EXPECT_TRUE(stock->Get_Egg_IS_MAX());
+    sizes.heard.clear();
     stock->Remove_Egg(second.get());
     EXPECT_FALSE(stock->Get_Egg_IS_MAX());
+    EXPECT_EQ(sizes.heard, std::vector<Material_type>{Material_type::卵}) << "a rest room holding an egg back hears there is room again";
 }
 
 }  // namespace
