@@ -5,6 +5,7 @@
 
 #include "colony/Task_Manager.h"
 #include "colony/Colony_Driver.h"
+#include "core/AchiveData.h"
 #include "data/Game_Tables.h"
 #include "platform/log.h"
 #include "rooms/Creat_Line.h"

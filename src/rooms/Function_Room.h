@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "colony/Storage_Manager.h"
-#include "core/AchiveData.h"
 #include "core/Formula_Data.h"
 #include "rooms/Room_Base.h"
+
+struct AchiveData;
 
 // Level index 0 gives one line, 1 two, 2 three.
 inline constexpr int workshop_line_count = 3;

@@ -7,6 +7,7 @@
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
 #include "colony/Colony_Driver.h"
+#include "core/AchiveData.h"
 #include "data/Formula_Data_Table.h"
 #include "data/Game_Tables.h"
 #include "platform/log.h"

@@ -6,6 +6,7 @@
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
 #include "colony/Colony_Driver.h"
+#include "core/AchiveData.h"
 #include "data/Game_Tables.h"
 #include "platform/log.h"
 #include "rooms/Storage_Room.h"
@@ -20,9 +21,7 @@ Storage_Room* Store() {
 std::shared_ptr<Egg_Base> Egg_Of(int64_t code) {
     auto* stock = Storage_Manager::Instance();
     if (!stock || code == 0) return nullptr;
-    for (const auto& egg : stock->Game_All_Egg)
-        if (egg->HashCode == code) return egg;
-    return nullptr;
+    return stock->Egg_Of(code);
 }
 
 // The available unit of an egg in storage; none while it is promised, carried or elsewhere.
@@ -94,8 +93,7 @@ void Incubate_Room::Set_AciData(const AchiveData& archive) {
 void Incubate_Room::Take_Duplicate_Back(const Material_Data& item) {
     auto* stock = Storage_Manager::Instance();
     if (stock && stock->Check_Had_Material_type(item)) {
-        stock->Lock_Material_type(item);
-        if (Storage_Room* store = Store()) store->Exter_Action(item);
+        if (Storage_Room* store = Store()) store->Take_Out(item);
     }
     if (auto* tasks = Task_Manager::Instance()) tasks->Take_Back_Loose_Item(item);
 }

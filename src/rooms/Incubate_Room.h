@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "core/AchiveData.h"
 #include "core/Egg_Base.h"
 #include "rooms/Room_Base.h"
+
+struct AchiveData;
 
 // One incubator as the room drives it; the view draws it from these fields.
 struct Incubate_Modle {

@@ -109,9 +109,8 @@ TEST_F(GameSave, BusyColonyComesBackFieldByField) {
     g.All_Cat[3]->On_Battle_Cat = true;
     // An egg in storage and one waiting on the rest room's shelf.
     auto stored = New_Egg({});
-    stock().Get_New_Egg(stored, Egg_Item(*stored));
     Storage_Room& store = *stock().Get_storage_Room();
-    store.Inter_Action(Egg_Item(*stored));
+    store.Store_Egg(stored, Egg_Item(*stored));
 
     const AchiveData before = Save();
     // The colony is busy at the moment of the save, or the comparison proves little.
