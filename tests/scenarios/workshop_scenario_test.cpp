@@ -67,6 +67,8 @@ protected:
                                    Material_type::超级罐头, 1, 20};
 
     Storage_Manager* stock = nullptr;
+    // The workshop's energy, which its first line's room keeps.
+    Workshop_Energy& energy() { return panel->funct_rooms[0]->energy; }
     Function_panel* panel = nullptr;
 };
 
@@ -152,8 +154,8 @@ TEST_F(WorkshopScenario, EveryLineComesBackFromTheSave) {
     panel->creat_Lines[1].Set_Creat_Count(7);
     second->Work_Process = 10;
     second->storage->Add_Matiral(Game_Manager::Instance()->Get_Material_data(Material_type::超级罐头));
-    panel->Cur_material_count = 2;
-    panel->Room_Function_time = 40;
+    energy().Cur_material_count = 2;
+    energy().Room_Function_time = 40;
 
     AchiveData archive = ArchiveData_manager::Instance()->Load_Data();
     Room_Manager::Instance()->Write_Save(archive);
@@ -172,8 +174,8 @@ TEST_F(WorkshopScenario, EveryLineComesBackFromTheSave) {
     EXPECT_FLOAT_EQ(panel->funct_rooms[1]->Work_Process, 10);
     EXPECT_EQ(panel->funct_rooms[1]->Had_Material_count, std::vector{Material_type::肉罐头});
     EXPECT_EQ(panel->funct_rooms[1]->need_Material_task, 1) << "only what was not delivered is asked for";
-    EXPECT_EQ(panel->Cur_material_count, 2) << "spare batteries";
-    EXPECT_FLOAT_EQ(panel->Room_Function_time, 40);
+    EXPECT_EQ(energy().Cur_material_count, 2) << "spare batteries";
+    EXPECT_FLOAT_EQ(energy().Room_Function_time, 40);
     EXPECT_TRUE(panel->funct_rooms[0]->storage->Material_list.empty());
     EXPECT_EQ(panel->funct_rooms[1]->storage->Material_list.size(), 1u) << "the second line's shelf, on the second line";
 }
