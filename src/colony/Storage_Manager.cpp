@@ -135,6 +135,12 @@ void Storage_Manager::List_Egg(std::shared_ptr<Egg_Base> egg) {
 
 void Storage_Manager::Restore_Egg(const Egg_Base& saved) { List_Egg(Restored_Egg(saved)); }
 
+const Material_Data* Storage_Manager::Stored_Egg_Unit(int64_t code) const {
+    for (const Material_Data& unit : Storage_Egg)
+        if (unit.Item_Code == code) return &unit;
+    return nullptr;
+}
+
 std::shared_ptr<Egg_Base> Storage_Manager::Egg_Of(int64_t code) const {
     auto found = egg_by_code_.find(code);
     return found == egg_by_code_.end() ? nullptr : found->second;

@@ -75,6 +75,8 @@ public:
     static std::shared_ptr<Egg_Base> Restored_Egg(const Egg_Base& saved);
     // Lists a saved egg again, as it was before the save.
     void Restore_Egg(const Egg_Base& saved);
+    // The available unit of an egg in storage; none while it is promised, carried or elsewhere.
+    const Material_Data* Stored_Egg_Unit(int64_t code) const;
     // The listed egg with this code, or none.
     std::shared_ptr<Egg_Base> Egg_Of(int64_t code) const;
     void Remove_Egg(const Egg_Base* egg);

@@ -27,10 +27,7 @@ std::shared_ptr<Egg_Base> Egg_Of(int64_t code) {
 // The available unit of an egg in storage; none while it is promised, carried or elsewhere.
 const Material_Data* Stored_Unit(int64_t code) {
     auto* stock = Storage_Manager::Instance();
-    if (!stock) return nullptr;
-    for (const Material_Data& unit : stock->Storage_Egg)
-        if (unit.Item_Code == code) return &unit;
-    return nullptr;
+    return stock ? stock->Stored_Egg_Unit(code) : nullptr;
 }
 
 constexpr const char* incubate_clip = "incubate";
@@ -273,6 +270,12 @@ int Incubate_Room::Slot_Of(int64_t code) const {
     for (int i = 0; i < slot_count; ++i)
         if (code != 0 && chosen_code[static_cast<size_t>(i)] == code) return i;
     return -1;
+}
+
+bool Incubate_Room::Holds_Egg(int64_t code) const {
+    return Slot_Of(code) >= 0 || std::any_of(Contain_Egg.begin(), Contain_Egg.end(), [code](const auto& egg) {
+               return egg && egg->HashCode == code;
+           });
 }
 
 int Incubate_Room::First_Free_Slot() const {
