@@ -98,15 +98,7 @@ int run_window(const Launch_Options& options) {
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const auto parsed = parse_launch_options(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.options) {
-        std::fprintf(stderr, "starcats: %s\n%s", parsed.error.c_str(), launch_usage());
-        return 2;
-    }
-    const Launch_Options& options = *parsed.options;
+int run(const Launch_Options& options) {
     if (!options.data_dir.empty()) platform::set_data_dir(options.data_dir);
     if (!options.asset_dir.empty()) set_asset_dir(options.asset_dir);
     switch (options.mode) {
@@ -124,4 +116,21 @@ int main(int argc, char** argv) {
             return run_window(options);
     }
     return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = parse_launch_options(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) {
+        std::fprintf(stderr, "starcats: %s\n%s", parsed.error.c_str(), launch_usage());
+        return 2;
+    }
+    // Whatever a layer failed to catch ends the run with a line, never an abort.
+    try {
+        return run(*parsed.options);
+    } catch (const std::exception& e) {
+        platform::log_error(std::string("stopped by an unexpected error: ") + e.what());
+        return 1;
+    }
 }

@@ -102,5 +102,6 @@ std::string make_run_report(const Run_Recorder& recorder) {
         for (const std::string& line : archive->Start_Problems()) errors.push_back(line);
     for (const std::string& line : recorder.errors) errors.push_back(line);
     report["errors"] = errors;
-    return report.dump(2) + "\n";
+    // Names and lines come from files and typing; a stray byte is replaced, never a lost report.
+    return report.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
