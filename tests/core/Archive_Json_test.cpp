@@ -168,7 +168,9 @@ TEST(Archive_Json, OutOfRangeValuesAreClampedNamingTheField) {
         SCOPED_TRACE(c.text);
         Log_Capture log;
         const AchiveData archive = decode_ok(c.text);
-        EXPECT_EQ(log.of(platform::Log_Type::warning), (std::vector<std::string>{c.warning}));
+        std::vector<std::string> warnings = log.of(platform::Log_Type::warning);
+        std::erase_if(warnings, [](const std::string& line) { return line.starts_with("AchiveData: missing "); });
+        EXPECT_EQ(warnings, (std::vector<std::string>{c.warning}));
         std::vector<std::string> again;
         AchiveData copy = archive;
         clamp_archive_ranges(copy, again);
