@@ -60,7 +60,7 @@ namespace {
 // One file: the archive, or none with the file moved aside and the reason logged.
 std::optional<AchiveData> read_archive(const std::string& path, const std::string& name,
                                        std::vector<std::string>* missing = nullptr) {
-    const Json_Limits limits;
+    const Json_Limits limits = archive_limits();
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (ec) {

@@ -35,6 +35,12 @@ std::vector<std::string> missing_keys(const Json_Reader& root) {
 
 }  // namespace
 
+Json_Limits archive_limits() {
+    Json_Limits limits;
+    limits.max_bytes = save_range::max_save_bytes;
+    return limits;
+}
+
 std::string encode_archive(const AchiveData& archive) {
     Json_Document document;
     std::vector<std::string> replaced;
@@ -49,12 +55,16 @@ std::optional<AchiveData> decode_archive(std::string_view text, std::string_view
     const std::string prefix = std::string(source) + ": ";
     Json_Document document;
     Json_Problem failure;
-    if (!document.parse(text, Json_Limits{}, failure)) {
+    if (!document.parse(text, archive_limits(), failure)) {
         error = prefix + failure.text();
         return std::nullopt;
     }
     std::vector<Json_Problem> problems;
     const Json_Reader root = document.reader(problems);
+    if (root.child("All_Cat_Data").size() > save_range::max_cats) {
+        error = prefix + "All_Cat_Data: more than " + std::to_string(save_range::max_cats) + " cats, more than the game can play";
+        return std::nullopt;
+    }
     AchiveData archive;
     if (root.expect_object()) root.read(archive);
     if (!problems.empty()) {

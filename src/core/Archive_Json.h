@@ -7,6 +7,10 @@
 
 #include "core/AchiveData.h"
 
+struct Json_Limits;
+// The save's bounds: smaller than a table's, from what the game can play (core/Archive_Ranges.h).
+Json_Limits archive_limits();
+
 // Numbers that are not finite are written as 0 and logged: written as null they
 // would make the whole file unreadable.
 std::string encode_archive(const AchiveData& archive);

@@ -13,6 +13,7 @@
 #include "support/Test_Folder.h"
 #include "core/Archidata_system.h"
 #include "core/Archive_Json.h"
+#include "core/Archive_Ranges.h"
 #include "platform/files.h"
 
 namespace fs = std::filesystem;
@@ -320,7 +321,7 @@ TEST_F(Archidata_system_test, OutputFileNeverReplacesALinkOrADevice) {
 // file that loads, through the backup if need be.
 TEST_F(Archidata_system_test, KillMidWriteAlwaysLeavesALoadableSave) {
     AchiveData big = sample_archive();
-    for (int i = 0; i < 2000; ++i) big.All_Cat_Data.push_back(big.All_Cat_Data.front());
+    while (big.All_Cat_Data.size() < save_range::max_cats) big.All_Cat_Data.push_back(big.All_Cat_Data.front());
     ASSERT_TRUE(Archidata_system::Save("AchiveData", big));
     for (int round = 0; round < 12; ++round) {
         const pid_t child = ::fork();
