@@ -1,6 +1,7 @@
 // The one executable: the game window, a headless run, an offscreen screenshot, or
 // a check of the table assets.
 #include <chrono>
+#include <optional>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "data/Game_Tables.h"
 #include "data/Table_Loader.h"
 #include "game/Autoplay.h"
+#include "game/Chaos_Player.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/headless/headless_runner.h"
@@ -54,9 +56,17 @@ int run_headless(const Launch_Options& options) {
     platform::headless::run_frames(engine, 1);
     auto& recorder = engine.scene().create("Run_Recorder").add<Run_Recorder>();
     if (options.autoplay) engine.scene().create("Autoplay").add<Autoplay>();
-    platform::headless::run_frames(engine, frames - 1);
+    std::optional<Chaos_Player> chaos;
+    if (options.chaos) {
+        // The random player leaves the colony and comes back: what watches it goes along.
+        engine.keep_across_scenes(recorder.object());
+        chaos.emplace(engine);
+        platform::headless::run_frames(engine, frames - 1, [&] { chaos->Feed(platform::headless::frame_time); });
+    } else {
+        platform::headless::run_frames(engine, frames - 1);
+    }
     const bool saved = !options.save || ArchiveData_manager::Instance()->Save_Game_Data();
-    const std::string report = make_run_report(recorder);
+    const std::string report = make_run_report(recorder, chaos ? &chaos->counts : nullptr);
     if (options.report_file.empty()) {
         std::fputs(report.c_str(), stdout);
     } else if (!platform::write_output_file(options.report_file, report)) {

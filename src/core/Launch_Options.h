@@ -18,6 +18,7 @@ struct Launch_Options {
     std::string report_file;
     bool save = false;
     bool autoplay = false;  // a stand-in player makes the player's choices
+    bool chaos = false;     // a random player presses everything, from --seed
     bool dev = false;       // the window's developer keys
     std::string screenshot_file;
     std::string scene = "Main";

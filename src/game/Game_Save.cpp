@@ -25,6 +25,9 @@ void Carried_Items(const Game_Manager& game, AchiveData& archive) {
 }  // namespace
 
 AchiveData ArchiveData_manager::Gather_Game_Data() const {
+    // Off the colony (on the title) there is nothing to gather: an empty colony marked
+    // as saved would replace the player's.
+    if (!Game_Manager::Instance()) return stored_;
     AchiveData archive;
     archive.Bgm_Volume = stored_.Bgm_Volume;
     archive.Sxf_Volume = stored_.Sxf_Volume;
