@@ -16,6 +16,7 @@
 #include "data/Table_Loader.h"
 #include "game/Autoplay.h"
 #include "game/Chaos_Player.h"
+#include "game/Invariant_Check.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/headless/headless_runner.h"
@@ -77,7 +78,7 @@ int run_headless(const Launch_Options& options) {
         std::fprintf(stderr, "could not write the save in %s\n", platform::data_dir().c_str());
         return exit_save_failed;
     }
-    return 0;
+    return Invariant_Check::Broken() ? Invariant_Check::exit_status : 0;
 }
 
 // The window, or an offscreen one for --screenshot: the same drawing path either way.
@@ -98,7 +99,7 @@ int run_window(const Launch_Options& options) {
     if (offscreen && options.scene == "Game") engine.load_scene_now("Game");
     if (!offscreen) {
         app.run();
-        return 0;
+        return Invariant_Check::Broken() ? Invariant_Check::exit_status : 0;
     }
     app.run_frames(options.frames);
     if (!app.save_screenshot(options.screenshot_file)) {

@@ -29,7 +29,7 @@ const char* launch_usage() {
            "  --asset-dir DIR                read the tables from DIR/Data instead (any mode)\n"
            "  starcats --help                this text\n"
            "exit status: 0 done, 1 a table or an output failed, 2 bad options,\n"
-           "             3 --save could not write the save\n";
+           "             3 --save could not write the save, 4 the checking build found a broken invariant\n";
 }
 
 Launch_Parse parse_launch_options(const std::vector<std::string>& args) {
