@@ -5,8 +5,13 @@ SEED ?= 1
 PREFIX ?= /usr/local
 RELEASE := build/release
 ASAN := build/asan
+FUZZ := build/fuzz
+SEEDS ?= 1 2 3
+SECONDS ?= 60
+# Wall seconds one soak seed may take before it counts as hung.
+SOAK_WALL ?= 900
 
-.PHONY: deps build play test check bench sim install package clean
+.PHONY: deps build play test check soak fuzz bench sim install package clean
 
 deps:
 	@scripts/install-deps
@@ -16,6 +21,9 @@ $(RELEASE)/build.ninja: | deps
 
 $(ASAN)/build.ninja: | deps
 	cmake --preset asan
+
+$(FUZZ)/build.ninja: | deps
+	cmake --preset fuzz
 
 build: deps $(RELEASE)/build.ninja
 	cmake --build --preset release -j $(JOBS)
@@ -29,6 +37,16 @@ test: build
 check: deps $(ASAN)/build.ninja
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The random player on the checking build: one run of MINUTES game minutes per seed.
+soak: deps $(ASAN)/build.ninja
+	cmake --build --preset asan -j $(JOBS) --target starcats
+	scripts/soak $(ASAN)/app/starcats $(MINUTES) "$(SEEDS)" $(SOAK_WALL)
+
+# Every fuzz target for SECONDS each (Clang, libFuzzer).
+fuzz: deps $(FUZZ)/build.ninja
+	cmake --build --preset fuzz -j $(JOBS) --target fuzz_save fuzz_window_settings fuzz_tables
+	scripts/fuzz $(SECONDS)
 
 bench: build
 	$(RELEASE)/bench/starcats_bench

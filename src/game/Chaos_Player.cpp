@@ -68,8 +68,10 @@ void Chaos_Player::Feed(float frame_time) {
 }
 
 void Chaos_Player::Act() {
-    // The headless screen is the reference size; the camera converts at it.
-    if (auto* camera = scene().find<platform::Camera>()) camera->set_viewport(1920, 1080);
+    // No window sizes the camera headless: it converts at the input's screen size.
+    const platform::Vec2 screen = engine_.input().window_size();
+    if (auto* camera = scene().find<platform::Camera>())
+        camera->set_viewport(static_cast<int>(screen.x), static_cast<int>(screen.y));
     // A player also watches: the colony runs between the presses.
     const int roll = platform::random().roll();
     if (roll <= 30) Count("watch");
