@@ -5,13 +5,14 @@ SEED ?= 1
 PREFIX ?= /usr/local
 RELEASE := build/release
 ASAN := build/asan
+CLANG := build/clang
 FUZZ := build/fuzz
 SEEDS ?= 1 2 3
 SECONDS ?= 60
 # Wall seconds one soak seed may take before it counts as hung.
 SOAK_WALL ?= 900
 
-.PHONY: deps build play test check soak fuzz bench sim install package clean
+.PHONY: deps build play test check check-clang soak fuzz bench sim install package clean
 
 deps:
 	@scripts/install-deps
@@ -21,6 +22,9 @@ $(RELEASE)/build.ninja: | deps
 
 $(ASAN)/build.ninja: | deps
 	cmake --preset asan
+
+$(CLANG)/build.ninja: | deps
+	cmake --preset clang
 
 $(FUZZ)/build.ninja: | deps
 	cmake --preset fuzz
@@ -37,6 +41,10 @@ test: build
 check: deps $(ASAN)/build.ninja
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+check-clang: deps $(CLANG)/build.ninja
+	cmake --build --preset clang -j $(JOBS)
+	ctest --preset clang -j $(JOBS)
 
 # The random player on the checking build: one run of MINUTES game minutes per seed.
 soak: deps $(ASAN)/build.ninja

@@ -8,6 +8,7 @@
 
 #include "core/ArchiveData_manager.h"
 #include "core/Launch_Options.h"
+#include "game/Game_Save.h"
 #include "game/Run_Recorder.h"
 #include "game/Run_Report.h"
 #include "game/Scenes.h"
@@ -66,7 +67,7 @@ int run_headless(const Launch_Options& options) {
     } else {
         platform::headless::run_frames(engine, frames - 1);
     }
-    const bool saved = !options.save || ArchiveData_manager::Instance()->Save_Game_Data();
+    const bool saved = !options.save || Save_Game_Data(*ArchiveData_manager::Instance());
     const std::string report = make_run_report(recorder, chaos ? &chaos->counts : nullptr);
     if (options.report_file.empty()) {
         std::fputs(report.c_str(), stdout);

@@ -3,6 +3,7 @@
 #include "audio/Audio_Manager.h"
 #include "core/ArchiveData_manager.h"
 #include "game/Game_Manager.h"
+#include "game/Game_Save.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 
@@ -18,7 +19,7 @@ void Quit_Prompt::on_destroy() {
 
 void Quit_Prompt::Save_On_Terminate() {
     auto* archive = ArchiveData_manager::Instance();
-    if (archive && archive->Save_Game_Data()) platform::log_info("收到退出信号，已保存游戏");
+    if (archive && Save_Game_Data(*archive)) platform::log_info("收到退出信号，已保存游戏");
     else platform::log_error("收到退出信号，保存失败");
     Close(false);
     scene().engine().quit();
@@ -37,7 +38,7 @@ void Quit_Prompt::Ask() {
 
 void Quit_Prompt::Save_And_Quit() {
     auto* archive = ArchiveData_manager::Instance();
-    if (!archive || !archive->Save_Game_Data()) {
+    if (!archive || !Save_Game_Data(*archive)) {
         if (Message_text) Message_text->text = save_failed;
         return;
     }

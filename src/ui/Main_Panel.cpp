@@ -18,7 +18,7 @@ Main_Panel::Main_Panel() : video_url(STARCATS_VIDEO_URL) {}
 void Main_Panel::start() {
     if (Version_Txt) Version_Txt->text = std::string("版本号:") + STARCATS_VERSION;
     auto* archive = ArchiveData_manager::Instance();
-    Show_Saved_Game(archive && archive->Load_Data().Had_Shop_AchiData);
+    Show_Saved_Game(archive && archive->Stored().Had_Shop_AchiData);
     Show_Save_Notice();
     if (video_btn) video_btn->set_active(is_openable_url(video_url));
 }

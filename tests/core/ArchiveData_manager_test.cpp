@@ -211,7 +211,6 @@ TEST_F(ArchiveData_manager_test, FailedWriteIsReported) {
     write_text(folder.file("not-a-folder"), "");
     platform::set_data_dir(folder.file("not-a-folder/data"));
     EXPECT_FALSE(manager.Save_Data(AchiveData{}));
-    EXPECT_FALSE(manager.Save_Game_Data());
     EXPECT_EQ(log.errors().back(), "AchiveData: the save could not be written");
 }
 
@@ -234,9 +233,9 @@ TEST_F(ArchiveData_manager_test, ASaveLackingPartsNeverReplacesTheBackup) {
     EXPECT_EQ(read_text(folder.file("AchiveData.corrupt")), renamed) << "the lossy file is kept aside";
     EXPECT_NE(manager.Load_Notice().find("AchiveData.bak 保持不变"), std::string::npos) << manager.Load_Notice();
 
-    ASSERT_TRUE(manager.Save_Game_Data());
-    ASSERT_TRUE(manager.Save_Game_Data());
-    manager.Save_Game_Data_In_Background();
+    ASSERT_TRUE(manager.Save_Data(manager.Load_Data()));
+    ASSERT_TRUE(manager.Save_Data(manager.Load_Data()));
+    manager.Save_Data_In_Background(manager.Load_Data());
     manager.Wait_For_Writes();
     EXPECT_EQ(read_text(folder.file("AchiveData.bak")), good);
 }

@@ -11,6 +11,7 @@
 #include "core/Archidata_system.h"
 #include "core/ArchiveData_manager.h"
 #include "game/Game_Manager.h"
+#include "game/Game_Save.h"
 #include "support/Game_Scene_Fixture.h"
 
 namespace {
@@ -22,7 +23,7 @@ protected:
         Game_Scene_Fixture::SetUp();
         boot();
         run_game_seconds(60);
-        ASSERT_TRUE(ArchiveData_manager::Instance()->Save_Game_Data());
+        ASSERT_TRUE(Save_Game_Data(*ArchiveData_manager::Instance()));
         engine.reset();
         AchiveData saved = *Archidata_system::Load("AchiveData");
         saved.Autosave_gap = 0.05f;
