@@ -18,6 +18,10 @@ enum class Archive_Source {
 struct Archive_Read {
     std::optional<AchiveData> archive;
     Archive_Source source = Archive_Source::main;
+    // The save loaded but lacked keys every save writes, while a backup exists: the
+    // file was moved aside (kept_as) and the backup must not be replaced by this run.
+    bool lossy = false;
+    std::string kept_as;
 };
 
 // What one write did; Report logs it. Writing logs nothing, so it may run off the game's thread.

@@ -20,9 +20,14 @@ public:
     std::string Fill_name = "AchiveData";
 
     // A new game: the old file goes, a default archive takes its place. A colony
-    // that was saved is first kept as <name>.cleared.
-    void Clear_Archivedata();
-    std::string Cleared_name() const { return Fill_name + ".cleared"; }
+    // that was saved is first kept aside (Keep_Played_Colony); returns the name it was
+    // kept under, or empty.
+    std::string Clear_Archivedata();
+    // A played colony is written to <name>.cleared.N, the next free number; only the
+    // newest max_kept_colonies stay. Returns the file's name, or empty when there was
+    // nothing to keep or it could not be written (logged).
+    std::string Keep_Played_Colony();
+    static constexpr int max_kept_colonies = 10;
     // Never none: a missing or unreadable file gives a default archive.
     AchiveData Load_Data();
     AchiveData Get_AchivData();
@@ -78,6 +83,9 @@ private:
     std::map<int, Pending> pending_;
     std::unique_ptr<Archive_Writer> writer_ = std::make_unique<Archive_Writer>();
     Archive_Source source_ = Archive_Source::main;
+    // The save lacked parts and a backup holds them: no save of this run replaces it.
+    bool lossy_ = false;
+    std::string lossy_kept_as_;
     std::vector<std::string> start_problems_;
     int last_write_error_ = 0;
 };

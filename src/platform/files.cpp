@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cerrno>
@@ -50,20 +51,6 @@ std::optional<std::string> read_file(const std::string& path) {
 
 namespace {
 
-bool write_all(int fd, const std::string& content) {
-    size_t written = 0;
-    while (written < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = EIO;  // nothing written and no reason given
-            return false;
-        }
-        written += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // The file a symlink chain ends at, so that writing keeps the links.
 fs::path link_target(fs::path path) {
     std::error_code ec;
@@ -110,11 +97,33 @@ bool write_file_atomic(const std::string& path, const std::string& content, int*
     return fail(code);
 }
 
+int open_for_writing(const std::string& path, bool append) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | (append ? O_APPEND : O_TRUNC), 0644);
+    if (fd < 0) return -1;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+bool write_all(int fd, std::string_view content) {
+    size_t written = 0;
+    while (written < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;  // nothing written and no reason given
+            return false;
+        }
+        written += static_cast<size_t>(n);
+    }
+    return true;
+}
+
 bool write_output_file(const std::string& path, const std::string& content) {
     struct stat st{};
     if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return write_file_atomic(path, content);
     // A link, a device or a pipe the user named: written through, never replaced.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = open_for_writing(path, false);
     if (fd < 0) return false;
     const bool written = write_all(fd, content);
     return ::close(fd) == 0 && written;
@@ -123,6 +132,15 @@ bool write_output_file(const std::string& path, const std::string& content) {
 bool file_exists(const std::string& path) {
     std::error_code ec;
     return fs::is_regular_file(path, ec);
+}
+
+std::vector<std::string> folder_names(const std::string& dir) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 bool delete_file(const std::string& path) {

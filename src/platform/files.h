@@ -3,6 +3,8 @@
 // crash in the middle of a save never leaves a torn file behind.
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -20,7 +22,14 @@ bool write_file_atomic(const std::string& path, const std::string& content, int*
 // For a file the user named: a symlink, device or pipe is written through in place,
 // anything else atomically.
 bool write_output_file(const std::string& path, const std::string& content);
+// Opens for writing without ever blocking: a FIFO nobody reads fails (ENXIO) instead
+// of waiting for a reader. The descriptor blocks again once open; -1 and errno on failure.
+int open_for_writing(const std::string& path, bool append);
+// Every byte of `content`, retrying short writes.
+bool write_all(int fd, std::string_view content);
 bool file_exists(const std::string& path);
+// The names in a folder, sorted; empty when it cannot be read.
+std::vector<std::string> folder_names(const std::string& dir);
 bool delete_file(const std::string& path);
 bool rename_file(const std::string& from, const std::string& to);
 bool copy_file(const std::string& from, const std::string& to);

@@ -224,6 +224,17 @@ TEST_F(SettingsPanel, AFailedSaveSaysSoAndDoesNotQuit) {
     EXPECT_TRUE(engine->quit_requested()) << "the player may still leave without saving";
 }
 
+// A logout or shutdown has nobody to answer the prompt: the colony is saved and the game ends.
+TEST_F(SettingsPanel, TheSystemEndingTheProgramSavesTheColony) {
+    run_game_seconds(5);
+    engine->request_close();
+    ASSERT_TRUE(prompt->Is_Open());
+    engine->request_terminate();
+    EXPECT_TRUE(engine->quit_requested());
+    EXPECT_TRUE(On_Disk().Had_Shop_AchiData);
+    EXPECT_GT(On_Disk().Game_time, 4);
+}
+
 TEST_F(SettingsPanel, OnTheTitleClosingQuitsAtOnce) {
     engine->load_scene_now("Main");
     engine->step(0);
