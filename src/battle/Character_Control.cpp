@@ -67,6 +67,9 @@ bool Character_Control::On_Hurt(float Damange, float& hurt_health, Damage_Type t
     if (type != Damage_Type::Normal) damage *= 1 - defend_table[static_cast<int>(type)];
     // A resistance above 1 or a negative hit must not heal.
     damage = std::clamp(damage, 0.0f, Cur_Health);
+    // Single-precision stats leave crumbs: five 40-point blows of a level-10 cat take
+    // 199.99999 of 200. A crumb left standing is not a life.
+    if (damage > 0 && Cur_Health - damage < health_crumb) damage = Cur_Health;
     hurt_health = damage;
     Cur_Health -= damage;
     Redraw_Health_Bar();

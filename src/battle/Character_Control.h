@@ -97,6 +97,7 @@ public:
     static constexpr float scan_gap = 0.1f;
     static constexpr float min_health = 5;
     static constexpr float max_health = 999;
+    static constexpr float health_crumb = 0.001f;
 
     // The two builders; each does nothing on the other kind of combatant.
     virtual void Inite_Cat_Character(const std::vector<Gene_Data>* genes, const Cat_Darw_Package& package,
