@@ -22,14 +22,14 @@ platform::Bitmap paint_battle_field() {
                 // Sky: deep blue fading to violet at the horizon, with sparse stars.
                 const float t = static_cast<float>(y) / static_cast<float>(deck_row);
                 p = {mix(10, 46, t), mix(14, 28, t), mix(38, 70, t), 255};
-                if (((x * 73 + y * 151) % 997) == 0) p = {220, 225, 255, 255};
+                if (((x * 73 + y * 151) % 499) == 0) p = {220, 225, 255, 255};
             } else {
                 // Deck: plates with seams, darker towards the front.
                 const float t = static_cast<float>(y - deck_row) / static_cast<float>(image.height - deck_row);
-                const bool seam = (x % 80) < 2 || ((y - deck_row) % 50) < 2;
+                const bool seam = (x % 40) == 0 || ((y - deck_row) % 25) == 0;
                 const float shade = seam ? 0.6f : 1.0f;
                 p = {mix(70 * shade, 40 * shade, t), mix(76 * shade, 44 * shade, t), mix(92 * shade, 56 * shade, t), 255};
-                if (y - deck_row < 4) p = {140, 150, 175, 255};
+                if (y - deck_row < 2) p = {140, 150, 175, 255};
             }
         }
     }

@@ -5,9 +5,10 @@
 
 namespace art {
 
-inline constexpr int battle_field_width = 1120;  // pixels; 22.4 by 12.8 units at 50 per unit
-inline constexpr int battle_field_height = 640;
-inline constexpr float battle_field_pixels_per_unit = 50;
+// A soft picture, so a coarse one: 22.4 by 12.8 units at 25 pixels a unit.
+inline constexpr int battle_field_width = 560;
+inline constexpr int battle_field_height = 320;
+inline constexpr float battle_field_pixels_per_unit = 25;
 // The deck's top edge, in units from the picture's bottom.
 inline constexpr float battle_deck_top = 6.2f;
 

@@ -183,7 +183,8 @@ void Character_Control::Flip(Vec3 toward) {
     if (toward.x * static_cast<float>(Cur_Face) >= 0) return;
     const int previous = Cur_Face;
     Cur_Face = -Cur_Face;
-    if (Modle) Modle->local_scale.x = static_cast<float>(previous);
+    // The sign is the facing; the size is the template's.
+    if (Modle) Modle->local_scale.x = static_cast<float>(previous) * std::abs(Modle->local_scale.x);
 }
 
 void Character_Control::Set_rb_velocty(Vec3 value) {

@@ -29,7 +29,9 @@ constexpr float hit_moment = 0.3f;  // seconds into an attack clip
 constexpr float attack_length = 0.5f;
 constexpr float dead_length = 0.8f;
 constexpr Vec3 cat_bar_place{-0.42f, 1.2f, 0};
-constexpr Vec3 enemy_bar_place{-0.42f, 2.15f, 0};
+// The figures are painted two units tall; on the field they stand a head above the cats.
+constexpr float enemy_scale = 0.7f;
+constexpr Vec3 enemy_bar_place{-0.42f, 1.6f, 0};
 constexpr platform::Vec2 bar_scale{1.4f, 1.6f};
 constexpr platform::Vec2 drag_pick_size{0.8f, 1.1f};
 
@@ -141,6 +143,7 @@ Enemy_Character_Control& Make_Enemy_Combatant(platform::Game_Object& field, Vec3
     auto& enemy = object.add<Enemy_Character_Control>();
     auto& model = object.scene().create("Modle", &object);
     model.local_position = {0, -body_radius, 0};
+    model.local_scale = {enemy_scale, enemy_scale};
     enemy.modle = &model.add<Enemy_Modle>();
     for (auto* r : {enemy.modle->Color_sprite, enemy.modle->Draw_Sprite}) r->sorting_layer = draw_layer::Cat;
     finish(enemy, model, enemy_clips(), "Cat");
