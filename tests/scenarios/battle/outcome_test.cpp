@@ -2,7 +2,7 @@
 // by the time-out, shown once, and a single return to a colony at its own speed.
 #include <gtest/gtest.h>
 
-#include "battle/Battle_Fixture.h"
+#include "scenarios/battle/Battle_Fixture.h"
 #include "colony/Cat_Control.h"
 #include "platform/engine.h"
 #include "platform/widgets/label.h"

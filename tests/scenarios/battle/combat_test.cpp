@@ -13,7 +13,7 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/physics_collider.h"
-#include "battle/Battle_Fixture.h"
+#include "scenarios/battle/Battle_Fixture.h"
 
 namespace {
 
