@@ -12,6 +12,8 @@
 #include "game/Run_Recorder.h"
 #include "game/Run_Report.h"
 #include "platform/engine.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/widget.h"
 #include "support/Game_Scene_Fixture.h"
 
 namespace {
@@ -47,6 +49,16 @@ TEST_F(Battle_Scenario, AShipBattleLeavesTheColonyAsItWas) {
 
     ASSERT_TRUE(game->Enter_Battle_State(1));
     EXPECT_TRUE(game->game_stop);
+    // The battle's layer covers the screen, so the colony's taps skip every press.
+    const auto* canvas = engine->scene().find<platform::Canvas>();
+    for (platform::Vec2 point : {platform::Vec2{100, 900}, platform::Vec2{960, 600}, platform::Vec2{1800, 200}}) {
+        const platform::Widget* hit = canvas->hit_at(point);
+        ASSERT_NE(hit, nullptr);
+        const platform::Game_Object* o = &hit->object();
+        while (o && o != director->Battale_Canvas) o = o->parent();
+        EXPECT_EQ(o, director->Battale_Canvas) << hit->object().name;
+    }
+    for (const platform::Game_Object* part : game->ship_Canvas) EXPECT_FALSE(part->active_self());
     EXPECT_EQ(director->Cat_list.size(), troop);
     EXPECT_EQ(director->Enem_list.size(), game_tables().ships.Find_Ship(1)->enemy_Types.size());
     EXPECT_FALSE(director->Battel_start);
@@ -80,6 +92,8 @@ TEST_F(Battle_Scenario, AShipBattleLeavesTheColonyAsItWas) {
         }
     }
     EXPECT_TRUE(director->Cat_list.empty());
+    EXPECT_FALSE(director->Battale_Canvas->active_self());
+    for (const platform::Game_Object* part : game->ship_Canvas) EXPECT_TRUE(part->active_self());
 }
 
 class Battle_Replay : public Game_Scene_Fixture {
