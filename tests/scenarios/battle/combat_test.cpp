@@ -6,6 +6,7 @@
 #include <set>
 
 #include "battle/Battle_Sounds.h"
+#include "battle/Battle_Template.h"
 #include "battle/Buff_Item.h"
 #include "battle/Combatant_Template.h"
 #include "colony/Cat_Control.h"
@@ -13,6 +14,7 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/physics_collider.h"
+#include "platform/render/sprite_renderer.h"
 #include "scenarios/battle/Battle_Fixture.h"
 
 namespace {
@@ -227,6 +229,63 @@ TEST_F(Combat, AFighterCoversTheSameGroundPerGameSecondAtEitherSpeed) {
     const float at_two = Field_X(cat) - mid;
     EXPECT_GT(at_one, 1);
     EXPECT_NEAR(at_two, at_one, at_one * 0.05f);
+}
+
+TEST_F(Combat, AKnockBackStunsPushesAndPassesThroughUntilItEnds) {
+    Enter({Enemy_Type::人形}, {0});
+    Freeze_All();
+    Enemy_Character_Control& enemy = Enemy(0);
+    Place(enemy, {5, -3, 0});
+    enemy.Imapct_Trigger(0.5f, 3, {1, 0, 0}, false);
+    EXPECT_TRUE(enemy.is_Dizzy);
+    EXPECT_TRUE(enemy.colde->is_trigger());
+    const float start = Field_X(enemy);
+    run_game_seconds(0.3);
+    EXPECT_GT(Field_X(enemy), start + 0.1f);
+    run_game_seconds(0.3);
+    EXPECT_FALSE(enemy.is_Dizzy);
+    EXPECT_FALSE(enemy.colde->is_trigger());
+}
+
+TEST_F(Combat, TargetQueriesSkipTheDeadAndTheDragged) {
+    Enter({Enemy_Type::人形, Enemy_Type::人形, Enemy_Type::人形}, {0});
+    Freeze_All();
+    const Vec3 from = director->Filed_root->local_to_world({0, -3, 0});
+    Place(Enemy(0), {2, -3, 0});
+    Place(Enemy(1), {4, -3, 0});
+    Place(Enemy(2), {8, -3, 0});
+    EXPECT_EQ(director->Get_Near_Target("Enemy", from), &Enemy(0));
+    EXPECT_EQ(director->Get_Far_Target("Enemy", from), &Enemy(2));
+    Kill(Enemy(0));
+    Enemy(2).Change_State(Character_State::Drag);
+    EXPECT_EQ(director->Get_Near_Target("Enemy", from), &Enemy(1));
+    EXPECT_EQ(director->Get_Far_Target("Enemy", from), &Enemy(1));
+    EXPECT_EQ(director->Get_Target_Count("Enemy"), 3);  // the dead stay listed until their clip ends
+    EXPECT_EQ(director->Get_Near_Target("Ship", from), nullptr);
+    EXPECT_EQ(director->Get_Target_Count("Ship"), 0);
+}
+
+TEST_F(Combat, HealingStopsAtTheMaximumUnlessItMayGoOverAndTheBarStaysFull) {
+    Enter({Enemy_Type::人形}, {0});
+    Freeze_All();
+    Cat_Character_Control& cat = Cat(0);
+    int recovered = 0;
+    cat.Recover_Event.add([&recovered] { ++recovered; });
+    cat.Cur_Health = cat.Max_Health - 10;
+    cat.Recover_Action(50, false);
+    EXPECT_FLOAT_EQ(cat.Cur_Health, cat.Max_Health);
+    cat.Recover_Action(50, true);
+    EXPECT_FLOAT_EQ(cat.Cur_Health, cat.Max_Health + 50);
+    EXPECT_EQ(recovered, 2);
+    cat.Unattack = false;
+    float hurt = 0;
+    cat.On_Hurt(10, hurt, Damage_Type::Normal);
+    EXPECT_FLOAT_EQ(cat.Health_fill->object().local_scale.x, 1);
+}
+
+TEST(BattleTemplate, AReachShorterThanTheStopIsRefused) {
+    static_assert(Battle_Template_Valid(battle_template));
+    EXPECT_FALSE(Battle_Template_Valid(Battle_Template{.Check_Enemy_Range = 1, .Attack_Range = 2}));
 }
 
 TEST(BattleDraws, EveryEndpointOfTheDrawsComesUp) {

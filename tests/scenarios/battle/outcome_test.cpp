@@ -4,6 +4,8 @@
 
 #include "scenarios/battle/Battle_Fixture.h"
 #include "colony/Cat_Control.h"
+#include "rooms/Room_Manager.h"
+#include "rooms/Sleep_Room.h"
 #include "platform/engine.h"
 #include "platform/widgets/label.h"
 
@@ -121,6 +123,34 @@ TEST_F(Outcome, EntryOnlyFromTheColonyAndAMissingShipLeavesItRunning) {
     Enter({Enemy_Type::人形}, {0});
     EXPECT_FALSE(game->Test_Enter_battle({Enemy_Type::人形}, {Test_Cat(0)}));
     EXPECT_EQ(director->History.size(), 1u);
+}
+
+TEST_F(Outcome, ALeaveAskedTwiceReturnsOnce) {
+    Enter({Enemy_Type::人形}, {20});
+    ASSERT_TRUE(Run_Until([&] { return director->Battel_complite; }));
+    log.clear();
+    director->Exit_Battale(true);
+    director->Exit_Battale(true);
+    ASSERT_TRUE(Back_Home());
+    run_game_seconds(3);
+    // Each return clears the field's loot once.
+    EXPECT_EQ(Log_Count("Clear_Abanden_mater"), 1);
+    EXPECT_EQ(director->History.size(), 1u);
+}
+
+TEST_F(Outcome, EveryTroopCatLeavesTheRestRoom) {
+    auto* rest = Room_Manager::Instance()->Get_Room<Sleep_Room>(Room_name::休息室);
+    ASSERT_NE(rest, nullptr);
+    Cat_Control* rested = game->All_Cat[0];
+    rested->On_Battle_Cat = true;
+    rested->On_Sleep_Room = true;
+    rest->Join_Action(rested);
+    rested->trans_Modle->set_active(false);
+    ASSERT_EQ(rested->Cur_State, Cat_State_type::Idle);
+    ASSERT_TRUE(game->Enter_Battle_State(1));
+    EXPECT_FALSE(rested->On_Sleep_Room);
+    EXPECT_FALSE(rest->Has_Cat(rested));
+    EXPECT_TRUE(rested->trans_Modle->active_self());
 }
 
 TEST_F(Outcome, EachBattleKeepsOnlyItsOwnLoot) {
