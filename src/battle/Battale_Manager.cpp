@@ -295,6 +295,8 @@ void Battale_Manager::Clear_Battle_Filed() {
     if (auto* spawner = Spawn_Manager::Instance()) spawner->Reset_Battle_Lists();
     if (Defeat_panel) Defeat_panel->set_active(false);
     Battel_start = false;
+    // Back in the colony a press picks as it did before any battle.
+    Battel_complite = false;
     phase = Battle_Phase::colony;
     Show_Field(false);
     scene().sequences().stop_all(*this);
