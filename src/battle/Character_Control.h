@@ -28,6 +28,7 @@ class Collider;
 class Sprite_Renderer;
 class Trail_Renderer;
 class Particle_Burst;
+class Sorting_Group;
 }  // namespace platform
 
 class Abanden_Item;
@@ -43,6 +44,8 @@ public:
     platform::Collider* colde = nullptr;
     platform::Handle<Character_Control> Target;
     platform::Game_Object* Modle = nullptr;
+    // The model's draw unit: fighters lower on the field are drawn in front.
+    platform::Sorting_Group* depth_group = nullptr;
     float Cur_Health = 0;
     float Max_Health = 0;
     std::string Eenemy_Tag;
@@ -98,6 +101,7 @@ public:
     static constexpr float min_health = 5;
     static constexpr float max_health = 999;
     static constexpr float health_crumb = 0.001f;
+    static constexpr float depth_orders_per_unit = 100;
 
     // The two builders; each does nothing on the other kind of combatant.
     virtual void Inite_Cat_Character(const std::vector<Gene_Data>* genes, const Cat_Darw_Package& package,

@@ -13,6 +13,7 @@
 #include "platform/physics_collider.h"
 #include "platform/physics_layers.h"
 #include "platform/physics_world.h"
+#include "platform/render/renderer.h"
 
 using platform::Vec3;
 
@@ -32,6 +33,7 @@ float distance3(Vec3 a, Vec3 b) {
 }  // namespace
 
 void Character_Control::update() {
+    if (depth_group) depth_group->order_in_layer = static_cast<int>(-object().position().y * depth_orders_per_unit);
     if (!is_Inite) return;
     const float dt = time().delta_time;
     if (Cur_AI == Battale_AI::fight || Cur_AI == Battale_AI::shoot) Fighter_Logic();

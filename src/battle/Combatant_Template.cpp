@@ -16,6 +16,7 @@
 #include "platform/physics_collider.h"
 #include "platform/physics_layers.h"
 #include "platform/render/particle_burst.h"
+#include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/trail_renderer.h"
 
@@ -123,6 +124,7 @@ Cat_Character_Control& Make_Cat_Combatant(platform::Game_Object& field, Vec3 loc
     auto& cat = object.add<Cat_Character_Control>();
     auto& model = object.scene().create("Modle", &object);
     cat.modle = &model.add<Cat_Modle>();
+    cat.depth_group = cat.modle->group;
     finish(cat, model, cat_clips(), "Enemy");
     add_health_bar(cat, cat_bar_place);
     add_effects(cat, cat_bar_place.y);
@@ -146,6 +148,8 @@ Enemy_Character_Control& Make_Enemy_Combatant(platform::Game_Object& field, Vec3
     model.local_scale = {enemy_scale, enemy_scale};
     enemy.modle = &model.add<Enemy_Modle>();
     for (auto* r : {enemy.modle->Color_sprite, enemy.modle->Draw_Sprite}) r->sorting_layer = draw_layer::Cat;
+    enemy.depth_group = &model.add<platform::Sorting_Group>();
+    enemy.depth_group->sorting_layer = draw_layer::Cat;
     finish(enemy, model, enemy_clips(), "Cat");
     add_health_bar(enemy, enemy_bar_place);
     add_effects(enemy, enemy_bar_place.y);
