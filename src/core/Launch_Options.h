@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Event_type.h"
+
 enum class Launch_Mode { play, headless, screenshot, check_data, help };
 
 struct Launch_Options {
@@ -22,6 +24,7 @@ struct Launch_Options {
     std::string screenshot_file;
     std::string scene = "Main";
     int frames = 3;
+    Event_type event = Event_type::Null;  // --event: played alone from the start
 };
 
 struct Launch_Parse {

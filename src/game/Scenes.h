@@ -8,6 +8,7 @@
 struct Game_Scene_Options {
     bool autosave = false;
     bool dev = false;  // developer keys, from --dev
+    bool events = true;  // the random events; off halts their director
 };
 
 class Game_Manager;
