@@ -20,7 +20,7 @@ bool Inside(const platform::Game_Object* object, const platform::Game_Object& ro
 
 }  // namespace
 
-void Event_panel::start() {
+void Event_panel::Bind_Layout() {
     root_rect_ = part_root->get<platform::Rect_Transform>();
     card_rect_ = tasking_part->object().get<platform::Rect_Transform>();
     origin_x_ = root_rect_->offset.x;

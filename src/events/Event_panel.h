@@ -56,7 +56,9 @@ public:
     void Close_Panel();
     void Rest_Panle();
     void On_mouse_enter();
-    void start() override;
+    // Once the builder has set the nodes: the notice can open from then on, even
+    // before its first frame (a saved event opens it during the colony's start).
+    void Bind_Layout();
     void update() override;
 
     // The running card's clock text for t seconds: "mm:ss", never below "00:00".

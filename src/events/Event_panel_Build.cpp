@@ -87,5 +87,6 @@ Event_panel& Build_Event_panel(platform::Canvas& canvas) {
     build_running_card(root, panel);
     build_reward_card(root, panel);
     build_closing_card(root, panel);
+    panel.Bind_Layout();
     return panel;
 }
