@@ -7,6 +7,7 @@
 
 #include "core/ArchiveData_manager.h"
 #include "core/Launch_Options.h"
+#include "game/Game_Save.h"
 #include "game/Run_Recorder.h"
 #include "game/Run_Report.h"
 #include "game/Scenes.h"
@@ -63,7 +64,7 @@ int run_headless(const Launch_Options& options) {
     if (options.autoplay) engine.scene().create("Autoplay").add<Autoplay>();
     play_chosen_event(options.event);
     platform::headless::run_frames(engine, frames - 1);
-    const bool saved = !options.save || ArchiveData_manager::Instance()->Save_Game_Data();
+    const bool saved = !options.save || Save_Game_Data(*ArchiveData_manager::Instance());
     const std::string report = make_run_report(recorder);
     if (options.report_file.empty()) {
         std::fputs(report.c_str(), stdout);

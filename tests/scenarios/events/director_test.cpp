@@ -4,7 +4,7 @@
 #include <map>
 
 #include "colony/Cat_Control.h"
-#include "events/Event_Scene.h"
+#include "scenarios/events/Event_Scene.h"
 #include "events/Event_panel.h"
 
 namespace {

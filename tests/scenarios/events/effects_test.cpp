@@ -9,7 +9,7 @@
 #include "core/Egg_Base.h"
 #include "data/Game_Tables.h"
 #include "data/Cat_Color_Table.h"
-#include "events/Event_Scene.h"
+#include "scenarios/events/Event_Scene.h"
 #include "events/Event_panel.h"
 #include "events/Virus_Event.h"
 #include "game/Cat_Card.h"

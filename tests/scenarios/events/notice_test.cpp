@@ -1,7 +1,7 @@
 // The event notice: its slides, folding, end cards and clock, on the colony canvas.
 #include <gtest/gtest.h>
 
-#include "events/Event_Scene.h"
+#include "scenarios/events/Event_Scene.h"
 #include "events/Event_panel.h"
 #include "platform/widgets/canvas.h"
 #include "platform/allocation_counter.h"

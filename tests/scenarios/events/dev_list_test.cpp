@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "events/Event_Dev_List.h"
-#include "events/Event_Scene.h"
+#include "scenarios/events/Event_Scene.h"
 #include "events/Event_panel.h"
 #include "platform/widgets/canvas.h"
 

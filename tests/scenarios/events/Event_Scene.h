@@ -7,6 +7,7 @@
 #include "core/ArchiveData_manager.h"
 #include "events/event_manager.h"
 #include "game/Game_Manager.h"
+#include "game/Game_Save.h"
 #include "platform/log.h"
 #include "support/Game_Scene_Fixture.h"
 
@@ -37,7 +38,7 @@ public:
 protected:
     // Saved, and the colony scene entered again from that save.
     void save_and_reload(bool quiet = true) {
-        ASSERT_TRUE(ArchiveData_manager::Instance()->Save_Game_Data());
+        ASSERT_TRUE(Save_Game_Data(*ArchiveData_manager::Instance()));
         boot();
         if (quiet) director().random_draws = false;
     }
