@@ -126,6 +126,8 @@ void event_manager::Set_Event(Event_type type, float time) {
     Cur_event_slider = time > 0 ? time : length;
     on_event_change.invoke(type, true);
     Start_Effect(type, time);
+    // The clock shows from the first frame, not from the first countdown.
+    if (On_Event_task && panel) panel->Update_event_slider(Cur_event_slider / Max_event_slider, Cur_event_slider);
 }
 
 void event_manager::Update_Cur_slider(float value, float /*time*/) {
