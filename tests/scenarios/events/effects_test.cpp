@@ -194,6 +194,14 @@ TEST_F(EventEffectTest, TheExpressLastsTheShipsTripThereAndBack) {
         engine->step(platform::headless::frame_time);
         Map_Manager::Instance()->ship_table = &game_tables().ships;
     }
+    // Without a template the ship has no trip: the express is skipped, with a line.
+    Ship_Troop_Table no_template = game_tables().ships;
+    no_template.Event_ship.clear();
+    Map_Manager::Instance()->ship_table = &no_template;
+    events.Test_Event("星际急送");
+    Map_Manager::Instance()->ship_table = &game_tables().ships;
+    EXPECT_FALSE(events.On_Event_task);
+    EXPECT_EQ(errors.size(), 1u);
 }
 
 TEST_F(EventEffectTest, AnExpressSavedHalfwayFindsItsShipAgainOrClosesWithoutOne) {
