@@ -48,8 +48,7 @@ void Event_panel::Open_event_panel(const event_Data& data) {
     // fold the new card away or cover it.
     on_end_state = false;
     show_time = 0;
-    scene().tweens().kill_all(part_root);
-    root_rect_->offset.x = origin_x_;
+    Drop_Slides();
     Slide(-slide_distance, 0, slide_in_seconds, false);
 }
 
@@ -61,7 +60,7 @@ void Event_panel::Update_event_slider(float value, float time) {
     secend = t % 60;
     min = t / 60;
     char text[16];
-    Clock_Text(time, text);
+    Clock_Text(static_cast<float>(t), text);
     Tasking_clock->text = text;
 }
 
@@ -117,8 +116,7 @@ void Event_panel::Close_Panel() {
 void Event_panel::Rest_Panle() {
     on_end_state = false;
     show_time = 0;
-    scene().tweens().kill_all(part_root);
-    root_rect_->offset.x = origin_x_;
+    Drop_Slides();
     tasking_part->object().set_active(false);
     complite_part->set_active(false);
     defend_part->set_active(false);
@@ -129,6 +127,12 @@ void Event_panel::On_mouse_enter() {
     tasking_open = true;
     tasking_hide_time = unfold_for;
     Play_Fold("open_tasking", Fold::unfolding);
+}
+
+// Killed, not finished: a finished slide would run its callback and show the old end card.
+void Event_panel::Drop_Slides() {
+    scene().tweens().kill_all(part_root);
+    root_rect_->offset.x = origin_x_;
 }
 
 void Event_panel::Settle() {

@@ -69,6 +69,7 @@ private:
 
     // Every slide starts from rest: running ones finished, the root at its origin.
     void Settle();
+    void Drop_Slides();
     void Slide(float from, float to, float seconds, bool then_show_end);
     void Show_End_Card();
     void Play_Fold(const char* state, Fold fold);
