@@ -15,6 +15,7 @@
 #include "data/All_Tables.h"
 #include "data/Game_Tables.h"
 #include "data/Table_Loader.h"
+#include "events/event_manager.h"
 #include "game/Autoplay.h"
 #include "game/Chaos_Player.h"
 #include "game/Invariant_Check.h"
@@ -30,6 +31,12 @@ namespace {
 uint64_t clock_seed() { return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()); }
 
 void open_log_file() { platform::set_log_file(platform::data_path("starcats.log")); }
+
+// --event: once the colony is up, the chosen event and no drawn one.
+void play_chosen_event(Event_type event) {
+    if (event == Event_type::Null) return;
+    if (auto* director = event_manager::Instance()) director->Play_Alone(event);
+}
 
 // Tables load before any scene: a broken table stops the game with its lines.
 bool load_tables_or_report() {
@@ -66,6 +73,7 @@ int run_headless(const Launch_Options& options) {
     platform::headless::run_frames(engine, 1);
     auto& recorder = engine.scene().create("Run_Recorder").add<Run_Recorder>();
     if (options.autoplay) engine.scene().create("Autoplay").add<Autoplay>();
+    play_chosen_event(options.event);
     std::optional<Chaos_Player> chaos;
     if (options.chaos) {
         // The random player leaves the colony and comes back: what watches it goes along.
@@ -111,7 +119,9 @@ int run_window(const Launch_Options& options) {
         app.run();
         return Invariant_Check::Broken() ? Invariant_Check::exit_status : 0;
     }
-    app.run_frames(options.frames);
+    app.run_frames(1);
+    play_chosen_event(options.event);
+    app.run_frames(options.frames - 1);
     if (!app.save_screenshot(options.screenshot_file)) {
         std::fprintf(stderr, "could not write %s\n", options.screenshot_file.c_str());
         return 1;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Autoplay_Virus.h"
 #include "platform/scene.h"
 
 struct Autoplay_Decision {
@@ -27,6 +28,7 @@ public:
     void Step();
 
 private:
+    Autoplay_Virus virus_;  // taps come faster than the rounds
     float next_step_ = 0;
     bool started_ = false;
 };

@@ -13,6 +13,7 @@
 #include "core/EventManager.h"
 #include "data/Game_Tables.h"
 #include "data/Saved_Items.h"
+#include "events/event_manager.h"
 #include "genetics/Gene_Manager.h"
 #include "platform/engine.h"
 #include "platform/camera.h"
@@ -63,6 +64,7 @@ void Game_Manager::start() {
     Init_Stock_And_Rooms(archive);
     if (auto* map = Map_Manager::Instance()) map->inite_Map(archive);
     if (auto* ui = UI_Manager::Instance()) ui->Inite_Ui_manager(archive);
+    if (auto* events = event_manager::Instance()) events->inite_Event_manager(archive);
     Init_Loose_Items_And_Room_Records(archive);
 
     complite_teacher = archive.Complite_teach;

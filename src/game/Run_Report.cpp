@@ -6,6 +6,7 @@
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
 #include "core/ArchiveData_manager.h"
+#include "events/event_manager.h"
 #include "game/Cat_Activity.h"
 #include "game/Game_Manager.h"
 #include "game/Run_Recorder.h"
@@ -35,7 +36,10 @@ Json cat_entry(const Cat_Control& cat) {
             {"idle_reason", idle_reason},
             {"deck", cat.Cur_level_number},
             {"genes", genes},
-            {"remaining_life", cat.Data.Get_Add_life()}};
+            {"remaining_life", cat.Data.Get_Add_life()},
+            {"infected", cat.Had_Virus},
+            {"buffs", cat.buff_name},
+            {"speed_multiplier", cat.Data.speed_Base.Base_mult}};
 }
 
 // Units of the same kind with different codes (eggs, bodies) add up under the kind's name.
@@ -89,6 +93,22 @@ Json battle_entry(const Battle_Record& battle) {
             {"enemies_killed", battle.enemies_killed}};
 }
 
+Json event_entries(const std::vector<Run_Event>& events) {
+    Json out = Json::array();
+    for (const Run_Event& e : events)
+        out.push_back({{"kind", enum_name(e.kind)},
+                       {"start", e.start},
+                       {"end", e.end ? Json(*e.end) : Json(nullptr)},
+                       {"outcome", e.end ? "ended" : "running"}});
+    return out;
+}
+
+Json gap_left() {
+    const event_manager* director = event_manager::Instance();
+    const std::optional<double> left = director ? director->Gap_Left() : std::nullopt;
+    return left ? Json(*left) : Json(nullptr);
+}
+
 }  // namespace
 
 std::string make_run_report(const Run_Recorder& recorder, const std::map<std::string, int>* chaos) {
@@ -115,6 +135,8 @@ std::string make_run_report(const Run_Recorder& recorder, const std::map<std::st
     report["battles"] = battles;
     report["battle_phase"] = Battle_Phase_Name(director ? director->phase : Battle_Phase::colony);
     report["time_scale"] = game ? game->scene().engine().time_scale() : 1.0f;
+    report["events"] = event_entries(recorder.events);
+    report["next_event_after"] = gap_left();
     // The save is read before the recorder exists, so its problems come from the archive manager.
     Json errors = Json::array();
     if (const ArchiveData_manager* archive = ArchiveData_manager::Instance())

@@ -13,6 +13,7 @@
 #include "core/Input_Manager.h"
 #include "game/Ship_View.h"
 #include "data/Game_Tables.h"
+#include "events/Event_Builder.h"
 #include "rooms/Room_Builder.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Room_Panels.h"
@@ -66,6 +67,7 @@ void build_game_scene(platform::Scene& scene, const Game_Scene_Options& options)
     Build_Room_Panels(canvas.object(), ui);
     Build_Command_Panel(canvas.object(), ui, game_tables().layout);
     Build_Battle_Field(scene, canvas.object());
+    Build_Events(scene, canvas, {.running = options.events, .dev = options.dev});
     finish_game_hud(canvas, errors);
     if (options.autosave) scene.create("Auto_Save").add<Auto_Save>();
     if (options.dev) scene.create("Dev_Keys").add<Dev_Keys>();

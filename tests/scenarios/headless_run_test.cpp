@@ -26,7 +26,8 @@ TEST(HeadlessRunTest, SameSeedSameReport) {
     const std::string second = headless(folder, "b");
     EXPECT_EQ(first, second);
     for (const char* key : {"\"game_time\"", "\"cats\"", "\"stock\"", "\"rooms\"", "\"star_map\"", "\"deaths\"",
-                            "\"births\"", "\"errors\"", "\"doing\"", "\"idle_reason\""})
+                            "\"births\"", "\"errors\"", "\"doing\"", "\"idle_reason\"", "\"events\"",
+                            "\"next_event_after\"", "\"infected\"", "\"buffs\"", "\"speed_multiplier\""})
         EXPECT_NE(first.find(key), std::string::npos) << key;
     EXPECT_NE(first.find("\"像菜的东西\""), std::string::npos) << "stock is listed by item name";
     EXPECT_NE(first, headless(folder, "c", " --speed 2")) << "the speed changes how the colony runs";
