@@ -46,7 +46,7 @@ int run_headless(const Launch_Options& options) {
     if (!load_tables_or_report()) return 1;
     platform::random().seed(options.seed.value_or(1));
     platform::Engine engine;
-    register_game_scenes(engine);
+    register_game_scenes(engine, {.tutorial = options.autoplay});
     engine.set_time_scale(options.speed);
     engine.load_scene_now("Game");
     // The first frame brings the colony up; the recorder then counts what happens after.
@@ -76,7 +76,7 @@ int run_window(const Launch_Options& options) {
     const bool offscreen = options.mode == Launch_Mode::screenshot;
     platform::random().seed(offscreen ? options.seed.value_or(1) : clock_seed());
     platform::Engine engine;
-    register_game_scenes(engine, {.autosave = !offscreen, .dev = options.dev});
+    register_game_scenes(engine, {.autosave = !offscreen, .dev = options.dev, .tutorial = true});
     platform::sdl::Sdl_App app(engine);
     platform::sdl::Window_Options window;
     window.offscreen = offscreen;

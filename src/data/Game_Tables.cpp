@@ -40,6 +40,7 @@ std::vector<std::string> read_game_tables(Game_Tables& tables) {
     load_into(tables.ships, problems);
     check_ship_enemies(tables.ships, tables.enemies, problems);
     load_into(tables.formula, problems);
+    load_into(tables.teach_steps, problems);
     return problems;
 }
 

@@ -18,6 +18,7 @@ Autoplay::Autoplay() {
 }
 
 void Autoplay::update() {
+    tutorial_.Step(scene(), time().unscaled_delta_time);
     const Game_Manager* game = Game_Manager::Instance();
     if (!game) return;
     // The colony clock stands still while the colony is stopped, and so does the player.

@@ -16,6 +16,7 @@
 #include "rooms/Room_Panels.h"
 #include "game/Auto_Save.h"
 #include "game/Game_Hud.h"
+#include "game/Teach_play_View.h"
 #include "starmap/Star_Map_Builder.h"
 #include "ui/Title_Screen.h"
 #include "ui/UI_Manager.h"
@@ -60,6 +61,9 @@ void build_game_scene(platform::Scene& scene, const Game_Scene_Options& options)
     platform::Canvas& canvas = build_game_hud(scene, ui);
     Build_Room_Panels(canvas.object(), ui);
     Build_Command_Panel(canvas.object(), ui, game_tables().layout);
+    // Over the room panels it opens; under the settings window, the close prompt and
+    // the error panel, which stay usable during the tour.
+    if (options.tutorial) build_teach_play_panel(canvas, game_tables().teach_steps, options.autosave);
     finish_game_hud(canvas, errors);
     if (options.autosave) scene.create("Auto_Save").add<Auto_Save>();
 }

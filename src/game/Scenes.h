@@ -8,6 +8,8 @@
 struct Game_Scene_Options {
     bool autosave = false;
     bool dev = false;  // developer keys, from --dev
+    // The tour of a first game; off, the archive's flag is left as it is.
+    bool tutorial = false;
 };
 
 class Game_Manager;
