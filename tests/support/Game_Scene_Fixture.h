@@ -23,7 +23,7 @@ protected:
         save_dir.emplace();
         platform::set_data_dir(save_dir->path.string());
         engine = std::make_unique<platform::Engine>();
-        register_game_scenes(*engine);
+        register_game_scenes(*engine, scene_options);
     }
     void TearDown() override {
         engine.reset();
@@ -40,6 +40,7 @@ protected:
     }
 
     uint64_t seed = 1;
+    Game_Scene_Options scene_options;  // a fixture's constructor may switch some on
     std::optional<Temp_Folder> save_dir;
     std::unique_ptr<platform::Engine> engine;
 };
