@@ -7,10 +7,12 @@ using platform::Vec2;
 namespace {
 
 constexpr platform::Color layer_color{0, 0, 0, 0.18f};
-constexpr Vec2 box_size{1400, 250};
-constexpr float box_margin = 36;
-constexpr Vec2 text_size{1300, 190};
+// Under the top bar, over the upper deck's ceiling, so the rooms it lights stay in view.
+constexpr Vec2 box_size{1400, 200};
+constexpr float box_top = 100;
+constexpr Vec2 text_size{1320, 150};
 constexpr float text_font = 34;
+constexpr Vec2 hint_size{300, 40};
 constexpr Vec2 skip_size{220, 72};
 constexpr Vec2 skip_offset{-24, 108};  // below the top bar, at the right
 
@@ -26,7 +28,7 @@ Teach_play_panel& build_teach_play_panel(platform::Canvas& canvas, const Teach_S
     panel.write_completion = write_completion;
     for (size_t i = 0; i < steps.Steps.size(); ++i) {
         platform::Game_Object& part =
-            ui_node(layer, "Teach_part_" + std::to_string(i), ui_at({0.5f, 1}, box_size, {0, -box_margin}));
+            ui_node(layer, "Teach_part_" + std::to_string(i), ui_at({0.5f, 0}, box_size, {0, box_top}));
         ui_frame(part, "Box", ui_fill, art::Ui_Frame::panel);
         auto& text = ui_label(part, "Text", ui_at({0.5f, 0.5f}, text_size), "", text_font, ui_color::text,
                               platform::Text_Align::top_left);
@@ -37,8 +39,9 @@ Teach_play_panel& build_teach_play_panel(platform::Canvas& canvas, const Teach_S
         part.set_active(false);
         panel.Part_list.push_back(&part);
     }
-    ui_label(layer, "Hint", ui_at({0.5f, 1}, {600, 36}, {0, -box_margin - box_size.y - 8}), "点击任意处继续", 26,
-             ui_color::dim_text);
+    // Inside the box, bottom left, clear of the panels the tour opens below it.
+    ui_label(layer, "Hint", ui_at({0.5f, 0}, hint_size, {hint_size.x / 2 + 24 - box_size.x / 2, box_top + box_size.y - 48}),
+             "点击任意处继续", 24, ui_color::dim_text, platform::Text_Align::left);
     panel.Skip_btn = &ui_button(layer, "Skip_btn", ui_at({1, 0}, skip_size, skip_offset), "跳过教程",
                                 [&panel] { panel.Skip_teach(); });
     layer.set_active(false);

@@ -1,6 +1,6 @@
 #pragma once
 // Builds the tour's layer on the colony's canvas: a faint veil over the whole
-// screen that takes every press, one text box per step at the bottom, a hint and
+// screen that takes every press, one text box per step at the top, a hint and
 // the skip button. Built hidden; the game driver starts it on a first game.
 #include "data/Teach_Step_Table.h"
 #include "game/Teach_play_panel.h"
