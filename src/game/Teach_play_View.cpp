@@ -6,7 +6,9 @@ using platform::Vec2;
 
 namespace {
 
-constexpr platform::Color layer_color{0, 0, 0, 0.18f};
+// Clear: it only takes the presses. A veil over the whole window would cost the
+// software renderer a full-screen blend every frame, and the highlights read better undimmed.
+constexpr platform::Color layer_color{0, 0, 0, 0};
 // Under the top bar, over the upper deck's ceiling, so the rooms it lights stay in view.
 constexpr Vec2 box_size{1400, 200};
 constexpr float box_top = 100;

@@ -1,5 +1,5 @@
 #pragma once
-// Builds the tour's layer on the colony's canvas: a faint veil over the whole
+// Builds the tour's layer on the colony's canvas: a clear layer over the whole
 // screen that takes every press, one text box per step at the top, a hint and
 // the skip button. Built hidden; the game driver starts it on a first game.
 #include "data/Teach_Step_Table.h"
