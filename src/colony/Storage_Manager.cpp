@@ -33,6 +33,21 @@ bool Remove_One(std::vector<Material_Data>& list, const Material_Data& item) {
 
 }  // namespace
 
+Storage_Limits Storage_Manager::Limits_Of(const Storage_Room* room) const {
+    auto found = storage_limits_.find(room);
+    return found == storage_limits_.end() ? Storage_Limits{} : found->second;
+}
+
+bool Storage_Manager::Check_Storage_Max() {
+    IS_Max = std::all_of(all_storage.begin(), all_storage.end(),
+                         [this](const Storage_Room* room) { return Limits_Of(room).All_Max; });
+    return IS_Max;
+}
+
+bool Storage_Manager::Get_Egg_IS_MAX() const {
+    return static_cast<int>(Game_All_Egg.size()) >= Limits_Of(Get_storage_Room()).Max_Egg_Count;
+}
+
 void Storage_Manager::Announce(Material_type kind) {
     EventManager::instatnce().InvokEvent<Material_type>("Check_Storage_Size", kind);
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Material_Data.h"
@@ -25,6 +26,13 @@ struct Material_Data_Less {
         return std::tie(a.material_Type, a.Weight, a.Item_Code, a.enemy_type) <
                std::tie(b.material_Type, b.Weight, b.Item_Code, b.enemy_type);
     }
+};
+
+// What one storage room allows. The room pushes its limits down whenever they
+// change, so the stock answers its capacity questions without reading a room.
+struct Storage_Limits {
+    bool All_Max = false;
+    int Max_Egg_Count = 0;
 };
 
 // What the storage window needs to hear; the window registers itself.
@@ -49,6 +57,7 @@ public:
 
     void Inite_Stroage() {}
     bool Check_Storage_Max();
+    void Set_Storage_Limits(const Storage_Room* room, Storage_Limits limits) { storage_limits_[room] = limits; }
     Storage_Room* Get_storage_Room() const { return all_storage.empty() ? nullptr : all_storage.front(); }
     bool Check_Had_Material_type(const Material_Data& item) const;
     void Lock_Material_type(const Material_Data& item);
@@ -70,4 +79,7 @@ public:
 
 private:
     void Announce(Material_type kind);
+    Storage_Limits Limits_Of(const Storage_Room* room) const;
+
+    std::unordered_map<const Storage_Room*, Storage_Limits> storage_limits_;  // looked up, never walked
 };

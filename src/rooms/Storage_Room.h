@@ -12,7 +12,7 @@ class Storage_Room : public Room_Base {
 public:
     Storage_Point storage_Point;
     bool All_Max = false;  // nothing sets it: ordinary items have no upper limit
-    int Max_Egg_Count = 0;
+    int Max_Egg_Count = 0;  // change it through Set_Max_Egg_Count, which tells the stock
     // The item table the starting stock comes from; the game's when unset.
     const Material_Data_Table* material_Data_Table = nullptr;
 
@@ -30,5 +30,6 @@ public:
     bool Inter_Action(const Material_Data& item) override;
     bool Exter_Action(const Material_Data& item) override;
     void Set_Material_count(const Material_Data& item, int Count);
+    void Set_Max_Egg_Count(int count);
     void Save_Room(AchiveData& archive) const override;
 };

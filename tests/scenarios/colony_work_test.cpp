@@ -11,6 +11,7 @@
 #include "core/ArchiveData_manager.h"
 #include "game/Game_Manager.h"
 #include "data/Game_Tables.h"
+#include "game/Game_Save.h"
 #include "rooms/Creat_Room.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Sleep_Room.h"
@@ -36,7 +37,7 @@ protected:
     }
     // Halfway through a long run: the game is saved and loaded, and the run goes on.
     void Save_And_Reload() {
-        ASSERT_TRUE(ArchiveData_manager::Instance()->Save_Game_Data());
+        ASSERT_TRUE(Save_Game_Data(*ArchiveData_manager::Instance()));
         boot();
         SetUp_Pointers();
     }

@@ -14,6 +14,7 @@
 #include "data/Game_Tables.h"
 #include "game/Autoplay.h"
 #include "game/Game_Manager.h"
+#include "game/Game_Save.h"
 #include "genetics/Cat_Modle.h"
 #include "rooms/Creat_Room.h"
 #include "rooms/Incubate_Room.h"
@@ -33,7 +34,7 @@ protected:
         boot();
     }
     AchiveData Save() {
-        EXPECT_TRUE(ArchiveData_manager::Instance()->Save_Game_Data());
+        EXPECT_TRUE(Save_Game_Data(*ArchiveData_manager::Instance()));
         return ArchiveData_manager::Instance()->Load_Data();
     }
     // The colony scene again, from the save, with its starts run and no time passed.
@@ -82,6 +83,15 @@ protected:
                            [](const Cat_Control* cat) { return !cat->Contain_Material_Item.empty(); });
     }
 };
+
+// The game save passes on a failed write as the archive's own save does.
+TEST_F(GameSave, FailedWriteIsReported) {
+    Log_Capture log;
+    write_text(save_dir->file("not-a-folder"), "");
+    platform::set_data_dir(save_dir->file("not-a-folder/data"));
+    EXPECT_FALSE(Save_Game_Data(*ArchiveData_manager::Instance()));
+    EXPECT_EQ(log.errors().back(), "AchiveData: the save could not be written");
+}
 
 TEST_F(GameSave, BusyColonyComesBackFieldByField) {
     // The stand-in player keeps the workshop and the hatchery busy; the lab takes the bodies by itself.

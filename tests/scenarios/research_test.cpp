@@ -11,6 +11,7 @@
 #include "core/ArchiveData_manager.h"
 #include "game/Game_Manager.h"
 #include "data/Game_Tables.h"
+#include "game/Game_Save.h"
 #include "genetics/Cat_Modle.h"
 #include "rooms/Incubate_Room.h"
 #include "rooms/Reserch_Panel.h"
@@ -41,7 +42,7 @@ protected:
         return done();
     }
     void save_and_reload() {
-        ASSERT_TRUE(ArchiveData_manager::Instance()->Save_Game_Data());
+        ASSERT_TRUE(Save_Game_Data(*ArchiveData_manager::Instance()));
         engine->load_scene_now("Game");
         engine->step(0);
     }
@@ -125,7 +126,7 @@ TEST_F(ResearchScenario, ResearchAndAFetchInProgressSurviveASaveAndReload) {
     for (int frame = 0; frame < 60 * 60 && stock()->Count_Of(unit) > 0; ++frame) engine->step(platform::headless::frame_time);
     ASSERT_TRUE(lab()->Need_Body_task);
     ASSERT_EQ(stock()->Count_Of(unit), 0);
-    ArchiveData_manager::Instance()->Save_Game_Data();
+    Save_Game_Data(*ArchiveData_manager::Instance());
 
     engine->load_scene_now("Game");
     engine->step(0);
@@ -139,7 +140,7 @@ TEST_F(ResearchScenario, ASpecimenHalfResearchedGoesOnFromItsBar) {
     add_body(Enemy_Type::人形);
     ASSERT_TRUE(run_until([&] { return lab()->Had_Body && lab()->Reserch_Body_Process > 10; }, 10));
     const float progress = lab()->Reserch_Body_Process;
-    ArchiveData_manager::Instance()->Save_Game_Data();
+    Save_Game_Data(*ArchiveData_manager::Instance());
 
     engine->load_scene_now("Game");
     engine->step(0);

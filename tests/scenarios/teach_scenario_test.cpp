@@ -9,6 +9,7 @@
 #include "core/Egg_Base.h"
 #include "data/Cat_Color_Table.h"
 #include "game/Game_Manager.h"
+#include "game/Game_Save.h"
 #include "genetics/Gene_Manager.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Storage_Room.h"
@@ -404,7 +405,7 @@ TEST_F(TeachScenario, AnUpgradeOpensASecondSeatAndTheClassComesBackFromASaveWith
     const std::vector<size_t> class_places{place(teacher), place(first), place(second)};
     const size_t roster_size = game->All_Cat.size();
 
-    ASSERT_TRUE(ArchiveData_manager::Instance()->Save_Game_Data());
+    ASSERT_TRUE(Save_Game_Data(*ArchiveData_manager::Instance()));
     engine->load_scene_now("Game");
     engine->step(0);
     Find_Managers();
@@ -434,7 +435,7 @@ TEST_F(TeachScenario, AnUpgradeOpensASecondSeatAndTheClassComesBackFromASaveWith
 
 TEST_F(TeachScenario, SavedEntriesBeyondTheOpenSeatsOrTheRosterAreReportedAndNoCanIsLost) {
     Stock(Material_type::素罐头, 2);
-    ASSERT_TRUE(ArchiveData_manager::Instance()->Save_Game_Data());
+    ASSERT_TRUE(Save_Game_Data(*ArchiveData_manager::Instance()));
     AchiveData archive = ArchiveData_manager::Instance()->Load_Data();
     archive.teach_room.Food_Types = {Material_type::素罐头, Material_type::素罐头, Material_type::Null,
                                      Material_type::素罐头};

@@ -11,6 +11,7 @@
 #include "core/ArchiveData_manager.h"
 #include "data/Game_Tables.h"
 #include "game/Game_Manager.h"
+#include "game/Game_Save.h"
 #include "game/Teach_play_panel.h"
 #include "platform/allocation_counter.h"
 #include "platform/widgets/widgets.h"
@@ -221,7 +222,7 @@ TEST_F(Tutorial, StepsThatFindNoRoomOrPanelDoNothing) {
 
 TEST_F(Tutorial, AFinishedTourIsNotShownAgainButOneSavedHalfwayIs) {
     for (int i = 0; i < 3; ++i) advance();
-    ASSERT_TRUE(ArchiveData_manager::Instance()->Save_Game_Data()) << "the settings window's save, mid-tour";
+    ASSERT_TRUE(Save_Game_Data(*ArchiveData_manager::Instance())) << "the settings window's save, mid-tour";
     Start_Again();
     EXPECT_TRUE(tour->Is_Shown()) << "a colony saved during the tour shows it again";
     EXPECT_EQ(tour->Cur_index, 0);
@@ -238,7 +239,7 @@ TEST_F(Tutorial, WithTheSwitchOffNothingShowsAndTheFlagIsLeftForALaterStart) {
     scene_options.tutorial = false;
     New_Colony();
     EXPECT_FALSE(game->game_stop);
-    ASSERT_TRUE(ArchiveData_manager::Instance()->Save_Game_Data());
+    ASSERT_TRUE(Save_Game_Data(*ArchiveData_manager::Instance()));
     scene_options.tutorial = true;
     Start_Again();
     EXPECT_TRUE(tour->Is_Shown());
