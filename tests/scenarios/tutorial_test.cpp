@@ -12,6 +12,7 @@
 #include "data/Game_Tables.h"
 #include "game/Game_Manager.h"
 #include "game/Game_Save.h"
+#include "game/Setting_panel.h"
 #include "game/Teach_play_panel.h"
 #include "platform/allocation_counter.h"
 #include "platform/widgets/widgets.h"
@@ -162,6 +163,21 @@ TEST_F(Tutorial, APressOnTheSkipButtonOnlySkips) {
     press_skip();
     EXPECT_EQ(tour->Steps_Shown(), 2) << "the skip press is no advance press";
     Expect_Ended_Clean();
+}
+
+// The settings window lies over the tour: its buttons stay usable, and a press on
+// them is theirs, not the tour's.
+TEST_F(Tutorial, TheSettingsWindowAboveTheTourKeepsItsPresses) {
+    frames(90);
+    auto* settings = engine->scene().find<Setting_panel>();
+    settings->Open_panel();
+    frames(1);
+    const platform::Canvas& canvas = *tour->canvas;
+    press_at(canvas.to_window(platform::rect_of(*canvas.find("Setting_Close_btn")).center()));
+    EXPECT_FALSE(settings->Is_Open()) << "its button took the press";
+    EXPECT_EQ(tour->Cur_index, 0);
+    EXPECT_TRUE(tour->Is_Shown());
+    EXPECT_TRUE(game->game_stop) << "closing the window leaves the colony stopped under the tour";
 }
 
 TEST_F(Tutorial, EachStepLightsTheRoomsItNamesAndOpensItsPanel) {
