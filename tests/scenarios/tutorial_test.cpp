@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "colony/Cat_Control.h"
@@ -15,8 +16,8 @@
 #include "game/Setting_panel.h"
 #include "game/Teach_play_panel.h"
 #include "platform/allocation_counter.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/widgets/widgets.h"
-#include "rooms/Function_View.h"
 #include "rooms/Room_Base.h"
 #include "rooms/Room_Manager.h"
 #include "starmap/Map_Manager.h"
@@ -84,12 +85,13 @@ protected:
             if (room->room_outline > 0) lit.insert(kind);
         return lit;
     }
-    // The outline each workshop station draws, after a frame has shown it.
-    std::vector<float> Station_Outlines() const {
+    // The outline every drawn part of that name shows, after a frame has drawn it:
+    // the workshop's stations and the training room's board carry their room's.
+    std::vector<float> Outlines_Of(std::string_view part) const {
         std::vector<float> out;
-        for (const Function_View* view : engine->scene().find_all<Function_View>())
-            for (const platform::Game_Object* child : view->object().children())
-                if (child->name == "station") out.push_back(child->get<platform::Sprite_Renderer>()->inner_outline_thickness);
+        for (const platform::Game_Object* o : engine->scene().objects())
+            if (o->name == part && !o->is_destroyed())
+                if (const auto* drawn = o->get<platform::Sprite_Renderer>()) out.push_back(drawn->inner_outline_thickness);
         return out;
     }
     Panel_name Open_Panel() const { return UI_Manager::Instance()->Cur_panel; }
@@ -198,7 +200,8 @@ TEST_F(Tutorial, EachStepLightsTheRoomsItNamesAndOpensItsPanel) {
     auto* workshop = Room_Manager::Instance()->Get_Room<Room_Base>(资源转换);
     workshop->Up_Room_Level(Room_Manager::Instance()->room_data_table.Get_Room_Data(2, 资源转换));
     frames(1);
-    ASSERT_EQ(Station_Outlines().size(), 3u);
+    ASSERT_EQ(Outlines_Of("station").size(), 3u);
+    ASSERT_EQ(Outlines_Of("board").size(), 1u);
     for (int step = 0; step < Step_Count(); ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
         ASSERT_EQ(tour->Cur_index, step);
@@ -206,8 +209,9 @@ TEST_F(Tutorial, EachStepLightsTheRoomsItNamesAndOpensItsPanel) {
         const Expected expected = found != table.end() ? found->second : Expected{{}, Panel_name::Null};
         EXPECT_EQ(Lit(), expected.lit);
         EXPECT_EQ(Open_Panel(), expected.panel);
-        const float station = expected.lit.contains(资源转换) ? 1.0f : 0.0f;
-        EXPECT_EQ(Station_Outlines(), std::vector<float>(3, station)) << "all three workshop stations";
+        const auto shown = [&](Room_name room) { return expected.lit.contains(room) ? 1.0f : 0.0f; };
+        EXPECT_EQ(Outlines_Of("station"), std::vector<float>(3, shown(资源转换))) << "all three workshop stations";
+        EXPECT_EQ(Outlines_Of("board"), std::vector<float>{shown(训练室)});
         advance();
     }
     Expect_Ended_Clean();
