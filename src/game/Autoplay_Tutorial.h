@@ -11,7 +11,8 @@ class Autoplay_Tutorial {
 public:
     static constexpr float press_after = 1.5f;  // seconds after a step appears
 
-    void Step(platform::Scene& scene, float unscaled_dt);
+    // True while the tour holds the screen: the panels lie under it, out of reach.
+    bool Step(platform::Scene& scene, float unscaled_dt);
 
 private:
     platform::Handle<Teach_play_panel> tour_;
