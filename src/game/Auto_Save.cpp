@@ -7,7 +7,7 @@
 
 void Auto_Save::start() {
     auto* archive = ArchiveData_manager::Instance();
-    gap_ = archive ? archive->Load_Data().Autosave_gap : 0;
+    gap_ = archive ? archive->Stored().Autosave_gap : 0;
     if (const auto* game = Game_Manager::Instance()) last_save_ = game->Cur_Game_time;
 }
 

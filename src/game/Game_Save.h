@@ -5,8 +5,8 @@
 // file, the writer thread and the records.
 #include <functional>
 
-#include "core/AchiveData.h"
 
+struct AchiveData;
 class ArchiveData_manager;
 
 // A new archive of the running colony, with the settings the file already holds.

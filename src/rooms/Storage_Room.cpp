@@ -21,7 +21,7 @@ void Storage_Room::Inite_Room_Data(const AchiveData& archive) {
     auto* stock = Storage_Manager::Instance();
     if (!stock) return;
     const Material_Data_Table& items = material_Data_Table ? *material_Data_Table : game_tables().material;
-    for (const Egg_Base& egg : archive.Game_all_egg) stock->Game_All_Egg.push_back(Storage_Manager::Restored_Egg(egg));
+    for (const Egg_Base& egg : archive.Game_all_egg) stock->Restore_Egg(egg);
     for (const DeadBody_Base& body : archive.Game_all_dead_body) stock->Game_All_DeadBody.push_back(body);
     for (const Gene_Egg_Base& gene_egg : archive.Game_all_gene_egg) stock->Game_All_Gene_Egg.push_back(gene_egg);
     for (const Material_Count& saved : archive.Storage_stack) Set_Material_count(saved.Material, saved.Count);
@@ -58,6 +58,16 @@ bool Storage_Room::Inter_Action(const Material_Data& item) {
 }
 
 void Storage_Room::Save_Room(AchiveData& archive) const { archive.Storage_level = Room_Level; }
+
+bool Storage_Room::Take_Out(const Material_Data& item) {
+    if (auto* stock = Storage_Manager::Instance()) stock->Lock_Material_type(item);
+    return Exter_Action(item);
+}
+
+void Storage_Room::Store_Egg(std::shared_ptr<Egg_Base> egg, const Material_Data& item) {
+    if (auto* stock = Storage_Manager::Instance()) stock->Get_New_Egg(std::move(egg), item);
+    Inter_Action(item);
+}
 
 bool Storage_Room::Exter_Action(const Material_Data& item) {
     if (auto* stock = Storage_Manager::Instance()) stock->Get_out_Material(item);

@@ -51,8 +51,7 @@ protected:
         const auto& pool = Gene_Manager::instatnce().gene_table.Gene_normal_Data_List;
         auto egg = std::make_shared<Egg_Base>();
         egg->Inite_Egg_Data({pool.front(), pool.back()}, game_tables().looks.Get_Random_Modle(), name);
-        stock->Get_New_Egg(egg, Unit(*egg));
-        store->Inter_Action(Unit(*egg));
+        store->Store_Egg(egg, Unit(*egg));
         return egg;
     }
     void Take_Out(const Material_Data& item) {
