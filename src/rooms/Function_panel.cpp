@@ -81,11 +81,11 @@ void Function_panel::Inite_panel(const AchiveData& archive) {
         }
     }
     const Function_Save_Dat& saved = archive.function_room;
-    Restore_Lines(saved);
+    Read_Save(saved);
     Show_Energy();
 }
 
-void Function_panel::Restore_Lines(const Function_Save_Dat& saved) {
+void Function_panel::Read_Save(const Function_Save_Dat& saved) {
     for (size_t k = 0; k < saved.formula_Datas.size() && k < static_cast<size_t>(line_count); ++k) {
         const Formula_Data& recipe = saved.formula_Datas[k];
         Creat_Line& row = creat_Lines[k];
