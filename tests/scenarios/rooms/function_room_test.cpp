@@ -205,4 +205,33 @@ TEST_F(WorkshopTest, ALineSwitchedOnByAnUpgradeStartsLikeARestoredOne) {
     EXPECT_EQ(lines[2]->Need_Worker_Count, 1);
 }
 
+// The energy is the first line's room's own: without any window it is spent,
+// refilled by a battery brought to another line, saved and read back.
+class WorkshopWithoutWindow : public Colony_Fixture {};
+
+TEST_F(WorkshopWithoutWindow, TheFirstLinesRoomSpendsRefillsAndSavesTheEnergy) {
+    const std::array<Function_Room*, workshop_line_count> lines{
+        &Add_Room<Function_Room>({1.5f, -4.6f, 0}, true), &Add_Room<Function_Room>({2.7f, -4.6f, 0}, true), nullptr};
+    Function_Room::Link_Lines(lines);
+    Start_Rooms();
+    Workshop_Energy& energy = lines[0]->energy;
+    energy.Room_Function_time = 10;
+    lines[1]->Cur_Room_state = Room_state_type::work_state;
+    Step(1.0f / 60, 60);
+    EXPECT_NEAR(energy.Room_Function_time, 9, 1e-3) << "another line's work spends it";
+
+    EXPECT_TRUE(lines[1]->Inter_Action(Item(Material_type::电池)));
+    EXPECT_EQ(energy.Cur_material_count, 1);
+    AchiveData saved;
+    saved.Had_Shop_AchiData = true;
+    lines[0]->Save_Room(saved);
+    EXPECT_FLOAT_EQ(saved.function_room.Fuction_Time, energy.Room_Function_time);
+    EXPECT_EQ(saved.function_room.Cur_material_Count, 1);
+
+    Function_Room& again = Add_Room<Function_Room>({3.9f, -4.6f, 0}, true);
+    again.Inite_Room_Data(saved);
+    EXPECT_FLOAT_EQ(again.energy.Room_Function_time, saved.function_room.Fuction_Time);
+    EXPECT_EQ(again.energy.Cur_material_count, 1);
+}
+
 }  // namespace
