@@ -44,6 +44,7 @@ void Function_panel::Set_Rooms(const std::array<Function_Room*, line_count>& roo
         Creat_Line& row = creat_Lines[static_cast<size_t>(i)];
         row.Slot_number = i;
         row.Owner = this;
+        row.room = funct_rooms[static_cast<size_t>(i)];
         if (Function_Room* room = funct_rooms[static_cast<size_t>(i)]) {
             room->line = &row;
             room->Control_panel = this;
@@ -148,7 +149,7 @@ void Function_panel::Write_Save(Function_Save_Dat& record) const {
         record.formula_Datas.push_back(room->formula_data.value_or(Formula_Data{}));
         Functrion_Line_Data data;
         data.Creat_slider = room->Max_Work_slider > 0 ? room->Work_Process / room->Max_Work_slider : 0;
-        data.Creat_Count = row.Cur_creat_Number;
+        data.Creat_Count = room->Order_Count();
         data.slot_1 = Slot_Record(*room, 0);
         data.slot_2 = Slot_Record(*room, 1);
         if (room->storage) data.Line_storage = room->storage->Material_list;

@@ -122,7 +122,7 @@ TEST_F(WorkshopTest, ChangingTheRecipeCancelsEveryFetchAndPutsDeliveredInputsDow
     panel->creat_Lines[0].Clear_slot();
     EXPECT_EQ(Fetches(Material_type::像菜的东西, &line), 0);
     EXPECT_FALSE(line.formula_data);
-    EXPECT_EQ(panel->creat_Lines[0].Cur_creat_Number, 0);
+    EXPECT_EQ(panel->creat_Lines[0].Cur_creat_Number(), 0);
 }
 
 TEST_F(WorkshopTest, EnergyRunsDownOnceAFrameStopsEveryLineAndOneBatteryResumesThem) {
@@ -181,15 +181,15 @@ TEST_F(WorkshopTest, OrderCountFollowsTheButtons) {
         row.Clear_Creat_Count();
         row.Set_Creat_Count(c.start);
         row.Updata_Creat_Count(c.press);
-        EXPECT_EQ(row.Cur_creat_Number, c.expected) << c.start << " " << c.press;
+        EXPECT_EQ(row.Cur_creat_Number(), c.expected) << c.start << " " << c.press;
     }
     row.Updata_Creat_Count(-5);
-    EXPECT_EQ(row.Cur_creat_Number, Creat_Line::endless) << "an endless order ignores the buttons";
+    EXPECT_EQ(row.Cur_creat_Number(), Creat_Line::endless) << "an endless order ignores the buttons";
     row.Rduce_Creat_Count();
-    EXPECT_EQ(row.Cur_creat_Number, Creat_Line::endless) << "making a unit never ends an endless order";
+    EXPECT_EQ(row.Cur_creat_Number(), Creat_Line::endless) << "making a unit never ends an endless order";
     row.Clear_slot();
     row.Updata_Creat_Count(3);
-    EXPECT_EQ(row.Cur_creat_Number, 0) << "no count without a recipe";
+    EXPECT_EQ(row.Cur_creat_Number(), 0) << "no count without a recipe";
 }
 
 TEST_F(WorkshopTest, ALineSwitchedOnByAnUpgradeStartsLikeARestoredOne) {
