@@ -36,6 +36,8 @@ public:
     const AchiveData& Stored() const { return stored_; }
     // Blocks until every write asked for is on disk and reported.
     void Wait_For_Writes();
+    // The errno of the last write reported, if it failed; 0 when it was written.
+    int Last_Write_Error() const { return last_write_error_; }
 
     void update() override { Deliver_Finished(); }
 
@@ -77,6 +79,7 @@ private:
     std::unique_ptr<Archive_Writer> writer_ = std::make_unique<Archive_Writer>();
     Archive_Source source_ = Archive_Source::main;
     std::vector<std::string> start_problems_;
+    int last_write_error_ = 0;
 };
 
 // What Load_Data hands out: a copy of every field, except that the research lab's

@@ -15,6 +15,7 @@
 #include "rooms/Room_Manager.h"
 #include "rooms/Room_Panels.h"
 #include "game/Auto_Save.h"
+#include "game/Dev_Keys.h"
 #include "game/Game_Hud.h"
 #include "starmap/Star_Map_Builder.h"
 #include "ui/Title_Screen.h"
@@ -62,6 +63,7 @@ void build_game_scene(platform::Scene& scene, const Game_Scene_Options& options)
     Build_Command_Panel(canvas.object(), ui, game_tables().layout);
     finish_game_hud(canvas, errors);
     if (options.autosave) scene.create("Auto_Save").add<Auto_Save>();
+    if (options.dev) scene.create("Dev_Keys").add<Dev_Keys>();
 }
 
 void register_game_scenes(platform::Engine& engine, Game_Scene_Options options) {
