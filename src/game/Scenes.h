@@ -2,6 +2,8 @@
 // The two scenes of the game. Each builder creates the scene's objects in the
 // order its start-up relies on: managers first, so every one has its instance
 // before any start runs.
+#include <optional>
+
 #include "platform/engine.h"
 
 // A player's run saves by itself; headless runs and screenshots write only when told to.
@@ -9,6 +11,7 @@ struct Game_Scene_Options {
     bool autosave = false;
     bool dev = false;  // developer keys, from --dev
     bool events = true;  // the random events; off halts their director
+    std::optional<int> battle{};  // --battle: the ship fought on the first frame
 };
 
 class Game_Manager;
