@@ -87,16 +87,16 @@ Launch_Parse parse_launch_options(const std::vector<std::string>& args) {
         } else if (a == "--scene") {
             if (!value(o.scene) || (o.scene != "Main" && o.scene != "Game")) return fail("--scene must be Main or Game");
             view_given = true;
+        } else if (a == "--battle") {
+            int32_t id = 0;
+            if (!value(v) || !parse_number(v, id)) return fail("--battle needs a ship's id");
+            o.battle = id;
         } else if (a == "--event") {
             const std::optional<Event_type> kind = value(v) ? Event_Type_From_Name(v) : std::nullopt;
             // The meteor breach needs its room, which the ship does not have yet.
             if (!kind || *kind == Event_type::Null || *kind == Event_type::陨石穿洞)
                 return fail("--event needs the name of an event");
             o.event = *kind;
-        } else if (a == "--battle") {
-            int32_t id = 0;
-            if (!value(v) || !parse_number(v, id)) return fail("--battle needs a ship's id");
-            o.battle = id;
         } else if (a == "--frames") {
             if (!value(v) || !parse_number(v, o.frames) || o.frames < 1 || o.frames > 100000)
                 return fail("--frames needs a positive number of frames");

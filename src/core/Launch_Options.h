@@ -25,8 +25,8 @@ struct Launch_Options {
     std::string screenshot_file;
     std::string scene = "Main";
     int frames = 3;
-    Event_type event = Event_type::Null;  // --event: played alone from the start
     std::optional<int32_t> battle;  // a ship's id: the troop fights it on the first frame
+    Event_type event = Event_type::Null;  // --event: played alone from the start
 };
 
 struct Launch_Parse {

@@ -83,6 +83,16 @@ Json timed_names(const std::vector<Event>& events) {
     return out;
 }
 
+Json battle_entry(const Battle_Record& battle) {
+    Json enemies = Json::array();
+    for (Enemy_Type kind : battle.enemies) enemies.push_back(enum_name(kind));
+    return {{"ship_id", battle.ship_id},       {"troop", battle.troop},
+            {"enemies", enemies},              {"entered_at", battle.entered_at},
+            {"seconds", battle.seconds},       {"outcome", battle.outcome},
+            {"reason", battle.reason},         {"cats_lost", battle.cats_lost},
+            {"enemies_killed", battle.enemies_killed}};
+}
+
 Json event_entries(const std::vector<Run_Event>& events) {
     Json out = Json::array();
     for (const Run_Event& e : events)
@@ -97,16 +107,6 @@ Json gap_left() {
     const event_manager* director = event_manager::Instance();
     const std::optional<double> left = director ? director->Gap_Left() : std::nullopt;
     return left ? Json(*left) : Json(nullptr);
-}
-
-Json battle_entry(const Battle_Record& battle) {
-    Json enemies = Json::array();
-    for (Enemy_Type kind : battle.enemies) enemies.push_back(enum_name(kind));
-    return {{"ship_id", battle.ship_id},       {"troop", battle.troop},
-            {"enemies", enemies},              {"entered_at", battle.entered_at},
-            {"seconds", battle.seconds},       {"outcome", battle.outcome},
-            {"reason", battle.reason},         {"cats_lost", battle.cats_lost},
-            {"enemies_killed", battle.enemies_killed}};
 }
 
 }  // namespace
@@ -128,8 +128,6 @@ std::string make_run_report(const Run_Recorder& recorder, const std::map<std::st
     if (const Map_Manager* map = Map_Manager::Instance()) report["star_map"] = star_map_entry(*map);
     report["deaths"] = timed_names(recorder.deaths);
     report["births"] = timed_names(recorder.births);
-    report["events"] = event_entries(recorder.events);
-    report["next_event_after"] = gap_left();
     Json battles = Json::array();
     const Battale_Manager* director = Battale_Manager::Instance();
     if (director)
@@ -137,6 +135,8 @@ std::string make_run_report(const Run_Recorder& recorder, const std::map<std::st
     report["battles"] = battles;
     report["battle_phase"] = Battle_Phase_Name(director ? director->phase : Battle_Phase::colony);
     report["time_scale"] = game ? game->scene().engine().time_scale() : 1.0f;
+    report["events"] = event_entries(recorder.events);
+    report["next_event_after"] = gap_left();
     // The save is read before the recorder exists, so its problems come from the archive manager.
     Json errors = Json::array();
     if (const ArchiveData_manager* archive = ArchiveData_manager::Instance())

@@ -10,8 +10,8 @@
 struct Game_Scene_Options {
     bool autosave = false;
     bool dev = false;  // developer keys, from --dev
-    bool events = true;  // the random events; off halts their director
     std::optional<int> battle{};  // --battle: the ship fought on the first frame
+    bool events = true;  // the random events; off halts their director
 };
 
 class Game_Manager;
