@@ -65,8 +65,10 @@ int run_headless(const Launch_Options& options) {
     if (!battle_ship_known(options)) return 2;
     platform::random().seed(options.seed.value_or(1));
     platform::Engine engine;
+    // Only the stand-in player can click through the tour, and no tour covers a battle or an event played alone.
+    const bool tour = options.autoplay && !options.battle && options.event == Event_type::Null;
     // The random player presses the developer keys too: F9 starts any event.
-    register_game_scenes(engine, {.dev = options.chaos, .battle = options.battle});
+    register_game_scenes(engine, {.dev = options.chaos, .battle = options.battle, .tutorial = tour});
     engine.set_time_scale(options.speed);
     engine.load_scene_now("Game");
     // The first frame brings the colony up; the recorder then counts what happens after.
@@ -106,7 +108,9 @@ int run_window(const Launch_Options& options) {
     const bool offscreen = options.mode == Launch_Mode::screenshot;
     platform::random().seed(offscreen ? options.seed.value_or(1) : clock_seed());
     platform::Engine engine;
-    register_game_scenes(engine, {.autosave = !offscreen, .dev = options.dev, .battle = options.battle});
+    // No tour covers a battle or an event played alone.
+    const bool plain_colony = !options.battle && options.event == Event_type::Null;
+    register_game_scenes(engine, {.autosave = !offscreen, .dev = options.dev, .battle = options.battle, .tutorial = plain_colony});
     platform::sdl::Sdl_App app(engine);
     platform::sdl::Window_Options window;
     window.offscreen = offscreen;

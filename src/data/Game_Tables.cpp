@@ -44,6 +44,7 @@ std::vector<std::string> read_game_tables(Game_Tables& tables) {
     if (ships && enemies) check_ship_enemies(tables.ships, tables.enemies, problems);
     load_into(tables.formula, problems);
     load_into(tables.events, problems);
+    load_into(tables.teach_steps, problems);
     return problems;
 }
 

@@ -16,6 +16,7 @@
 #include "data/Gene_Data_Table.h"
 #include "data/Room_Data.h"
 #include "data/Ship_Troop_Table.h"
+#include "data/Teach_Step_Table.h"
 
 struct Game_Tables {
     Material_Data_Table material;
@@ -29,6 +30,7 @@ struct Game_Tables {
     Enemy_Data_Table enemies;
     Formula_Data_Table formula;
     Event_Data_Table events;
+    Teach_Step_Table teach_steps;
 };
 
 // Reads every table into `tables`; the lines of every problem, empty when all loaded.

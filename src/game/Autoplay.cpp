@@ -18,6 +18,8 @@ Autoplay::Autoplay() {
 }
 
 void Autoplay::update() {
+    // The panels lie under the tour until it ends; its clicks run on real time.
+    if (tutorial_.Step(scene(), time().unscaled_delta_time)) return;
     const Game_Manager* game = Game_Manager::Instance();
     if (!game) return;
     // The colony clock stands still while the colony is stopped, and so does the player.

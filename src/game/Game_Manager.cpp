@@ -24,6 +24,7 @@
 #include "rooms/Storage_Room.h"
 #include "core/Egg_Base.h"
 #include "game/Cat_Record.h"
+#include "game/Teach_play_panel.h"
 #include "ui/UI_Manager.h"
 
 namespace {
@@ -68,6 +69,8 @@ void Game_Manager::start() {
     Init_Loose_Items_And_Room_Records(archive);
 
     complite_teacher = archive.Complite_teach;
+    if (!complite_teacher)
+        if (auto* tour = scene().find<Teach_play_panel>()) tour->Enbale_teach();
 }
 
 void Game_Manager::update() {

@@ -10,6 +10,7 @@
 #include "game/Cat_Activity.h"
 #include "game/Game_Manager.h"
 #include "game/Run_Recorder.h"
+#include "game/Teach_play_panel.h"
 #include "rooms/Room_Base.h"
 #include "rooms/Room_Manager.h"
 #include "starmap/Command_Room.h"
@@ -76,6 +77,15 @@ Json star_map_entry(const Map_Manager& map) {
             {"ships", ships}};
 }
 
+// The tour: not built for this run, finished in an earlier one, or how it went.
+Json tutorial_entry(const Game_Manager& game) {
+    const Teach_play_panel* tour = game.scene().find<Teach_play_panel>();
+    if (!tour) return "not shown";
+    if (!tour->Was_Started()) return game.complite_teacher ? "done before" : "not shown";
+    if (!tour->Is_Finished()) return {{"state", "showing"}, {"step", tour->Cur_index}};
+    return {{"state", "completed"}, {"steps", tour->Steps_Shown()}, {"clock", tour->End_clock()}};
+}
+
 template <class Event>
 Json timed_names(const std::vector<Event>& events) {
     Json out = Json::array();
@@ -126,6 +136,7 @@ std::string make_run_report(const Run_Recorder& recorder, const std::map<std::st
         for (const Room_Base* room : registry->all_room) rooms.push_back(room_entry(*room));
     report["rooms"] = rooms;
     if (const Map_Manager* map = Map_Manager::Instance()) report["star_map"] = star_map_entry(*map);
+    report["tutorial"] = game ? tutorial_entry(*game) : Json("not shown");
     report["deaths"] = timed_names(recorder.deaths);
     report["births"] = timed_names(recorder.births);
     Json battles = Json::array();

@@ -52,7 +52,7 @@ protected:
     }
 
     uint64_t seed = 1;
-    Game_Scene_Options scene_options{.events = false};
+    Game_Scene_Options scene_options{.events = false};  // a fixture's constructor may switch some on
     std::optional<Temp_Folder> save_dir;
     std::unique_ptr<platform::Engine> engine;
 };
