@@ -103,10 +103,13 @@ void Cat_Card::Refresh() {
     Level_text->text = "等级 " + std::to_string(data.Cur_lv) + "    经验 " + whole(data.Cur_Exp) + " / " +
                        whole(data.Cur_Max_Exp);
     Power_text->text = "体力 " + whole(cat->Capped_power()) + " / " + whole(cat->Max_power);
-    life_text->text = "剩余寿命 " + whole(data.Get_Add_life());
+    // The next life clip takes the last unit: say so before the cat is gone.
+    const bool last_clip = data.Get_Add_life() <= 1;
+    life_text->text = "剩余寿命 " + whole(data.Get_Add_life()) + (last_clip ? "（寿命将尽）" : "");
+    life_text->color = last_clip ? ui_color::warning : ui_color::text;
     state_text->text = std::string("状态 ") + state_caption(cat->Cur_State);
     const Cat_Activity activity = Describe_Cat(*cat);
-    doing_text->text = "正在 " + activity.doing;
+    doing_text->text = activity.doing;
     reason_text->text = activity.reason_text.empty() ? "" : "原因 " + activity.reason_text;
     std::string priorities = "优先级";
     for (const auto& [work, value] : cat->work_priority)

@@ -4,6 +4,7 @@
 
 #include "colony/Cat_Control.h"
 #include "core/EventManager.h"
+#include "game/Canvas_Point.h"
 #include "game/Game_Manager.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -149,12 +150,7 @@ bool Cat_Name_Tags::Place(Tag& tag) {
     shown.set_active(visible);
     if (!visible) return false;
     const Vec2 feet = (look ? look->position() : cat.object().position()).xy();
-    Vec2 screen = camera->world_to_screen(feet + Vec2{0, above_feet});
-    // The camera fills the window; its viewport can lag the window by a frame.
-    const Vec2 window = canvas->window_size();
-    screen = {screen.x * window.x / static_cast<float>(camera->viewport_width()),
-              screen.y * window.y / static_cast<float>(camera->viewport_height())};
-    tag.label->rect_transform().offset = canvas->to_reference(screen);
+    tag.label->rect_transform().offset = World_To_Canvas(*camera, *canvas, feet + Vec2{0, above_feet});
     return true;
 }
 

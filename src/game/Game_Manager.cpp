@@ -22,6 +22,7 @@
 #include "rooms/Storage_Room.h"
 #include "core/Egg_Base.h"
 #include "game/Cat_Record.h"
+#include "ui/Notice_Board.h"
 #include "ui/UI_Manager.h"
 
 namespace {
@@ -89,8 +90,13 @@ void Game_Manager::Life_Clip() {
     // Deaths wait for the end of the walk: a death takes the cat off the roster.
     for (Cat_Control* cat : All_Cat)
         if (cat->Reduce_Cat_life()) temp_cat.push_back(cat);
+    if (temp_cat.empty()) return;
+    // Cats born together die together: one notice names them all.
+    std::string names;
+    for (Cat_Control* cat : temp_cat) names += (names.empty() ? "" : "、") + cat->Data.Get_Cat_Name();
     for (Cat_Control* cat : temp_cat) cat->Dead_Action();
     temp_cat.clear();
+    Notice_Board::Tell(names + " 寿终");
 }
 
 void Game_Manager::Place_Ship_Nodes() {

@@ -96,6 +96,10 @@ std::string make_run_report(const Run_Recorder& recorder) {
     if (const Map_Manager* map = Map_Manager::Instance()) report["star_map"] = star_map_entry(*map);
     report["deaths"] = timed_names(recorder.deaths);
     report["births"] = timed_names(recorder.births);
+    Json notices = Json::array();
+    for (const Run_Notice& notice : recorder.notices)
+        notices.push_back({{"text", notice.text}, {"game_time", notice.game_time}});
+    report["notices"] = notices;
     // The save is read before the recorder exists, so its problems come from the archive manager.
     Json errors = Json::array();
     if (const ArchiveData_manager* archive = ArchiveData_manager::Instance())

@@ -86,29 +86,66 @@ protected:
 
 }  // namespace
 
-TEST_F(Command_Flight, TwentySecondsOfFlightBurnTheLevelRateAndAskForOneCrudeFuel) {
+TEST_F(Command_Flight, TwentySecondsOfFlightBurnTheLevelRateAndAskForCrudeFuel) {
     Stock_Crude(3);
     const float rate = room->Oil_Consumer;
     ASSERT_GT(rate, 0);
     panel->Click_Leda_Action({100, 0});
     panel->Set_Direct();
     const platform::Vec2 start = map->Cur_point;
-    run_game_seconds(20);
+    run_game_seconds(19.9);
+    EXPECT_FALSE(room->need_load_task) << "the tank still misses less than 20";
+    run_game_seconds(0.1);
     EXPECT_NEAR(room->Cur_Oil_Value, 100 - 20 * rate, 0.1f);
     EXPECT_GT(map->Cur_point.x, start.x + 100);  // player_speed 6 over 20 s
     run_game_seconds(0.1);
     EXPECT_TRUE(room->need_load_task);
     EXPECT_TRUE(Fuel_Requested());
+    // The tank lasts 80 s, a haul may take minutes: more is on its way than one can.
+    EXPECT_GE(room->Cur_Oil_Value + room->Oil_On_Way, rate * Command_Room::flight_reserve_seconds);
+    EXPECT_LE(room->Oil_On_Way, rate * Command_Room::flight_reserve_seconds);
 
-    // A delivery dropped on the way frees the request, and the room asks again.
-    room->Cancel_Number_Count(game->Get_Material_data(Material_type::初级燃料));
+    // Deliveries dropped on the way free their requests, and the room asks again.
+    for (float on_way = room->Oil_On_Way; on_way > 0; on_way -= Command_Room::crude_fill)
+        room->Cancel_Number_Count(game->Get_Material_data(Material_type::初级燃料));
     EXPECT_FALSE(room->need_load_task);
+    EXPECT_EQ(room->Oil_On_Way, 0);
     run_game_seconds(0.1);
     EXPECT_TRUE(room->need_load_task);
 
     // The hauler brings it: the tank fills by 30.
     const float before = room->Cur_Oil_Value;
     ASSERT_TRUE(run_until([&] { return room->Cur_Oil_Value > before + 20; }, 90));
+}
+
+// A tank of 100 lasts 100 s at 1 %/s; a haul through the colony can take longer.
+// With fuel in storage the ship flies on, however long the heading flight.
+TEST_F(Command_Flight, ALongHeadingFlightNeverRunsDryWhileStorageHoldsFuel) {
+    Stock_Crude(60);
+    room->Cur_Oil_Value = 77;
+    panel->Click_Leda_Action({0, 100});
+    panel->Set_Direct();
+    float lowest = room->Cur_Oil_Value;
+    for (int second = 0; second < 15 * 60; ++second) {
+        run_game_seconds(1);
+        lowest = std::min(lowest, room->Cur_Oil_Value);
+        ASSERT_EQ(panel->Cur_Fly_Type, Fly_Type::Direct) << "stranded after " << second << " s";
+    }
+    EXPECT_GT(lowest, 10) << "the tank ran low with fuel in storage";
+    EXPECT_GT(Storage_Manager::Instance()->Get_Material_Count(Material_type::初级燃料), 0);
+}
+
+// A delivery with the ship at rest shows at once on the gauge.
+TEST_F(Command_Flight, TheGaugeFollowsADeliveryWhileStopped) {
+    Stock_Crude(1);
+    room->Cur_Oil_Value = 0;
+    panel->Update_Oil();
+    ASSERT_EQ(panel->Cur_Oil_Value->text, "0%");
+    room->Load_Oil();
+    ASSERT_TRUE(room->need_load_task);
+    ASSERT_TRUE(run_until([&] { return room->Cur_Oil_Value > 0; }, 120));
+    EXPECT_EQ(panel->Cur_Oil_Value->text, "30%");
+    EXPECT_FLOAT_EQ(panel->oil_Fill_image->fill_amount(), 0.3f);
 }
 
 // The bridge's lamp in its bay follows the room: lit while the ship flies or fuel is
