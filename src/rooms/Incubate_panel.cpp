@@ -11,6 +11,7 @@
 #include "rooms/Room_Panel_Build.h"
 #include "rooms/Selecton_Trigger.h"
 #include "rooms/Storage_panel.h"
+#include "ui/Notice_Board.h"
 #include "ui/UI_Manager.h"
 
 namespace {
@@ -127,7 +128,11 @@ void Incubate_panel::Close_panel() {
 void Incubate_panel::Click_Slot(int i) {
     if (!room_ || i < 0 || i >= static_cast<int>(slots.size())) return;
     Egg_slot& slot = slots[static_cast<size_t>(i)];
-    if (!room_->Slot_Free(i) || slot.Is_Selecton) return;
+    if (!room_->Slot_Free(i) || slot.Is_Selecton) {
+        Audio_Manager::Play(Audio_Type::UI, "UI_阻止按钮");
+        Notice_Board::Tell("这个孵化器已经有卵了");
+        return;
+    }
     Storage_panel* storage = Storage_Window();
     if (!storage) return;
     std::vector<Material_Data> chosen;
@@ -146,6 +151,7 @@ void Incubate_panel::Selecton_egg(int64_t code) {
     room_->Set_Number_Value(code, i);
     if (!room_->Slot_Waiting(i)) {
         Audio_Manager::Play(Audio_Type::UI, "UI_阻止按钮");
+        Notice_Board::Tell("这颗卵已不在仓库里，不能放进孵化器");
         slot.Clear_Selecton();
     }
 }

@@ -27,6 +27,7 @@
 #include "ui/Cat_Portrait.h"
 #include "ui/Gene_List_panel.h"
 #include "ui/Scroll_Hide.h"
+#include "ui/Notice_Board.h"
 #include "ui/UI_Manager.h"
 
 namespace {
@@ -244,8 +245,7 @@ TEST_F(Command_Flight, AConfirmedAttackSaysBattleCannotStartAndTheGameGoesOn) {
     panel->Confirm_Attack_Ship();
     EXPECT_FALSE(game->game_stop);
     EXPECT_FALSE(panel->Confirm_Attack_panel->active_self());
-    EXPECT_TRUE(panel->battle_notice->object().active_self());
-    EXPECT_NE(panel->battle_notice->text.find("无法开始战斗"), std::string::npos);
+    EXPECT_NE(Notice_Board::Instance()->Current().find("无法开始战斗"), std::string::npos);
     bool logged = false;
     for (const auto& line : log.lines) logged |= line.message.find("无法开始战斗") != std::string::npos;
     EXPECT_TRUE(logged);
@@ -495,7 +495,7 @@ TEST_F(Command_Flight, APlayerSessionFromPrioritiesToTheAttack) {
     EXPECT_TRUE(panel->had_attacker_part->active_self());
     panel->Confirm_Attack_Ship();
     EXPECT_FALSE(game->game_stop);
-    EXPECT_TRUE(panel->battle_notice->object().active_self());
+    EXPECT_NE(Notice_Board::Instance()->Current().find("无法开始战斗"), std::string::npos);
     EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Stop);
 }
 
