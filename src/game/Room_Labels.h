@@ -8,6 +8,7 @@
 #include "platform/handle.h"
 #include "platform/math.h"
 #include "platform/widgets/canvas.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 
 struct Ship_Layout;
@@ -19,7 +20,7 @@ class Camera;
 class Room_Labels : public platform::Behaviour {
 public:
     static constexpr float font_size = 22;
-    static constexpr float below_ceiling = 0.12f;  // world units from the bay's top edge
+    static constexpr float below_ceiling = 0.78f;  // world units from the bay's top edge: under its lamp
 
     void update() override;
     void Bind(platform::Canvas& canvas, const Ship_Layout& layout);
@@ -31,6 +32,7 @@ private:
     struct Bay {
         Room_name room;
         platform::Vec2 top;
+        platform::Image* back = nullptr;
         platform::Label* label = nullptr;
     };
     std::vector<Bay> bays_;

@@ -40,7 +40,7 @@ void Notice_Board::Next() {
 
 Notice_Board& build_notice_board(platform::Game_Object& canvas_root) {
     auto& board = canvas_root.scene().create("Notice_Board", &canvas_root).add<Notice_Board>();
-    auto& back = ui_box(canvas_root, "Notice", ui_at({0.5f, 0}, {1100, 56}, {0, 96}), {0.08f, 0.1f, 0.16f, 0.88f});
+    auto& back = ui_box(canvas_root, "Notice", ui_at({0.5f, 0}, {1100, 56}, {0, 96}), {0.06f, 0.08f, 0.14f, 0.96f});
     back.raycast_target = false;
     board.root = &back.object();
     board.text = &ui_label(back.object(), "Notice_text", ui_fill, "", 28, ui_color::text);
