@@ -4,6 +4,7 @@
 #include <string>
 
 #include "colony/Cat_Control.h"
+#include "colony/Cat_Pick.h"
 #include "core/Enum.h"
 #include "game/Cat_Activity.h"
 #include "game/Game_Manager.h"
@@ -47,23 +48,6 @@ std::string whole(float v) { return std::to_string(static_cast<long long>(std::f
 
 }  // namespace
 
-Cat_Control* Cat_Card::Cat_At(Vec2 world) {
-    auto* game = Game_Manager::Instance();
-    if (!game) return nullptr;
-    Cat_Control* best = nullptr;
-    float best_distance = 0;
-    for (Cat_Control* cat : game->All_Cat) {
-        const platform::Game_Object* look = cat->trans_Modle;
-        if (cat->object().is_destroyed() || (look && !look->active_in_hierarchy())) continue;
-        const Vec2 feet = (look ? look->position() : cat->object().position()).xy();
-        const Vec2 d = world - feet;
-        if (std::abs(d.x) > tap_half_width || d.y < -0.1f || d.y > tap_height) continue;
-        const float distance = std::abs(d.x) + std::abs(d.y - tap_height / 2);
-        if (!best || distance < best_distance) best = cat, best_distance = distance;
-    }
-    return best;
-}
-
 void Cat_Card::update() {
     if (cat_ && cat_->object().is_destroyed()) Hide();
     if (Is_Shown() && (refresh_left_ -= time().unscaled_delta_time) <= 0) Refresh();
@@ -75,7 +59,7 @@ void Cat_Card::update() {
         if (auto* camera = scene().find<platform::Camera>()) camera_ = camera->handle_as<platform::Camera>();
     const platform::Canvas* canvas = canvas_.get();
     if (!camera_ || !canvas || canvas->hit_at(canvas->to_reference(input.pointer_position()))) return;
-    Cat_Control* cat = Cat_At(camera_->screen_to_world(input.pointer_position()));
+    Cat_Control* cat = Cat_Under(camera_->screen_to_world(input.pointer_position()));
     if (!cat) return;
     if (cat->Had_Virus && cat->Trigger_tappable) cat->Click_Vxf_Virus();
     else Show(*cat);

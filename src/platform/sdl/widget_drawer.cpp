@@ -78,7 +78,10 @@ Widget_Drawer::Look Widget_Drawer::look_of(const Widget& w) const {
         look.alpha = 0.85f;
     }
     if (hovered_ && under(&w.object(), hovered_->object())) {
-        look.grow = held_ ? 0.96f : 1.04f;
+        // A few pixels at most: a wide row grown by a share would spill over its list.
+        const float side = std::max({hovered_rect_.w, hovered_rect_.h, 1.0f});
+        const float change = std::min(0.04f, most_hover_growth / side);
+        look.grow = held_ ? 1 - change : 1 + change;
         if (held_) look.shade *= 0.8f;
     }
     return look;

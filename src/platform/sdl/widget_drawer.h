@@ -52,6 +52,7 @@ private:
     const Selectable* hovered_ = nullptr;
     bool held_ = false;
     Rect hovered_rect_;
+    static constexpr float most_hover_growth = 8;  // reference pixels across the hovered widget
 };
 
 }  // namespace platform::sdl
