@@ -238,6 +238,12 @@ void Sdl_App::frame(float dt) {
         SDL_RenderPresent(s.renderer);
 }
 
+std::vector<Text_Extent> Sdl_App::text_extents() {
+    if (!state_ || !state_->widgets) return {};
+    const Canvas* canvas = state_->canvas.get(engine_);
+    return canvas ? state_->widgets->text_extents(*canvas) : std::vector<Text_Extent>{};
+}
+
 void Sdl_App::push_pointer(Vec2 window_pixels, bool button_down) {
     if (!is_open()) return;
     const int x = static_cast<int>(std::lround(window_pixels.x)), y = static_cast<int>(std::lround(window_pixels.y));
