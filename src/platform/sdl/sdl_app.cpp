@@ -85,11 +85,27 @@ struct Sdl_App::State {
         if (!platform::save_window_settings(options.settings_file, window_settings))
             log_info("could not write " + options.settings_file);
     }
+    // Without a window manager nobody resizes the window for the fullscreen request,
+    // while SDL takes it as the display's size and lays out for that. So the window
+    // first covers the display itself, borderless, and the request follows: either
+    // way the window is as large as the layout.
     void toggle_fullscreen() {
         const bool leaving = is_fullscreen(window);
         remember_windowed_size();
-        SDL_SetWindowFullscreen(window, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        if (leaving) SDL_SetWindowSize(window, window_settings.width, window_settings.height);
+        if (leaving) {
+            SDL_SetWindowFullscreen(window, 0);
+            SDL_SetWindowBordered(window, SDL_TRUE);
+            SDL_SetWindowSize(window, window_settings.width, window_settings.height);
+            SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        } else {
+            SDL_Rect display{};
+            if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &display) == 0) {
+                SDL_SetWindowBordered(window, SDL_FALSE);
+                SDL_SetWindowPosition(window, display.x, display.y);
+                SDL_SetWindowSize(window, display.w, display.h);
+            }
+            SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
         save_window_settings();
     }
 
