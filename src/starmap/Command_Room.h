@@ -4,9 +4,9 @@
 // there is no crude and the tank is half empty. A haul can take minutes while the
 // tank lasts 100 s at 1 %/s, so it keeps several deliveries on their way: enough
 // that the ship never runs dry while storage holds fuel. Its panel flies the ship.
-#include "core/AchiveData.h"
 #include "rooms/Room_Base.h"
 
+struct AchiveData;
 class Command_Panel;
 
 class Command_Room : public Room_Base {
