@@ -195,8 +195,42 @@ TEST_F(Command_Flight, AnEmptyTankCancelsTheFlightAndRefusesNewOrders) {
     const platform::Vec2 stopped = map->Cur_point;
     panel->Set_Direct();
     EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Stop);
+    EXPECT_NE(Notice_Board::Instance()->Current().find("燃料耗尽"), std::string::npos) << "refused on screen too";
     run_game_seconds(1);
     EXPECT_EQ(map->Cur_point, stopped);
+}
+
+// The buttons under the radar: a heading needs a spot chosen first, and the stop
+// button ends a heading flight, which otherwise runs until the tank is dry.
+TEST_F(Command_Flight, TheOrderButtonsSayWhyTheyRefuseAndStopEndsAHeadingFlight) {
+    const auto notice = [] { return Notice_Board::Instance()->Current(); };
+    panel->Fly_To_Marker(false);
+    EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Stop);
+    EXPECT_NE(notice().find("雷达"), std::string::npos);
+    panel->Stop_Flight();
+    run_game_seconds(Notice_Board::shown_seconds * 2 + 0.5);
+    panel->Stop_Flight();
+    EXPECT_NE(notice().find("没有在航行"), std::string::npos);
+
+    panel->Click_Leda_Action({60, 0});
+    panel->Fly_To_Marker(false);
+    ASSERT_EQ(panel->Cur_Fly_Type, Fly_Type::Direct);
+    run_game_seconds(2);
+    panel->Stop_Flight();
+    EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Stop);
+    const platform::Vec2 stopped = map->Cur_point;
+    run_game_seconds(1);
+    EXPECT_EQ(map->Cur_point, stopped);
+}
+
+// A chased ship that leaves the radar ends the chase, and the player reads why.
+TEST_F(Command_Flight, AChaseWhoseTargetLeavesTheRadarSaysSo) {
+    Ship_Control& ship = Chase_From(30);
+    ASSERT_EQ(panel->Cur_Fly_Type, Fly_Type::Trace);
+    ship.Cur_point = map->Cur_point + platform::Vec2{panel->Ship_Exit_Range + 20, 0};
+    run_game_seconds(0.1);
+    EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Stop);
+    EXPECT_NE(Notice_Board::Instance()->Current().find("离开了雷达范围"), std::string::npos);
 }
 
 TEST_F(Command_Flight, APointFlightEndsOnTimeAndSurvivesAStandstill) {
