@@ -19,16 +19,19 @@ const char* launch_usage() {
            "  starcats [--dev] [--data-dir DIR]\n"
            "                                 open the game window; --dev enables the developer keys\n"
            "  starcats --headless --minutes N [--seed S] [--data-dir DIR] [--speed 1|2]\n"
-           "           [--report FILE] [--save] [--autoplay]\n"
+           "           [--report FILE] [--save] [--autoplay] [--chaos]\n"
            "                                 run the colony without a window for N game minutes;\n"
-           "                                 --autoplay lets a stand-in player order goods and hatch eggs\n"
+           "                                 --autoplay lets a stand-in player order goods and hatch eggs;\n"
+           "                                 --chaos (with --seed) lets a random player press everything\n"
            "  starcats --screenshot FILE.png [--scene Main|Game] [--frames N] [--data-dir DIR]\n"
            "                                 render offscreen and write a PNG\n"
+           "  --battle SHIP_ID               (headless, screenshot) the troop fights that ship's\n"
+           "                                 enemies from the first frame\n"
            "  starcats --check-data          validate every table asset\n"
            "  --asset-dir DIR                read the tables from DIR/Data instead (any mode)\n"
            "  starcats --help                this text\n"
            "exit status: 0 done, 1 a table or an output failed, 2 bad options,\n"
-           "             3 --save could not write the save\n";
+           "             3 --save could not write the save, 4 the checking build found a broken invariant\n";
 }
 
 Launch_Parse parse_launch_options(const std::vector<std::string>& args) {
@@ -54,6 +57,8 @@ Launch_Parse parse_launch_options(const std::vector<std::string>& args) {
             o.save = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--chaos") {
+            o.chaos = true;
         } else if (a == "--dev") {
             o.dev = true;
         } else if (a == "--minutes") {
@@ -80,6 +85,10 @@ Launch_Parse parse_launch_options(const std::vector<std::string>& args) {
         } else if (a == "--scene") {
             if (!value(o.scene) || (o.scene != "Main" && o.scene != "Game")) return fail("--scene must be Main or Game");
             view_given = true;
+        } else if (a == "--battle") {
+            int32_t id = 0;
+            if (!value(v) || !parse_number(v, id)) return fail("--battle needs a ship's id");
+            o.battle = id;
         } else if (a == "--frames") {
             if (!value(v) || !parse_number(v, o.frames) || o.frames < 1 || o.frames > 100000)
                 return fail("--frames needs a positive number of frames");
@@ -89,9 +98,12 @@ Launch_Parse parse_launch_options(const std::vector<std::string>& args) {
         }
     }
     if (o.mode == Launch_Mode::headless && !minutes_given) return fail("--headless needs --minutes N");
-    if (o.mode != Launch_Mode::headless && (minutes_given || o.save || o.autoplay || !o.report_file.empty()))
-        return fail("--minutes, --report, --save and --autoplay go with --headless");
+    if (o.mode != Launch_Mode::headless && (minutes_given || o.save || o.autoplay || o.chaos || !o.report_file.empty()))
+        return fail("--minutes, --report, --save, --autoplay and --chaos go with --headless");
+    if (o.chaos && !o.seed) return fail("--chaos needs --seed S, so that the game can be played again");
     if (o.mode != Launch_Mode::play && o.dev) return fail("--dev goes with the game window only");
+    if (o.battle && o.mode != Launch_Mode::headless && o.mode != Launch_Mode::screenshot)
+        return fail("--battle goes with --headless or --screenshot");
     if (o.mode != Launch_Mode::screenshot && view_given) return fail("--scene and --frames go with --screenshot");
     return {o, ""};
 }

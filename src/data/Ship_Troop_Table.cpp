@@ -31,6 +31,20 @@ void Check_Non_Negative(const Json_Reader& row, std::string_view key, float valu
     if (!(value >= 0)) row.child(key).problem("must not be negative");
 }
 
+void Check_Speed(const Json_Reader& field, float value) {
+    if (!(value > 0 && value <= Ship_Troop_Table::max_speed))
+        field.problem("must be above 0 and at most " + std::to_string(static_cast<int>(Ship_Troop_Table::max_speed)));
+}
+
+// An event ship appears once, on its event; an ordinary one that slept or respawned at
+// once would do so every frame.
+void Check_Wait(const Json_Reader& row, std::string_view key, float value, bool event_ship) {
+    const float least = event_ship ? 0.0f : 1.0f;
+    if (!(value >= least && value <= Ship_Troop_Table::max_wait))
+        row.child(key).problem(std::string("must be ") + (event_ship ? "0" : "1") + " to " +
+                               std::to_string(static_cast<int>(Ship_Troop_Table::max_wait)) + " seconds");
+}
+
 ship_Troop Read_Row(const Json_Reader& row, const Ship_Troop_Table& table, bool event_row) {
     ship_Troop ship;
     row.child("Ship_Id").read_required(ship.Ship_Id);
@@ -46,20 +60,24 @@ ship_Troop Read_Row(const Json_Reader& row, const Ship_Troop_Table& table, bool 
     row.child("Is_spaciel_ship").read(ship.Is_spaciel_ship);
     row.child("Ship_type").read_required(ship.Ship_type);
     row.child("Battale_Time").read_required(ship.Battale_Time);
-    row.child("enemy_Types").read_required(ship.enemy_Types);
+    std::vector<int32_t> kinds;
+    row.child("enemy_Types").read_required(kinds);
 
-    Check_Positive(row, "Speed", ship.Speed);
+    if (ship.Ship_Id < 1) row.child("Ship_Id").problem("must be above 0");
+    Check_Speed(row.child("Speed"), ship.Speed);
     Check_Positive(row, "Battale_Time", ship.Battale_Time);
-    Check_Non_Negative(row, "Sleep_Time", ship.Sleep_Time);
-    Check_Non_Negative(row, "Respawn_Time", ship.Respawn_Time);
+    const bool event_ship = ship.Ship_type == ship_Type::事件;
+    Check_Wait(row, "Sleep_Time", ship.Sleep_Time, event_ship);
+    Check_Wait(row, "Respawn_Time", ship.Respawn_Time, event_ship);
     Check_Non_Negative(row, "Diadamag_count", static_cast<float>(ship.Diadamag_count));
     if (ship.Ship_Size < 0 || ship.Ship_Size >= Ship_Troop_Table::ship_size_count)
         row.child("Ship_Size").problem("must be 0, 1 or 2");
     if (ship.Ship_type == ship_Type::Null) row.child("Ship_type").problem("must name a kind of ship");
     if (event_row && ship.Ship_type != ship_Type::事件) row.child("Ship_type").problem("must be 3, an event ship");
-    for (size_t i = 0; i < ship.enemy_Types.size(); ++i)
-        if (ship.enemy_Types[i] < 0) row.child("enemy_Types").element(i).problem("must not be negative");
-    if (ship.enemy_Types.empty()) row.child("enemy_Types").problem("must name at least one enemy");
+    for (size_t i = 0; i < kinds.size(); ++i)
+        if (kinds[i] < 0) row.child("enemy_Types").element(i).problem("must not be negative");
+        else ship.enemy_Types.push_back(static_cast<Enemy_Type>(kinds[i]));
+    if (kinds.empty()) row.child("enemy_Types").problem("must name at least one enemy");
 
     if (ship.Ship_type == ship_Type::事件) {
         Check_Range(row, "Start_Point_1", ship.Start_Point_1, table.Map_size.x);
@@ -96,7 +114,7 @@ void read_table(const Json_Reader& root, Ship_Troop_Table& table) {
     if (size.read_required(table.Map_size) && !(table.Map_size.x > 0 && table.Map_size.y > 0))
         size.problem("must be above 0 on both axes");
     const Json_Reader speed = root.child("player_speed");
-    if (speed.read_required(table.player_speed) && !(table.player_speed > 0)) speed.problem("must be above 0");
+    if (speed.read_required(table.player_speed)) Check_Speed(speed, table.player_speed);
     const Json_Reader start = root.child("Player_start");
     if (start.read_required(table.Player_start) && !Inside(table.Player_start, table.Map_size))
         start.problem("must lie inside the map");
@@ -120,8 +138,8 @@ void check_ship_enemies(const Ship_Troop_Table& ships, const Enemy_Data_Table& e
     const auto check = [&](const std::vector<ship_Troop>& rows, const char* list) {
         for (size_t i = 0; i < rows.size(); ++i)
             for (size_t k = 0; k < rows[i].enemy_Types.size(); ++k) {
-                const int32_t kind = rows[i].enemy_Types[k];
-                if (enum_valid(Enemy_Type{}, kind) && enemies.Find(static_cast<Enemy_Type>(kind))) continue;
+                const auto kind = static_cast<int32_t>(rows[i].enemy_Types[k]);
+                if (enum_valid(Enemy_Type{}, kind) && enemies.Find(rows[i].enemy_Types[k])) continue;
                 problems.push_back(std::string(Ship_Troop_Table::file_name) + ": " + list + " row " +
                                    std::to_string(i + 1) + " (Ship_Id " + std::to_string(rows[i].Ship_Id) +
                                    "): enemy_Types[" + std::to_string(k) + "]: " + std::to_string(kind) +

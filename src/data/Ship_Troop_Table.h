@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Enemy_Type.h"
 #include "platform/math.h"
 #include "core/Ship_types.h"
 
@@ -26,13 +27,17 @@ struct ship_Troop {
     bool Is_spaciel_ship = false;
     ship_Type Ship_type = ship_Type::普通;
     float Battale_Time = 0;
-    // Enemy kinds by number until the enemy table names them.
-    std::vector<int32_t> enemy_Types;
+    // Kinds outside the enumeration are kept as read, for the check against the enemy table.
+    std::vector<Enemy_Type> enemy_Types;
 };
 
 struct Ship_Troop_Table {
     static constexpr const char* file_name = "Ship_Troop_Table.json";
     static constexpr int ship_size_count = 3;
+    // Map units a second: past this a ship crosses the whole map within a frame or two.
+    static constexpr float max_speed = 100;
+    // Seconds of a ship's sleep or respawn; an ordinary ship waits at least a second.
+    static constexpr float max_wait = 86400;
 
     // The map the ships fly on, and our ship on a new game.
     platform::Vec2 Map_size{1000, 1000};

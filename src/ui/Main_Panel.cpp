@@ -56,14 +56,13 @@ void Main_Panel::Continue_game() {
 }
 
 void Main_Panel::New_Paly_Game() {
-    if (!clear_Panel) {
-        Play_Ui("UI_开始游戏");
-        if (auto* archive = ArchiveData_manager::Instance()) archive->Clear_Archivedata();
-        scene().engine().load_scene("Game");
+    Play_Ui("UI_大按钮通用");
+    if (clear_Panel) {
+        Ask_To_Clear(true);
         return;
     }
-    Play_Ui("UI_大按钮通用");
-    Ask_To_Clear(true);
+    play_after_clear = true;
+    Confirm_Clear();
 }
 
 void Main_Panel::Player_Game() {
@@ -86,13 +85,12 @@ void Main_Panel::Ask_To_Clear(bool then_play) {
 
 void Main_Panel::Confirm_Clear() {
     auto* archive = ArchiveData_manager::Instance();
-    const bool kept = archive && archive->Stored().Had_Shop_AchiData;
-    if (archive) archive->Clear_Archivedata();
+    const std::string kept = archive ? archive->Clear_Archivedata() : "";
     // Continuing a cleared save would only start a new colony under another name.
     Show_Saved_Game(false);
     Show_Save_Notice();
-    if (kept && save_notice_txt) {
-        save_notice_txt->text = "存档已清除，原存档另存为 " + archive->Cleared_name();
+    if (!kept.empty() && save_notice_txt) {
+        save_notice_txt->text = "存档已清除，原存档另存为 " + kept;
         save_notice_txt->object().set_active(true);
     }
     if (play_Panel) play_Panel->set_active(false);

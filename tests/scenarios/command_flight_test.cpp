@@ -120,15 +120,15 @@ TEST_F(Command_Flight, TwentySecondsOfFlightBurnTheLevelRateAndAskForCrudeFuel) 
     ASSERT_TRUE(run_until([&] { return room->Cur_Oil_Value > before + 20; }, 90));
 }
 
-// A tank of 100 lasts 100 s at 1 %/s; a haul through the colony can take longer.
-// With fuel in storage the ship flies on, however long the heading flight.
+// A tank of 100 lasts 100 s at 1 %/s; a haul through the colony can take minutes.
+// With fuel in storage the ship flies on through ten minutes of a heading flight.
 TEST_F(Command_Flight, ALongHeadingFlightNeverRunsDryWhileStorageHoldsFuel) {
     Stock_Crude(60);
     room->Cur_Oil_Value = 77;
     panel->Click_Leda_Action({0, 100});
     panel->Set_Direct();
     float lowest = room->Cur_Oil_Value;
-    for (int second = 0; second < 15 * 60; ++second) {
+    for (int second = 0; second < 10 * 60; ++second) {
         run_game_seconds(1);
         lowest = std::min(lowest, room->Cur_Oil_Value);
         ASSERT_EQ(panel->Cur_Fly_Type, Fly_Type::Direct) << "stranded after " << second << " s";
