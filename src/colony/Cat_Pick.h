@@ -10,5 +10,7 @@ class Cat_Control;
 inline constexpr float cat_tap_half_width = 0.6f;
 inline constexpr float cat_tap_height = 1.2f;
 
+// A living cat whose look is on screen, so a tap can reach it.
+bool Cat_Tappable(const Cat_Control& cat);
 // The living cat whose look is under a world point, the nearest if several.
 Cat_Control* Cat_Under(platform::Vec2 world);

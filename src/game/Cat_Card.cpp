@@ -48,6 +48,14 @@ std::string whole(float v) { return std::to_string(static_cast<long long>(std::f
 
 }  // namespace
 
+bool Cat_Card::Can_Be_Tapped(const Cat_Control& cat) { return Cat_Tappable(cat); }
+
+bool Cat_Card::Tap_Virus(Cat_Control& cat) {
+    if (!cat.Had_Virus || !cat.Trigger_tappable) return false;
+    cat.Click_Vxf_Virus();
+    return true;
+}
+
 void Cat_Card::update() {
     if (cat_ && cat_->object().is_destroyed()) Hide();
     if (Is_Shown() && (refresh_left_ -= time().unscaled_delta_time) <= 0) Refresh();
@@ -61,8 +69,7 @@ void Cat_Card::update() {
     if (!camera_ || !canvas || canvas->hit_at(canvas->to_reference(input.pointer_position()))) return;
     Cat_Control* cat = Cat_Under(camera_->screen_to_world(input.pointer_position()));
     if (!cat) return;
-    if (cat->Had_Virus && cat->Trigger_tappable) cat->Click_Vxf_Virus();
-    else Show(*cat);
+    if (!Tap_Virus(*cat)) Show(*cat);
 }
 
 void Cat_Card::Show(Cat_Control& cat) {

@@ -38,6 +38,10 @@ public:
     void Hide();
     bool Is_Shown() const;
     Cat_Control* Shown_Cat() const { return cat_.get(); }
+    // A living cat whose look is on screen, so a tap can reach it.
+    static bool Can_Be_Tapped(const Cat_Control& cat);
+    // A tap's cure on a plagued cat: true when the tap went to the cure.
+    static bool Tap_Virus(Cat_Control& cat);
 
 private:
     void Refresh();
