@@ -4,9 +4,11 @@
 
 #include "colony/Cat_Control.h"
 #include "core/EventManager.h"
+#include "game/Canvas_Point.h"
 #include "game/Game_Manager.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "ui/Text_Width.h"
 #include "ui/Ui_Build.h"
 
 using platform::Vec2;
@@ -15,19 +17,6 @@ namespace {
 
 constexpr Vec2 tag_size{280, 30};
 constexpr float tag_gap = 4;  // between stacked or neighbouring tags
-
-// A name's width in reference pixels: a Chinese character is about one em wide,
-// other characters about half.
-float Text_Width(const std::string& text, float font_size) {
-    float em = 0;
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        em += length >= 3 ? 1.0f : 0.55f;
-        i += length;
-    }
-    return em * font_size;
-}
 
 Event_Listener<Cat_Control*> Listener(Cat_Name_Tags* tags, void (Cat_Name_Tags::*on)(Cat_Control*)) {
     return Event_Listener<Cat_Control*>::of(tags, on);
@@ -101,7 +90,7 @@ void Cat_Name_Tags::update() {
 
 platform::Rect Cat_Name_Tags::Natural_Rect(const Tag& tag) const {
     const Vec2 bottom = tag.label->rect_transform().offset;
-    const float width = Text_Width(tag.label->text, font_size) + tag_gap;
+    const float width = Estimated_Text_Width(tag.label->text, font_size) + tag_gap;
     return {bottom.x - width / 2, bottom.y - line_height, width, line_height};
 }
 
@@ -149,12 +138,7 @@ bool Cat_Name_Tags::Place(Tag& tag) {
     shown.set_active(visible);
     if (!visible) return false;
     const Vec2 feet = (look ? look->position() : cat.object().position()).xy();
-    Vec2 screen = camera->world_to_screen(feet + Vec2{0, above_feet});
-    // The camera fills the window; its viewport can lag the window by a frame.
-    const Vec2 window = canvas->window_size();
-    screen = {screen.x * window.x / static_cast<float>(camera->viewport_width()),
-              screen.y * window.y / static_cast<float>(camera->viewport_height())};
-    tag.label->rect_transform().offset = canvas->to_reference(screen);
+    tag.label->rect_transform().offset = World_To_Canvas(*camera, *canvas, feet + Vec2{0, above_feet});
     return true;
 }
 

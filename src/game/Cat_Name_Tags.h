@@ -61,5 +61,5 @@ private:
     platform::Handle<platform::Camera> camera_;
 };
 
-// The tag layer as the canvas's first child, so the top bar and panels cover it.
+// The tag layer, under the top bar and the panels.
 Cat_Name_Tags& build_cat_name_tags(platform::Canvas& canvas);
