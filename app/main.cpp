@@ -17,6 +17,7 @@
 #include "data/Table_Loader.h"
 #include "game/Autoplay.h"
 #include "game/Chaos_Player.h"
+#include "game/Game_Manager.h"
 #include "game/Invariant_Check.h"
 #include "platform/engine.h"
 #include "platform/files.h"
@@ -51,11 +52,13 @@ int run_headless(const Launch_Options& options) {
     platform::random().seed(options.seed.value_or(1));
     platform::Engine engine;
     register_game_scenes(engine);
-    engine.set_time_scale(options.speed);
     engine.load_scene_now("Game");
     // The first frame brings the colony up; the recorder then counts what happens after.
     const long long frames = platform::headless::frames_for(options.minutes * 60.0, options.speed);
     platform::headless::run_frames(engine, 1);
+    // As the player would: through the speed button, so that it shows the speed the colony runs at.
+    if (options.speed == 2)
+        if (auto* game = Game_Manager::Instance()) game->Click_Game_speed_btn();
     auto& recorder = engine.scene().create("Run_Recorder").add<Run_Recorder>();
     if (options.autoplay) engine.scene().create("Autoplay").add<Autoplay>();
     std::optional<Chaos_Player> chaos;

@@ -62,8 +62,10 @@ void Invariant_Check::Check_Eggs() {
     for (const Material_Data& egg : stock->Storage_Egg)
         if (!stored.insert(egg.Item_Code).second) Fail("every egg in one place", "egg " + std::to_string(egg.Item_Code) + " stored twice");
     std::set<int64_t> in_slots;
-    for (const auto& egg : hatchery->Contain_Egg) {
-        if (!egg) continue;
+    for (size_t slot = 0; slot < hatchery->Contain_Egg.size(); ++slot) {
+        // A slot's egg is chosen while it still lies in storage; only a delivered one is in the slot.
+        const auto& egg = hatchery->Contain_Egg[slot];
+        if (!egg || !hatchery->egg_modle[slot].had_egg) continue;
         if (!in_slots.insert(egg->HashCode).second)
             Fail("every egg in one place", "egg " + std::to_string(egg->HashCode) + " in two slots");
         if (stored.count(egg->HashCode))
