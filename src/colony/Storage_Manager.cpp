@@ -86,6 +86,8 @@ void Storage_Manager::Unlock_Material_type(const Material_Data& item) {
     }
     Count_Up(Had_Material_Count[item]);
     if (Is_Egg(item)) Storage_Egg.push_back(item);
+    // The unit is available again: a room that waits for it must hear so.
+    Announce(item.material_Type);
 }
 
 void Storage_Manager::Set_New_Material(const Material_Data& item, int count) {
@@ -170,6 +172,8 @@ void Storage_Manager::Remove_Egg(const Egg_Base* egg) {
         egg_by_code_.erase(listed);
     Game_All_Egg.erase(found);
     if (panel.Remove_egg) panel.Remove_egg(record);
+    // Room for another egg: a rest room holding one back hears of it.
+    Announce(Material_type::卵);
 }
 
 int64_t Storage_Manager::Units_Held() const {

@@ -1,5 +1,7 @@
 #include "core/Archidata_system.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -95,8 +97,22 @@ Archive_Write_Result Archidata_system::Write(const std::string& path, const std:
         const std::optional<std::string> previous = platform::read_file(path);
         result.backup_written = previous && platform::write_file_atomic(path + ".bak", *previous);
     }
-    result.saved = platform::write_file_atomic(path, text);
+    result.saved = platform::write_file_atomic(path, text, &result.error);
     return result;
+}
+
+std::string Save_Failure_Text(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM:
+        case EROFS: return "存档文件夹不允许写入";
+        case ENOSPC:
+        case EDQUOT: return "磁盘空间不足";
+        case ENOENT:
+        case ENOTDIR: return "存档文件夹不存在";
+        case EISDIR: return "存档的位置被一个文件夹占着";
+        default: return std::string("写入出错：") + std::strerror(error);
+    }
 }
 
 bool Archidata_system::Report(const std::string& name, const Archive_Write_Result& result) {

@@ -28,7 +28,11 @@ struct Archive_Read {
 struct Archive_Write_Result {
     bool backup_written = true;
     bool saved = false;
+    int error = 0;  // errno of the failed save, 0 when saved
 };
+
+// Why a save could not be written, in the player's words.
+std::string Save_Failure_Text(int error);
 
 class Archidata_system {
 public:

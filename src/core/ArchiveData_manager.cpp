@@ -151,6 +151,7 @@ std::optional<bool> ArchiveData_manager::Deliver_Finished(int ticket) {
         Pending pending = std::move(found->second);
         pending_.erase(found);
         const bool saved = Archidata_system::Report(pending.name, finished.result);
+        last_write_error_ = saved ? 0 : finished.result.error;
         if (finished.ticket == ticket) asked = saved;
         if (pending.done) pending.done(saved);
     }

@@ -41,6 +41,8 @@ public:
     const AchiveData& Stored() const { return stored_; }
     // Blocks until every write asked for is on disk and reported.
     void Wait_For_Writes();
+    // The errno of the last write reported, if it failed; 0 when it was written.
+    int Last_Write_Error() const { return last_write_error_; }
 
     void update() override { Deliver_Finished(); }
 
@@ -85,6 +87,7 @@ private:
     bool lossy_ = false;
     std::string lossy_kept_as_;
     std::vector<std::string> start_problems_;
+    int last_write_error_ = 0;
 };
 
 // What Load_Data hands out: a copy of every field, except that the research lab's

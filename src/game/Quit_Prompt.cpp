@@ -1,6 +1,7 @@
 #include "game/Quit_Prompt.h"
 
 #include "audio/Audio_Manager.h"
+#include "core/Archidata_system.h"
 #include "core/ArchiveData_manager.h"
 #include "game/Game_Manager.h"
 #include "game/Game_Save.h"
@@ -39,7 +40,9 @@ void Quit_Prompt::Ask() {
 void Quit_Prompt::Save_And_Quit() {
     auto* archive = ArchiveData_manager::Instance();
     if (!archive || !Save_Game_Data(*archive)) {
-        if (Message_text) Message_text->text = save_failed;
+        if (Message_text)
+            Message_text->text = archive ? std::string(save_failed) + "\n" + Save_Failure_Text(archive->Last_Write_Error())
+                                         : save_failed;
         return;
     }
     Close(false);

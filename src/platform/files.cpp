@@ -72,22 +72,29 @@ int create_temp(const std::string& temp) {
 
 }  // namespace
 
-bool write_file_atomic(const std::string& path, const std::string& content) {
+bool write_file_atomic(const std::string& path, const std::string& content, int* error) {
+    // errno of the step that failed, for the caller to tell the player why.
+    const auto fail = [error](int code) {
+        if (error) *error = code;
+        return false;
+    };
     const std::string target = link_target(path).string();
     struct stat st{};
-    if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+    if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return fail(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
     const std::string temp = target + ".tmp";
     const int fd = create_temp(temp);
-    if (fd < 0) return false;
-    const bool written = write_all(fd, content);
-    const bool synced = written && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !synced) {
+    if (fd < 0) return fail(errno);
+    int code = write_all(fd, content) ? 0 : errno;
+    if (code == 0 && ::fsync(fd) != 0) code = errno;
+    if (::close(fd) != 0 && code == 0) code = errno;
+    if (code != 0) {
         ::unlink(temp.c_str());
-        return false;
+        return fail(code);
     }
-    if (rename_file(temp, target)) return true;
+    if (::rename(temp.c_str(), target.c_str()) == 0) return true;
+    code = errno;
     ::unlink(temp.c_str());
-    return false;
+    return fail(code);
 }
 
 int open_for_writing(const std::string& path, bool append) {
@@ -103,7 +110,10 @@ bool write_all(int fd, std::string_view content) {
     while (written < content.size()) {
         const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;  // nothing written and no reason given
+            return false;
+        }
         written += static_cast<size_t>(n);
     }
     return true;

@@ -17,7 +17,8 @@ std::string data_path(const std::string& name);
 std::optional<std::string> read_file(const std::string& path);
 // Writes to a temporary file beside the target, flushes it to disk and renames it over the
 // target. A symlink is followed and kept; a target that is no regular file is refused.
-bool write_file_atomic(const std::string& path, const std::string& content);
+// On failure `error`, when given, receives the errno of the step that failed.
+bool write_file_atomic(const std::string& path, const std::string& content, int* error = nullptr);
 // For a file the user named: a symlink, device or pipe is written through in place,
 // anything else atomically.
 bool write_output_file(const std::string& path, const std::string& content);
