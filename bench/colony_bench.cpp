@@ -31,13 +31,13 @@ BENCHMARK(BM_Colony_Frame)->Unit(benchmark::kMicrosecond);
 
 // The headless hour as `--headless --minutes 60` runs it, from a new save: the
 // figure is game seconds per wall second.
-void BM_Colony_Hour(benchmark::State& state) {
+void Run_Colony_Hour(benchmark::State& state, bool events) {
     for (auto _ : state) {
         state.PauseTiming();
         bench::Prepare_Run("starcats-colony-bench");
         platform::random().seed(1);
         auto engine = std::make_unique<platform::Engine>();
-        register_game_scenes(*engine);
+        register_game_scenes(*engine, {.events = events});
         state.ResumeTiming();
         engine->load_scene_now("Game");
         platform::headless::run_frames(*engine, platform::headless::frames_for(3600, 1));
@@ -45,7 +45,14 @@ void BM_Colony_Hour(benchmark::State& state) {
     state.counters["game_seconds_per_second"] =
         benchmark::Counter(3600.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+// A player's colony, with its random events.
+void BM_Colony_Hour(benchmark::State& state) { Run_Colony_Hour(state, true); }
 BENCHMARK(BM_Colony_Hour)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same hour without events: what they cost is the difference.
+void BM_Colony_Hour_No_Events(benchmark::State& state) { Run_Colony_Hour(state, false); }
+BENCHMARK(BM_Colony_Hour_No_Events)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // One frame of a crowded colony: 1,000 cats and 5,000 loose items waiting to be
 // carried. The hand-out still serves one task a frame with one walk over the roster.
