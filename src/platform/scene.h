@@ -55,8 +55,12 @@ private:
     friend class Game_Object;
     friend class Scene;
     Game_Object* owner_ = nullptr;
+    // Where a behaviour that has not started waits: on the scene's start list, parked
+    // with its hidden object, or on its way back to the start list.
+    enum class Waiting : uint8_t { to_start, parked, returning };
     bool started_ = false;
     bool updates_ = true;
+    Waiting waiting_ = Waiting::to_start;
     uint64_t serial_ = 0;  // creation order within its scene
     Life_Token token_ = std::make_shared<const bool>(true);
 };
@@ -127,11 +131,13 @@ public:
 private:
     friend class Scene;
     void attach(std::unique_ptr<Behaviour> behaviour);
+    void became_shown();
 
     Scene* scene_;
     Game_Object* parent_ = nullptr;
     std::vector<Game_Object*> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
+    std::vector<Behaviour*> parked_;  // not started because the object was hidden
     bool active_ = true;
     bool destroy_pending_ = false;
     bool flushed_ = false;        // its on_destroy has run; freed with its batch
@@ -216,6 +222,9 @@ private:
     friend class Game_Object;
     void register_behaviour(Behaviour* b);
     void join_updaters();
+    void park(Behaviour* b);
+    void unpark_shown(Game_Object& root);
+    void take_back_returning();
     void mark_destroyed(Game_Object& object);
     void free_batch(const std::vector<Game_Object*>& batch);
     void adopt(std::unique_ptr<Game_Object> object);
@@ -227,15 +236,18 @@ private:
     std::vector<Game_Object*> order_;
     std::vector<Behaviour*> behaviours_;
     // Subsets of behaviours_ in the same order: those started whose update may do
-    // something, and those not started yet, so a frame walks only what has work.
+    // something, and those not started whose object is shown, so a frame walks only
+    // what has work. Behaviours of hidden objects wait parked on their object and
+    // come back through returning_ when it is shown.
     std::vector<Behaviour*> updaters_;
     std::vector<Behaviour*> unstarted_;
+    std::vector<Behaviour*> returning_;
+    size_t parked_count_ = 0;
     std::vector<Behaviour*> just_started_;  // reused: merged into updaters_ in order
     uint64_t next_serial_ = 1;
     std::vector<Game_Object*> pending_destroy_;
     std::vector<Behaviour*> walk_;  // reused every frame
-    bool starts_pending_ = false;   // a behaviour was added, or one may start without a toggle
-    uint64_t starts_epoch_ = 0;     // the activity epoch of the last start walk
+    std::vector<Game_Object*> shown_walk_;  // reused by unpark_shown
     std::unique_ptr<Sequence_Runner> sequences_;
     std::unique_ptr<Tween_Runner> tweens_;
 };

@@ -128,6 +128,51 @@ TEST_F(SceneTest, LateStartersKeepTheirCreationPlace) {
     EXPECT_EQ(calls, (std::vector<std::string>{"off.start", "hidden.update", "shown.update", "off.update"}));
 }
 
+// Behaviours of hidden objects wait until they come into sight, then start on that
+// frame in creation order, whatever the order of the toggles; one still hidden by an
+// ancestor, or destroyed while waiting, never starts.
+TEST_F(SceneTest, HiddenBehavioursStartWhenShownInCreationOrder) {
+    Scene& s = engine.scene();
+    Game_Object& panel = s.create("panel");
+    s.create("first", &panel).add<Recorder>("first");
+    Game_Object& inner = s.create("inner", &panel);
+    s.create("second", &inner).add<Recorder>("second");
+    panel.add<Recorder>("panel");
+    Game_Object& loose = s.create("loose");
+    loose.add<Recorder>("loose");
+    Game_Object& box = s.create("box");
+    Game_Object& mover = s.create("mover", &box);
+    mover.add<Recorder>("mover");
+    Game_Object& doomed = s.create("doomed", &box);
+    doomed.add<Recorder>("doomed");
+    for (Game_Object* o : {&panel, &inner, &loose, &box}) o->set_active(false);
+    engine.step(0.1f);
+    engine.step(0.1f);
+    EXPECT_EQ(calls.size(), 6u) << "only the awakes";
+    calls.clear();
+
+    panel.set_active(true);
+    engine.step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first.start", "panel.start", "first.update", "panel.update"}));
+    calls.clear();
+    loose.set_active(true);
+    inner.set_active(true);
+    engine.step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"second.start", "loose.start", "first.update", "second.update",
+                                               "panel.update", "loose.update"}));
+    calls.clear();
+    s.destroy(doomed);
+    mover.set_parent(nullptr);
+    engine.step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"mover.start", "first.update", "second.update", "panel.update",
+                                               "loose.update", "mover.update", "doomed.destroy"}));
+    calls.clear();
+    box.set_active(true);
+    engine.step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first.update", "second.update", "panel.update", "loose.update",
+                                               "mover.update"}));
+}
+
 TEST_F(SceneTest, ActivityFollowsTogglesAndNewParents) {
     Scene& s = engine.scene();
     Game_Object& grand = s.create("grand");
