@@ -48,7 +48,7 @@ public:
 
     template <class T>
     Handle<T> handle_as() {
-        return Handle<T>(static_cast<T*>(this), token_);
+        return Handle<T>(static_cast<T*>(this), life_token(token_));
     }
 
 private:
@@ -62,7 +62,7 @@ private:
     bool updates_ = true;
     Waiting waiting_ = Waiting::to_start;
     uint64_t serial_ = 0;  // creation order within its scene
-    Life_Token token_ = std::make_shared<const bool>(true);
+    Life_Token token_;  // made for the first handle: most behaviours never get one
 };
 
 class Game_Object {
@@ -120,7 +120,7 @@ public:
     }
     const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
 
-    Handle<Game_Object> handle() { return Handle<Game_Object>(this, token_); }
+    Handle<Game_Object> handle() { return Handle<Game_Object>(this, life_token(token_)); }
     Scene& scene() const { return *scene_; }
     bool is_destroyed() const { return destroy_pending_; }
 
@@ -166,7 +166,7 @@ private:
     mutable uint64_t active_epoch_ = 0;
     static inline uint64_t hierarchy_epoch_ = 1;
     static inline uint64_t placement_count_ = 0;
-    Life_Token token_ = std::make_shared<const bool>(true);
+    Life_Token token_;  // made for the first handle
 };
 
 class Scene {
