@@ -1,10 +1,8 @@
 #include "game/Rect_Grid.h"
 
-#include <cmath>
-
 Rect_Grid::Rect_Grid(float cell_width, float cell_height, int columns, int rows)
-    : cell_width_(cell_width),
-      cell_height_(cell_height),
+    : per_column_(1 / cell_width),
+      per_row_(1 / cell_height),
       columns_(columns),
       rows_(rows),
       cells_(static_cast<size_t>(columns * rows)) {}
@@ -14,16 +12,20 @@ void Rect_Grid::clear() {
     used_.clear();
 }
 
+namespace {
+
 // A point outside the grid, or not a number, falls in the nearest border cell.
-int Rect_Grid::cell_along(float at, float cell, int count) const {
-    const float place = std::floor(at / cell);
-    if (!(place > 0)) return 0;
+int Cell_Along(float at, float per_cell, int count) {
+    const float place = at * per_cell;
+    if (!(place >= 1)) return 0;
     return place >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(place);
 }
 
+}  // namespace
+
 Rect_Grid::Span Rect_Grid::span_of(const platform::Rect& r) const {
-    return {cell_along(r.x, cell_width_, columns_), cell_along(r.right(), cell_width_, columns_),
-            cell_along(r.y, cell_height_, rows_), cell_along(r.bottom(), cell_height_, rows_)};
+    return {Cell_Along(r.x, per_column_, columns_), Cell_Along(r.right(), per_column_, columns_),
+            Cell_Along(r.y, per_row_, rows_), Cell_Along(r.bottom(), per_row_, rows_)};
 }
 
 bool Rect_Grid::overlaps_any(const platform::Rect& r) const {

@@ -19,9 +19,8 @@ private:
         int first_column, last_column, first_row, last_row;
     };
     Span span_of(const platform::Rect& r) const;
-    int cell_along(float at, float cell, int count) const;
 
-    float cell_width_, cell_height_;
+    float per_column_, per_row_;  // cells per reference pixel
     int columns_, rows_;
     std::vector<std::vector<platform::Rect>> cells_;
     std::vector<int> used_;  // cells holding rects, to clear only those

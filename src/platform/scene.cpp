@@ -144,7 +144,8 @@ Scene::Scene(Engine& engine, std::string name)
 Scene::~Scene() {
     // Objects may still point at each other while their on_destroy runs.
     for (auto* o : order_) o->destroy_pending_ = true;
-    for (auto* b : behaviours_) b->on_destroy();
+    for (auto* b : behaviours_)
+        if (!b->owner_->flushed_) b->on_destroy();
     behaviours_.clear();
     order_.clear();
     owned_.clear();
@@ -281,15 +282,24 @@ void Scene::flush_destroyed() {
         batch.swap(pending_destroy_);
         for (auto* o : batch)
             for (auto& b : o->behaviours_) b->on_destroy();
-        free_batch(batch);
+        bury(batch);
     }
+    // Compacting every list for a few objects a frame cost a walk over the whole
+    // scene each frame; waiting for an eighth of it keeps that share of the cost.
+    if (buried_ > 0 && buried_ >= std::max<size_t>(256, order_.size() / 8)) compact();
 }
 
-void Scene::free_batch(const std::vector<Game_Object*>& batch) {
-    // One compaction per list for the whole batch: removing one object at a time
-    // made leaving a big colony quadratic. Objects destroyed by an on_destroy of
-    // this batch are flushed with the next one, after their own on_destroy.
-    for (auto* o : batch) o->flushed_ = true;
+// The batch reads as gone at once: its handles expire and its parents forget it.
+// Objects destroyed by an on_destroy of this batch are flushed with the next one,
+// after their own on_destroy.
+void Scene::bury(const std::vector<Game_Object*>& batch) {
+    for (auto* o : batch) {
+        o->flushed_ = true;
+        o->token_.reset();
+        for (auto& b : o->behaviours_) b->token_.reset();
+        parked_count_ -= o->parked_.size();
+    }
+    buried_ += batch.size();
     std::vector<Game_Object*> parents;
     for (auto* o : batch) {
         Game_Object* p = o->parent_;
@@ -301,7 +311,10 @@ void Scene::free_batch(const std::vector<Game_Object*>& batch) {
         std::erase_if(p->children_, [](const Game_Object* c) { return c->flushed_; });
         p->children_dirty_ = false;
     }
-    for (auto* o : batch) parked_count_ -= o->parked_.size();
+}
+
+// One pass per list for everything buried, then the memory goes back.
+void Scene::compact() {
     const auto gone = [](const Behaviour* b) { return b->owner_->flushed_; };
     std::erase_if(behaviours_, gone);
     std::erase_if(updaters_, gone);
@@ -309,6 +322,7 @@ void Scene::free_batch(const std::vector<Game_Object*>& batch) {
     std::erase_if(returning_, gone);
     std::erase_if(order_, [](const Game_Object* o) { return o->flushed_; });
     std::erase_if(owned_, [](const auto& p) { return p->flushed_; });
+    buried_ = 0;
 }
 
 void Scene::keep(Game_Object& object) {
@@ -320,9 +334,11 @@ void Scene::destroy_all_but_kept() {
     for (auto* o : order_)
         if (!o->kept_ && !o->parent_) mark_destroyed(*o);
     flush_destroyed();
+    compact();
 }
 
 void Scene::hand_over_kept(Scene& next) {
+    compact();
     std::vector<std::unique_ptr<Game_Object>> moving;
     for (auto& o : owned_)
         if (o->kept_) moving.push_back(std::move(o));

@@ -140,7 +140,7 @@ private:
     std::vector<Behaviour*> parked_;  // not started because the object was hidden
     bool active_ = true;
     bool destroy_pending_ = false;
-    bool flushed_ = false;        // its on_destroy has run; freed with its batch
+    bool flushed_ = false;        // its on_destroy has run; freed when the scene compacts
     bool children_dirty_ = false;  // a child left in the batch being freed
     bool kept_ = false;
     // The world transform as last worked out, with the local one and the parent's
@@ -205,12 +205,15 @@ public:
         return out;
     }
     Game_Object* find_object(const std::string& name) const;
+    // In creation order; destroyed ones may linger here, marked, until the scene
+    // compacts its lists.
     const std::vector<Game_Object*>& objects() const { return order_; }
-    size_t object_count() const { return order_.size(); }
+    size_t object_count() const { return order_.size() - buried_; }
 
     // One frame of behaviours: pending starts, then updates, in creation order.
     void run_behaviours();
-    // End of frame: runs on_destroy and frees destroyed objects.
+    // End of frame: runs on_destroy of destroyed objects, whose handles then read
+    // as gone; their memory goes back in bulk once enough have gathered.
     void flush_destroyed();
     // Destroys every object that is not kept; used when the scene is left.
     void destroy_all_but_kept();
@@ -226,7 +229,8 @@ private:
     void unpark_shown(Game_Object& root);
     void take_back_returning();
     void mark_destroyed(Game_Object& object);
-    void free_batch(const std::vector<Game_Object*>& batch);
+    void bury(const std::vector<Game_Object*>& batch);
+    void compact();
     void adopt(std::unique_ptr<Game_Object> object);
 
     Engine* engine_;
@@ -246,6 +250,7 @@ private:
     std::vector<Behaviour*> just_started_;  // reused: merged into updaters_ in order
     uint64_t next_serial_ = 1;
     std::vector<Game_Object*> pending_destroy_;
+    size_t buried_ = 0;  // flushed objects still in the lists
     std::vector<Behaviour*> walk_;  // reused every frame
     std::vector<Game_Object*> shown_walk_;  // reused by unpark_shown
     std::unique_ptr<Sequence_Runner> sequences_;

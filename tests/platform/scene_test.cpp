@@ -213,6 +213,39 @@ TEST_F(SceneTest, BehavioursWithoutUpdateStartAndGoWithoutDisturbingTheOrder) {
                                                "two.update", "three.update"}));
 }
 
+// Many objects destroyed a few at a time, then the rest with the scene: each hears
+// on_destroy once, its handles expire at the end of its frame though its memory
+// goes back later in bulk, and nothing is left behind (the sanitizer build checks).
+TEST_F(SceneTest, ManyObjectsGoInBatchesAndEachHearsItsEndOnce) {
+    struct Counted : Behaviour {
+        int* ends = nullptr;
+        void update() override {}
+        void on_destroy() override { ++*ends; }
+    };
+    int ends = 0;
+    engine.load_scene_now("A");
+    Scene& s = engine.scene();
+    std::vector<Handle<Game_Object>> handles;
+    for (int i = 0; i < 3000; ++i) {
+        Game_Object& parent = s.create("parent");
+        s.create("child", &parent).add<Counted>().ends = &ends;
+        parent.add<Counted>().ends = &ends;
+        handles.push_back(parent.handle());
+    }
+    engine.step(0.1f);
+    for (int frame = 0; frame < 30; ++frame) {
+        for (int i = frame * 50; i < frame * 50 + 50; ++i) s.destroy(*handles[static_cast<size_t>(i)]);
+        engine.step(0.1f);
+        EXPECT_FALSE(handles[static_cast<size_t>(frame * 50)]) << "frame " << frame;
+        EXPECT_TRUE(handles[static_cast<size_t>(frame * 50 + 50)]);
+    }
+    EXPECT_EQ(ends, 2 * 1500);
+    EXPECT_EQ(s.object_count(), 2u * 1500 + 1);  // and the scene's own "a"
+    EXPECT_EQ(s.find_all<Counted>().size(), 2u * 1500);
+    engine.load_scene_now("B");
+    EXPECT_EQ(ends, 2 * 3000);
+}
+
 TEST_F(SceneTest, ObjectDestroyedByAnotherOnDestroyHearsItsOwnFirst) {
     Scene& s = engine.scene();
     Game_Object& first = s.create("first");
