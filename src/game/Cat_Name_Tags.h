@@ -64,7 +64,7 @@ private:
     std::vector<Wanted> wanted_, laid_out_;
     std::vector<int> steps_;
     std::vector<size_t> order_;  // entries of laid_out_ by nearness to the pointer
-    Rect_Grid placed_{64, line_height, 32, 48};
+    Rect_Grid placed_{128, 2 * line_height, 16, 24};
     platform::Handle<platform::Canvas> canvas_;
     platform::Handle<platform::Camera> camera_;
 };
