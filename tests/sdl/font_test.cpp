@@ -67,7 +67,11 @@ TEST(FontFaces, NewSizesGetTheirFaceAndTheFileIsLetGo) {
         ImFont* early = atlas.face_for(40);
         ASSERT_NE(early, nullptr) << "served by the nearest face meanwhile";
         EXPECT_TRUE(atlas.rebuild_if_wanted());
-        EXPECT_EQ(atlas.built_sizes().size(), 2u);
+        // With the face a step below the smallest, which a denser screen reaches for.
+        const int smaller = platform::sdl::Font_Atlas::face_pixels(18 / platform::sdl::Font_Atlas::face_step);
+        EXPECT_EQ(atlas.built_sizes(),
+                  (std::vector<int>{smaller, platform::sdl::Font_Atlas::face_pixels(18),
+                                    platform::sdl::Font_Atlas::face_pixels(40)}));
         ImFont* big = atlas.face_for(40);
         ASSERT_NE(big, nullptr);
         EXPECT_FLOAT_EQ(big->FontSize, static_cast<float>(platform::sdl::Font_Atlas::face_pixels(40)));

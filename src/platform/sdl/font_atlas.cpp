@@ -158,6 +158,12 @@ bool Font_Atlas::rebuild_if_wanted() {
     std::vector<int> sizes = built_;
     sizes.insert(sizes.end(), wanted_.begin(), wanted_.end());
     wanted_.clear();
+    // The first rebuild also makes the face a step below the smallest in use: a
+    // later, denser screen reaches for it, and a rebuild of its own costs that
+    // screen's first frames tens of milliseconds.
+    if (!rebuilt_ && !sizes.empty())
+        sizes.push_back(face_pixels(static_cast<float>(*std::min_element(sizes.begin(), sizes.end())) / face_step));
+    rebuilt_ = true;
     build(std::move(sizes));
     return true;
 }

@@ -81,6 +81,7 @@ private:
     std::vector<ImFont*> faces_;
     std::vector<int> wanted_;
     bool fallback_ = false;
+    bool rebuilt_ = false;
 };
 
 }  // namespace platform::sdl
