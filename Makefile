@@ -5,8 +5,9 @@ SEED ?= 1
 PREFIX ?= /usr/local
 RELEASE := build/release
 ASAN := build/asan
+CLANG := build/clang
 
-.PHONY: deps build play test check bench sim install package clean
+.PHONY: deps build play test check check-clang bench sim install package clean
 
 deps:
 	@scripts/install-deps
@@ -16,6 +17,9 @@ $(RELEASE)/build.ninja: | deps
 
 $(ASAN)/build.ninja: | deps
 	cmake --preset asan
+
+$(CLANG)/build.ninja: | deps
+	cmake --preset clang
 
 build: deps $(RELEASE)/build.ninja
 	cmake --build --preset release -j $(JOBS)
@@ -29,6 +33,10 @@ test: build
 check: deps $(ASAN)/build.ninja
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+check-clang: deps $(CLANG)/build.ninja
+	cmake --build --preset clang -j $(JOBS)
+	ctest --preset clang -j $(JOBS)
 
 bench: build
 	$(RELEASE)/bench/starcats_bench

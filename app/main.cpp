@@ -7,6 +7,7 @@
 
 #include "core/ArchiveData_manager.h"
 #include "core/Launch_Options.h"
+#include "game/Game_Save.h"
 #include "game/Run_Recorder.h"
 #include "game/Run_Report.h"
 #include "game/Scenes.h"
@@ -55,7 +56,7 @@ int run_headless(const Launch_Options& options) {
     auto& recorder = engine.scene().create("Run_Recorder").add<Run_Recorder>();
     if (options.autoplay) engine.scene().create("Autoplay").add<Autoplay>();
     platform::headless::run_frames(engine, frames - 1);
-    const bool saved = !options.save || ArchiveData_manager::Instance()->Save_Game_Data();
+    const bool saved = !options.save || Save_Game_Data(*ArchiveData_manager::Instance());
     const std::string report = make_run_report(recorder);
     if (options.report_file.empty()) {
         std::fputs(report.c_str(), stdout);

@@ -2,6 +2,7 @@
 
 #include "colony_setup.h"
 #include "core/ArchiveData_manager.h"
+#include "game/Game_Save.h"
 #include "platform/headless/headless_runner.h"
 
 namespace {
@@ -17,14 +18,14 @@ std::unique_ptr<platform::Engine> Crowded_Colony() {
 
 void BM_Save_Crowded_Colony(benchmark::State& state) {
     auto engine = Crowded_Colony();
-    for (auto _ : state) ArchiveData_manager::Instance()->Save_Game_Data();
+    for (auto _ : state) Save_Game_Data(*ArchiveData_manager::Instance());
 }
 BENCHMARK(BM_Save_Crowded_Colony)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // From the title to the first frame of the saved crowded colony.
 void BM_Load_Crowded_Colony(benchmark::State& state) {
     auto engine = Crowded_Colony();
-    ArchiveData_manager::Instance()->Save_Game_Data();
+    Save_Game_Data(*ArchiveData_manager::Instance());
     for (auto _ : state) {
         state.PauseTiming();
         engine->load_scene_now("Main");

@@ -11,6 +11,7 @@
 #include "data/Cat_Color_Table.h"
 #include "data/Game_Tables.h"
 #include "game/Game_Manager.h"
+#include "game/Game_Save.h"
 #include "game/Scenes.h"
 #include "platform/engine.h"
 #include "platform/files.h"
@@ -50,7 +51,7 @@ std::unique_ptr<platform::Engine> Colony_To_Save(int cats, int loose) {
 void BM_Save_Game_Data(benchmark::State& state) {
     auto engine = Colony_To_Save(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     auto* archive = ArchiveData_manager::Instance();
-    for (auto _ : state) benchmark::DoNotOptimize(archive->Save_Game_Data());
+    for (auto _ : state) benchmark::DoNotOptimize(Save_Game_Data(*archive));
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(platform::data_path("AchiveData")));
 }
 BENCHMARK(BM_Save_Game_Data)->Args({5, 0})->Args({40, 100})->Args({200, 1000})->Unit(benchmark::kMillisecond);
@@ -61,7 +62,7 @@ void BM_Save_Game_Data_In_Background(benchmark::State& state) {
     auto engine = Colony_To_Save(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     auto* archive = ArchiveData_manager::Instance();
     for (auto _ : state) {
-        archive->Save_Game_Data_In_Background();
+        Save_Game_Data_In_Background(*archive);
         state.PauseTiming();
         archive->Wait_For_Writes();
         state.ResumeTiming();

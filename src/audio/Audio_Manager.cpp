@@ -26,9 +26,8 @@ void Audio_Manager::start() {
     float bgm_volume = 1;
     float sxf_volume = 1;
     if (auto* archive = ArchiveData_manager::Instance()) {
-        const AchiveData data = archive->Load_Data();
-        bgm_volume = data.Bgm_Volume;
-        sxf_volume = data.Sxf_Volume;
+        bgm_volume = archive->Get_Bgm_Volume();
+        sxf_volume = archive->Get_Sxf_Volume();
         // Without notifying: the archive already holds these values.
         if (bgm_slider) bgm_slider->set_value_without_notify(bgm_volume);
         if (sxf_slider) sxf_slider->set_value_without_notify(sxf_volume);

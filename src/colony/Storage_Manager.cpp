@@ -33,6 +33,21 @@ bool Remove_One(std::vector<Material_Data>& list, const Material_Data& item) {
 
 }  // namespace
 
+Storage_Limits Storage_Manager::Limits_Of(const Storage_Room* room) const {
+    auto found = storage_limits_.find(room);
+    return found == storage_limits_.end() ? Storage_Limits{} : found->second;
+}
+
+bool Storage_Manager::Check_Storage_Max() {
+    IS_Max = std::all_of(all_storage.begin(), all_storage.end(),
+                         [this](const Storage_Room* room) { return Limits_Of(room).All_Max; });
+    return IS_Max;
+}
+
+bool Storage_Manager::Get_Egg_IS_MAX() const {
+    return static_cast<int>(Game_All_Egg.size()) >= Limits_Of(Get_storage_Room()).Max_Egg_Count;
+}
+
 void Storage_Manager::Announce(Material_type kind) {
     EventManager::instatnce().InvokEvent<Material_type>("Check_Storage_Size", kind);
 }
@@ -109,8 +124,26 @@ platform::Sprite_Id Storage_Manager::Get_Material_sprite(const Material_Data& it
 void Storage_Manager::Get_New_Egg(std::shared_ptr<Egg_Base> egg, const Material_Data& /*item*/) {
     platform::log_info("Get_New_Egg");
     if (!egg) return;
-    Game_All_Egg.push_back(egg);
+    List_Egg(egg);
     if (panel.Add_New_Egg) panel.Add_New_Egg(*egg);
+}
+
+void Storage_Manager::List_Egg(std::shared_ptr<Egg_Base> egg) {
+    egg_by_code_.emplace(egg->HashCode, egg);
+    Game_All_Egg.push_back(std::move(egg));
+}
+
+void Storage_Manager::Restore_Egg(const Egg_Base& saved) { List_Egg(Restored_Egg(saved)); }
+
+const Material_Data* Storage_Manager::Stored_Egg_Unit(int64_t code) const {
+    for (const Material_Data& unit : Storage_Egg)
+        if (unit.Item_Code == code) return &unit;
+    return nullptr;
+}
+
+std::shared_ptr<Egg_Base> Storage_Manager::Egg_Of(int64_t code) const {
+    auto found = egg_by_code_.find(code);
+    return found == egg_by_code_.end() ? nullptr : found->second;
 }
 
 std::shared_ptr<Egg_Base> Storage_Manager::Restored_Egg(const Egg_Base& saved) {
@@ -126,6 +159,8 @@ void Storage_Manager::Remove_Egg(const Egg_Base* egg) {
     Material_Data record;
     record = game_tables().material.Get_Material_data(Material_type::卵);
     record.Item_Code = egg->HashCode;
+    if (auto listed = egg_by_code_.find(egg->HashCode); listed != egg_by_code_.end() && listed->second.get() == egg)
+        egg_by_code_.erase(listed);
     Game_All_Egg.erase(found);
     if (panel.Remove_egg) panel.Remove_egg(record);
 }

@@ -4,9 +4,11 @@
 // enemy bodies, gene eggs). Every change of the stock is announced on the bus as
 // "Check_Storage_Size" so that rooms waiting for input and the top bar react.
 #include <functional>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Material_Data.h"
@@ -25,6 +27,13 @@ struct Material_Data_Less {
         return std::tie(a.material_Type, a.Weight, a.Item_Code, a.enemy_type) <
                std::tie(b.material_Type, b.Weight, b.Item_Code, b.enemy_type);
     }
+};
+
+// What one storage room allows. The room pushes its limits down whenever they
+// change, so the stock answers its capacity questions without reading a room.
+struct Storage_Limits {
+    bool All_Max = false;
+    int Max_Egg_Count = 0;
 };
 
 // What the storage window needs to hear; the window registers itself.
@@ -49,6 +58,7 @@ public:
 
     void Inite_Stroage() {}
     bool Check_Storage_Max();
+    void Set_Storage_Limits(const Storage_Room* room, Storage_Limits limits) { storage_limits_[room] = limits; }
     Storage_Room* Get_storage_Room() const { return all_storage.empty() ? nullptr : all_storage.front(); }
     bool Check_Had_Material_type(const Material_Data& item) const;
     void Lock_Material_type(const Material_Data& item);
@@ -63,6 +73,12 @@ public:
     void Get_New_Egg(std::shared_ptr<Egg_Base> egg, const Material_Data& item);
     // An egg read from the save, its look rebuilt from the look table.
     static std::shared_ptr<Egg_Base> Restored_Egg(const Egg_Base& saved);
+    // Lists a saved egg again, as it was before the save.
+    void Restore_Egg(const Egg_Base& saved);
+    // The available unit of an egg in storage; none while it is promised, carried or elsewhere.
+    const Material_Data* Stored_Egg_Unit(int64_t code) const;
+    // The listed egg with this code, or none.
+    std::shared_ptr<Egg_Base> Egg_Of(int64_t code) const;
     void Remove_Egg(const Egg_Base* egg);
     bool Get_Egg_IS_MAX() const;
     // The counts, promised units included, the eggs, bodies and gene eggs.
@@ -70,4 +86,10 @@ public:
 
 private:
     void Announce(Material_type kind);
+    Storage_Limits Limits_Of(const Storage_Room* room) const;
+
+    void List_Egg(std::shared_ptr<Egg_Base> egg);
+
+    std::unordered_map<const Storage_Room*, Storage_Limits> storage_limits_;  // looked up, never walked
+    std::unordered_map<int64_t, std::shared_ptr<Egg_Base>> egg_by_code_;     // Game_All_Egg by code
 };

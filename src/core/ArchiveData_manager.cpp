@@ -81,12 +81,6 @@ void ArchiveData_manager::Save_Data_In_Background(const AchiveData& record, std:
     Submit(Fill_name, stored_, true, std::move(done));
 }
 
-bool ArchiveData_manager::Save_Game_Data() { return Save_Data(Gather_Game_Data()); }
-
-void ArchiveData_manager::Save_Game_Data_In_Background(std::function<void(bool)> done) {
-    Save_Data_In_Background(Gather_Game_Data(), std::move(done));
-}
-
 // Every write goes through the one writer, so they land in the order asked.
 bool ArchiveData_manager::Write_Now(const std::string& name, const AchiveData& record, bool keep_backup) {
     const int ticket = Submit(name, record, keep_backup, {});

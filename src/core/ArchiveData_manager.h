@@ -31,10 +31,9 @@ public:
     bool Save_Data(const AchiveData& record);
     // The same without waiting for the disk: `done` hears the result in a later frame.
     void Save_Data_In_Background(const AchiveData& record, std::function<void(bool saved)> done = {});
-    // Gathers the live colony into a new archive and writes it.
-    bool Save_Game_Data();
-    void Save_Game_Data_In_Background(std::function<void(bool saved)> done = {});
-    AchiveData Gather_Game_Data() const;
+    // What the file holds, read in place: the game save (src/game/Game_Save.h) keeps
+    // the settings from it, and readers of one field need no copy.
+    const AchiveData& Stored() const { return stored_; }
     // Blocks until every write asked for is on disk and reported.
     void Wait_For_Writes();
 

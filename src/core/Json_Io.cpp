@@ -292,19 +292,28 @@ bool Json_Reader::read(std::string& out) const {
 bool Json_Reader::read(platform::Vec2& out) const {
     if (!present()) return true;
     if (!expect_object()) return false;
-    return child("x").read(out.x) & child("y").read(out.y);
+    const bool x = child("x").read(out.x);
+    const bool y = child("y").read(out.y);
+    return x && y;
 }
 
 bool Json_Reader::read(platform::Vec3& out) const {
     if (!present()) return true;
     if (!expect_object()) return false;
-    return child("x").read(out.x) & child("y").read(out.y) & child("z").read(out.z);
+    const bool x = child("x").read(out.x);
+    const bool y = child("y").read(out.y);
+    const bool z = child("z").read(out.z);
+    return x && y && z;
 }
 
 bool Json_Reader::read(platform::Color& out) const {
     if (!present()) return true;
     if (!expect_object()) return false;
-    return child("r").read(out.r) & child("g").read(out.g) & child("b").read(out.b) & child("a").read(out.a);
+    const bool r = child("r").read(out.r);
+    const bool g = child("g").read(out.g);
+    const bool b = child("b").read(out.b);
+    const bool a = child("a").read(out.a);
+    return r && g && b && a;
 }
 
 void Json_Reader::picture(std::string_view key, platform::Sprite_Id& id) const {

@@ -2,11 +2,12 @@
 
 #include "core/ArchiveData_manager.h"
 #include "game/Game_Manager.h"
+#include "game/Game_Save.h"
 #include "platform/log.h"
 
 void Auto_Save::start() {
     auto* archive = ArchiveData_manager::Instance();
-    gap_ = archive ? archive->Load_Data().Autosave_gap : 0;
+    gap_ = archive ? archive->Stored().Autosave_gap : 0;
     if (const auto* game = Game_Manager::Instance()) last_save_ = game->Cur_Game_time;
 }
 
@@ -17,7 +18,7 @@ void Auto_Save::update() {
     last_save_ = game->Cur_Game_time;
     platform::log_info("自动存档");
     // A failed write is logged by the save itself; the next gap tries again.
-    archive->Save_Game_Data_In_Background([self = handle_as<Auto_Save>()](bool saved) {
+    Save_Game_Data_In_Background(*archive, [self = handle_as<Auto_Save>()](bool saved) {
         if (saved && self) ++self->saves_written;
     });
 }

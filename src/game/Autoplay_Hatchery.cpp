@@ -1,34 +1,26 @@
 // The hatchery decision: every free incubator slot gets the oldest egg that lies
 // in storage, picked as a player picks it: the slot, then the egg, then the button.
+// What is free and what lies where is read from the room and the stock; the
+// windows are only pressed.
 #include "colony/Storage_Manager.h"
 #include "core/Egg_Base.h"
 #include "game/Autoplay_Hatchery.h"
+#include "rooms/Incubate_Room.h"
 #include "rooms/Incubate_panel.h"
+#include "rooms/Room_Manager.h"
 #include "rooms/Storage_panel.h"
 #include "ui/UI_Manager.h"
 
 namespace {
 
-bool Slot_Free(const Egg_slot& slot) {
-    return slot.root && slot.root->active_self() && !slot.Cur_Egg && !slot.Is_Selecton;
-}
-
-bool Chosen_Already(const Incubate_panel& hatchery, int64_t code) {
-    for (const Egg_slot& slot : hatchery.slots)
-        if (slot.Selecton_code == code || (slot.Cur_Egg && slot.Cur_Egg->HashCode == code)) return true;
-    return false;
-}
-
-// The oldest egg the storage window would offer: in storage (not locked) and not
-// chosen for another incubator. Eggs are listed in the order they were conceived.
-Slot_Base* Oldest_Offered_Egg(const Storage_panel& storage, const Incubate_panel& hatchery) {
-    const Storage_Manager* stock = Storage_Manager::Instance();
-    if (!stock) return nullptr;
-    for (const auto& egg : stock->Game_All_Egg)
-        for (const auto& [record, slot] : storage.slot_dict)
-            if (record.material_Type == Material_type::卵 && record.Item_Code == egg->HashCode && !slot->on_lock &&
-                !Chosen_Already(hatchery, egg->HashCode))
-                return slot;
+// The storage window's slot of the oldest egg lying in storage (its unit there,
+// unpromised) that no incubator has. Eggs are listed in the order they were conceived.
+Slot_Base* Oldest_Offered_Egg(const Storage_panel& storage, const Incubate_Room& room, const Storage_Manager& stock) {
+    for (const auto& egg : stock.Game_All_Egg) {
+        const Material_Data* unit = stock.Stored_Egg_Unit(egg->HashCode);
+        if (!unit || room.Holds_Egg(egg->HashCode)) continue;
+        if (Slot_Base* slot = storage.Slot_Of(*unit)) return slot;
+    }
     return nullptr;
 }
 
@@ -36,15 +28,18 @@ Slot_Base* Oldest_Offered_Egg(const Storage_panel& storage, const Incubate_panel
 
 void Autoplay_Hatchery() {
     const UI_Manager* ui = UI_Manager::Instance();
-    if (!ui) return;
+    const Room_Manager* rooms = Room_Manager::Instance();
+    const Storage_Manager* stock = Storage_Manager::Instance();
+    if (!ui || !rooms || !stock) return;
+    const Incubate_Room* room = rooms->Get_Room<Incubate_Room>(Room_name::孵化室);
     auto* hatchery = ui->Get_panel<Incubate_panel>(Panel_name::Incubate);
     auto* storage = ui->Get_panel<Storage_panel>(Panel_name::Storage);
-    if (!hatchery || !storage) return;
-    for (Egg_slot& slot : hatchery->slots) {
-        if (!Slot_Free(slot)) continue;
-        Slot_Base* egg = Oldest_Offered_Egg(*storage, *hatchery);
+    if (!room || !hatchery || !storage) return;
+    for (int i = 0; i < room->Max_Incubate_Count; ++i) {
+        if (!room->Slot_Free(i)) continue;
+        Slot_Base* egg = Oldest_Offered_Egg(*storage, *room, *stock);
         if (!egg) return;
-        hatchery->Click_Slot(slot.index);
+        hatchery->Click_Slot(i);
         if (!storage->Open_egg) continue;
         egg->Set_Selecton_Item();
         storage->Open_up_level_panel();

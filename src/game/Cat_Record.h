@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AchiveData.h"
+#include "core/Cat_Save_Data.h"
 
 class Cat_Control;
 struct Cat_Color_Table;

@@ -12,6 +12,7 @@
 #include "core/ArchiveData_manager.h"
 #include "core/EventManager.h"
 #include "data/Game_Tables.h"
+#include "data/Saved_Items.h"
 #include "genetics/Gene_Manager.h"
 #include "platform/engine.h"
 #include "platform/camera.h"
@@ -46,6 +47,7 @@ void Game_Manager::start() {
     if (!name_Table) name_Table = &game_tables().names;
 
     AchiveData archive = ArchiveData_manager::Instance()->Load_Data();
+    Follow_Item_Table(archive, *material_Data_Table);
     Cur_Game_time = archive.Game_time;
     last_time_clip = archive.last_time_clip;
     Raise_Code_Floor(archive);

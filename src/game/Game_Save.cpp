@@ -1,6 +1,9 @@
 // Gathering the live colony into a new archive: each manager writes its own part,
 // in the order the archive lists them, and the whole goes to disk in one write.
+#include "game/Game_Save.h"
+
 #include <string>
+#include <utility>
 
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
@@ -24,11 +27,12 @@ void Carried_Items(const Game_Manager& game, AchiveData& archive) {
 
 }  // namespace
 
-AchiveData ArchiveData_manager::Gather_Game_Data() const {
+AchiveData Gather_Game_Data(const ArchiveData_manager& settings) {
     AchiveData archive;
-    archive.Bgm_Volume = stored_.Bgm_Volume;
-    archive.Sxf_Volume = stored_.Sxf_Volume;
-    archive.Autosave_gap = stored_.Autosave_gap;
+    const AchiveData& stored = settings.Stored();
+    archive.Bgm_Volume = stored.Bgm_Volume;
+    archive.Sxf_Volume = stored.Sxf_Volume;
+    archive.Autosave_gap = stored.Autosave_gap;
     const Game_Manager* game = Game_Manager::Instance();
     if (game) {
         archive.Complite_teach = game->complite_teacher;
@@ -46,4 +50,10 @@ AchiveData ArchiveData_manager::Gather_Game_Data() const {
     if (const Map_Manager* map = Map_Manager::Instance()) map->Write_Save(archive);
     archive.Had_Shop_AchiData = true;
     return archive;
+}
+
+bool Save_Game_Data(ArchiveData_manager& archive) { return archive.Save_Data(Gather_Game_Data(archive)); }
+
+void Save_Game_Data_In_Background(ArchiveData_manager& archive, std::function<void(bool)> done) {
+    archive.Save_Data_In_Background(Gather_Game_Data(archive), std::move(done));
 }

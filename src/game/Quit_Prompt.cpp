@@ -3,6 +3,7 @@
 #include "audio/Audio_Manager.h"
 #include "core/ArchiveData_manager.h"
 #include "game/Game_Manager.h"
+#include "game/Game_Save.h"
 #include "platform/engine.h"
 
 void Quit_Prompt::start() {
@@ -24,7 +25,7 @@ void Quit_Prompt::Ask() {
 
 void Quit_Prompt::Save_And_Quit() {
     auto* archive = ArchiveData_manager::Instance();
-    if (!archive || !archive->Save_Game_Data()) {
+    if (!archive || !Save_Game_Data(*archive)) {
         if (Message_text) Message_text->text = save_failed;
         return;
     }

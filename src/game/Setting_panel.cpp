@@ -4,6 +4,7 @@
 #include "core/ArchiveData_manager.h"
 #include "core/EventManager.h"
 #include "game/Game_Manager.h"
+#include "game/Game_Save.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "ui/UI_Manager.h"
@@ -57,7 +58,7 @@ void Setting_panel::Close_panel() {
 void Setting_panel::Back_Home() {
     Set_speed(1);
     Play_Ui("UI_返回关闭按钮");
-    if (auto* archive = ArchiveData_manager::Instance()) archive->Save_Game_Data();
+    if (auto* archive = ArchiveData_manager::Instance()) Save_Game_Data(*archive);
     EventManager::instatnce().ClearEvent();
     scene().engine().load_scene("Main");
 }
@@ -69,7 +70,7 @@ void Setting_panel::Save_Complite_action() {
     if (!archive) return;
     tip_time_ = 0;
     Show_Save_Tip(saving_text, ui_color::dim_text);
-    archive->Save_Game_Data_In_Background([self = handle_as<Setting_panel>()](bool saved) {
+    Save_Game_Data_In_Background(*archive, [self = handle_as<Setting_panel>()](bool saved) {
         if (!self) return;
         if (saved) Play_Ui("UI_保存成功");
         self->Show_Save_Tip(saved ? saved_text : failed_text, saved ? ui_color::text : ui_color::warning);

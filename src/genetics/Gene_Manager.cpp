@@ -73,13 +73,13 @@ void Gene_Manager::Get_Inherit_Gene(const std::vector<Gene_Data>& Father_gene, c
         if (!contains(pool, g)) pool.push_back(g);
     if (pool.empty()) return;
 
-    // 3.
+    // 3. 基因优化 in the pool keeps every bad gene out of it.
     const bool optimised = has_name(pool, Gene_Name::基因优化);
     if (optimised) {
         report("含有基因优化");
         std::erase_if(pool, [](const Gene_Data& g) { return g.gene_rare == Gene_Rare::Bad; });
     }
-    // 4.
+    // 4. Report the pool.
     report("亲代组合的基因池:" + names(pool));
 
     // 5. Candidates of each class, in pool order.
@@ -93,7 +93,7 @@ void Gene_Manager::Get_Inherit_Gene(const std::vector<Gene_Data>& Father_gene, c
     float bad_w = bad_c.empty() ? 0 : Bad_Inherit_weight;
     float uncommon_w = uncommon_c.empty() ? 0 : UnCommon_Inherit_weight;
 
-    // 6.
+    // 6. The class weights as cumulative thresholds on a roll; no class, no genes.
     if (normal_w + bad_w + uncommon_w == 0) return;
     Thresholds t;
     {
@@ -104,7 +104,7 @@ void Gene_Manager::Get_Inherit_Gene(const std::vector<Gene_Data>& Father_gene, c
     }
     report("亲代基因类型继承权重= 普通基因:" + number(t.normal) + "劣质基因:" + number(t.bad) + "稀有基因:" + number(t.uncommon));
 
-    // 7.
+    // 7. How many genes to inherit: 1 up to the pool or the slots, whichever is fewer.
     const int most = std::min(static_cast<int>(pool.size()), Base_Slot_Count);
     const int count = draw(1, most + 1);
     report("继承基因数量:" + std::to_string(count));
@@ -185,7 +185,7 @@ void Gene_Manager::Get_Inherit_Gene(const std::vector<Gene_Data>& Father_gene, c
     report("填充基因数量:" + std::to_string(fill));
     if (fill <= 0) return;
 
-    // 11.
+    // 11. The fill thresholds, a class without genes left counting as none.
     const float k = 100 / (Normal_Fill_weight + Bad_Fill_weight + UnCommon_Fill_weight);
     const float fill_normal = (normal_fill.empty() ? 0 : Normal_Fill_weight) * k;
     const float fill_bad = (bad_fill.empty() ? 0 : Bad_Fill_weight) * k + fill_normal;
@@ -217,7 +217,7 @@ void Gene_Manager::Get_Inherit_Gene(const std::vector<Gene_Data>& Father_gene, c
         filled += std::string(enum_name(g.gene_name)) + ",";
     }
 
-    // 13.
+    // 13. Report the fill; 基因优化 drops the bad genes it may have drawn.
     report("填充的基因:" + filled);
     if (optimised) Inherit_Bad_Gene.clear();
 

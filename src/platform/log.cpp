@@ -22,8 +22,8 @@ Log_State& state() {
     return s;
 }
 
-std::string trace_of(const std::source_location& where) {
-    return std::string(where.function_name()) + " (" + where.file_name() + ":" + std::to_string(where.line()) + ")";
+std::string trace_of(const Log_Place& where) {
+    return std::string(where.function) + " (" + where.file + ":" + std::to_string(where.line) + ")";
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ const char* log_type_name(Log_Type type) {
     return "Log";
 }
 
-void log_write(Log_Type type, std::string_view message, std::source_location where) {
+void log_write(Log_Type type, std::string_view message, Log_Place where) {
     auto& s = state();
     const std::string text(message);
     const char* level = (type == Log_Type::message) ? "info" : log_type_name(type);
@@ -54,9 +54,9 @@ void log_write(Log_Type type, std::string_view message, std::source_location whe
     s.dispatching = false;
 }
 
-void log_info(std::string_view message, std::source_location where) { log_write(Log_Type::message, message, where); }
-void log_warning(std::string_view message, std::source_location where) { log_write(Log_Type::warning, message, where); }
-void log_error(std::string_view message, std::source_location where) { log_write(Log_Type::error, message, where); }
+void log_info(std::string_view message, Log_Place where) { log_write(Log_Type::message, message, where); }
+void log_warning(std::string_view message, Log_Place where) { log_write(Log_Type::warning, message, where); }
+void log_error(std::string_view message, Log_Place where) { log_write(Log_Type::error, message, where); }
 
 int add_log_listener(Log_Listener listener) {
     auto& s = state();

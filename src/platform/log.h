@@ -2,7 +2,6 @@
 // The one log of the program. Every line goes to stderr and to the log file, and
 // to each listener (the error panel watches it).
 #include <functional>
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -15,10 +14,23 @@ const char* log_type_name(Log_Type type);
 
 using Log_Listener = std::function<void(const std::string& message, const std::string& stack_trace, Log_Type type)>;
 
-void log_info(std::string_view message, std::source_location where = std::source_location::current());
-void log_warning(std::string_view message, std::source_location where = std::source_location::current());
-void log_error(std::string_view message, std::source_location where = std::source_location::current());
-void log_write(Log_Type type, std::string_view message, std::source_location where = std::source_location::current());
+// Where a line was logged: the caller's place, from the compilers' builtins (Clang 14
+// cannot build std::source_location from this standard library).
+struct Log_Place {
+    const char* file = "";
+    int line = 0;
+    const char* function = "";
+
+    static constexpr Log_Place here(const char* file = __builtin_FILE(), int line = __builtin_LINE(),
+                                    const char* function = __builtin_FUNCTION()) {
+        return {file, line, function};
+    }
+};
+
+void log_info(std::string_view message, Log_Place where = Log_Place::here());
+void log_warning(std::string_view message, Log_Place where = Log_Place::here());
+void log_error(std::string_view message, Log_Place where = Log_Place::here());
+void log_write(Log_Type type, std::string_view message, Log_Place where = Log_Place::here());
 
 // Returns an id for remove_log_listener.
 int add_log_listener(Log_Listener listener);

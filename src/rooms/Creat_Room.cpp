@@ -107,6 +107,8 @@ void Creat_Room::Level_Work_Cat(Cat_Control* cat) {
     if (panel.Exit_new_Cat) panel.Exit_new_Cat(cat);
 }
 
+void Creat_Room::Save_Room(AchiveData& archive) const { Write_Save(archive.creat_room); }
+
 void Creat_Room::Write_Save(Creat_Save_Data& record) const {
     Room_Base::Write_Save(record);
     record.verage_process = verage_Porcess;

@@ -6,8 +6,10 @@
 #include <array>
 #include <functional>
 
-#include "core/AchiveData.h"
 #include "rooms/Room_Base.h"
+
+struct AchiveData;
+struct Creat_Save_Data;
 
 class Creat_Room : public Room_Base {
 public:
@@ -48,7 +50,7 @@ public:
     void Level_Work_Cat(Cat_Control* cat) override;
     bool Complite_Work() override;
     void Write_Save(Creat_Save_Data& record) const;
-    void Save_Room(AchiveData& archive) const override { Write_Save(archive.creat_room); }
+    void Save_Room(AchiveData& archive) const override;
 
 private:
     void Show_Progress();

@@ -5,6 +5,7 @@
 
 #include "colony/Task_Manager.h"
 #include "colony/Colony_Driver.h"
+#include "core/AchiveData.h"
 #include "data/Game_Tables.h"
 #include "platform/log.h"
 #include "rooms/Creat_Line.h"
@@ -44,9 +45,14 @@ void Function_Room::Init_Line(const Room_Data& record, int level) {
 }
 
 void Function_Room::Inite_Room_Data(const AchiveData& archive) {
-    const int level = archive.function_room.Cur_level;
+    const Function_Save_Dat& saved = archive.function_room;
+    const int level = saved.Cur_level;
     auto* rooms = Room_Manager::Instance();
     Init_Line(rooms ? rooms->room_data_table.Get_Room_Data(level, rom_name) : Room_Data{}, level);
+    energy.Room_Function_time = archive.Had_Shop_AchiData
+                                    ? std::min(saved.Fuction_Time, energy.Room_Function_Max_time)
+                                    : energy.Room_Function_Max_time;
+    energy.Cur_material_count = std::max(saved.Cur_material_Count, 0);
 }
 
 void Function_Room::Inite_Room_Data(int level) {
@@ -131,8 +137,8 @@ bool Function_Room::Inter_Action(const Material_Data& item) {
     platform::log_info(enum_name(item.material_Type));
     if (item.material_Type == Material_type::Null) return true;
     if (item.material_Type == Need_Material_type) {
-        if (Control_panel) Control_panel->Inter_Action();
-        return Control_panel != nullptr;
+        if (first_line) first_line->Battery_Arrived();
+        return first_line != nullptr;
     }
     // Only what this recipe asked for comes in: a unit fetched for an earlier recipe
     // is refused, and the hauler puts it down here as a loose item.
@@ -220,7 +226,7 @@ void Function_Room::Dead_Cat_Action(Cat_Control* cat) {
 
 void Function_Room::Cancel_Number_Count(const Material_Data& item) {
     if (item.material_Type == Need_Material_type) {
-        if (Control_panel) Control_panel->Battery_Given_Up();
+        if (first_line) first_line->Battery_Given_Up();
         return;
     }
     // The unit is asked for again by the error step.
@@ -278,4 +284,8 @@ void Function_Room::Restore_Delivered(Material_type kind, int count) {
 
 void Function_Room::Save_Room(AchiveData& archive) const {
     if (Control_panel) Control_panel->Write_Save(archive.function_room);
+    if (first_line) {
+        archive.function_room.Fuction_Time = first_line->energy.Room_Function_time;
+        archive.function_room.Cur_material_Count = first_line->energy.Cur_material_count;
+    }
 }

@@ -2,15 +2,19 @@
 // One production line of the conversion workshop: it fetches the inputs of one
 // unit of its recipe from storage, calls one worker, makes the unit, puts it on
 // its shelf for haulers and asks for the inputs of the next. The lines share the
-// workshop's energy, kept by its panel; a battery delivered here feeds it.
+// workshop's energy, which the first line's room keeps; a battery delivered to any
+// line feeds it.
+#include <array>
 #include <map>
 #include <optional>
 #include <vector>
 
 #include "colony/Storage_Manager.h"
-#include "core/AchiveData.h"
 #include "core/Formula_Data.h"
 #include "rooms/Room_Base.h"
+#include "rooms/Workshop_Energy.h"
+
+struct AchiveData;
 
 // Level index 0 gives one line, 1 two, 2 three.
 inline constexpr int workshop_line_count = 3;
@@ -29,9 +33,14 @@ public:
     Function_panel* Control_panel = nullptr;
     std::vector<Material_type> Had_Material_count;  // delivered for the next product
     int made_count = 0;                             // units made since the line came up
+    Workshop_Energy energy;                         // the workshop's, on the first line's room
+    Function_Room* first_line = nullptr;            // the room that keeps the energy
+    std::array<Function_Room*, workshop_line_count> workshop_lines{};  // every line's room, on the first
 
     Function_Room() { rom_name = Room_name::资源转换; }
-    void update() override { State_Logic(); }
+    void update() override;
+    // Tells each line's room of the others; the first one keeps the energy.
+    static void Link_Lines(const std::array<Function_Room*, workshop_line_count>& rooms);
 
     void Inite_Room_Data(const AchiveData& archive) override;
     void Inite_Room_Data(int level) override;
@@ -63,6 +72,12 @@ public:
         Copy_Level_Fields();
     }
 
+    // The energy's rules, run on the first line's room: a frame of spending, a
+    // battery arrived, a battery fetch given up.
+    void Check_Work_state();
+    void Battery_Arrived();
+    void Battery_Given_Up();
+
     int Order_Count() const;
     static int Count_Of(const std::vector<Material_type>& list, Material_type kind);
 
@@ -71,4 +86,6 @@ private:
     void Ask_For_Inputs();
     void Ask_For_Unload();
     void Show_Progress();
+    void Set_All_Not_Enegy(bool value);
+    bool Line_Open(size_t index) const;
 };

@@ -7,6 +7,7 @@
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
 #include "colony/Colony_Driver.h"
+#include "core/AchiveData.h"
 #include "data/Formula_Data_Table.h"
 #include "data/Game_Tables.h"
 #include "platform/log.h"
@@ -38,6 +39,7 @@ Material_Count Slot_Record(const Function_Room& room, size_t input) {
 
 void Function_panel::Set_Rooms(const std::array<Function_Room*, line_count>& rooms) {
     funct_rooms = rooms;
+    Function_Room::Link_Lines(rooms);
     for (int i = 0; i < line_count; ++i) {
         Creat_Line& row = creat_Lines[static_cast<size_t>(i)];
         row.Slot_number = i;
@@ -66,7 +68,6 @@ void Function_panel::Unlock_Line(int index, int level, bool from_archive, const 
 void Function_panel::Inite_panel(const AchiveData& archive) {
     Panel_Base::Inite_panel(archive);
     room_level = std::clamp(room_level, 0, line_count - 1);
-    need_material = game_tables().material.Get_Material_data(Material_type::电池);
     if (!recipes) recipes = &game_tables().formula;
     product_Selecton_Panel.Build_List(*recipes);
     Build_Chooser_Entries();
@@ -81,9 +82,6 @@ void Function_panel::Inite_panel(const AchiveData& archive) {
     }
     const Function_Save_Dat& saved = archive.function_room;
     Restore_Lines(saved);
-    Room_Function_time = archive.Had_Shop_AchiData ? std::min(saved.Fuction_Time, Room_Function_Max_time)
-                                                   : Room_Function_Max_time;
-    Cur_material_count = std::max(saved.Cur_material_Count, 0);
     Show_Energy();
 }
 
@@ -135,8 +133,6 @@ void Function_panel::Write_Save(Function_Save_Dat& record) const {
     const Function_Room* first = funct_rooms[0];
     if (!first) return;
     first->Write_Save(record);
-    record.Fuction_Time = Room_Function_time;
-    record.Cur_material_Count = Cur_material_count;
     record.Storage_stacl.clear();
     record.formula_Datas.clear();
     record.Creat_line_Data_s.clear();
@@ -194,63 +190,8 @@ void Function_panel::Choose_Recipe(int Slot_number, const Formula_Data& recipe) 
     creat_Lines[static_cast<size_t>(Slot_number)].Complite_selecton(recipe);
 }
 
-void Function_panel::Set_All_Not_Enegy(bool value) {
-    for (size_t i = 0; i < static_cast<size_t>(line_count); ++i)
-        if (Function_Room* room = funct_rooms[i]; room && creat_Lines[i].unLock) {
-            room->Not_Enegy = value;
-            if (value) room->Cur_Room_state = Room_state_type::error_state;
-        }
-}
-
 void Function_panel::Show_Energy() {
-    if (battery_ui && Room_Function_Max_time > 0) battery_ui->Update_Value(Room_Function_time / Room_Function_Max_time);
-}
-
-void Function_panel::Check_Work_state() {
-    Function_Room* first = funct_rooms[0];
-    // A paused colony burns no energy.
-    if (!first || first->is_stop) return;
-    if (!Error_state) {
-        bool working = false;
-        for (size_t i = 0; i < static_cast<size_t>(line_count); ++i)
-            working |= creat_Lines[i].unLock && funct_rooms[i] &&
-                       funct_rooms[i]->Cur_Room_state == Room_state_type::work_state;
-        if (working) {
-            Room_Function_time -= time().delta_time;
-            Show_Energy();
-        }
-        if (Room_Function_time > 0) return;
-        if (Cur_material_count > 0) {
-            --Cur_material_count;
-            Room_Function_time = Room_Function_Max_time;
-            Show_Energy();
-        } else {
-            Error_state = true;
-            Set_All_Not_Enegy(true);
-        }
-        return;
-    }
-    auto* stock = Storage_Manager::Instance();
-    auto* tasks = Task_Manager::Instance();
-    if (need_material_task < 1 - Cur_material_count && stock && tasks && stock->Check_Had_Material_type(need_material)) {
-        ++need_material_task;
-        tasks->Add_Priority(Task_Type::Load_Item, Work_Type::搬运, 1, need_material, nullptr, stock->Get_storage_Room(),
-                            first);
-    }
-}
-
-void Function_panel::Inter_Action() {
-    if (Error_state) {
-        Error_state = false;
-        Room_Function_time = Room_Function_Max_time;
-        Set_All_Not_Enegy(false);
-    } else {
-        ++Cur_material_count;
-    }
-    if (need_material_task > 0) --need_material_task;
-    Show_Energy();
-}
-
-void Function_panel::Battery_Given_Up() {
-    if (need_material_task > 0) --need_material_task;
+    const Function_Room* first = funct_rooms[0];
+    if (!battery_ui || !first || first->energy.Room_Function_Max_time <= 0) return;
+    battery_ui->Update_Value(first->energy.Room_Function_time / first->energy.Room_Function_Max_time);
 }

@@ -1,8 +1,6 @@
 #pragma once
-// The workshop's window and the keeper of its shared energy: a row per production
-// line, the recipe chooser, and the battery gauge. While any line works the energy
-// runs down, once a frame whatever the number of lines; each battery delivered
-// refills it, and when it is empty with no spare every line stops until one comes.
+// The workshop's window: a row per production line, the recipe chooser, and the
+// battery gauge, which shows the energy its first line's room keeps.
 #include <array>
 #include <optional>
 
@@ -18,17 +16,9 @@ struct Function_Save_Dat;
 class Function_panel : public Panel_Base {
 public:
     static constexpr int line_count = workshop_line_count;
-    // Seconds of line work one battery gives.
-    static constexpr float battery_seconds = 90;
 
     std::array<Creat_Line, line_count> creat_Lines{};
     std::array<Function_Room*, line_count> funct_rooms{};
-    float Room_Function_time = battery_seconds;
-    float Room_Function_Max_time = battery_seconds;
-    bool Error_state = false;
-    int need_material_task = 0;  // batteries asked for, not yet delivered
-    int Cur_material_count = 0;  // spare batteries
-    Material_Data need_material;
     Product_selecton_panel product_Selecton_Panel;
     const Formula_Data_Table* recipes = nullptr;
 
@@ -41,18 +31,13 @@ public:
     // Builds the window and the chooser under the canvas root, hidden.
     void Build(platform::Game_Object& canvas_root);
     void update() override {
-        Check_Work_state();
+        Show_Energy();
         if (Is_Open()) Show_Line_States();
     }
 
     void Inite_panel(const AchiveData& archive) override;
     void Up_level_action(int32_t level) override;
     void Change_Spawn_Item(int Slot_number, const std::optional<Formula_Data>& recipe);
-    void Check_Work_state();
-    // A battery arrived at the workshop.
-    void Inter_Action();
-    // A battery fetch was given up on the way.
-    void Battery_Given_Up();
     // The chooser's pick for a line: plays the pick sound and hands the recipe to the row.
     void Choose_Recipe(int Slot_number, const Formula_Data& recipe);
     void Write_Save(Function_Save_Dat& record) const;
@@ -62,7 +47,6 @@ private:
     void Restore_Lines(const Function_Save_Dat& saved);
     void Restore_Shelf(Function_Room* room, const std::vector<Material_Data>& items);
     void Show_Energy();
-    void Set_All_Not_Enegy(bool value);
     void Build_Chooser_Entries();
     void Show_Line_States();
 };

@@ -37,7 +37,8 @@ void Build_Row(platform::Game_Object& content, Function_panel& panel, int index)
     row.view.slider = &Build_Bar(box, "Creat_slider", ui_at({0, 1}, {220, 24}, {14, -22}), bar_color);
     row.view.count = &ui_label(box, "count", ui_at({0, 1}, {80, 52}, {244, -8}), "0", 28, ui_color::text);
     float x = 330;
-    for (const auto& [caption, number] : count_buttons) {
+    for (const auto& [caption, step] : count_buttons) {
+        const int number = step;  // Clang 14 captures no structured binding
         ui_button(box, caption, ui_at({0, 1}, {70, 48}, {x, -10}), caption,
                   [&row, number] { row.Updata_Creat_Count(number); });
         x += 76;

@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "core/AchiveData.h"
 #include "core/Egg_Base.h"
 #include "rooms/Room_Base.h"
+
+struct AchiveData;
 
 // One incubator as the room drives it; the view draws it from these fields.
 struct Incubate_Modle {
@@ -81,6 +82,8 @@ public:
     bool Slot_Waiting(int slot) const { return Slot_Valid(slot) && chosen_code[static_cast<size_t>(slot)] != 0; }
     // The slot an egg code is assigned to or waited for, -1 when none.
     int Slot_Of(int64_t code) const;
+    // The egg is some slot's choice or lies in one.
+    bool Holds_Egg(int64_t code) const;
     int First_Free_Slot() const;
     float Battery_Fraction() const { return Max_Function_Time > 0 ? Function_Time / Max_Function_Time : 0; }
 

@@ -35,9 +35,6 @@ bool Confirm_Upgrade(Room_name kind, int level) {
     if (!store) return false;
     Room_Manager::Instance()->Get_Room<Room_Base>(kind)->Up_Room_Level(offer->next);
     for (const Upgrade_Cost& cost : offer->costs)
-        for (int i = 0; i < cost.need; ++i) {
-            stock->Lock_Material_type(cost.item);
-            store->Exter_Action(cost.item);
-        }
+        for (int i = 0; i < cost.need; ++i) store->Take_Out(cost.item);
     return true;
 }

@@ -54,8 +54,7 @@ void Sleep_Room::Set_AciData(const AchiveData& archive) {
                 waiting = true;
             }
         if (Cur_Creat_Egg || !stock) continue;
-        for (const auto& egg : stock->Game_All_Egg)
-            if (egg->HashCode == item.Item_Code) Cur_Creat_Egg = egg;
+        if (auto listed = stock->Egg_Of(item.Item_Code)) Cur_Creat_Egg = std::move(listed);
     }
     if (shelf.empty()) return;
     proter_egg = !waiting;

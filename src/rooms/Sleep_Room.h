@@ -6,9 +6,10 @@
 #include <functional>
 #include <memory>
 
-#include "core/AchiveData.h"
 #include "core/Egg_Base.h"
 #include "rooms/Room_Base.h"
+
+struct AchiveData;
 
 class Sleep_Room : public Room_Base {
 public:

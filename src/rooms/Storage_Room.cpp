@@ -1,7 +1,5 @@
 #include "rooms/Storage_Room.h"
 
-#include <algorithm>
-
 #include "colony/Storage_Manager.h"
 #include "core/AchiveData.h"
 #include "data/Game_Tables.h"
@@ -18,12 +16,12 @@ void Storage_Room::Inite_Room_Data(const AchiveData& archive) {
     const Room_Data record =
         rooms ? rooms->room_data_table.Get_Room_Data(archive.Storage_level, Room_name::仓库) : Room_Data{};
     Init_Base(record, archive.Storage_level, 0, start_function_time);
-    Max_Egg_Count = static_cast<int>(Data.Other_value);
+    Set_Max_Egg_Count(static_cast<int>(Data.Other_value));
 
     auto* stock = Storage_Manager::Instance();
     if (!stock) return;
     const Material_Data_Table& items = material_Data_Table ? *material_Data_Table : game_tables().material;
-    for (const Egg_Base& egg : archive.Game_all_egg) stock->Game_All_Egg.push_back(Storage_Manager::Restored_Egg(egg));
+    for (const Egg_Base& egg : archive.Game_all_egg) stock->Restore_Egg(egg);
     for (const DeadBody_Base& body : archive.Game_all_dead_body) stock->Game_All_DeadBody.push_back(body);
     for (const Gene_Egg_Base& gene_egg : archive.Game_all_gene_egg) stock->Game_All_Gene_Egg.push_back(gene_egg);
     for (const Material_Count& saved : archive.Storage_stack) Set_Material_count(saved.Material, saved.Count);
@@ -33,8 +31,13 @@ void Storage_Room::Inite_Room_Data(const AchiveData& archive) {
 }
 
 void Storage_Room::Up_Room_Level(const Room_Data& record) {
-    Max_Egg_Count = static_cast<int>(record.Other_value);
+    Set_Max_Egg_Count(static_cast<int>(record.Other_value));
     Room_Base::Up_Room_Level(record);
+}
+
+void Storage_Room::Set_Max_Egg_Count(int count) {
+    Max_Egg_Count = count;
+    if (auto* stock = Storage_Manager::Instance()) stock->Set_Storage_Limits(this, {All_Max, Max_Egg_Count});
 }
 
 void Storage_Room::Set_Material_count(const Material_Data& item, int Count) {
@@ -56,20 +59,17 @@ bool Storage_Room::Inter_Action(const Material_Data& item) {
 
 void Storage_Room::Save_Room(AchiveData& archive) const { archive.Storage_level = Room_Level; }
 
+bool Storage_Room::Take_Out(const Material_Data& item) {
+    if (auto* stock = Storage_Manager::Instance()) stock->Lock_Material_type(item);
+    return Exter_Action(item);
+}
+
+void Storage_Room::Store_Egg(std::shared_ptr<Egg_Base> egg, const Material_Data& item) {
+    if (auto* stock = Storage_Manager::Instance()) stock->Get_New_Egg(std::move(egg), item);
+    Inter_Action(item);
+}
+
 bool Storage_Room::Exter_Action(const Material_Data& item) {
     if (auto* stock = Storage_Manager::Instance()) stock->Get_out_Material(item);
     return storage_Point.Remove_Out_Material(item.material_Type);
-}
-
-// The stock's two questions about its storage rooms read the rooms' own fields, so
-// they are answered here, above the colony, rather than in the stock's file.
-bool Storage_Manager::Check_Storage_Max() {
-    IS_Max = std::all_of(all_storage.begin(), all_storage.end(), [](Storage_Room* room) { return room->All_Max; });
-    return IS_Max;
-}
-
-bool Storage_Manager::Get_Egg_IS_MAX() const {
-    const Storage_Room* room = Get_storage_Room();
-    const int max = room ? room->Max_Egg_Count : 0;
-    return static_cast<int>(Game_All_Egg.size()) >= max;
 }

@@ -34,7 +34,6 @@ void Slot_Base::inite_slot(const Material_Data& item, int Count) {
 }
 
 void Slot_Base::Update_Item_Count(int Count) {
-    count = Count;
     count_badge->set_active(Count > 1);
     if (Count > 1) count_text->text = std::to_string(Count);
 }

@@ -9,8 +9,7 @@ class Storage_panel;
 class Slot_Base {
 public:
     Material_Data Slot_data;
-    bool on_lock = false;
-    int count = 0;
+    bool on_lock = false;  // the count is the stock's (Storage_Manager); the slot only shows it
     Storage_panel* owner = nullptr;
 
     platform::Game_Object* root = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/Audio_Manager.h"
+#include "core/AchiveData.h"
 #include "data/Game_Tables.h"
 #include "platform/engine.h"
 #include "platform/log.h"

@@ -42,12 +42,8 @@ void Storage_panel::Selecton_Slot(Slot_Base* slot) {
                     }
             break;
         case Material_type::卵:
-            if (stock)
-                for (const auto& egg : stock->Game_All_Egg)
-                    if (egg->HashCode == item.Item_Code) {
-                        Open_Gene_panel(egg->Gene_List, egg->Front_name + egg->Cat_name);
-                        break;
-                    }
+            if (const auto egg = stock ? stock->Egg_Of(item.Item_Code) : nullptr)
+                Open_Gene_panel(egg->Gene_List, egg->Front_name + egg->Cat_name);
             break;
         case Material_type::基因卵:
             if (stock)

@@ -95,9 +95,7 @@ bool Teach_Panel::Has_Can(Material_type kind) const {
 bool Teach_Panel::Take_Can(Material_type kind) {
     Storage_Room* store = Store();
     if (!store || !Has_Can(kind)) return false;
-    const Material_Data item = Item_Of(kind);
-    Storage_Manager::Instance()->Lock_Material_type(item);
-    store->Exter_Action(item);
+    store->Take_Out(Item_Of(kind));
     return true;
 }
 

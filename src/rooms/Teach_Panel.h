@@ -8,12 +8,13 @@
 #include <array>
 #include <vector>
 
-#include "core/AchiveData.h"
 #include "core/Work_Type.h"
 #include "platform/handle.h"
 #include "rooms/Teach_Slots.h"
 #include "ui/Panel_Base.h"
 
+struct AchiveData;
+struct Teach_Save_Data;
 class Teach_Room;
 class Gene_List_panel;
 class Scroll_Hide;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "colony/Colony_Driver.h"
+#include "core/AchiveData.h"
 #include "platform/log.h"
 #include "rooms/Teach_Panel.h"
 #include "rooms/Teach_Room.h"

@@ -4,6 +4,7 @@
 
 #include "colony/Cat_Control.h"
 #include "colony/Task_Manager.h"
+#include "core/AchiveData.h"
 #include "platform/log.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Teach_Panel.h"

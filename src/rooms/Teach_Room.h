@@ -5,10 +5,10 @@
 // It publishes no tasks of its own: nobody comes who was not chosen.
 #include <vector>
 
-#include "core/AchiveData.h"
 #include "platform/handle.h"
 #include "rooms/Room_Base.h"
 
+struct AchiveData;
 class Teach_Panel;
 
 class Teach_Room : public Room_Base {

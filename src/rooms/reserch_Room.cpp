@@ -9,6 +9,7 @@
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
 #include "colony/Colony_Driver.h"
+#include "core/AchiveData.h"
 #include "data/Game_Tables.h"
 #include "genetics/Gene_Manager.h"
 #include "platform/log.h"
@@ -427,8 +428,7 @@ bool reserch_Room::Cancel_Egg() {
     if (!Can_Cancel_Egg() || !store) return false;
     Material_Data item = Record_Of(Material_type::卵);
     item.Item_Code = Cur_Creat_Egg->HashCode;
-    stock->Lock_Material_type(item);
-    store->Exter_Action(item);
+    store->Take_Out(item);
     for (const Gene_Data& gene : Cur_Creat_Egg->Gene_List) genes.Get_New_Gene(gene);
     stock->Remove_Egg(Cur_Creat_Egg.get());
     Cur_Creat_Egg.reset();

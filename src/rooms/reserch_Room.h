@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "core/AchiveData.h"
 #include "core/Cat_Darw_Package.h"
 #include "core/DeadBody_Base.h"
 #include "core/Gene_Egg_Base.h"
 #include "core/Egg_Base.h"
 #include "rooms/Gene_Inventory.h"
 #include "rooms/Room_Base.h"
+
+struct AchiveData;
 
 class reserch_Room : public Room_Base {
 public:

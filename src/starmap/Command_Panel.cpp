@@ -6,6 +6,7 @@
 
 #include "audio/Audio_Manager.h"
 #include "colony/Cat_Control.h"
+#include "core/AchiveData.h"
 #include "core/EventManager.h"
 #include "data/Game_Tables.h"
 #include "starmap/Bridge_Driver.h"

@@ -4,6 +4,7 @@
 
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
+#include "core/AchiveData.h"
 #include "data/Game_Tables.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Storage_Room.h"

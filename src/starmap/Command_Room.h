@@ -2,9 +2,9 @@
 // The bridge: it holds the fuel tank that flying burns, and while a flight runs it
 // asks storage for fuel when the tank runs low, crude fuel first, refined fuel when
 // there is no crude and the tank is half empty. Its panel flies the ship.
-#include "core/AchiveData.h"
 #include "rooms/Room_Base.h"
 
+struct AchiveData;
 class Command_Panel;
 
 class Command_Room : public Room_Base {

@@ -18,7 +18,7 @@ Main_Panel::Main_Panel() : video_url(STARCATS_VIDEO_URL) {}
 void Main_Panel::start() {
     if (Version_Txt) Version_Txt->text = std::string("版本号:") + STARCATS_VERSION;
     auto* archive = ArchiveData_manager::Instance();
-    Show_Saved_Game(archive && archive->Load_Data().Had_Shop_AchiData);
+    Show_Saved_Game(archive && archive->Stored().Had_Shop_AchiData);
     Show_Save_Notice();
     if (video_btn) video_btn->set_active(is_openable_url(video_url));
 }
@@ -74,7 +74,7 @@ void Main_Panel::Clear_Achidata() {
 
 void Main_Panel::Confirm_Clear() {
     auto* archive = ArchiveData_manager::Instance();
-    const bool kept = archive && archive->Load_Data().Had_Shop_AchiData;
+    const bool kept = archive && archive->Stored().Had_Shop_AchiData;
     if (archive) archive->Clear_Archivedata();
     // Continuing a cleared save would only start a new colony under another name.
     Show_Saved_Game(false);

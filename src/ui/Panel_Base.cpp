@@ -1,6 +1,7 @@
 #include "ui/Panel_Base.h"
 
 #include "audio/Audio_Manager.h"
+#include "core/AchiveData.h"
 #include "ui/Room_Status.h"
 #include "ui/UI_Manager.h"
 

@@ -5,11 +5,12 @@
 // each room's panel adds its own content on top.
 #include <cstdint>
 
-#include "core/AchiveData.h"
 #include "platform/scene.h"
 #include "core/Room_types.h"
 #include "ui/Battery.h"
 #include "ui/Panel_name.h"
+
+struct AchiveData;
 
 class Panel_Base : public platform::Behaviour {
 public:

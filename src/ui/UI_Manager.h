@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "core/Material_Data.h"
-#include "core/AchiveData.h"
 #include "core/SigleManger.h"
 #include "platform/widgets/label.h"
 #include "ui/Panel_Base.h"
 #include "ui/Up_level_dialog.h"
+
+struct AchiveData;
 
 class UI_Manager : public SigleManger_Mono<UI_Manager> {
 public:

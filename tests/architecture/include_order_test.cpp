@@ -158,4 +158,16 @@ TEST(Include_order, the_readme_lists_every_folder) {
     }
 }
 
+// ...and the other way: every folder the README's table names exists.
+TEST(Include_order, every_folder_the_readme_lists_exists) {
+    std::ifstream readme(source_root / "README.md");
+    std::string line;
+    while (std::getline(readme, line)) {
+        if (line.rfind("| `src/", 0) != 0) continue;
+        const auto end = line.find('`', 3);
+        const std::string folder = line.substr(3, end - 3);
+        EXPECT_TRUE(fs::is_directory(source_root / folder)) << folder << " is in the README but not in the tree";
+    }
+}
+
 }  // namespace

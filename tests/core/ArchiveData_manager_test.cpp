@@ -211,7 +211,6 @@ TEST_F(ArchiveData_manager_test, FailedWriteIsReported) {
     write_text(folder.file("not-a-folder"), "");
     platform::set_data_dir(folder.file("not-a-folder/data"));
     EXPECT_FALSE(manager.Save_Data(AchiveData{}));
-    EXPECT_FALSE(manager.Save_Game_Data());
     EXPECT_EQ(log.errors().back(), "AchiveData: the save could not be written");
 }
 

@@ -16,6 +16,7 @@
 #include "game/Cat_Activity.h"
 #include "game/Cat_Card.h"
 #include "game/Game_Manager.h"
+#include "game/Game_Save.h"
 #include "genetics/Gene_Manager.h"
 #include "platform/camera.h"
 #include "rooms/Room_Manager.h"
@@ -84,7 +85,7 @@ TEST_F(CatCardTest, TheCardOfARestoredCatShowsItsSavedValues) {
     before.Set_Work_Priority(Work_Type::生产, 0);
     before.On_Battle_Cat = true;
     const std::vector<Gene_Data> genes = before.gene_Datas;
-    ArchiveData_manager::Instance()->Save_Game_Data();
+    Save_Game_Data(*ArchiveData_manager::Instance());
     engine->load_scene_now("Game");
     engine->step(platform::headless::frame_time);
     Find();
@@ -145,7 +146,7 @@ TEST_F(CatCardTest, PowerIsShownAgainstTheMaximumItIsHeldTo) {
     ASSERT_EQ(levelled.Data.Cur_lv, 2);
     const std::string name = levelled.Data.Cat_name;
     const float max_before = levelled.Max_power;
-    ArchiveData_manager::Instance()->Save_Game_Data();
+    Save_Game_Data(*ArchiveData_manager::Instance());
     engine->load_scene_now("Game");
     engine->step(platform::headless::frame_time);
     Find();

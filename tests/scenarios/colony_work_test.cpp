@@ -11,6 +11,7 @@
 #include "core/ArchiveData_manager.h"
 #include "game/Game_Manager.h"
 #include "data/Game_Tables.h"
+#include "game/Game_Save.h"
 #include "rooms/Creat_Room.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Sleep_Room.h"
@@ -36,7 +37,7 @@ protected:
     }
     // Halfway through a long run: the game is saved and loaded, and the run goes on.
     void Save_And_Reload() {
-        ASSERT_TRUE(ArchiveData_manager::Instance()->Save_Game_Data());
+        ASSERT_TRUE(Save_Game_Data(*ArchiveData_manager::Instance()));
         boot();
         SetUp_Pointers();
     }
@@ -60,14 +61,6 @@ protected:
                 std::count_if(cat->Contain_Material_Item.begin(), cat->Contain_Material_Item.end(), is));
         for (Abanden_Item* item : tasks->All_Abanden_Item) n += is(item->Data) ? 1 : 0;
         return n;
-    }
-    template <class F>
-    bool Until(F condition, double max_seconds) {
-        for (double t = 0; t < max_seconds; t += 1.0) {
-            if (condition()) return true;
-            run_game_seconds(1);
-        }
-        return condition();
     }
 
     Game_Manager* game = nullptr;
@@ -111,7 +104,7 @@ TEST_F(ColonyWork, ProductionReachesStorageAndEveryUnitIsAccountedFor) {
 
 TEST_F(ColonyWork, WorkerTiresSleepsRecoversAndGoesBackToWork) {
     Cat_Control* worker = nullptr;
-    ASSERT_TRUE(Until(
+    ASSERT_TRUE(run_until(
         [&] {
             for (Cat_Control* cat : game->All_Cat)
                 if (creat->Has_Worker(cat)) worker = cat;
@@ -119,7 +112,7 @@ TEST_F(ColonyWork, WorkerTiresSleepsRecoversAndGoesBackToWork) {
         },
         120));
     const float start_power = worker->power;
-    ASSERT_TRUE(Until([&] { return worker->Cur_State == Cat_State_type::Sleep; }, 600));
+    ASSERT_TRUE(run_until([&] { return worker->Cur_State == Cat_State_type::Sleep; }, 600));
     EXPECT_LT(worker->power, start_power);
     EXPECT_LE(worker->power, Cat_Control::sleep_power + 1);
     EXPECT_FALSE(creat->Has_Worker(worker)) << "a sleeping cat has left the room";
@@ -128,10 +121,10 @@ TEST_F(ColonyWork, WorkerTiresSleepsRecoversAndGoesBackToWork) {
     Save_And_Reload();
     worker = game->All_Cat[index];
     EXPECT_LE(worker->power, Cat_Control::sleep_power + 1);
-    ASSERT_TRUE(Until([&] { return worker->On_Sleep_Room; }, 120));
+    ASSERT_TRUE(run_until([&] { return worker->On_Sleep_Room; }, 120));
     EXPECT_TRUE(rest->Has_Cat(worker));
-    ASSERT_TRUE(Until([&] { return worker->power >= worker->Max_power; }, 300));
-    ASSERT_TRUE(Until([&] { return worker->Cur_State == Cat_State_type::Work || worker->Cur_State == Cat_State_type::Proter; },
+    ASSERT_TRUE(run_until([&] { return worker->power >= worker->Max_power; }, 300));
+    ASSERT_TRUE(run_until([&] { return worker->Cur_State == Cat_State_type::Work || worker->Cur_State == Cat_State_type::Proter; },
                       600));
     EXPECT_FALSE(rest->Has_Cat(worker));
 }
@@ -139,13 +132,13 @@ TEST_F(ColonyWork, WorkerTiresSleepsRecoversAndGoesBackToWork) {
 TEST_F(ColonyWork, SleepingCatsConceiveAnEggThatEndsInStorage) {
     // Everyone tires at once and lies down together while the boost of a new colony runs.
     for (Cat_Control* cat : game->All_Cat) cat->Update_Recover(-cat->power);
-    ASSERT_TRUE(Until([&] { return rest->Cur_Creat_Egg != nullptr; }, 120));
+    ASSERT_TRUE(run_until([&] { return rest->Cur_Creat_Egg != nullptr; }, 120));
     const Egg_Base egg = *rest->Cur_Creat_Egg;
     EXPECT_FALSE(egg.Gene_List.empty()) << "the child inherits genes";
     Material_Data item = game->Get_Material_data(Material_type::卵);
     item.Item_Code = egg.HashCode;
     Save_And_Reload();
-    ASSERT_TRUE(Until([&] { return stock->Count_Of(item) == 1; }, 600));
+    ASSERT_TRUE(run_until([&] { return stock->Count_Of(item) == 1; }, 600));
     // The cats loaded tired lie down together again and may conceive another egg; this one is there once.
     EXPECT_EQ(std::count(stock->Storage_Egg.begin(), stock->Storage_Egg.end(), item), 1);
     const auto same = [&](const std::shared_ptr<Egg_Base>& e) { return e->HashCode == egg.HashCode; };
@@ -165,7 +158,7 @@ TEST_F(ColonyWork, NoHaulerParksHaulingUntilOneIsAllowed) {
     EXPECT_EQ(Stored(Material_type::电池), batteries) << "nothing is carried in";
 
     game->All_Cat[0]->Set_Work_Priority(Work_Type::搬运, 1);
-    ASSERT_TRUE(Until([&] { return Stored(Material_type::电池) > batteries; }, 600));
+    ASSERT_TRUE(run_until([&] { return Stored(Material_type::电池) > batteries; }, 600));
 }
 
 TEST_F(ColonyWork, HaulersAreSentOnlyToShelvesWithSomethingOnThem) {

@@ -12,6 +12,7 @@
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
 #include "core/ArchiveData_manager.h"
+#include "game/Game_Save.h"
 #include "platform/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "game/Game_Manager.h"
@@ -301,7 +302,7 @@ TEST_F(Command_Flight, AFlightAndTheShipsSurviveASaveAndReload) {
     std::vector<Ship_Data> ships;
     for (const auto& ship : map->Ship_list) ships.push_back(ship->Get_AchiData());
     const float fuel = room->Cur_Oil_Value;
-    ArchiveData_manager::Instance()->Save_Game_Data();
+    Save_Game_Data(*ArchiveData_manager::Instance());
 
     boot();
     map = Map_Manager::Instance();

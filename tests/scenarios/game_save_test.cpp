@@ -14,6 +14,7 @@
 #include "data/Game_Tables.h"
 #include "game/Autoplay.h"
 #include "game/Game_Manager.h"
+#include "game/Game_Save.h"
 #include "genetics/Cat_Modle.h"
 #include "rooms/Creat_Room.h"
 #include "rooms/Incubate_Room.h"
@@ -33,7 +34,7 @@ protected:
         boot();
     }
     AchiveData Save() {
-        EXPECT_TRUE(ArchiveData_manager::Instance()->Save_Game_Data());
+        EXPECT_TRUE(Save_Game_Data(*ArchiveData_manager::Instance()));
         return ArchiveData_manager::Instance()->Load_Data();
     }
     // The colony scene again, from the save, with its starts run and no time passed.
@@ -57,11 +58,6 @@ protected:
         return egg;
     }
     static Material_Data Egg_Item(const Egg_Base& egg) { return rest().Egg_Item(egg); }
-    template <class F>
-    bool Until(F condition, int max_seconds) {
-        for (int t = 0; t < max_seconds && !condition(); ++t) run_game_seconds(1);
-        return condition();
-    }
     static bool Workshop_Mid_Line(const AchiveData& probe) {
         for (const Functrion_Line_Data& line : probe.function_room.Creat_line_Data_s)
             if (line.Creat_slider > 0) return true;
@@ -83,12 +79,21 @@ protected:
     }
 };
 
+// The game save passes on a failed write as the archive's own save does.
+TEST_F(GameSave, FailedWriteIsReported) {
+    Log_Capture log;
+    write_text(save_dir->file("not-a-folder"), "");
+    platform::set_data_dir(save_dir->file("not-a-folder/data"));
+    EXPECT_FALSE(Save_Game_Data(*ArchiveData_manager::Instance()));
+    EXPECT_EQ(log.errors().back(), "AchiveData: the save could not be written");
+}
+
 TEST_F(GameSave, BusyColonyComesBackFieldByField) {
     // The stand-in player keeps the workshop and the hatchery busy; the lab takes the bodies by itself.
     engine->scene().create("Autoplay").add<Autoplay>();
     for (Enemy_Type kind : {Enemy_Type::菜汪, Enemy_Type::菜汪}) Add_Body(kind);
     run_game_seconds(8 * 60);
-    ASSERT_TRUE(Until(
+    ASSERT_TRUE(run_until(
         [] {
             AchiveData probe;
             Room_Manager::Instance()->Write_Save(probe);
@@ -104,9 +109,8 @@ TEST_F(GameSave, BusyColonyComesBackFieldByField) {
     g.All_Cat[3]->On_Battle_Cat = true;
     // An egg in storage and one waiting on the rest room's shelf.
     auto stored = New_Egg({});
-    stock().Get_New_Egg(stored, Egg_Item(*stored));
     Storage_Room& store = *stock().Get_storage_Room();
-    store.Inter_Action(Egg_Item(*stored));
+    store.Store_Egg(stored, Egg_Item(*stored));
 
     const AchiveData before = Save();
     // The colony is busy at the moment of the save, or the comparison proves little.
@@ -134,7 +138,7 @@ TEST_F(GameSave, BusyColonyComesBackFieldByField) {
 
 // A unit promised to a fetch is still in storage: the save keeps it.
 TEST_F(GameSave, PromisedUnitsAreNotLostToASave) {
-    ASSERT_TRUE(Until([] { return !stock().Lock_Material.empty(); }, 20 * 60)) << "some room fetches from storage";
+    ASSERT_TRUE(run_until([] { return !stock().Lock_Material.empty(); }, 20 * 60)) << "some room fetches from storage";
     const Material_type kind = stock().Lock_Material.front().material_Type;
     const int held = Held(kind);
     Save();

@@ -11,6 +11,7 @@
 #include "game/Game_Manager.h"
 #include "data/Game_Tables.h"
 #include "game/Autoplay.h"
+#include "game/Game_Save.h"
 #include "genetics/Gene_Manager.h"
 #include "rooms/Incubate_Room.h"
 #include "rooms/Incubate_View.h"
@@ -50,8 +51,7 @@ protected:
         const auto& pool = Gene_Manager::instatnce().gene_table.Gene_normal_Data_List;
         auto egg = std::make_shared<Egg_Base>();
         egg->Inite_Egg_Data({pool.front(), pool.back()}, game_tables().looks.Get_Random_Modle(), name);
-        stock->Get_New_Egg(egg, Unit(*egg));
-        store->Inter_Action(Unit(*egg));
+        store->Store_Egg(egg, Unit(*egg));
         return egg;
     }
     void Take_Out(const Material_Data& item) {
@@ -102,7 +102,7 @@ TEST_F(Hatchery, OnlyTheStandInPlayerHatchesEggsAndTheColonyRenews) {
         // Halfway the game is saved and loaded; the player comes back with it.
         run_game_seconds(15 * 60);
         std::vector<platform::Vec3> born_at = births.at;
-        ArchiveData_manager::Instance()->Save_Game_Data();
+        Save_Game_Data(*ArchiveData_manager::Instance());
         engine->load_scene_now("Game");
         engine->step(0);
         Find();
@@ -143,7 +143,7 @@ TEST_P(HatcherySave, EggsInSlotsZeroAndTwoComeBackInZeroAndOneAndNowhereElse) {
         ASSERT_TRUE(Run_Until(carried, 180));
     }
     const float done = lying->Cur_Incubate_Value;
-    ArchiveData_manager::Instance()->Save_Game_Data();
+    Save_Game_Data(*ArchiveData_manager::Instance());
     EXPECT_EQ(ArchiveData_manager::Instance()->Load_Data().incubate_room.Egg_list,
               (std::vector<Material_Data>{Unit(*lying), Unit(*coming)}));
 

@@ -11,6 +11,7 @@
 #include "core/ArchiveData_manager.h"
 #include "game/Game_Manager.h"
 #include "data/Game_Tables.h"
+#include "game/Game_Save.h"
 #include "genetics/Cat_Modle.h"
 #include "rooms/Incubate_Room.h"
 #include "rooms/Reserch_Panel.h"
@@ -34,14 +35,8 @@ protected:
         const Gene_Item* entry = lab()->genes.Owned_Entry(gene(name));
         return entry ? entry->Contain_Count : 0;
     }
-    // Runs the colony a minute at a time until `done`, for at most `minutes`.
-    template <class Done>
-    bool run_until(Done done, int minutes) {
-        for (int i = 0; i < minutes * 6 && !done(); ++i) run_game_seconds(10);
-        return done();
-    }
     void save_and_reload() {
-        ASSERT_TRUE(ArchiveData_manager::Instance()->Save_Game_Data());
+        ASSERT_TRUE(Save_Game_Data(*ArchiveData_manager::Instance()));
         engine->load_scene_now("Game");
         engine->step(0);
     }
@@ -69,10 +64,10 @@ TEST_F(ResearchScenario, DissolvedCatsGenesComeBackInADesignedEggThatHatches) {
     EXPECT_EQ(game()->All_Cat.size(), 4u);
     ASSERT_EQ(stock()->Game_All_Gene_Egg.size(), 1u);
 
-    ASSERT_TRUE(run_until([&] { return lab()->researched_gene_eggs == 1; }, 30)) << "the gene egg was never researched";
+    ASSERT_TRUE(run_until([&] { return lab()->researched_gene_eggs == 1; }, 30 * 60, 10)) << "the gene egg was never researched";
     EXPECT_EQ(owned(Gene_Name::聪明绝顶), before + 1);
     EXPECT_TRUE(stock()->Game_All_Gene_Egg.empty());
-    ASSERT_TRUE(run_until([&] { return stock()->Get_Material_Count(Material_type::像肉的东西) >= 1; }, 5))
+    ASSERT_TRUE(run_until([&] { return stock()->Get_Material_Count(Material_type::像肉的东西) >= 1; }, 5 * 60, 10))
         << "the by-product never reached storage";
 
     auto* panel = engine->scene().find<Reserch_Panel>();
@@ -92,7 +87,7 @@ TEST_F(ResearchScenario, DissolvedCatsGenesComeBackInADesignedEggThatHatches) {
     const auto in_storage = [&] {
         return std::find(stock()->Storage_Egg.begin(), stock()->Storage_Egg.end(), item) != stock()->Storage_Egg.end();
     };
-    ASSERT_TRUE(run_until(in_storage, 5)) << "the designed egg never reached storage";
+    ASSERT_TRUE(run_until(in_storage, 5 * 60, 10)) << "the designed egg never reached storage";
     save_and_reload();
     ASSERT_TRUE(in_storage()) << "the designed egg is in storage once more";
 
@@ -102,7 +97,7 @@ TEST_F(ResearchScenario, DissolvedCatsGenesComeBackInADesignedEggThatHatches) {
     hatchery->Set_Number_Value(egg->HashCode, 0);
     EXPECT_FALSE(lab()->Can_Cancel_Egg()) << "an egg given to the hatchery can't be taken back";
     const size_t cats = game()->All_Cat.size();
-    ASSERT_TRUE(run_until([&] { return game()->All_Cat.size() > cats; }, 10)) << "the designed egg never hatched";
+    ASSERT_TRUE(run_until([&] { return game()->All_Cat.size() > cats; }, 10 * 60, 10)) << "the designed egg never hatched";
     Cat_Control* born = game()->All_Cat.back();
     EXPECT_EQ(born->Data.Cat_name, "阿星");
     EXPECT_EQ(born->Skin_Modle->Cur_Cat_package.Cat_color, colour);
@@ -125,28 +120,28 @@ TEST_F(ResearchScenario, ResearchAndAFetchInProgressSurviveASaveAndReload) {
     for (int frame = 0; frame < 60 * 60 && stock()->Count_Of(unit) > 0; ++frame) engine->step(platform::headless::frame_time);
     ASSERT_TRUE(lab()->Need_Body_task);
     ASSERT_EQ(stock()->Count_Of(unit), 0);
-    ArchiveData_manager::Instance()->Save_Game_Data();
+    Save_Game_Data(*ArchiveData_manager::Instance());
 
     engine->load_scene_now("Game");
     engine->step(0);
     EXPECT_EQ(owned(Gene_Name::长寿), researched) << "research is not rebuilt from the catalogue";
     ASSERT_EQ(stock()->Game_All_DeadBody.size(), 1u);
-    EXPECT_TRUE(run_until([&] { return lab()->researched_bodies == 1; }, 30)) << "the lab waits for a body nobody brings";
+    EXPECT_TRUE(run_until([&] { return lab()->researched_bodies == 1; }, 30 * 60, 10)) << "the lab waits for a body nobody brings";
 }
 
 TEST_F(ResearchScenario, ASpecimenHalfResearchedGoesOnFromItsBar) {
     boot();
     add_body(Enemy_Type::人形);
-    ASSERT_TRUE(run_until([&] { return lab()->Had_Body && lab()->Reserch_Body_Process > 10; }, 10));
+    ASSERT_TRUE(run_until([&] { return lab()->Had_Body && lab()->Reserch_Body_Process > 10; }, 10 * 60, 10));
     const float progress = lab()->Reserch_Body_Process;
-    ArchiveData_manager::Instance()->Save_Game_Data();
+    Save_Game_Data(*ArchiveData_manager::Instance());
 
     engine->load_scene_now("Game");
     engine->step(0);
     EXPECT_TRUE(lab()->Had_Body);
     EXPECT_FLOAT_EQ(lab()->Reserch_Body_Process, progress);
     EXPECT_FLOAT_EQ(lab()->Body_Fraction(), progress / lab()->Max_Work_slider);
-    EXPECT_TRUE(run_until([&] { return lab()->researched_bodies == 1; }, 30));
+    EXPECT_TRUE(run_until([&] { return lab()->researched_bodies == 1; }, 30 * 60, 10));
 }
 
 TEST_F(ResearchScenario, TheDesignedCatIsRedrawnOnEveryChange) {

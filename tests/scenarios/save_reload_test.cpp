@@ -7,6 +7,7 @@
 #include "colony/Task_Manager.h"
 #include "core/ArchiveData_manager.h"
 #include "game/Game_Manager.h"
+#include "game/Game_Save.h"
 #include "rooms/Room_Manager.h"
 #include "support/Game_Scene_Fixture.h"
 
@@ -35,7 +36,7 @@ TEST_F(SaveReloadTest, ColonyComesBackAfterASaveAndReload) {
     std::vector<std::pair<int, std::vector<Gene_Data>>> cats;
     for (const Cat_Control* cat : game->All_Cat) cats.push_back({cat->Data.Cur_lv, cat->gene_Datas});
 
-    ArchiveData_manager::Instance()->Save_Game_Data();
+    Save_Game_Data(*ArchiveData_manager::Instance());
     const AchiveData saved = ArchiveData_manager::Instance()->Load_Data();
     EXPECT_TRUE(saved.Had_Shop_AchiData);
     EXPECT_EQ(saved.All_Abanden_list.size(), loose + carried) << "carried items are saved as loose items";

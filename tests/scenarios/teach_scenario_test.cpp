@@ -9,6 +9,7 @@
 #include "core/Egg_Base.h"
 #include "data/Cat_Color_Table.h"
 #include "game/Game_Manager.h"
+#include "game/Game_Save.h"
 #include "genetics/Gene_Manager.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Storage_Room.h"
@@ -69,23 +70,15 @@ protected:
         return n;
     }
     static float Total_Exp(const Cat_Control& cat) { return static_cast<float>(cat.Data.Cur_lv) * 600 + cat.Data.Cur_Exp; }
-    template <class F>
-    bool Until(F condition, double max_seconds) {
-        for (double t = 0; t < max_seconds; t += 0.25) {
-            if (condition()) return true;
-            run_game_seconds(0.25);
-        }
-        return condition();
-    }
     bool Class_Seated(int students = 1) {
-        return Until(
+        return run_until(
             [&] {
                 if (!panel->teach_slot.Cat_Come) return false;
                 for (int i = 0; i < students; ++i)
                     if (!panel->studio_slot_list[static_cast<size_t>(i)].Cat_Come) return false;
                 return true;
             },
-            60);
+            60, 0.25);
     }
     const Gene_Data& Gene_Named(Gene_Name name) const {
         for (const Gene_Data& gene : Gene_Manager::instatnce().gene_table.Gene_Data_List)
@@ -262,14 +255,14 @@ TEST_F(TeachScenario, ATeacherGoneToRestTakesItsBonusAndComesBackWithItOnce) {
     ASSERT_TRUE(Feed(0, Material_type::素罐头));
     ASSERT_TRUE(Class_Seated());
     teacher.power = Cat_Control::sleep_power + 1;
-    ASSERT_TRUE(Until([&] { return teacher.Cur_State == Cat_State_type::Sleep; }, 10));
+    ASSERT_TRUE(run_until([&] { return teacher.Cur_State == Cat_State_type::Sleep; }, 10, 0.25));
     EXPECT_FLOAT_EQ(panel->Teacher_effecty, 0);
     EXPECT_FALSE(panel->teach_slot.Cat_Come);
     EXPECT_TRUE(room->Is_Teacher(&teacher)) << "still the chosen teacher";
     const float exp = Total_Exp(student);
     run_game_seconds(2);
     EXPECT_FLOAT_EQ(Total_Exp(student), exp);
-    ASSERT_TRUE(Until([&] { return panel->teach_slot.Cat_Come; }, 900)) << "back after resting";
+    ASSERT_TRUE(run_until([&] { return panel->teach_slot.Cat_Come; }, 900, 0.25)) << "back after resting";
     EXPECT_FLOAT_EQ(panel->Teacher_effecty, teacher.Data.Get_Add_Teach());
     EXPECT_GT(Total_Exp(student), exp);
 }
@@ -291,7 +284,7 @@ TEST_F(TeachScenario, ATeacherLeavingWithoutTeachingPriorityOrDyingIsForgottenWi
         } else {
             teacher.Set_Work_Priority(Work_Type::教学, 0);
             teacher.power = Cat_Control::sleep_power + 1;
-            ASSERT_TRUE(Until([&] { return teacher.Cur_State == Cat_State_type::Sleep; }, 10));
+            ASSERT_TRUE(run_until([&] { return teacher.Cur_State == Cat_State_type::Sleep; }, 10, 0.25));
             EXPECT_EQ(teacher.Wait_Task, nullptr) << "not called back";
         }
         run_game_seconds(1);
@@ -311,7 +304,7 @@ TEST_F(TeachScenario, ALearnerLetsGoOfItsTaskSoCancellingItNeverTouchesAnotherCa
     Choose_Teacher(teacher);
     Task_data* learner_task = teacher.Cur_Task;
     ASSERT_NE(learner_task, nullptr);
-    ASSERT_TRUE(Until([&] { return panel->teach_slot.Cat_Come; }, 60));
+    ASSERT_TRUE(run_until([&] { return panel->teach_slot.Cat_Come; }, 60, 0.25));
     EXPECT_EQ(teacher.Cur_Task, nullptr);
     // The learner's finished record is taken up for another cat's haul.
     Task_data* reused = nullptr;
@@ -404,7 +397,7 @@ TEST_F(TeachScenario, AnUpgradeOpensASecondSeatAndTheClassComesBackFromASaveWith
     const std::vector<size_t> class_places{place(teacher), place(first), place(second)};
     const size_t roster_size = game->All_Cat.size();
 
-    ASSERT_TRUE(ArchiveData_manager::Instance()->Save_Game_Data());
+    ASSERT_TRUE(Save_Game_Data(*ArchiveData_manager::Instance()));
     engine->load_scene_now("Game");
     engine->step(0);
     Find_Managers();
@@ -434,7 +427,7 @@ TEST_F(TeachScenario, AnUpgradeOpensASecondSeatAndTheClassComesBackFromASaveWith
 
 TEST_F(TeachScenario, SavedEntriesBeyondTheOpenSeatsOrTheRosterAreReportedAndNoCanIsLost) {
     Stock(Material_type::素罐头, 2);
-    ASSERT_TRUE(ArchiveData_manager::Instance()->Save_Game_Data());
+    ASSERT_TRUE(Save_Game_Data(*ArchiveData_manager::Instance()));
     AchiveData archive = ArchiveData_manager::Instance()->Load_Data();
     archive.teach_room.Food_Types = {Material_type::素罐头, Material_type::素罐头, Material_type::Null,
                                      Material_type::素罐头};

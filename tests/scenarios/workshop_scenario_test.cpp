@@ -56,14 +56,6 @@ protected:
         }
         return n;
     }
-    template <class F>
-    bool Until(F condition, double max_seconds) {
-        for (double t = 0; t < max_seconds; t += 0.25) {
-            if (condition()) return true;
-            run_game_seconds(0.25);
-        }
-        return condition();
-    }
     Cat_Control* Carrier_Of(Material_type kind) const {
         for (Cat_Control* cat : Game_Manager::Instance()->All_Cat)
             for (const Material_Data& item : cat->Contain_Material_Item)
@@ -75,6 +67,8 @@ protected:
                                    Material_type::超级罐头, 1, 20};
 
     Storage_Manager* stock = nullptr;
+    // The workshop's energy, which its first line's room keeps.
+    Workshop_Energy& energy() { return panel->funct_rooms[0]->energy; }
     Function_panel* panel = nullptr;
 };
 
@@ -115,8 +109,8 @@ TEST_F(WorkshopScenario, OneUnitUsesItsInputsAndTheLineKeepsOneSetForTheNext) {
     panel->Choose_Recipe(0, two_a_one_b);
     run_game_seconds(0.2);
     EXPECT_EQ(line.Unloading_Material.size(), 3u) << "exactly three fetches";
-    ASSERT_TRUE(Until([&] { return Stored(Material_type::超级罐头) == cans + 1; }, 8 * 60));
-    ASSERT_TRUE(Until([&] { return line.Had_Material_count.size() == 3; }, 4 * 60));
+    ASSERT_TRUE(run_until([&] { return Stored(Material_type::超级罐头) == cans + 1; }, 8 * 60, 0.25));
+    ASSERT_TRUE(run_until([&] { return line.Had_Material_count.size() == 3; }, 4 * 60, 0.25));
     run_game_seconds(60);
     EXPECT_EQ(line.made_count, 1) << "an order of one makes one";
     EXPECT_EQ(panel->creat_Lines[0].Cur_creat_Number, 0);
@@ -126,7 +120,7 @@ TEST_F(WorkshopScenario, OneUnitUsesItsInputsAndTheLineKeepsOneSetForTheNext) {
     EXPECT_EQ(line.need_Material_task, 0) << "the next unit's inputs wait in the line";
 
     panel->creat_Lines[0].Updata_Creat_Count(1);
-    ASSERT_TRUE(Until([&] { return Stored(Material_type::超级罐头) == cans + 2; }, 6 * 60)) << "raising the count resumes it";
+    ASSERT_TRUE(run_until([&] { return Stored(Material_type::超级罐头) == cans + 2; }, 6 * 60, 0.25)) << "raising the count resumes it";
 }
 
 TEST_F(WorkshopScenario, ChangingTheRecipeMidFetchLosesNoUnit) {
@@ -135,7 +129,7 @@ TEST_F(WorkshopScenario, ChangingTheRecipeMidFetchLosesNoUnit) {
     const int metal = Everywhere(Material_type::类金属);
     const int machines = Everywhere(Material_type::像机器的东西);
     panel->Choose_Recipe(0, two_a_one_b);
-    ASSERT_TRUE(Until([&] { return Carrier_Of(Material_type::类金属) != nullptr; }, 120));
+    ASSERT_TRUE(run_until([&] { return Carrier_Of(Material_type::类金属) != nullptr; }, 120, 0.25));
     panel->Choose_Recipe(0, Recipe_For(Material_type::素罐头));
     EXPECT_EQ(Carrier_Of(Material_type::类金属), nullptr) << "the carrier put its metal down";
     EXPECT_EQ(Everywhere(Material_type::类金属), metal);
@@ -156,12 +150,12 @@ TEST_F(WorkshopScenario, EveryLineComesBackFromTheSave) {
     const Formula_Data super_can = Recipe_For(Material_type::超级罐头);
     panel->creat_Lines[1].Complite_selecton(super_can);
     Function_Room* second = panel->funct_rooms[1];
-    ASSERT_TRUE(Until([&] { return second->Had_Material_count.size() == 1; }, 120));
+    ASSERT_TRUE(run_until([&] { return second->Had_Material_count.size() == 1; }, 120, 0.25));
     panel->creat_Lines[1].Set_Creat_Count(7);
     second->Work_Process = 10;
     second->storage->Add_Matiral(Game_Manager::Instance()->Get_Material_data(Material_type::超级罐头));
-    panel->Cur_material_count = 2;
-    panel->Room_Function_time = 40;
+    energy().Cur_material_count = 2;
+    energy().Room_Function_time = 40;
 
     AchiveData archive = ArchiveData_manager::Instance()->Load_Data();
     Room_Manager::Instance()->Write_Save(archive);
@@ -180,8 +174,8 @@ TEST_F(WorkshopScenario, EveryLineComesBackFromTheSave) {
     EXPECT_FLOAT_EQ(panel->funct_rooms[1]->Work_Process, 10);
     EXPECT_EQ(panel->funct_rooms[1]->Had_Material_count, std::vector{Material_type::肉罐头});
     EXPECT_EQ(panel->funct_rooms[1]->need_Material_task, 1) << "only what was not delivered is asked for";
-    EXPECT_EQ(panel->Cur_material_count, 2) << "spare batteries";
-    EXPECT_FLOAT_EQ(panel->Room_Function_time, 40);
+    EXPECT_EQ(energy().Cur_material_count, 2) << "spare batteries";
+    EXPECT_FLOAT_EQ(energy().Room_Function_time, 40);
     EXPECT_TRUE(panel->funct_rooms[0]->storage->Material_list.empty());
     EXPECT_EQ(panel->funct_rooms[1]->storage->Material_list.size(), 1u) << "the second line's shelf, on the second line";
 }

@@ -38,6 +38,16 @@ protected:
     void run_game_seconds(double seconds) {
         platform::headless::run_frames(*engine, platform::headless::frames_for(seconds, engine->time_scale()));
     }
+    // Runs the colony `step` game seconds at a time until the condition holds, for at
+    // most `max_seconds`; true when it held.
+    template <class F>
+    bool run_until(F condition, double max_seconds, double step = 1) {
+        for (double t = 0; t < max_seconds; t += step) {
+            if (condition()) return true;
+            run_game_seconds(step);
+        }
+        return condition();
+    }
 
     uint64_t seed = 1;
     std::optional<Temp_Folder> save_dir;

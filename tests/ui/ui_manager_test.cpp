@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "audio/Audio_Manager.h"
+#include "core/AchiveData.h"
 #include "data/Game_Tables.h"
 #include "platform/camera.h"
 #include "platform/engine.h"

@@ -35,6 +35,8 @@ protected:
         return n;
     }
     void Stock(Material_type kind, int count) { stock->Set_New_Material(Item(kind), count); }
+    // The workshop's energy, which its first line's room keeps.
+    Workshop_Energy& energy() { return lines[0]->energy; }
     // A hauler's fetch ends: its task leaves the pools and the unit is handed in.
     bool Deliver(Function_Room& line, Material_type kind) {
         tasks->Cancle_Task(Task_Type::Load_Item, Item(kind), store, &line, 0);
@@ -125,14 +127,14 @@ TEST_F(WorkshopTest, ChangingTheRecipeCancelsEveryFetchAndPutsDeliveredInputsDow
 
 TEST_F(WorkshopTest, EnergyRunsDownOnceAFrameStopsEveryLineAndOneBatteryResumesThem) {
     for (Function_Room* line : {lines[0], lines[1]}) line->Cur_Room_state = Room_state_type::work_state;
-    panel->Room_Function_time = 10;
+    energy().Room_Function_time = 10;
     Step(1.0f / 60, 60);
-    EXPECT_NEAR(panel->Room_Function_time, 9, 1e-3) << "two working lines drain at the single rate";
+    EXPECT_NEAR(energy().Room_Function_time, 9, 1e-3) << "two working lines drain at the single rate";
 
     Stock(Material_type::电池, 0);
-    panel->Room_Function_time = 0.5f;
+    energy().Room_Function_time = 0.5f;
     Step(1.0f / 60, 60);
-    EXPECT_TRUE(panel->Error_state);
+    EXPECT_TRUE(energy().Error_state);
     for (Function_Room* line : {lines[0], lines[1]}) {
         EXPECT_TRUE(line->Not_Enegy);
         EXPECT_NE(line->Cur_Room_state, Room_state_type::work_state);
@@ -143,28 +145,28 @@ TEST_F(WorkshopTest, EnergyRunsDownOnceAFrameStopsEveryLineAndOneBatteryResumesT
     EXPECT_EQ(Fetches(Material_type::电池, lines[0]), 1) << "one battery at a time";
 
     lines[0]->Inter_Action(Item(Material_type::电池));
-    EXPECT_FALSE(panel->Error_state);
-    EXPECT_FLOAT_EQ(panel->Room_Function_time, panel->Room_Function_Max_time);
-    EXPECT_EQ(panel->need_material_task, 0);
+    EXPECT_FALSE(energy().Error_state);
+    EXPECT_FLOAT_EQ(energy().Room_Function_time, energy().Room_Function_Max_time);
+    EXPECT_EQ(energy().need_material_task, 0);
     for (Function_Room* line : {lines[0], lines[1]}) EXPECT_FALSE(line->Not_Enegy);
 
     // A battery that comes while the energy runs is kept and used when it runs out.
     lines[0]->Inter_Action(Item(Material_type::电池));
-    EXPECT_EQ(panel->Cur_material_count, 1);
+    EXPECT_EQ(energy().Cur_material_count, 1);
     lines[0]->Cur_Room_state = Room_state_type::work_state;
-    panel->Room_Function_time = 0.01f;
+    energy().Room_Function_time = 0.01f;
     Step();
-    EXPECT_FALSE(panel->Error_state);
-    EXPECT_EQ(panel->Cur_material_count, 0);
-    EXPECT_NEAR(panel->Room_Function_time, panel->Room_Function_Max_time, 0.05f);
+    EXPECT_FALSE(energy().Error_state);
+    EXPECT_EQ(energy().Cur_material_count, 0);
+    EXPECT_NEAR(energy().Room_Function_time, energy().Room_Function_Max_time, 0.05f);
 }
 
 TEST_F(WorkshopTest, PausedColonyBurnsNoEnergy) {
     lines[0]->Cur_Room_state = Room_state_type::work_state;
-    panel->Room_Function_time = 10;
+    energy().Room_Function_time = 10;
     EventManager::instatnce().InvokEvent<bool>("Stop_room", true);
     Step(1.0f / 60, 60);
-    EXPECT_FLOAT_EQ(panel->Room_Function_time, 10);
+    EXPECT_FLOAT_EQ(energy().Room_Function_time, 10);
 }
 
 TEST_F(WorkshopTest, OrderCountFollowsTheButtons) {

@@ -47,10 +47,7 @@ TEST_F(StorageRoomTest, DisplayGrowsWithTheCountAndFreesItsPlaceWhenEmpty) {
     EXPECT_FLOAT_EQ(place->scale.x, 1.5f);
     EXPECT_FLOAT_EQ(place->scale.y, 1.5f);
     const size_t free_before = store->storage_Point.Material_modle.size();
-    for (int i = 0; i < 60; ++i) {
-        stock->Lock_Material_type(fuel);
-        EXPECT_TRUE(store->Exter_Action(fuel));
-    }
+    for (int i = 0; i < 60; ++i) EXPECT_TRUE(store->Take_Out(fuel));
     EXPECT_EQ(Place_Of(Material_type::初级燃料), nullptr);
     EXPECT_EQ(store->storage_Point.Material_modle.size(), free_before + 1);
     EXPECT_EQ(store->storage_Point.Material_modle.front(), place) << "back at the front of the free places";
@@ -66,8 +63,7 @@ TEST_F(StorageRoomTest, EggsAreStockedButNeverShown) {
     EXPECT_TRUE(store->Inter_Action(egg)) << "storage reports a unit as taken";
     EXPECT_EQ(stock->Count_Of(egg), 1);
     EXPECT_EQ(Place_Of(Material_type::卵), nullptr);
-    stock->Lock_Material_type(egg);
-    EXPECT_TRUE(store->Exter_Action(egg));
+    EXPECT_TRUE(store->Take_Out(egg));
     EXPECT_FALSE(store->Exter_Action(Item(Material_type::珍质))) << "a kind the display does not show";
 }
 

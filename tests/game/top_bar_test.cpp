@@ -3,6 +3,7 @@
 #include <string>
 
 #include "colony/Storage_Manager.h"
+#include "core/AchiveData.h"
 #include "game/Game_Manager.h"
 #include "rooms/Room_Manager.h"
 #include "support/Game_Scene_Fixture.h"

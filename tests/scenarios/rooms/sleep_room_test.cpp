@@ -98,7 +98,7 @@ TEST_F(SleepRoomTest, NoBoostNoEgg) {
 }
 
 TEST_F(SleepRoomTest, FullEggStorageKeepsTheEggOnTheShelfUntilAnEggLeaves) {
-    store->Max_Egg_Count = 0;
+    store->Set_Max_Egg_Count(0);
     for (int i = 0; i < 3; ++i) {
         Cat_Control& cat = Tired_Cat();
         rest->Join_Action(&cat);
@@ -106,7 +106,7 @@ TEST_F(SleepRoomTest, FullEggStorageKeepsTheEggOnTheShelfUntilAnEggLeaves) {
     ASSERT_NE(rest->Cur_Creat_Egg, nullptr);
     EXPECT_FALSE(rest->proter_egg);
     EXPECT_EQ(Egg_Hauls(), 0u);
-    store->Max_Egg_Count = 4;
+    store->Set_Max_Egg_Count(4);
     stock->Add_New_Material(Item(Material_type::电池));  // a change of the egg stock is what it waits for
     EXPECT_EQ(Egg_Hauls(), 0u);
     Material_Data other = Item(Material_type::卵);

@@ -34,8 +34,7 @@ protected:
         }
         auto egg = std::make_shared<Egg_Base>();
         egg->Inite_Egg_Data(genes, game_tables().looks.Get_Random_Modle(), name);
-        stock->Get_New_Egg(egg, Egg_Unit(*egg));
-        store->Inter_Action(Egg_Unit(*egg));
+        store->Store_Egg(egg, Egg_Unit(*egg));
         return egg;
     }
     Material_Data Egg_Unit(const Egg_Base& egg) const {

@@ -104,7 +104,7 @@ TEST_F(StockTest, WrongLocksAndTakeOutsAreLoggedAndChangeNothing) {
 }
 
 TEST_F(StockTest, EggStorageIsFullAtTheStorageRoomsCapacity) {
-    store->Max_Egg_Count = 2;
+    store->Set_Max_Egg_Count(2);
     stock->Get_New_Egg(std::make_shared<Egg_Base>(), Egg(1));
     EXPECT_FALSE(stock->Get_Egg_IS_MAX());
     auto second = std::make_shared<Egg_Base>();

@@ -47,8 +47,7 @@ protected:
     }
     // Delivered by a hauler: out of storage, into the lab.
     void Deliver(const Material_Data& unit) {
-        stock->Lock_Material_type(unit);
-        store->Exter_Action(unit);
+        store->Take_Out(unit);
         lab->Inter_Action(unit);
     }
     void Work_Until_Done(float progress_left) {
