@@ -79,6 +79,13 @@ TEST(FontFaces, NewSizesGetTheirFaceAndTheFileIsLetGo) {
         EXPECT_FALSE(atlas.holds_font_file());
         EXPECT_FALSE(atlas.rebuild_if_wanted()) << "nothing new was asked for";
     }
+    {
+        platform::sdl::Font_Atlas atlas(STARCATS_FONT_PATH, {});
+        atlas.build_first(18);
+        atlas.face_for(12);
+        EXPECT_TRUE(atlas.rebuild_if_wanted());
+        EXPECT_EQ(atlas.built_sizes().size(), 2u) << "a first screen with small print needs no face below it";
+    }
     ImGui::DestroyContext(context);
 }
 

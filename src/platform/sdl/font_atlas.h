@@ -82,6 +82,7 @@ private:
     std::vector<int> wanted_;
     bool fallback_ = false;
     bool rebuilt_ = false;
+    int first_face_ = 0;  // of build_first: body text
 };
 
 }  // namespace platform::sdl
