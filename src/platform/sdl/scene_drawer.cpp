@@ -51,7 +51,7 @@ Vec2 normalized(Vec2 v) {
 }  // namespace
 
 Scene_Drawer::Scene_Drawer(SDL_Renderer* renderer, Render_World& world, bool smooth)
-    : renderer_(renderer), world_(world), textures_(renderer, world.sprites, smooth) {
+    : renderer_(renderer), world_(world), textures_(renderer, world.sprites, smooth), compose_(!smooth) {
     vertices_.reserve(4096);
     indices_.reserve(6144);
 }
@@ -205,6 +205,7 @@ bool Scene_Drawer::make_backdrop(int w, int h, bool composed) {
 // Pictures without a wrapped offset or an outline, whose pixels can be had.
 bool Scene_Drawer::compose_backdrop(size_t n) {
     layers_.clear();
+    if (!compose_) return false;
     for (size_t i = 0; i < n; ++i) {
         const auto& r = static_cast<const Sprite_Renderer&>(*order_[i]);
         if (r.main_tex_offset != Vec2{} || r.inner_outline_thickness > 0) return false;
@@ -231,7 +232,7 @@ size_t Scene_Drawer::draw_backdrop() {
         const auto& r = static_cast<const Sprite_Renderer&>(*order_[i]);
         Backdrop_Piece p{r.sprite, to_sdl(r.color), r.main_tex_offset, {}, {}, {}};
         // Pictures we may compose keep their pixels from the start, not painted twice.
-        if (r.main_tex_offset == Vec2{} && r.inner_outline_thickness <= 0) textures_.kept_pixels(r.sprite);
+        if (compose_ && r.main_tex_offset == Vec2{} && r.inner_outline_thickness <= 0) textures_.kept_pixels(r.sprite);
         const Texture_Cache::Entry& e = textures_.sprite(r.sprite);
         if (e.texture) {
             const Quad q = sprite_quad(*e.image, r.object(), r.flip_x, r.flip_y);
