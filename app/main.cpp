@@ -1,6 +1,7 @@
 // The one executable: the game window, a headless run, an offscreen screenshot, or
 // a check of the table assets.
 #include <chrono>
+#include <optional>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "data/Game_Tables.h"
 #include "data/Table_Loader.h"
 #include "game/Autoplay.h"
+#include "game/Chaos_Player.h"
+#include "game/Invariant_Check.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/headless/headless_runner.h"
@@ -55,9 +58,17 @@ int run_headless(const Launch_Options& options) {
     platform::headless::run_frames(engine, 1);
     auto& recorder = engine.scene().create("Run_Recorder").add<Run_Recorder>();
     if (options.autoplay) engine.scene().create("Autoplay").add<Autoplay>();
-    platform::headless::run_frames(engine, frames - 1);
+    std::optional<Chaos_Player> chaos;
+    if (options.chaos) {
+        // The random player leaves the colony and comes back: what watches it goes along.
+        engine.keep_across_scenes(recorder.object());
+        chaos.emplace(engine);
+        platform::headless::run_frames(engine, frames - 1, [&] { chaos->Feed(platform::headless::frame_time); });
+    } else {
+        platform::headless::run_frames(engine, frames - 1);
+    }
     const bool saved = !options.save || Save_Game_Data(*ArchiveData_manager::Instance());
-    const std::string report = make_run_report(recorder);
+    const std::string report = make_run_report(recorder, chaos ? &chaos->counts : nullptr);
     if (options.report_file.empty()) {
         std::fputs(report.c_str(), stdout);
     } else if (!platform::write_output_file(options.report_file, report)) {
@@ -68,7 +79,7 @@ int run_headless(const Launch_Options& options) {
         std::fprintf(stderr, "could not write the save in %s\n", platform::data_dir().c_str());
         return exit_save_failed;
     }
-    return 0;
+    return Invariant_Check::Broken() ? Invariant_Check::exit_status : 0;
 }
 
 // The window, or an offscreen one for --screenshot: the same drawing path either way.
@@ -89,7 +100,7 @@ int run_window(const Launch_Options& options) {
     if (offscreen && options.scene == "Game") engine.load_scene_now("Game");
     if (!offscreen) {
         app.run();
-        return 0;
+        return Invariant_Check::Broken() ? Invariant_Check::exit_status : 0;
     }
     app.run_frames(options.frames);
     if (!app.save_screenshot(options.screenshot_file)) {
@@ -99,15 +110,7 @@ int run_window(const Launch_Options& options) {
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const auto parsed = parse_launch_options(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.options) {
-        std::fprintf(stderr, "starcats: %s\n%s", parsed.error.c_str(), launch_usage());
-        return 2;
-    }
-    const Launch_Options& options = *parsed.options;
+int run(const Launch_Options& options) {
     if (!options.data_dir.empty()) platform::set_data_dir(options.data_dir);
     if (!options.asset_dir.empty()) set_asset_dir(options.asset_dir);
     switch (options.mode) {
@@ -125,4 +128,21 @@ int main(int argc, char** argv) {
             return run_window(options);
     }
     return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = parse_launch_options(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) {
+        std::fprintf(stderr, "starcats: %s\n%s", parsed.error.c_str(), launch_usage());
+        return 2;
+    }
+    // Whatever a layer failed to catch ends the run with a line, never an abort.
+    try {
+        return run(*parsed.options);
+    } catch (const std::exception& e) {
+        platform::log_error(std::string("stopped by an unexpected error: ") + e.what());
+        return 1;
+    }
 }

@@ -120,7 +120,12 @@ void Cat_Control::Remove_Bad_Gene(const Gene_Data& gene) {
     const Gene_Data removed = *found;
     gene_Datas.erase(found);
     Reverse_Gene(removed);
+    // A lesson that takes a gene away is no rest: the power the cat had stays,
+    // within the maximum the removal leaves it.
+    const float kept = power;
+    Update_Cat_Data();
     Update_Value();
+    power = std::min(kept, Max_power);
 }
 
 void Cat_Control::Remove_random_Gene() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "colony/level_trigger.h"
+#include "core/Draw_Layers.h"
 #include "data/Game_Tables.h"
 #include "colony/Mask_Trigger.h"
 #include "platform/log.h"
@@ -127,6 +128,30 @@ void Node_Manager::Inite_Node_manager() {
     Close_List.clear();
     stage_start_near_node = stagePath.empty() ? nullptr : nearest(level_1_node_list, stagePath.front()->position());
     stage_end_near_node = stagePath.empty() ? nullptr : nearest(level_2_node_list, stagePath.back()->position());
+}
+
+bool Node_Manager::Text_path() {
+    // From scratch, so that what a test shows never depends on searches before it.
+    level_1_node_list.clear();
+    level_2_node_list.clear();
+    stagePath.clear();
+    Inite_Node_manager();
+    if (!lineRenderer) {
+        auto& line = scene().create("Text_path", &object());
+        lineRenderer = &line.add<platform::Line_Renderer>();
+        lineRenderer->width = 0.08f;
+        lineRenderer->color = lineRenderer->end_color = {1, 0.9f, 0.2f, 1};
+        lineRenderer->sorting_layer = draw_layer::Effect;
+    }
+    std::vector<Vec3> path;
+    const bool found = Get_Load_path(start_point, end_point, start_level, end_level, path);
+    lineRenderer->points = path;
+    lineRenderer->enabled = found;
+    return found;
+}
+
+void Node_Manager::Hide_Text_path() {
+    if (lineRenderer) lineRenderer->enabled = false;
 }
 
 bool Node_Manager::Ray_Attach_node(Vec3 a, Vec3 b) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "colony/Node.h"
+#include "platform/render/line_renderer.h"
 #include "data/Ship_Layout.h"
 #include "core/SigleManger.h"
 
@@ -25,6 +26,16 @@ public:
 
     // The layout the graph is built from; the game's ship layout when not set first.
     std::optional<Ship_Layout> layout;
+
+    // The path test: the path between two points, drawn as a line, from a graph rebuilt first.
+    platform::Line_Renderer* lineRenderer = nullptr;
+    platform::Vec3 start_point;
+    platform::Vec3 end_point;
+    int start_level = 1;
+    int end_level = 1;
+    // Draws the path from start_point to end_point; false (and no line) when there is none.
+    bool Text_path();
+    void Hide_Text_path();
 
     void Inite_Node_manager();
     // Writes the path (start, waypoints, target) into `path`; false and an empty

@@ -1,5 +1,7 @@
 #include "colony/Storage_Manager.h"
 
+#include "platform/checks.h"
+
 #include <algorithm>
 #include <string>
 
@@ -84,10 +86,15 @@ void Storage_Manager::Unlock_Material_type(const Material_Data& item) {
     }
     Count_Up(Had_Material_Count[item]);
     if (Is_Egg(item)) Storage_Egg.push_back(item);
+    // The unit is available again: a room that waits for it must hear so.
+    Announce(item.material_Type);
 }
 
 void Storage_Manager::Set_New_Material(const Material_Data& item, int count) {
-    Had_Material_Count[item] = std::clamp(count, 0, save_range::max_count);
+    int& held = Had_Material_Count[item];
+    const int before = held;
+    held = std::clamp(count, 0, save_range::max_count);
+    Note_Units(held - before);
     if (Is_Egg(item)) Storage_Egg.push_back(item);
     Check_Storage_Max();
     Announce(item.material_Type);
@@ -95,6 +102,7 @@ void Storage_Manager::Set_New_Material(const Material_Data& item, int count) {
 
 void Storage_Manager::Add_New_Material(const Material_Data& item) {
     const int count = Count_Up(Had_Material_Count[item]);
+    Note_Units(1);
     if (Is_Egg(item)) Storage_Egg.push_back(item);
     Check_Storage_Max();
     if (panel.Update_Slot_Count) panel.Update_Slot_Count(item, count);
@@ -103,6 +111,7 @@ void Storage_Manager::Add_New_Material(const Material_Data& item) {
 
 void Storage_Manager::Get_out_Material(const Material_Data& item) {
     if (Remove_One(Lock_Material, item)) {
+        Note_Units(-1);
         IS_Max = false;
         if (panel.Update_Slot_Count) panel.Update_Slot_Count(item, Count_Of(item));
     } else {
@@ -163,6 +172,18 @@ void Storage_Manager::Remove_Egg(const Egg_Base* egg) {
         egg_by_code_.erase(listed);
     Game_All_Egg.erase(found);
     if (panel.Remove_egg) panel.Remove_egg(record);
+    // Room for another egg: a rest room holding one back hears of it.
+    Announce(Material_type::卵);
+}
+
+int64_t Storage_Manager::Units_Held() const {
+    int64_t units = static_cast<int64_t>(Lock_Material.size());
+    for (const auto& [item, count] : Had_Material_Count) units += count;
+    return units;
+}
+
+void Storage_Manager::Note_Units(int64_t change) {
+    if constexpr (platform::checking_build) units_expected_ += change;
 }
 
 void Storage_Manager::Write_Save(AchiveData& archive) const {

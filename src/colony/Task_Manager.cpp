@@ -251,6 +251,15 @@ void Task_Manager::Cancle_Task(Task_Type type, const Material_Data& item, Task_R
             }
 }
 
+void Task_Manager::Deleter_Fetch(const Material_Data& item, Task_Room* target) {
+    for (const Task_List* pool : {&IdleTask_pool, &RunTask_pool, &Uncomplite_Task})
+        for (Task_data* task : *pool)
+            if (Matches(*task, Task_Type::Load_Item, item, nullptr, target, true)) {
+                Deleter_Task(task);
+                return;
+            }
+}
+
 void Task_Manager::Update_work_type_task(Work_Type work) {
     for (Task_data* task = Uncomplite_Task.front(); task;) {
         Task_data* next = task->next();
@@ -278,39 +287,52 @@ void Task_Manager::update() {
         return;
     }
     if (IdleTask_pool.empty() || Not_Work_Cat) return;
-    Task_data* task = IdleTask_pool.front();
-    // One walk over the roster answers every question the hand-out asks.
-    const Cat_Choice choice = game->Choose_Cat(task->need_work_type, Choice_Point(*task));
-    if (choice.idle_count == 0) {
-        Not_Work_Cat = true;
-        return;
-    }
-    Serve_Front(task, choice.cat, choice.accepted);
+    Public_idle_Task();
 }
 
+// Oldest first among the tasks some idle cat can take. A task that only busy cats
+// accept waits for one of them without holding back the tasks behind it; whether
+// an idle cat takes a kind of work is asked once per kind and frame.
 void Task_Manager::Public_idle_Task() {
-    Task_data* task = IdleTask_pool.front();
     auto* game = Colony_Driver::Current();
-    if (!task || !game) return;
-    const Cat_Choice choice = game->Choose_Cat(task->need_work_type, Choice_Point(*task));
-    Serve_Front(task, choice.cat, choice.accepted);
-}
-
-void Task_Manager::Serve_Front(Task_data* task, Cat_Control* cat, bool someone_accepts) {
-    if (task->type == Task_Type::Load_Item) {
-        auto* storage = Storage_Manager::Instance();
-        if (!storage || !storage->Check_Had_Material_type(task->material_data)) {
-            if (task->Target_Room) task->Target_Room->Cancel_Number_Count(task->material_data);
-            platform::log_info("仓库没有对应材料" + Item_Text(task->material_data));
-            // Items back in stock leave the list, so it stays as short as what is missing.
-            if (storage)
-                std::erase_if(lacking_material, [&](const Material_Data& m) { return storage->Check_Had_Material_type(m); });
-            if (std::find(lacking_material.begin(), lacking_material.end(), task->material_data) == lacking_material.end())
-                lacking_material.push_back(task->material_data);
-            IdleTask_pool.remove(task);
-            Recycle(task);
+    if (!game) return;
+    unsigned no_idle_taker = 0;  // one bit per kind of work
+    for (Task_data* task = IdleTask_pool.front(); task; task = task->next()) {
+        const unsigned kind = 1u << static_cast<unsigned>(task->need_work_type);
+        if (no_idle_taker & kind) continue;
+        // One walk over the roster answers every question the hand-out asks.
+        const Cat_Choice choice = game->Choose_Cat(task->need_work_type, Choice_Point(*task));
+        if (choice.idle_count == 0) {
+            Not_Work_Cat = true;
             return;
         }
+        if (choice.cat || !choice.accepted || Out_Of_Stock(*task)) {
+            Serve(task, choice.cat, choice.accepted);
+            return;
+        }
+        no_idle_taker |= kind;
+    }
+}
+
+bool Task_Manager::Out_Of_Stock(const Task_data& task) const {
+    if (task.type != Task_Type::Load_Item) return false;
+    const auto* storage = Storage_Manager::Instance();
+    return !storage || !storage->Check_Had_Material_type(task.material_data);
+}
+
+void Task_Manager::Serve(Task_data* task, Cat_Control* cat, bool someone_accepts) {
+    if (Out_Of_Stock(*task)) {
+        auto* storage = Storage_Manager::Instance();
+        if (task->Target_Room) task->Target_Room->Cancel_Number_Count(task->material_data);
+        platform::log_info("仓库没有对应材料" + Item_Text(task->material_data));
+        // Items back in stock leave the list, so it stays as short as what is missing.
+        if (storage)
+            std::erase_if(lacking_material, [&](const Material_Data& m) { return storage->Check_Had_Material_type(m); });
+        if (std::find(lacking_material.begin(), lacking_material.end(), task->material_data) == lacking_material.end())
+            lacking_material.push_back(task->material_data);
+        IdleTask_pool.remove(task);
+        Recycle(task);
+        return;
     }
     if (Give_Task(task, cat)) {
         task->on_Run = true;

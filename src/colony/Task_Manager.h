@@ -1,6 +1,6 @@
 #pragma once
 // Rooms never address cats: every need becomes a task here, and once a frame the
-// oldest waiting task goes to the most suitable idle cat. The manager owns every
+// oldest waiting task that an idle cat can take goes to the most suitable one. The manager owns every
 // task record and recycles them, so steady work allocates nothing; it also keeps
 // the list of loose items on the ship, whose take-item tasks it serves.
 #include <cstddef>
@@ -55,6 +55,8 @@ public:
     void Cancle_Task(Task_data* task);
     void Deleter_Task(Task_data* task);
     void Cancle_Task(Task_Type type, const Material_Data& item, Task_Room* start, Task_Room* target, int count);
+    // Deletes the fetch of this very unit (its code too) for the target room, wherever it is.
+    void Deleter_Fetch(const Material_Data& item, Task_Room* target);
     void Complite_Event_Task();
     void Update_work_type_task(Work_Type work);
 
@@ -86,7 +88,9 @@ private:
     Task_data* Publish(Task_Type type, Work_Type work, const Material_Data& item, Complite_Action action,
                        Task_Room* start, Task_Room* target, int priority);
     bool Give_Task(Task_data* task, Cat_Control* cat);
-    void Serve_Front(Task_data* task, Cat_Control* cat, bool someone_accepts);
+    void Serve(Task_data* task, Cat_Control* cat, bool someone_accepts);
+    // A fetch whose unit storage no longer holds.
+    bool Out_Of_Stock(const Task_data& task) const;
     bool Matches(const Task_data& task, Task_Type type, const Material_Data& item, Task_Room* start,
                  Task_Room* target, bool code_too) const;
     bool Item_Still_There(const Task_data& task) const;

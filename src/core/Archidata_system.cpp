@@ -1,8 +1,11 @@
 #include "core/Archidata_system.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "core/Archive_Json.h"
 #include "core/Json_Io.h"
@@ -20,26 +23,36 @@ std::string timestamp() {
     return text;
 }
 
+// Anything under the name, a dangling link too. A name the file system cannot look up
+// (too long, say) holds nothing: the read or write that follows fails and says so.
+bool present(const std::string& path) {
+    std::error_code ec;
+    const auto type = std::filesystem::symlink_status(path, ec).type();
+    return type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none;
+}
+
 // <name>.corrupt, or with a timestamp when an earlier one is still there.
 std::string aside_path(const std::string& path) {
     std::string aside = path + ".corrupt";
-    if (!std::filesystem::exists(aside)) return aside;
+    if (!present(aside)) return aside;
     aside += '-';
     aside += timestamp();
     std::string candidate = aside;
-    for (int n = 2; std::filesystem::exists(candidate); ++n) candidate = aside + "-" + std::to_string(n);
+    for (int n = 2; present(candidate); ++n) candidate = aside + "-" + std::to_string(n);
     return candidate;
 }
 
 // A rename needs the same folder rights as the atomic save, so when this fails the
-// next save fails too and the bad file is still not overwritten.
-void move_aside(const std::string& path, const std::string& problem) {
+// next save fails too and the bad file is still not overwritten. The name it was kept as, or empty.
+std::string move_aside(const std::string& path, const std::string& problem) {
     const std::string aside = aside_path(path);
-    if (platform::rename_file(path, aside))
-        platform::log_error(problem + " (the file was kept as " + std::filesystem::path(aside).filename().string() +
-                            ")");
-    else
-        platform::log_error(problem + " (the file could not be moved aside and is left as it is)");
+    if (platform::rename_file(path, aside)) {
+        const std::string kept = std::filesystem::path(aside).filename().string();
+        platform::log_error(problem + " (the file was kept as " + kept + ")");
+        return kept;
+    }
+    platform::log_error(problem + " (the file could not be moved aside and is left as it is)");
+    return "";
 }
 
 }  // namespace
@@ -47,8 +60,9 @@ void move_aside(const std::string& path, const std::string& problem) {
 namespace {
 
 // One file: the archive, or none with the file moved aside and the reason logged.
-std::optional<AchiveData> read_archive(const std::string& path, const std::string& name) {
-    const Json_Limits limits;
+std::optional<AchiveData> read_archive(const std::string& path, const std::string& name,
+                                       std::vector<std::string>* missing = nullptr) {
+    const Json_Limits limits = archive_limits();
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (ec) {
@@ -65,14 +79,9 @@ std::optional<AchiveData> read_archive(const std::string& path, const std::strin
         return std::nullopt;
     }
     std::string error;
-    std::optional<AchiveData> archive = decode_archive(*text, name, error);
+    std::optional<AchiveData> archive = decode_archive(*text, name, error, missing);
     if (!archive) move_aside(path, error);
     return archive;
-}
-
-bool present(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
 }
 
 }  // namespace
@@ -88,8 +97,22 @@ Archive_Write_Result Archidata_system::Write(const std::string& path, const std:
         const std::optional<std::string> previous = platform::read_file(path);
         result.backup_written = previous && platform::write_file_atomic(path + ".bak", *previous);
     }
-    result.saved = platform::write_file_atomic(path, text);
+    result.saved = platform::write_file_atomic(path, text, &result.error);
     return result;
+}
+
+std::string Save_Failure_Text(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM:
+        case EROFS: return "存档文件夹不允许写入";
+        case ENOSPC:
+        case EDQUOT: return "磁盘空间不足";
+        case ENOENT:
+        case ENOTDIR: return "存档文件夹不存在";
+        case EISDIR: return "存档的位置被一个文件夹占着";
+        default: return std::string("写入出错：") + std::strerror(error);
+    }
 }
 
 bool Archidata_system::Report(const std::string& name, const Archive_Write_Result& result) {
@@ -105,7 +128,14 @@ Archive_Read Archidata_system::Read(const std::string& name) {
     Archive_Read result;
     const bool main_present = present(path);
     if (main_present) {
-        result.archive = read_archive(path, name);
+        std::vector<std::string> missing;
+        result.archive = read_archive(path, name, &missing);
+        // Saving this colony would rotate the file into the backup, which still holds what it lost.
+        if (result.archive && !missing.empty() && present(backup)) {
+            result.lossy = true;
+            result.kept_as = move_aside(path, name + ": parts of the colony were missing; " + backup_name +
+                                                  " is kept as it is");
+        }
         if (result.archive) return result;
     }
     if (!present(backup)) {

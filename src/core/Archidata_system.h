@@ -18,13 +18,21 @@ enum class Archive_Source {
 struct Archive_Read {
     std::optional<AchiveData> archive;
     Archive_Source source = Archive_Source::main;
+    // The save loaded but lacked keys every save writes, while a backup exists: the
+    // file was moved aside (kept_as) and the backup must not be replaced by this run.
+    bool lossy = false;
+    std::string kept_as;
 };
 
 // What one write did; Report logs it. Writing logs nothing, so it may run off the game's thread.
 struct Archive_Write_Result {
     bool backup_written = true;
     bool saved = false;
+    int error = 0;  // errno of the failed save, 0 when saved
 };
+
+// Why a save could not be written, in the player's words.
+std::string Save_Failure_Text(int error);
 
 class Archidata_system {
 public:

@@ -20,9 +20,14 @@ public:
     std::string Fill_name = "AchiveData";
 
     // A new game: the old file goes, a default archive takes its place. A colony
-    // that was saved is first kept as <name>.cleared.
-    void Clear_Archivedata();
-    std::string Cleared_name() const { return Fill_name + ".cleared"; }
+    // that was saved is first kept aside (Keep_Played_Colony); returns the name it was
+    // kept under, or empty.
+    std::string Clear_Archivedata();
+    // A played colony is written to <name>.cleared.N, the next free number; only the
+    // newest max_kept_colonies stay. Returns the file's name, or empty when there was
+    // nothing to keep or it could not be written (logged).
+    std::string Keep_Played_Colony();
+    static constexpr int max_kept_colonies = 10;
     // Never none: a missing or unreadable file gives a default archive.
     AchiveData Load_Data();
     AchiveData Get_AchivData();
@@ -36,6 +41,8 @@ public:
     const AchiveData& Stored() const { return stored_; }
     // Blocks until every write asked for is on disk and reported.
     void Wait_For_Writes();
+    // The errno of the last write reported, if it failed; 0 when it was written.
+    int Last_Write_Error() const { return last_write_error_; }
 
     void update() override { Deliver_Finished(); }
 
@@ -76,7 +83,11 @@ private:
     std::map<int, Pending> pending_;
     std::unique_ptr<Archive_Writer> writer_ = std::make_unique<Archive_Writer>();
     Archive_Source source_ = Archive_Source::main;
+    // The save lacked parts and a backup holds them: no save of this run replaces it.
+    bool lossy_ = false;
+    std::string lossy_kept_as_;
     std::vector<std::string> start_problems_;
+    int last_write_error_ = 0;
 };
 
 // What Load_Data hands out: a copy of every field, except that the research lab's

@@ -21,11 +21,19 @@ void Exception_handle::handler_2(const std::string& message, const std::string& 
     if (exepat_txt)
         exepat_txt->text = std::string("LogType:") + platform::log_type_name(type) +
                            "\n[exception message]:" + message + "\n[stack trace]：" + stack_trace;
-    scene().engine().set_time_scale(1);
+    platform::Engine& engine = scene().engine();
+    if (!open_) {
+        open_ = true;
+        found_scale_ = engine.time_scale();
+    }
+    // Back to normal speed so the player notices; a game held still (the settings
+    // window, a stopped field) stays still.
+    if (found_scale_ != 0) engine.set_time_scale(1);
 }
 
 void Exception_handle::Skip_Error() {
     if (exepat_txt) exepat_txt->text.clear();
     if (exepat_txt_part) exepat_txt_part->set_active(false);
-    scene().engine().set_time_scale(1);
+    scene().engine().set_time_scale(open_ ? found_scale_ : 1);
+    open_ = false;
 }

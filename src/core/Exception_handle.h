@@ -1,7 +1,8 @@
 #pragma once
 // Watches the log: an error, a failed assertion or an exception opens the error
-// panel with the message and where it came from, and puts the game back to normal
-// speed so the player notices. Warnings and plain messages pass by.
+// panel with the message and where it came from, and puts a running game back to
+// normal speed so the player notices; dismissing it gives back the speed it found.
+// Warnings and plain messages pass by.
 #include <string>
 
 #include "platform/log.h"
@@ -24,4 +25,6 @@ public:
 
 private:
     int listener_ = 0;
+    bool open_ = false;
+    float found_scale_ = 1;  // the time scale when the panel opened
 };

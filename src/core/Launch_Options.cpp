@@ -19,16 +19,17 @@ const char* launch_usage() {
            "  starcats [--dev] [--data-dir DIR]\n"
            "                                 open the game window; --dev enables the developer keys\n"
            "  starcats --headless --minutes N [--seed S] [--data-dir DIR] [--speed 1|2]\n"
-           "           [--report FILE] [--save] [--autoplay]\n"
+           "           [--report FILE] [--save] [--autoplay] [--chaos]\n"
            "                                 run the colony without a window for N game minutes;\n"
-           "                                 --autoplay lets a stand-in player order goods and hatch eggs\n"
+           "                                 --autoplay lets a stand-in player order goods and hatch eggs;\n"
+           "                                 --chaos (with --seed) lets a random player press everything\n"
            "  starcats --screenshot FILE.png [--scene Main|Game] [--frames N] [--data-dir DIR]\n"
            "                                 render offscreen and write a PNG\n"
            "  starcats --check-data          validate every table asset\n"
            "  --asset-dir DIR                read the tables from DIR/Data instead (any mode)\n"
            "  starcats --help                this text\n"
            "exit status: 0 done, 1 a table or an output failed, 2 bad options,\n"
-           "             3 --save could not write the save\n";
+           "             3 --save could not write the save, 4 the checking build found a broken invariant\n";
 }
 
 Launch_Parse parse_launch_options(const std::vector<std::string>& args) {
@@ -54,6 +55,8 @@ Launch_Parse parse_launch_options(const std::vector<std::string>& args) {
             o.save = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--chaos") {
+            o.chaos = true;
         } else if (a == "--dev") {
             o.dev = true;
         } else if (a == "--minutes") {
@@ -89,8 +92,9 @@ Launch_Parse parse_launch_options(const std::vector<std::string>& args) {
         }
     }
     if (o.mode == Launch_Mode::headless && !minutes_given) return fail("--headless needs --minutes N");
-    if (o.mode != Launch_Mode::headless && (minutes_given || o.save || o.autoplay || !o.report_file.empty()))
-        return fail("--minutes, --report, --save and --autoplay go with --headless");
+    if (o.mode != Launch_Mode::headless && (minutes_given || o.save || o.autoplay || o.chaos || !o.report_file.empty()))
+        return fail("--minutes, --report, --save, --autoplay and --chaos go with --headless");
+    if (o.chaos && !o.seed) return fail("--chaos needs --seed S, so that the game can be played again");
     if (o.mode != Launch_Mode::play && o.dev) return fail("--dev goes with the game window only");
     if (o.mode != Launch_Mode::screenshot && view_given) return fail("--scene and --frames go with --screenshot");
     return {o, ""};

@@ -18,6 +18,7 @@ struct Launch_Options {
     std::string report_file;
     bool save = false;
     bool autoplay = false;  // a stand-in player makes the player's choices
+    bool chaos = false;     // a random player presses everything, from --seed
     bool dev = false;       // the window's developer keys
     std::string screenshot_file;
     std::string scene = "Main";
@@ -29,7 +30,8 @@ struct Launch_Parse {
     std::string error;  // set when options is empty
 };
 
-// Exit statuses besides 0: 1 a table, the window or an output file failed, 2 bad options.
+// Exit statuses besides 0: 1 a table, the window or an output file failed, 2 bad options,
+// 4 the checking build found the colony's bookkeeping broken.
 inline constexpr int exit_save_failed = 3;  // a headless run's --save could not be written
 
 Launch_Parse parse_launch_options(const std::vector<std::string>& args);

@@ -9,11 +9,12 @@ namespace {
 // Part numbers of the inheritance draw, in the order the rule lists them.
 enum Part { head, ears, body, tail, eyes, paws, pattern, colour, part_count };
 
+// Any entry of the list, the last one too: every shape and pattern of the table is meant to be seen.
 template <class T>
 const T& pick(const std::vector<T>& list) {
     static const T none{};
     if (list.empty()) return none;
-    return list[static_cast<size_t>(platform::random().index_but_last(static_cast<int>(list.size())))];
+    return list[static_cast<size_t>(platform::random().index(static_cast<int>(list.size())))];
 }
 
 const Mode_sprte* find_shape(const std::vector<Mode_sprte>& list, int32_t id) {

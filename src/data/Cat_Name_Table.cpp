@@ -5,7 +5,8 @@
 std::string Cat_Name_Table::Random_Name() const {
     if (Front_Name.empty() || Back_Name.empty()) return {};
     auto& random = platform::random();
-    const auto& front = Front_Name[static_cast<size_t>(random.index_but_last(static_cast<int>(Front_Name.size())))];
-    const auto& back = Back_Name[static_cast<size_t>(random.index_but_last(static_cast<int>(Back_Name.size())))];
+    // Any name of either list, the last ones too.
+    const auto& front = Front_Name[static_cast<size_t>(random.index(static_cast<int>(Front_Name.size())))];
+    const auto& back = Back_Name[static_cast<size_t>(random.index(static_cast<int>(Back_Name.size())))];
     return front + "_" + back;
 }

@@ -67,8 +67,17 @@ Material_type Read_Product(const Json_Reader& row) {
 float Read_Time(const Json_Reader& row) {
     float time = 0;
     const Json_Reader field = row.child("Spawn_Time");
-    if (field.read_required(time) && !(time > 0)) field.problem("must be above 0");
+    if (field.read_required(time) && !(time > 0 && time <= Formula_Data_Table::max_spawn_time))
+        field.problem("must be above 0 and at most " + std::to_string(static_cast<int>(Formula_Data_Table::max_spawn_time)));
     return time;
+}
+
+int32_t Read_Count(const Json_Reader& row) {
+    int32_t count = 0;
+    const Json_Reader field = row.child("Spawn_Count");
+    if (field.read_required(count) && (count < 1 || count > Formula_Data_Table::max_products))
+        field.problem("must be 1 to " + std::to_string(Formula_Data_Table::max_products));
+    return count;
 }
 
 std::string Product_Label(const Json_Reader& element) { return enum_label<Material_type>(element, "Spawn_Material"); }
@@ -83,7 +92,7 @@ void read_table(const Json_Reader& root, Formula_Data_Table& table) {
                      recipe.Spawn_Material = Read_Product(row);
                      recipe.need_Material = Read_Inputs(row.child("need_Material"), recipe.Spawn_Material,
                                                         Formula_Data_Table::max_inputs);
-                     row("Spawn_Count", recipe.Spawn_Count);
+                     recipe.Spawn_Count = Read_Count(row);
                      recipe.Spawn_Time = Read_Time(row);
                      table.Target_formula_Data_List.push_back(std::move(recipe));
                  });
@@ -94,7 +103,7 @@ void read_table(const Json_Reader& root, Formula_Data_Table& table) {
                      // Each alternative is one input; there may be as many as the chooser lists.
                      recipe.need_Material_Datas = Read_Inputs(row.child("need_Material_Datas"),
                                                               recipe.Spawn_Material, static_cast<size_t>(Material_type_count));
-                     row("Spawn_Count", recipe.Spawn_Count);
+                     recipe.Spawn_Count = Read_Count(row);
                      recipe.Spawn_Time = Read_Time(row);
                      table.Untarget_formula_Data_List.push_back(std::move(recipe));
                  });

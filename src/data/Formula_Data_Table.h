@@ -29,6 +29,9 @@ struct Formula_Data_Table {
     static constexpr size_t max_inputs = 2;
     // More would not fit a line's intake in any sensible time.
     static constexpr int32_t max_units_per_input = 9;
+    // Products per batch and seconds per batch that a line can show and a colony use.
+    static constexpr int32_t max_products = 99;
+    static constexpr float max_spawn_time = 3600;
 
     std::vector<Formula_Data> Target_formula_Data_List;
     std::vector<UnFormula_Data> Untarget_formula_Data_List;
@@ -36,5 +39,5 @@ struct Formula_Data_Table {
 
 // Products and inputs are real kinds, never the battery (a delivered battery feeds
 // the workshop's energy), each input 1 to 9 units, at most two inputs of different
-// kinds, and a production time above 0.
+// kinds, 1 to 99 products a batch, and a production time above 0 and at most an hour.
 void read_table(const Json_Reader& root, Formula_Data_Table& table);

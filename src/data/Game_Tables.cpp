@@ -17,11 +17,14 @@ std::optional<Game_Tables>& loaded() {
     return tables;
 }
 
+// True when the table loaded whole: only then are checks across tables worth their lines.
 template <class T>
-void load_into(T& target, std::vector<std::string>& problems) {
+bool load_into(T& target, std::vector<std::string>& problems) {
     auto result = load_table<T>();
     if (result.table) target = std::move(*result.table);
+    const bool sound = result.table.has_value();
     for (auto& line : result.problems) problems.push_back(std::move(line));
+    return sound;
 }
 
 }  // namespace
@@ -30,15 +33,15 @@ std::vector<std::string> read_game_tables(Game_Tables& tables) {
     std::vector<std::string> problems;
     load_into(tables.material, problems);
     load_into(tables.audio, problems);
-    load_into(tables.genes, problems);
+    const bool genes = load_into(tables.genes, problems);
     load_into(tables.looks, problems);
     load_into(tables.names, problems);
     load_into(tables.layout, problems);
     load_into(tables.room, problems);
-    load_into(tables.enemies, problems);
-    link_enemy_genes(tables.enemies, tables.genes, problems);
-    load_into(tables.ships, problems);
-    check_ship_enemies(tables.ships, tables.enemies, problems);
+    const bool enemies = load_into(tables.enemies, problems);
+    if (enemies && genes) link_enemy_genes(tables.enemies, tables.genes, problems);
+    const bool ships = load_into(tables.ships, problems);
+    if (ships && enemies) check_ship_enemies(tables.ships, tables.enemies, problems);
     load_into(tables.formula, problems);
     return problems;
 }

@@ -31,6 +31,20 @@ void Check_Non_Negative(const Json_Reader& row, std::string_view key, float valu
     if (!(value >= 0)) row.child(key).problem("must not be negative");
 }
 
+void Check_Speed(const Json_Reader& field, float value) {
+    if (!(value > 0 && value <= Ship_Troop_Table::max_speed))
+        field.problem("must be above 0 and at most " + std::to_string(static_cast<int>(Ship_Troop_Table::max_speed)));
+}
+
+// An event ship appears once, on its event; an ordinary one that slept or respawned at
+// once would do so every frame.
+void Check_Wait(const Json_Reader& row, std::string_view key, float value, bool event_ship) {
+    const float least = event_ship ? 0.0f : 1.0f;
+    if (!(value >= least && value <= Ship_Troop_Table::max_wait))
+        row.child(key).problem(std::string("must be ") + (event_ship ? "0" : "1") + " to " +
+                               std::to_string(static_cast<int>(Ship_Troop_Table::max_wait)) + " seconds");
+}
+
 ship_Troop Read_Row(const Json_Reader& row, const Ship_Troop_Table& table, bool event_row) {
     ship_Troop ship;
     row.child("Ship_Id").read_required(ship.Ship_Id);
@@ -48,10 +62,12 @@ ship_Troop Read_Row(const Json_Reader& row, const Ship_Troop_Table& table, bool 
     row.child("Battale_Time").read_required(ship.Battale_Time);
     row.child("enemy_Types").read_required(ship.enemy_Types);
 
-    Check_Positive(row, "Speed", ship.Speed);
+    if (ship.Ship_Id < 1) row.child("Ship_Id").problem("must be above 0");
+    Check_Speed(row.child("Speed"), ship.Speed);
     Check_Positive(row, "Battale_Time", ship.Battale_Time);
-    Check_Non_Negative(row, "Sleep_Time", ship.Sleep_Time);
-    Check_Non_Negative(row, "Respawn_Time", ship.Respawn_Time);
+    const bool event_ship = ship.Ship_type == ship_Type::事件;
+    Check_Wait(row, "Sleep_Time", ship.Sleep_Time, event_ship);
+    Check_Wait(row, "Respawn_Time", ship.Respawn_Time, event_ship);
     Check_Non_Negative(row, "Diadamag_count", static_cast<float>(ship.Diadamag_count));
     if (ship.Ship_Size < 0 || ship.Ship_Size >= Ship_Troop_Table::ship_size_count)
         row.child("Ship_Size").problem("must be 0, 1 or 2");
@@ -96,7 +112,7 @@ void read_table(const Json_Reader& root, Ship_Troop_Table& table) {
     if (size.read_required(table.Map_size) && !(table.Map_size.x > 0 && table.Map_size.y > 0))
         size.problem("must be above 0 on both axes");
     const Json_Reader speed = root.child("player_speed");
-    if (speed.read_required(table.player_speed) && !(table.player_speed > 0)) speed.problem("must be above 0");
+    if (speed.read_required(table.player_speed)) Check_Speed(speed, table.player_speed);
     const Json_Reader start = root.child("Player_start");
     if (start.read_required(table.Player_start) && !Inside(table.Player_start, table.Map_size))
         start.problem("must lie inside the map");

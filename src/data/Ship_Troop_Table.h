@@ -33,6 +33,10 @@ struct ship_Troop {
 struct Ship_Troop_Table {
     static constexpr const char* file_name = "Ship_Troop_Table.json";
     static constexpr int ship_size_count = 3;
+    // Map units a second: past this a ship crosses the whole map within a frame or two.
+    static constexpr float max_speed = 100;
+    // Seconds of a ship's sleep or respawn; an ordinary ship waits at least a second.
+    static constexpr float max_wait = 86400;
 
     // The map the ships fly on, and our ship on a new game.
     platform::Vec2 Map_size{1000, 1000};

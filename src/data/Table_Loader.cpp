@@ -39,10 +39,15 @@ std::vector<std::string> load_table_file(std::string_view file_name,
         return {file + ": larger than " + std::to_string(limits.max_bytes >> 20) + " MiB"};
     const std::optional<std::string> text = platform::read_file(path);
     if (ec || !text) return {file + ": could not be read"};
+    return read_table_text(file_name, *text, read);
+}
 
+std::vector<std::string> read_table_text(std::string_view file_name, std::string_view text,
+                                         const std::function<void(const Json_Reader&)>& read) {
+    const std::string file(file_name);
     Json_Document document;
     Json_Problem failure;
-    if (!document.parse(*text, limits, failure)) return {file + ": " + failure.text()};
+    if (!document.parse(text, Json_Limits{}, failure)) return {file + ": " + failure.text()};
     std::vector<Json_Problem> problems;
     read(document.reader(problems));
     std::vector<std::string> lines;

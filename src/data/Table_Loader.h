@@ -47,11 +47,24 @@ struct Loaded_Table {
 std::vector<std::string> load_table_file(std::string_view file_name,
                                          const std::function<void(const Json_Reader&)>& read);
 
+// The same for a text already in memory, named as the file it stands for.
+std::vector<std::string> read_table_text(std::string_view file_name, std::string_view text,
+                                         const std::function<void(const Json_Reader&)>& read);
+
 template <class T>
 Loaded_Table<T> load_table() {
     T table;
     std::vector<std::string> problems =
         load_table_file(T::file_name, [&table](const Json_Reader& root) { read_table(root, table); });
+    if (!problems.empty()) return {std::nullopt, std::move(problems)};
+    return {std::move(table), {}};
+}
+
+template <class T>
+Loaded_Table<T> table_from_text(std::string_view text) {
+    T table;
+    std::vector<std::string> problems =
+        read_table_text(T::file_name, text, [&table](const Json_Reader& root) { read_table(root, table); });
     if (!problems.empty()) return {std::nullopt, std::move(problems)};
     return {std::move(table), {}};
 }

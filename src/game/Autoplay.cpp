@@ -11,7 +11,7 @@
 Autoplay::Autoplay() {
     decisions = {
         {"workshop", Autoplay_Workshop},
-        {"hatchery", Autoplay_Hatchery},
+        {"hatchery", [hatchery = std::make_shared<Autoplay_Hatchery>()] { hatchery->Step(); }},
         {"command", [patrol = std::make_shared<Autoplay_Command>()] { patrol->Step(step_seconds); }},
         {"training room", Autoplay_Teach},
     };

@@ -28,6 +28,9 @@ void Carried_Items(const Game_Manager& game, AchiveData& archive) {
 }  // namespace
 
 AchiveData Gather_Game_Data(const ArchiveData_manager& settings) {
+    // Off the colony (on the title) there is nothing to gather: an empty colony marked
+    // as saved would replace the player's.
+    if (!Game_Manager::Instance()) return settings.Stored();
     AchiveData archive;
     const AchiveData& stored = settings.Stored();
     archive.Bgm_Volume = stored.Bgm_Volume;

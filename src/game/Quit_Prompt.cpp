@@ -1,16 +1,30 @@
 #include "game/Quit_Prompt.h"
 
 #include "audio/Audio_Manager.h"
+#include "core/Archidata_system.h"
 #include "core/ArchiveData_manager.h"
 #include "game/Game_Manager.h"
 #include "game/Game_Save.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 
 void Quit_Prompt::start() {
     scene().engine().close_handler = [this] { Ask(); };
+    scene().engine().terminate_handler = [this] { Save_On_Terminate(); };
 }
 
-void Quit_Prompt::on_destroy() { scene().engine().close_handler = nullptr; }
+void Quit_Prompt::on_destroy() {
+    scene().engine().close_handler = nullptr;
+    scene().engine().terminate_handler = nullptr;
+}
+
+void Quit_Prompt::Save_On_Terminate() {
+    auto* archive = ArchiveData_manager::Instance();
+    if (archive && Save_Game_Data(*archive)) platform::log_info("收到退出信号，已保存游戏");
+    else platform::log_error("收到退出信号，保存失败");
+    Close(false);
+    scene().engine().quit();
+}
 
 void Quit_Prompt::Ask() {
     if (Is_Open()) return;
@@ -26,7 +40,9 @@ void Quit_Prompt::Ask() {
 void Quit_Prompt::Save_And_Quit() {
     auto* archive = ArchiveData_manager::Instance();
     if (!archive || !Save_Game_Data(*archive)) {
-        if (Message_text) Message_text->text = save_failed;
+        if (Message_text)
+            Message_text->text = archive ? std::string(save_failed) + "\n" + Save_Failure_Text(archive->Last_Write_Error())
+                                         : save_failed;
         return;
     }
     Close(false);

@@ -1,7 +1,8 @@
 #pragma once
 // Closing the window from the colony asks first: save and quit, quit without
 // saving, or stay. The colony holds still while the question is open. A save that
-// fails keeps the game open and says so, so that nothing is lost unasked.
+// fails keeps the game open and says so, so that nothing is lost unasked. When the
+// system ends the program there is nobody to ask: the colony is saved.
 #include "platform/scene.h"
 #include "platform/widgets/label.h"
 
@@ -21,6 +22,8 @@ public:
     void Save_And_Quit();
     void Quit_Without_Saving();
     void Cancel();
+    // A logout or shutdown: saved as Save_And_Quit does, and the program ends even if it failed.
+    void Save_On_Terminate();
 
     bool Is_Open() const { return panel_modle && panel_modle->active_self(); }
 

@@ -79,7 +79,7 @@ Json timed_names(const std::vector<Event>& events) {
 
 }  // namespace
 
-std::string make_run_report(const Run_Recorder& recorder) {
+std::string make_run_report(const Run_Recorder& recorder, const std::map<std::string, int>* chaos) {
     Json report;
     const Game_Manager* game = Game_Manager::Instance();
     report["game_time"] = game ? game->Cur_Game_time : 0.0;
@@ -102,5 +102,7 @@ std::string make_run_report(const Run_Recorder& recorder) {
         for (const std::string& line : archive->Start_Problems()) errors.push_back(line);
     for (const std::string& line : recorder.errors) errors.push_back(line);
     report["errors"] = errors;
-    return report.dump(2) + "\n";
+    if (chaos) report["chaos"] = *chaos;
+    // Names and lines come from files and typing; a stray byte is replaced, never a lost report.
+    return report.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }

@@ -15,7 +15,10 @@
 #include "rooms/Room_Manager.h"
 #include "rooms/Room_Panels.h"
 #include "game/Auto_Save.h"
+#include "game/Dev_Keys.h"
 #include "game/Game_Hud.h"
+#include "game/Invariant_Check.h"
+#include "platform/checks.h"
 #include "starmap/Star_Map_Builder.h"
 #include "ui/Title_Screen.h"
 #include "ui/UI_Manager.h"
@@ -62,6 +65,9 @@ void build_game_scene(platform::Scene& scene, const Game_Scene_Options& options)
     Build_Command_Panel(canvas.object(), ui, game_tables().layout);
     finish_game_hud(canvas, errors);
     if (options.autosave) scene.create("Auto_Save").add<Auto_Save>();
+    if (options.dev) scene.create("Dev_Keys").add<Dev_Keys>();
+    // Last, so that it sees each frame's work done.
+    if constexpr (platform::checking_build) scene.create("Invariant_Check").add<Invariant_Check>();
 }
 
 void register_game_scenes(platform::Engine& engine, Game_Scene_Options options) {

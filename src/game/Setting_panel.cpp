@@ -1,6 +1,7 @@
 #include "game/Setting_panel.h"
 
 #include "audio/Audio_Manager.h"
+#include "core/Archidata_system.h"
 #include "core/ArchiveData_manager.h"
 #include "core/EventManager.h"
 #include "game/Game_Manager.h"
@@ -51,14 +52,38 @@ void Setting_panel::Close_panel() {
     Play_Ui("UI_返回关闭按钮");
     Set_speed(1);
     Hide_Save_Tip();
+    if (Home_Failed) Home_Failed->set_active(false);
     if (auto* audio = Audio_Manager::Instance()) audio->UnPasue_Bgm();
     if (panel_modle) panel_modle->set_active(false);
 }
 
 void Setting_panel::Back_Home() {
-    Set_speed(1);
     Play_Ui("UI_返回关闭按钮");
-    if (auto* archive = ArchiveData_manager::Instance()) Save_Game_Data(*archive);
+    auto* archive = ArchiveData_manager::Instance();
+    if (archive && !Save_Game_Data(*archive)) {
+        // Leaving now would lose the colony unasked: stay, say why, let the player choose.
+        if (Home_Failed_text)
+            Home_Failed_text->text =
+                std::string(home_failed_text) + "\n" + Save_Failure_Text(archive->Last_Write_Error());
+        if (Home_Failed) Home_Failed->set_active(true);
+        return;
+    }
+    Leave_For_Title();
+}
+
+void Setting_panel::Back_Home_Without_Saving() {
+    Play_Ui("UI_返回关闭按钮");
+    Leave_For_Title();
+}
+
+void Setting_panel::Stay_After_Failed_Save() {
+    Play_Ui("UI_返回关闭按钮");
+    if (Home_Failed) Home_Failed->set_active(false);
+}
+
+void Setting_panel::Leave_For_Title() {
+    if (Home_Failed) Home_Failed->set_active(false);
+    Set_speed(1);
     EventManager::instatnce().ClearEvent();
     scene().engine().load_scene("Main");
 }

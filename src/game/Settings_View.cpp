@@ -58,6 +58,17 @@ void build_settings_window(platform::Canvas& canvas, Setting_panel& panel) {
     panel.Save_Tip_text = &ui_label(box, "Save_Tip", ui_at({0.5f, 1}, {600, 50}, {0, -24}), "已保存", 32, ui_color::text);
     panel.Save_Tip = &panel.Save_Tip_text->object();
     panel.Save_Tip->set_active(false);
+    // Over the window's buttons: the way home failed to save.
+    platform::Game_Object& failed =
+        ui_frame(veil, "Home_Failed", ui_at({0.5f, 0.5f}, prompt_size), art::Ui_Frame::panel).object();
+    panel.Home_Failed_text = &ui_label(failed, "Message", ui_at({0.5f, 0}, {780, 160}, {0, 50}),
+                                       Setting_panel::home_failed_text, 36, ui_color::warning);
+    ui_button(failed, "Home_Nosave_btn", ui_at({0.5f, 1}, prompt_button, {-140, -50}), "不保存返回",
+              [&panel] { panel.Back_Home_Without_Saving(); });
+    ui_button(failed, "Home_Stay_btn", ui_at({0.5f, 1}, prompt_button, {140, -50}), "取消",
+              [&panel] { panel.Stay_After_Failed_Save(); });
+    panel.Home_Failed = &failed;
+    failed.set_active(false);
     panel.panel_modle = &veil;
     veil.set_active(false);
 }

@@ -68,6 +68,13 @@ public:
         if (close_handler) close_handler();
         else quit();
     }
+    // The system asks the program to end (a logout, a shutdown): the installed handler
+    // keeps what must be kept and quits; without one the program quits at once.
+    std::function<void()> terminate_handler;
+    void request_terminate() {
+        if (terminate_handler) terminate_handler();
+        else quit();
+    }
     // Hands an address to the system browser; the window backend installs it (a
     // headless run has none). Returns false when nothing was opened.
     std::function<bool(const std::string& url)> open_url_handler;

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cerrno>
@@ -50,17 +51,6 @@ std::optional<std::string> read_file(const std::string& path) {
 
 namespace {
 
-bool write_all(int fd, const std::string& content) {
-    size_t written = 0;
-    while (written < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        written += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // The file a symlink chain ends at, so that writing keeps the links.
 fs::path link_target(fs::path path) {
     std::error_code ec;
@@ -82,29 +72,58 @@ int create_temp(const std::string& temp) {
 
 }  // namespace
 
-bool write_file_atomic(const std::string& path, const std::string& content) {
+bool write_file_atomic(const std::string& path, const std::string& content, int* error) {
+    // errno of the step that failed, for the caller to tell the player why.
+    const auto fail = [error](int code) {
+        if (error) *error = code;
+        return false;
+    };
     const std::string target = link_target(path).string();
     struct stat st{};
-    if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+    if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return fail(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
     const std::string temp = target + ".tmp";
     const int fd = create_temp(temp);
-    if (fd < 0) return false;
-    const bool written = write_all(fd, content);
-    const bool synced = written && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !synced) {
+    if (fd < 0) return fail(errno);
+    int code = write_all(fd, content) ? 0 : errno;
+    if (code == 0 && ::fsync(fd) != 0) code = errno;
+    if (::close(fd) != 0 && code == 0) code = errno;
+    if (code != 0) {
         ::unlink(temp.c_str());
-        return false;
+        return fail(code);
     }
-    if (rename_file(temp, target)) return true;
+    if (::rename(temp.c_str(), target.c_str()) == 0) return true;
+    code = errno;
     ::unlink(temp.c_str());
-    return false;
+    return fail(code);
+}
+
+int open_for_writing(const std::string& path, bool append) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | (append ? O_APPEND : O_TRUNC), 0644);
+    if (fd < 0) return -1;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+bool write_all(int fd, std::string_view content) {
+    size_t written = 0;
+    while (written < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;  // nothing written and no reason given
+            return false;
+        }
+        written += static_cast<size_t>(n);
+    }
+    return true;
 }
 
 bool write_output_file(const std::string& path, const std::string& content) {
     struct stat st{};
     if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return write_file_atomic(path, content);
     // A link, a device or a pipe the user named: written through, never replaced.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = open_for_writing(path, false);
     if (fd < 0) return false;
     const bool written = write_all(fd, content);
     return ::close(fd) == 0 && written;
@@ -113,6 +132,15 @@ bool write_output_file(const std::string& path, const std::string& content) {
 bool file_exists(const std::string& path) {
     std::error_code ec;
     return fs::is_regular_file(path, ec);
+}
+
+std::vector<std::string> folder_names(const std::string& dir) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 bool delete_file(const std::string& path) {

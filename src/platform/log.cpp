@@ -1,10 +1,15 @@
 #include "platform/log.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <iostream>
+#include <unistd.h>
 #include <utility>
 #include <vector>
+
+#include "platform/files.h"
+#include "platform/utf8.h"
 
 namespace platform {
 namespace {
@@ -12,7 +17,8 @@ namespace {
 struct Log_State {
     std::vector<std::pair<int, Log_Listener>> listeners;
     int next_id = 1;
-    std::ofstream file;
+    int file = -1;
+    std::string file_path;
     bool to_stderr = true;
     bool dispatching = false;
 };
@@ -24,6 +30,14 @@ Log_State& state() {
 
 std::string trace_of(const Log_Place& where) {
     return std::string(where.function) + " (" + where.file + ":" + std::to_string(where.line) + ")";
+}
+
+// A log nobody can read is no reason to stop the game, but the player is told once.
+void drop_log_file(Log_State& s) {
+    std::fprintf(stderr, "starcats: the log file %s cannot be written (%s); the game goes on without it\n",
+                 valid_utf8(s.file_path).c_str(), std::strerror(errno));
+    if (s.file >= 0) ::close(s.file);
+    s.file = -1;
 }
 
 }  // namespace
@@ -41,10 +55,12 @@ const char* log_type_name(Log_Type type) {
 
 void log_write(Log_Type type, std::string_view message, Log_Place where) {
     auto& s = state();
-    const std::string text(message);
+    // Lines quote files and names from outside; every reader of the log expects UTF-8.
+    const std::string text = valid_utf8(message);
     const char* level = (type == Log_Type::message) ? "info" : log_type_name(type);
-    if (s.to_stderr) std::cerr << "[" << level << "] " << text << "\n";
-    if (s.file.is_open()) s.file << "[" << level << "] " << text << "\n" << std::flush;
+    const std::string line = std::string("[") + level + "] " + text + "\n";
+    if (s.to_stderr) std::cerr << line;
+    if (s.file >= 0 && !write_all(s.file, line)) drop_log_file(s);
     // A listener that logs must not recurse into the listeners again.
     if (s.dispatching) return;
     s.dispatching = true;
@@ -70,9 +86,13 @@ void remove_log_listener(int id) {
 }
 
 void set_log_file(const std::string& path) {
-    auto& f = state().file;
-    if (f.is_open()) f.close();
-    if (!path.empty()) f.open(path, std::ios::app);
+    auto& s = state();
+    if (s.file >= 0) ::close(s.file);
+    s.file = -1;
+    s.file_path = path;
+    if (path.empty()) return;
+    s.file = open_for_writing(path, true);
+    if (s.file < 0) drop_log_file(s);
 }
 
 void set_log_to_stderr(bool on) { state().to_stderr = on; }

@@ -1,5 +1,6 @@
 #include "platform/window_settings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -29,9 +30,9 @@ Window_Settings parse_window_settings(const std::string& text, const std::string
     };
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
         const size_t eq = line.find('=');
-        if (line.empty() || line[0] == '#' || eq == std::string::npos) continue;
-        const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
+        const std::string key = line.substr(0, eq), value = eq == std::string::npos ? "" : line.substr(eq + 1);
         if (key == "width") {
             if (!read_int(value, Window_Settings::min_width, Window_Settings::max_width, s.width))
                 bad(key, "must be a whole number from 960 to 7680");
@@ -41,6 +42,10 @@ Window_Settings parse_window_settings(const std::string& text, const std::string
         } else if (key == "fullscreen") {
             if (value == "1" || value == "0") s.fullscreen = value == "1";
             else bad(key, "must be 0 or 1");
+        } else {
+            // Quoted short: the file may be anything at all.
+            problems.push_back(file_name + ": unknown line \"" + line.substr(0, 40) + (line.size() > 40 ? "..." : "") +
+                               "\" is ignored");
         }
     }
     return s;
@@ -51,12 +56,18 @@ std::string format_window_settings(const Window_Settings& s) {
            "\nfullscreen=" + (s.fullscreen ? "1" : "0") + "\n";
 }
 
+Window_Settings fit_to_screen(Window_Settings s, int screen_width, int screen_height) {
+    if (screen_width > 0) s.width = std::min(s.width, screen_width);
+    if (screen_height > 0) s.height = std::min(s.height, screen_height);
+    return s;
+}
+
 Window_Settings load_window_settings(const std::string& path) {
     const auto text = read_file(path);
     if (!text) return {};
     std::vector<std::string> problems;
     const Window_Settings s = parse_window_settings(*text, path, problems);
-    for (const auto& p : problems) log_info(p);
+    for (const auto& p : problems) log_warning(p);
     return s;
 }
 

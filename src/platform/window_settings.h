@@ -20,8 +20,10 @@ struct Window_Settings {
 Window_Settings parse_window_settings(const std::string& text, const std::string& file_name,
                                       std::vector<std::string>& problems);
 std::string format_window_settings(const Window_Settings& settings);
+// No larger than the screen it opens on, which may be smaller than the minimum.
+Window_Settings fit_to_screen(Window_Settings settings, int screen_width, int screen_height);
 
-// Reads the file (problems are logged); the defaults when it is missing.
+// Reads the file (problems are logged as warnings); the defaults when it is missing.
 Window_Settings load_window_settings(const std::string& path);
 bool save_window_settings(const std::string& path, const Window_Settings& settings);
 

@@ -52,7 +52,12 @@ void Incubate_Modle::End_Incubate() {
     ++clip_serial;
 }
 
-void Incubate_Room::update() { State_Logic(); }
+void Incubate_Room::update() {
+    State_Logic();
+    if (!ask_again_) return;
+    ask_again_ = false;
+    Ask_Again();
+}
 
 void Incubate_Room::Inite_Room_Data(const AchiveData& archive) {
     const Incubate_Save_room& saved = archive.incubate_room;
@@ -212,11 +217,17 @@ void Incubate_Room::Cancel_Number_Count(const Material_Data& item) {
         auto& egg = Contain_Egg[static_cast<size_t>(i)];
         if (egg && !egg_modle[static_cast<size_t>(i)].had_egg && egg->HashCode == item.Item_Code) egg.reset();
     }
+    // Asked again next frame, once the fetch that was dropped has left the task pools;
+    // asked now it would be matched to that fetch and vanish with it.
+    ask_again_ = true;
 }
 
 void Incubate_Room::Check_Storage_Size(Material_type kind) {
     Room_Base::Check_Storage_Size(kind);
-    if (kind != Material_type::卵) return;
+    if (kind == Material_type::卵) Ask_Again();
+}
+
+void Incubate_Room::Ask_Again() {
     // Copied: freeing a slot changes the list.
     const std::vector<int> waiting = Proter_Egg_index;
     for (int slot : waiting) {
@@ -235,6 +246,17 @@ void Incubate_Room::Check_Storage_Size(Material_type kind) {
         Contain_Egg[s] = egg;
         Ask_For_Egg(slot);
     }
+    Refresh_Panel();
+}
+
+void Incubate_Room::Cancel_Choice(int slot) {
+    if (!Slot_Waiting(slot) || egg_modle[static_cast<size_t>(slot)].had_egg) return;
+    Material_Data item = Incubate_need_material;
+    item.material_Type = Material_type::卵;
+    item.Item_Code = chosen_code[static_cast<size_t>(slot)];
+    // Freed first, so the fetch's cancellation finds no slot to ask again for.
+    Free_Slot(slot);
+    if (auto* tasks = Task_Manager::Instance()) tasks->Deleter_Fetch(item, this);
     Refresh_Panel();
 }
 

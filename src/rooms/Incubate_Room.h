@@ -78,6 +78,10 @@ public:
     // The stored egg listed at `index` of the choice list, handed to the first free slot.
     void Choose_Option(int index) override;
 
+    // A slot chosen and still waiting gives its choice up: its fetch is called off
+    // and it is free to choose again.
+    void Cancel_Choice(int slot);
+
     bool Slot_Free(int slot) const;
     bool Slot_Waiting(int slot) const { return Slot_Valid(slot) && chosen_code[static_cast<size_t>(slot)] != 0; }
     // The slot an egg code is assigned to or waited for, -1 when none.
@@ -90,10 +94,13 @@ public:
 private:
     bool Slot_Valid(int slot) const { return slot >= 0 && slot < Max_Incubate_Count; }
     void Ask_For_Egg(int slot);
+    // Every slot waiting without its egg asks for it again if it lies in storage.
+    void Ask_Again();
     void Hatch(int slot);
     void Free_Slot(int slot);
     void Show_Battery();
     void Refresh_Panel();
     // A saved slot's egg unit must not also come back in storage or on the floor.
     void Take_Duplicate_Back(const Material_Data& item);
+    bool ask_again_ = false;
 };

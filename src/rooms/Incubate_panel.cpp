@@ -126,10 +126,11 @@ void Incubate_panel::Close_panel() {
 
 void Incubate_panel::Click_Slot(int i) {
     if (!room_ || i < 0 || i >= static_cast<int>(slots.size())) return;
-    Egg_slot& slot = slots[static_cast<size_t>(i)];
-    if (!room_->Slot_Free(i) || slot.Is_Selecton) return;
     Storage_panel* storage = Storage_Window();
     if (!storage) return;
+    // A slot still waiting for its egg is chosen anew: the old choice is given up first.
+    room_->Cancel_Choice(i);
+    if (!room_->Slot_Free(i)) return;
     std::vector<Material_Data> chosen;
     for (int64_t code : room_->chosen_code)
         if (code != 0) chosen.push_back(Material_Data{Material_type::卵, 0, code, 0});

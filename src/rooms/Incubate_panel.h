@@ -48,7 +48,7 @@ public:
     void Up_level_action(int32_t level) override;
     void Close_panel() override;
 
-    // A tap on slot i: a free slot opens the egg choice.
+    // A tap on slot i: a free slot, or one still waiting for its egg, opens the egg choice.
     void Click_Slot(int i);
     // The storage window's confirmed egg for the slot being picked for.
     void Selecton_egg(int64_t code);

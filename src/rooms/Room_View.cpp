@@ -6,10 +6,10 @@
 #include "core/Draw_Layers.h"
 #include "genetics/Cat_Modle.h"
 #include "platform/engine.h"
-#include "platform/tween.h"
 #include "rooms/Room_Base.h"
 #include "rooms/Sleep_Room.h"
 #include "rooms/Storage_Room.h"
+#include "rooms/room_anim.h"
 #include "ui/UI_Manager.h"
 #include "rooms/View_Part.h"
 
@@ -22,6 +22,10 @@ void Room_View::start() {
     const platform::Vec3 middle{object().position().x, floor.y, 0};
     furniture_ = &Add_View_Part(object(), "furniture", middle + platform::Vec3{0, -furniture_drop, 0}, draw_layer::Room);
     furniture_->sprite = art::room_furniture(sprites, room_->rom_name);
+    idle_anim_ = &Add_View_Part(object(), "room_anim", furniture_->object().position(), draw_layer::Room, 1)
+                      .object()
+                      .add<room_anim>();
+    idle_anim_->kind = room_->rom_name;
     if ((rest_room_ = dynamic_cast<Sleep_Room*>(room_))) asleep_ = art::sleeping_cat_sprite(sprites);
     if (rest_room_)
         for (const platform::Vec2 bed : beds) {
@@ -58,8 +62,7 @@ void Room_View::Show_Outline() {
     const UI_Manager* ui = UI_Manager::Instance();
     const Panel_Base* panel = ui ? ui->Get_Panel(room_->rom_name) : nullptr;
     const bool open = panel && panel->Is_Open();
-    if (open && !panel_was_open_)
-        scene().tweens().punch_scale(furniture_->object(), {open_bounce, open_bounce}, open_bounce_seconds, 4, 0.5f);
+    if (open && !panel_was_open_) idle_anim_->Play();
     panel_was_open_ = open;
     furniture_->inner_outline_thickness = open ? 1.0f : room_->room_outline;
 }

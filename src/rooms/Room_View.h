@@ -1,7 +1,7 @@
 #pragma once
 // Draws a room in its bay: its furniture, the sleepers in the rest room's beds (the
 // cats themselves hide while they lie there) (outlined while the tutorial highlights the
-// room or its panel is open, with a little bounce as the panel opens), the lamp of its
+// room or its panel is open, playing its idle animation as the panel opens), the lamp of its
 // state, the items on its shelf (places added when a level-up enlarges it) and, for
 // storage, the display that grows with the stock. It only reads the room, once a
 // frame, and touches a renderer only when what it shows changed.
@@ -14,6 +14,7 @@
 class Room_Base;
 class Sleep_Room;
 class Storage_Room;
+class room_anim;
 
 class Room_View : public platform::Behaviour {
 public:
@@ -26,8 +27,6 @@ public:
     static constexpr float shelf_spacing = 0.45f;
     static constexpr float display_spacing = 0.55f;
     static constexpr int display_columns = 5;
-    static constexpr float open_bounce = 0.06f;  // of the furniture's scale, as its panel opens
-    static constexpr float open_bounce_seconds = 0.4f;
     // The rest room's beds, from the furniture's foot: one sleeper on each.
     static constexpr platform::Vec2 beds[3] = {{-0.7f, 0.5f}, {0, 0.5f}, {0.7f, 0.5f}};
 
@@ -42,6 +41,7 @@ private:
     std::vector<platform::Sprite_Renderer*> sleepers_;
     platform::Sprite_Id asleep_ = platform::no_sprite;
     platform::Sprite_Renderer* furniture_ = nullptr;
+    room_anim* idle_anim_ = nullptr;
     platform::Sprite_Renderer* lamp_ = nullptr;
     bool panel_was_open_ = false;
     std::vector<platform::Sprite_Renderer*> shelf_;

@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "rooms/View_Part.h"
 #include "starmap/Command_Room.h"
+#include "starmap/Ship_light.h"
 
 namespace {
 
@@ -29,6 +30,15 @@ void Command_Room_View::start() {
     Add_Part(object(), "fuel_gauge", middle + gauge_at, art::fuel_gauge(sprites, false), 1);
     fill_ = &Add_Part(object(), "fuel_fill", middle + gauge_at, art::fuel_gauge(sprites, true), 2).object();
     shown_text_1_ = room_->is_text_1;
+    auto& light = scene().create("Ship_light", &object());
+    light.set_position(middle + light_at);
+    auto& glow = light.add<platform::Light_2D>();
+    glow.radius = light_radius;
+    glow.color = light_color;
+    glow.intensity = 0;
+    glow.sorting_layer = draw_layer::Room;
+    glow.order_in_layer = 3;
+    light.add<Ship_light>().light_mask = &glow;
 }
 
 void Command_Room_View::update() {

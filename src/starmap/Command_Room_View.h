@@ -1,6 +1,6 @@
 #pragma once
-// The bridge's own pictures in its bay: the screen that changes every second and
-// the fuel gauge beside the console, which fills with the tank.
+// The bridge's own pictures in its bay: the screen that changes every second, the
+// fuel gauge beside the console, which fills with the tank, and the pulsing light.
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene.h"
 
@@ -11,6 +11,9 @@ public:
     // From the room's work point, in world units.
     static constexpr platform::Vec3 screen_at{0, 0.93f, 0};
     static constexpr platform::Vec3 gauge_at{1.45f, -0.55f, 0};
+    static constexpr platform::Vec3 light_at{-1.3f, 1.9f, 0};
+    static constexpr float light_radius = 0.9f;
+    static constexpr platform::Color light_color{1, 0.35f, 0.25f, 1};
 
     void start() override;
     void update() override;

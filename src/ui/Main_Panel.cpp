@@ -74,13 +74,12 @@ void Main_Panel::Clear_Achidata() {
 
 void Main_Panel::Confirm_Clear() {
     auto* archive = ArchiveData_manager::Instance();
-    const bool kept = archive && archive->Stored().Had_Shop_AchiData;
-    if (archive) archive->Clear_Archivedata();
+    const std::string kept = archive ? archive->Clear_Archivedata() : "";
     // Continuing a cleared save would only start a new colony under another name.
     Show_Saved_Game(false);
     Show_Save_Notice();
-    if (kept && save_notice_txt) {
-        save_notice_txt->text = "存档已清除，原存档另存为 " + archive->Cleared_name();
+    if (!kept.empty() && save_notice_txt) {
+        save_notice_txt->text = "存档已清除，原存档另存为 " + kept;
         save_notice_txt->object().set_active(true);
     }
     if (play_Panel) play_Panel->set_active(false);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "art/backdrop_art.h"
 #include "art/item_art.h"
 #include "art/palette.h"
+#include "art/room_art.h"
+#include "art/room_idle_art.h"
 #include "art/ship_art.h"
 #include "art/ui_art.h"
 
@@ -60,6 +64,25 @@ platform::Rgba8 world_pixel(const Bitmap& b, float wx, float wy) {
 }
 
 // World points of the layout land where the picture shows them.
+// Every kind with behaviour moves when idle: its frames are drawn and differ.
+TEST(RoomIdleArt, EveryKindHasFramesThatChange) {
+    for (const Room_name kind : {Room_name::资源转换, Room_name::实验室, Room_name::训练室, Room_name::指挥室,
+                                 Room_name::休息室, Room_name::孵化室, Room_name::仓库, Room_name::自动生产}) {
+        SCOPED_TRACE(enum_name(kind));
+        const Bitmap first = paint_room_idle(kind, 0);
+        EXPECT_EQ(first.width, room_furniture_width);
+        EXPECT_EQ(first.height, room_furniture_height);
+        bool changes = false;
+        for (int f = 0; f < room_idle_frames; ++f) {
+            const Bitmap frame = paint_room_idle(kind, f);
+            EXPECT_GT(std::count_if(frame.pixels.begin(), frame.pixels.end(), [](const auto& p) { return p.a > 0; }), 50)
+                << "frame " << f;
+            changes = changes || frame.pixels != first.pixels;
+        }
+        EXPECT_TRUE(changes);
+    }
+}
+
 TEST(ShipArt, FollowsItsLayout) {
     auto layout = default_ship_layout();
     ASSERT_EQ(layout.bays.size(), 9u);

@@ -13,6 +13,7 @@
 #include "support/Test_Folder.h"
 #include "core/Archidata_system.h"
 #include "core/Archive_Json.h"
+#include "core/Archive_Ranges.h"
 #include "platform/files.h"
 
 namespace fs = std::filesystem;
@@ -224,8 +225,17 @@ TEST_F(Archidata_system_test, DamagedSaveFallsBackToASoundBackup) {
         a.Game_time = 300;
         return a;
     }());
+    const std::string sound = encode_archive([] {
+        AchiveData a;
+        a.Game_time = 5;
+        return a;
+    }());
     const std::vector<Damage_Case> cases = {
-        {"sound save", "{\"Game_time\":5}", good.c_str(), Archive_Source::main, 5, {}},
+        {"sound save", sound.c_str(), good.c_str(), Archive_Source::main, 5, {}},
+        // Loaded as it is, but moved aside so that no save rotates it over the backup.
+        {"save lacking keys, sound backup", "{\"Game_time\":5}", good.c_str(), Archive_Source::main, 5,
+         {"AchiveData.corrupt"}},
+        {"save lacking keys, no backup", "{\"Game_time\":5}", nullptr, Archive_Source::main, 5, {}},
         {"damaged save, sound backup", "{\"Game_time\":5", good.c_str(), Archive_Source::backup, 300,
          {"AchiveData.corrupt"}},
         {"unreadable save, sound backup", "DIR", good.c_str(), Archive_Source::backup, 300, {"AchiveData.corrupt"}},
@@ -257,9 +267,11 @@ TEST_F(Archidata_system_test, DamagedSaveFallsBackToASoundBackup) {
                 aside.push_back(entry.path().filename().string());
         std::sort(aside.begin(), aside.end());
         EXPECT_EQ(aside, c.aside);
-        EXPECT_EQ(log.errors().empty(), c.source == Archive_Source::main);
-        if (c.source == Archive_Source::backup) {
-            EXPECT_NE(log.errors().back().find("AchiveData.bak was loaded"), std::string::npos) << log.errors().back();
+        EXPECT_EQ(log.errors().empty(), c.source == Archive_Source::main && c.aside.empty());
+        EXPECT_EQ(read.lossy, c.source == Archive_Source::main && !c.aside.empty());
+        if (c.source == Archive_Source::backup || read.lossy) {
+            if (!read.lossy)
+                EXPECT_NE(log.errors().back().find("AchiveData.bak was loaded"), std::string::npos) << log.errors().back();
             EXPECT_EQ(read_text(folder.file("AchiveData.bak")), good) << "the backup itself is left as it is";
         }
     }
@@ -309,7 +321,7 @@ TEST_F(Archidata_system_test, OutputFileNeverReplacesALinkOrADevice) {
 // file that loads, through the backup if need be.
 TEST_F(Archidata_system_test, KillMidWriteAlwaysLeavesALoadableSave) {
     AchiveData big = sample_archive();
-    for (int i = 0; i < 2000; ++i) big.All_Cat_Data.push_back(big.All_Cat_Data.front());
+    while (big.All_Cat_Data.size() < save_range::max_cats) big.All_Cat_Data.push_back(big.All_Cat_Data.front());
     ASSERT_TRUE(Archidata_system::Save("AchiveData", big));
     for (int round = 0; round < 12; ++round) {
         const pid_t child = ::fork();

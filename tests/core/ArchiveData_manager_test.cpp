@@ -215,3 +215,49 @@ TEST_F(ArchiveData_manager_test, FailedWriteIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// A save that lost a part (a key renamed by hand, say) still loads, but no save of
+// this run may rotate it over the backup that still holds the part.
+TEST_F(ArchiveData_manager_test, ASaveLackingPartsNeverReplacesTheBackup) {
+    const std::string good = encode_archive(sample_archive());
+    write_text(folder.file("AchiveData.bak"), good);
+    std::string renamed = good;
+    renamed.replace(renamed.find("\"Storage_stack\""), 15, "\"Storage_stock\"");
+    write_text(save_path(), renamed);
+
+    ArchiveData_manager& manager = create_manager();
+    EXPECT_TRUE(manager.Load_Data().Storage_stack.empty());
+    EXPECT_EQ(log.of(platform::Log_Type::warning), (std::vector<std::string>{"AchiveData: missing Storage_stack; read as empty"}));
+    EXPECT_EQ(read_text(folder.file("AchiveData.corrupt")), renamed) << "the lossy file is kept aside";
+    EXPECT_NE(manager.Load_Notice().find("AchiveData.bak 保持不变"), std::string::npos) << manager.Load_Notice();
+
+    ASSERT_TRUE(manager.Save_Data(manager.Load_Data()));
+    ASSERT_TRUE(manager.Save_Data(manager.Load_Data()));
+    manager.Save_Data_In_Background(manager.Load_Data());
+    manager.Wait_For_Writes();
+    EXPECT_EQ(read_text(folder.file("AchiveData.bak")), good);
+}
+
+// Each clear keeps its own copy; past the cap the oldest goes.
+TEST_F(ArchiveData_manager_test, EveryClearedColonyIsKeptUpToTheCap) {
+    ArchiveData_manager& manager = create_manager();
+    const int clears = ArchiveData_manager::max_kept_colonies + 2;
+    for (int i = 1; i <= clears; ++i) {
+        AchiveData played = sample_archive();
+        played.Game_time = i;
+        ASSERT_TRUE(manager.Save_Data(played));
+        EXPECT_EQ(manager.Clear_Archivedata(), "AchiveData.cleared." + std::to_string(i));
+    }
+    EXPECT_EQ(manager.Clear_Archivedata(), "") << "a colony never played is not kept";
+    std::vector<std::string> kept;
+    for (const std::string& name : platform::folder_names(folder.path.string()))
+        if (name.starts_with("AchiveData.cleared")) kept.push_back(name);
+    EXPECT_EQ(kept.size(), static_cast<size_t>(ArchiveData_manager::max_kept_colonies));
+    EXPECT_FALSE(Archidata_system::SaveFileExists("AchiveData.cleared.2"));
+    EXPECT_EQ(Archidata_system::Load("AchiveData.cleared.3")->Game_time, 3);
+    EXPECT_EQ(Archidata_system::Load("AchiveData.cleared." + std::to_string(clears))->Game_time, clears);
+}
+
+}  // namespace

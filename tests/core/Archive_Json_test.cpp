@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -110,6 +111,38 @@ TEST(Archive_Json, MissingKeysKeepDefaultsAndUnknownKeysAreIgnored) {
     EXPECT_EQ(encode_archive(decode_ok("{}")), default_archive_text);
 }
 
+// Every save this game writes has the design's keys; one that lacks them lost a part.
+TEST(Archive_Json, KeysEverySaveWritesAreNamedWhenMissing) {
+    Log_Capture log;
+    std::string error;
+    std::vector<std::string> missing;
+    ASSERT_TRUE(decode_archive(default_archive_text, "AchiveData", error, &missing));
+    EXPECT_TRUE(missing.empty());
+    EXPECT_TRUE(log.of(platform::Log_Type::warning).empty());
+
+    ASSERT_TRUE(decode_archive(R"({"Bgm_Volume":1})", "AchiveData", error, &missing));
+    EXPECT_EQ(missing.size(), 24u) << "the design's keys but Bgm_Volume";
+    EXPECT_EQ(std::count(missing.begin(), missing.end(), "Storage_stack"), 1);
+    EXPECT_EQ(std::count(missing.begin(), missing.end(), "Autosave_gap"), 0) << "older saves lack the keys added later";
+    const std::vector<std::string> warnings = log.of(platform::Log_Type::warning);
+    ASSERT_EQ(warnings.size(), 1u) << "one line, not one per key";
+    EXPECT_TRUE(warnings[0].starts_with("AchiveData: missing Sxf_Volume, is_dianzhang")) << warnings[0];
+}
+
+TEST(Archive_Json, MoreCatsThanTheGameCanPlayAreRefused) {
+    const auto cats = [](size_t n) {
+        std::string text = R"({"All_Cat_Data":[)";
+        for (size_t i = 0; i < n; ++i) text += i ? ",{}" : "{}";
+        return text + "]}";
+    };
+    std::string error;
+    EXPECT_TRUE(decode_archive(cats(save_range::max_cats), "AchiveData", error));
+    EXPECT_FALSE(decode_archive(cats(save_range::max_cats + 1), "AchiveData", error));
+    EXPECT_EQ(error, "AchiveData: All_Cat_Data: more than 2000 cats, more than the game can play");
+    EXPECT_FALSE(decode_archive(std::string(save_range::max_save_bytes, ' ') + "{}", "AchiveData", error));
+    EXPECT_EQ(error, "AchiveData: larger than 4 MiB");
+}
+
 TEST(Archive_Json, ListAtTheSizeLimitStillLoads) {
     std::string text = R"({"Food_Had_time_is_unknown":0,"teach_room":{"Food_Had_time":[)";
     for (int i = 0; i < 100000; ++i) text += i ? ",0.5" : "0.5";
@@ -168,7 +201,9 @@ TEST(Archive_Json, OutOfRangeValuesAreClampedNamingTheField) {
         SCOPED_TRACE(c.text);
         Log_Capture log;
         const AchiveData archive = decode_ok(c.text);
-        EXPECT_EQ(log.of(platform::Log_Type::warning), (std::vector<std::string>{c.warning}));
+        std::vector<std::string> warnings = log.of(platform::Log_Type::warning);
+        std::erase_if(warnings, [](const std::string& line) { return line.starts_with("AchiveData: missing "); });
+        EXPECT_EQ(warnings, (std::vector<std::string>{c.warning}));
         std::vector<std::string> again;
         AchiveData copy = archive;
         clamp_archive_ranges(copy, again);

@@ -5,7 +5,7 @@
 TEST(LaunchOptionsTest, HeadlessRunWithEveryOption) {
     const auto p = parse_launch_options(
         {"--headless", "--minutes", "10", "--seed", "5", "--data-dir", "d", "--speed", "2", "--report", "r.json", "--save",
-                             "--autoplay"});
+                             "--autoplay", "--chaos"});
     ASSERT_TRUE(p.options) << p.error;
     EXPECT_EQ(p.options->mode, Launch_Mode::headless);
     EXPECT_DOUBLE_EQ(p.options->minutes, 10);
@@ -15,6 +15,7 @@ TEST(LaunchOptionsTest, HeadlessRunWithEveryOption) {
     EXPECT_EQ(p.options->report_file, "r.json");
     EXPECT_TRUE(p.options->save);
     EXPECT_TRUE(p.options->autoplay);
+    EXPECT_TRUE(p.options->chaos);
 }
 
 TEST(LaunchOptionsTest, BadOptionsAreRefusedWithAReason) {
@@ -29,6 +30,8 @@ TEST(LaunchOptionsTest, BadOptionsAreRefusedWithAReason) {
         {"--headless", "--minutes", "5", "--seed", "-1"},
         {"--minutes", "5"},
         {"--autoplay"},
+        {"--chaos", "--seed", "1"},
+        {"--headless", "--minutes", "5", "--chaos"},  // a random game nobody could play again
         {"--screenshot"},
         {"--screenshot", "a.png", "--scene", "Battle"},
         {"--screenshot", "a.png", "--frames", "0"},

@@ -33,8 +33,9 @@ std::string Table(const std::string& fixed_row) {
            R"([{"material_Type":8,"Spawn_Count":2},{"material_Type":7,"Spawn_Count":1}],"Spawn_Count":1,"Spawn_Time":35}]})";
 }
 
-std::string Row(const std::string& product, const std::string& inputs, const std::string& time) {
-    return R"({"Spawn_Material":)" + product + R"(,"need_Material":[)" + inputs + R"(],"Spawn_Count":1,"Spawn_Time":)" +
+std::string Row(const std::string& product, const std::string& inputs, const std::string& time,
+                const std::string& count = R"("Spawn_Count":1,)") {
+    return R"({"Spawn_Material":)" + product + R"(,"need_Material":[)" + inputs + "]," + count + R"("Spawn_Time":)" +
            time + "}";
 }
 
@@ -60,6 +61,10 @@ TEST(FormulaDataTable, BrokenRowsAreReportedByRowAndField) {
         {"no units of an input", Row("9", R"({"material_Type":2,"Spawn_Count":0})", "20"), "Spawn_Count: must be 1 to 9"},
         {"no production time", Row("9", two_vegetables, "0"), "Spawn_Time: must be above 0"},
         {"its own input", Row("2", two_vegetables, "20"), "must not be the product"},
+        {"a production time past 32 bits", Row("9", two_vegetables, "2147483648"), "Spawn_Time: must be above 0 and at most 3600"},
+        {"no products", Row("9", two_vegetables, "20", R"("Spawn_Count":0,)"), "Spawn_Count: must be 1 to 99"},
+        {"less than no products", Row("9", two_vegetables, "20", R"("Spawn_Count":-1,)"), "Spawn_Count: must be 1 to 99"},
+        {"products not given", Row("9", two_vegetables, "20", ""), "Spawn_Count: missing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

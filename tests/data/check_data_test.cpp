@@ -69,4 +69,20 @@ TEST(CheckDataTest, ValuesPastTheirBoundsAreRefusedByFileRowAndField) {
     }
 }
 
+// A table that is refused is the only one named: the checks across tables wait
+// for both sides to load.
+TEST(CheckDataTest, ARefusedTableAddsNoLinesAboutOthers) {
+    for (const char* file : {"Enemy_Data_Table.json", "Gene_Data_Table.json", "Ship_Troop_Table.json"}) {
+        SCOPED_TRACE(file);
+        Temp_Folder folder;
+        std::filesystem::copy(std::string(STARCATS_ASSET_DIR) + "/Data", folder.path / "Data");
+        write_text(folder.file(std::string("Data/") + file), "[]");
+        set_asset_dir(folder.path.string());
+        const std::vector<std::string> lines = check_all_tables();
+        set_asset_dir("");
+        ASSERT_FALSE(lines.empty());
+        for (const std::string& line : lines) EXPECT_TRUE(line.starts_with(std::string(file) + ":")) << line;
+    }
+}
+
 }  // namespace

@@ -116,16 +116,17 @@ TEST_F(MainPanelTest, ContinueKeepsTheSaveAndClearingHidesIt) {
     EXPECT_FALSE(stored().Had_Shop_AchiData);
     EXPECT_FALSE(shown("Continue_btn"));
     EXPECT_FALSE(shown("clear_Panel"));
-    const auto kept = Archidata_system::Load("AchiveData.cleared");
+    const auto kept = Archidata_system::Load("AchiveData.cleared.1");
     ASSERT_TRUE(kept) << "the cleared colony is kept aside";
     EXPECT_TRUE(kept->Had_Shop_AchiData);
     EXPECT_FLOAT_EQ(kept->Game_time, 77);
-    EXPECT_EQ(panel->save_notice_txt->text, "存档已清除，原存档另存为 AchiveData.cleared");
+    EXPECT_EQ(panel->save_notice_txt->text, "存档已清除，原存档另存为 AchiveData.cleared.1");
 
     // Clearing the empty archive again leaves the kept colony alone.
     press("Clear_btn");
     press("Confirm_Clear_btn");
-    EXPECT_FLOAT_EQ(Archidata_system::Load("AchiveData.cleared")->Game_time, 77);
+    EXPECT_FLOAT_EQ(Archidata_system::Load("AchiveData.cleared.1")->Game_time, 77);
+    EXPECT_FALSE(Archidata_system::SaveFileExists("AchiveData.cleared.2"));
     press("Play_btn");
     EXPECT_FALSE(shown("play_Panel")) << "nothing left to continue";
 }

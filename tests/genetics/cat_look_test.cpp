@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "core/Draw_Layers.h"
 #include "data/Game_Tables.h"
@@ -38,28 +39,38 @@ bool in_table(const std::vector<Mode_sprte>& list, const Mode_sprte& m) {
 TEST(CatLooks, TableHasEnoughOfEverything) {
     for (const auto* list : {&looks().Head_Modle_list, &looks().Bear_modle_list, &looks().Body_modle_list,
                              &looks().Tail_modle_list, &looks().Eye_modle_list})
-        EXPECT_GE(list->size(), 6u) << "five drawable shapes each, the last list entry is never drawn";
+        EXPECT_GE(list->size(), 6u);
     EXPECT_EQ(looks().cat_Color_Tables.size(), 28u);
     EXPECT_EQ(looks().asscesy_modle_list.size(), 10u);
     EXPECT_EQ(looks().Other_Cat_Skin.size(), 6u);
 }
 
-TEST(CatLooks, RandomLookNeverDrawsTheLastEntryAndMostlyWearsSomething) {
+// Every entry of each list turns up, the last one too.
+TEST(CatLooks, RandomLookDrawsEveryEntryAndMostlyWearsSomething) {
     platform::random().seed(3);
     int with_accessory = 0;
-    std::set<int32_t> heads;
+    std::set<int32_t> shapes[5];
+    std::set<Cat_name> patterns;
+    const std::vector<Mode_sprte>* lists[5] = {&looks().Head_Modle_list, &looks().Bear_modle_list,
+                                               &looks().Body_modle_list, &looks().Tail_modle_list,
+                                               &looks().Eye_modle_list};
     const int draws = 11000;
     for (int i = 0; i < draws; ++i) {
         const Cat_Darw_Package p = looks().Get_Random_Modle();
-        heads.insert(p.head_modle.Mode_Id);
-        EXPECT_NE(p.head_modle, looks().Head_Modle_list.back());
-        EXPECT_NE(p.tail_modle, looks().Tail_modle_list.back());
-        EXPECT_NE(p.Cat_draw, looks().cat_Color_Tables.back());
+        const Mode_sprte* drawn[5] = {&p.head_modle, &p.bear_modle, &p.body_modle, &p.tail_modle, &p.eye_modle};
+        for (int k = 0; k < 5; ++k) shapes[k].insert(drawn[k]->Mode_Id);
+        patterns.insert(p.Cat_draw.cat_name);
         EXPECT_EQ(p.hand_modle, looks().Normal_hand);
         EXPECT_EQ(p.Skin_name, other_Cat::Null);
         with_accessory += p.acc_name != ACC_Name::Null;
     }
-    EXPECT_EQ(heads.size(), looks().Head_Modle_list.size() - 1);
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(shapes[k].size(), lists[k]->size());
+        EXPECT_TRUE(shapes[k].contains(lists[k]->back().Mode_Id)) << "the last shape too";
+    }
+    EXPECT_EQ(patterns.size(), looks().cat_Color_Tables.size());
+    EXPECT_TRUE(patterns.contains(looks().cat_Color_Tables.back().cat_name)) << "the last pattern too";
     EXPECT_NEAR(with_accessory / static_cast<double>(draws), 10.0 / 11, 0.01);
 }
 

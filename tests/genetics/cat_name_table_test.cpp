@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "data/Cat_Name_Table_Reader.h"
 #include "data/Table_Loader.h"
@@ -9,18 +11,22 @@
 
 namespace {
 
-TEST(CatNameTable, ShippedTableGivesTwoPartNamesNeverFromTheLastEntries) {
+TEST(CatNameTable, ShippedTableGivesTwoPartNamesFromEveryEntry) {
     const auto loaded = load_table<Cat_Name_Table>();
     ASSERT_TRUE(loaded.table) << ::testing::PrintToString(loaded.problems);
     const Cat_Name_Table& table = *loaded.table;
     platform::random().seed(7);
-    for (int i = 0; i < 500; ++i) {
+    std::set<std::string> fronts, backs;
+    for (int i = 0; i < 20000; ++i) {
         const auto name = table.Random_Name();
         const auto cut = name.find('_');
         ASSERT_NE(cut, std::string::npos) << name;
-        EXPECT_NE(name.substr(0, cut), table.Front_Name.back());
-        EXPECT_NE(name.substr(cut + 1), table.Back_Name.back());
+        fronts.insert(name.substr(0, cut));
+        backs.insert(name.substr(cut + 1));
     }
+    EXPECT_EQ(fronts, std::set<std::string>(table.Front_Name.begin(), table.Front_Name.end()));
+    EXPECT_EQ(backs, std::set<std::string>(table.Back_Name.begin(), table.Back_Name.end()));
+    EXPECT_TRUE(fronts.contains(table.Front_Name.back()) && backs.contains(table.Back_Name.back()));
 }
 
 TEST(CatNameTable, EmptyListGivesEmptyName) {

@@ -21,7 +21,8 @@ TEST(WindowSettingsTest, BadFieldsFallBackOneByOne) {
     struct Case {
         const char* text;
         Window_Settings expected;
-        const char* field;  // named in the one problem, or nullptr for none
+        const char* field;  // named in each problem, or nullptr for none
+        size_t problem_count = 1;
     };
     const Window_Settings d;
     const Case cases[] = {
@@ -32,7 +33,8 @@ TEST(WindowSettingsTest, BadFieldsFallBackOneByOne) {
         {"height=99999\n", d, "height"},
         {"width=1300x\n", d, "width"},
         {"fullscreen=yes\n", d, "fullscreen"},
-        {"# note\nvolume=3\nnonsense\n", d, nullptr},
+        {"# note\n", d, nullptr},
+        {"# note\nvolume=3\nnonsense\n", d, "unknown line", 2},
     };
     for (const Case& c : cases) {
         std::vector<std::string> problems;
@@ -41,10 +43,27 @@ TEST(WindowSettingsTest, BadFieldsFallBackOneByOne) {
             EXPECT_TRUE(problems.empty()) << c.text;
             continue;
         }
-        ASSERT_EQ(problems.size(), 1u) << c.text;
-        EXPECT_NE(problems[0].find("Window_Settings"), std::string::npos);
-        EXPECT_NE(problems[0].find(c.field), std::string::npos) << problems[0];
+        ASSERT_EQ(problems.size(), c.problem_count) << c.text;
+        for (const std::string& problem : problems) {
+            EXPECT_NE(problem.find("Window_Settings"), std::string::npos);
+            EXPECT_NE(problem.find(c.field), std::string::npos) << problem;
+        }
     }
+}
+
+TEST(WindowSettingsTest, AnUnknownLineIsQuotedShort) {
+    std::vector<std::string> problems;
+    platform::parse_window_settings("volume=3\n" + std::string(5000, 'x') + "\n", "Window_Settings", problems);
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_NE(problems[0].find("\"volume=3\""), std::string::npos) << problems[0];
+    EXPECT_LT(problems[1].size(), 120u) << "a huge line is not copied whole into the log";
+}
+
+TEST(WindowSettingsTest, AWindowLargerThanTheScreenIsFittedToIt) {
+    const Window_Settings big{7680, 4320, false};
+    EXPECT_EQ(platform::fit_to_screen(big, 1366, 768), (Window_Settings{1366, 768, false}));
+    EXPECT_EQ(platform::fit_to_screen({1280, 720, true}, 1920, 1080), (Window_Settings{1280, 720, true}));
+    EXPECT_EQ(platform::fit_to_screen(big, 0, 0), big) << "an unknown screen changes nothing";
 }
 
 }  // namespace

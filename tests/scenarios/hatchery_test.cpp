@@ -1,6 +1,7 @@
 // Eggs becoming cats on the real colony: the stand-in player, the hatchery's save,
 // and the hatchery and storage windows that the player picks eggs with.
 #include <algorithm>
+#include <functional>
 
 #include "colony/Abanden_Item.h"
 #include "colony/Cat_Control.h"
@@ -11,6 +12,7 @@
 #include "game/Game_Manager.h"
 #include "data/Game_Tables.h"
 #include "game/Autoplay.h"
+#include "game/Autoplay_Hatchery.h"
 #include "game/Game_Save.h"
 #include "genetics/Gene_Manager.h"
 #include "rooms/Incubate_Room.h"
@@ -118,6 +120,88 @@ TEST_F(Hatchery, OnlyTheStandInPlayerHatchesEggsAndTheColonyRenews) {
         for (const platform::Vec3& at : born_at) EXPECT_EQ(at, hatchery->Inter_Position());
         EXPECT_GT(Game_Manager::Instance()->All_Cat.size(), static_cast<size_t>(Game_Manager::starter_cat_count));
     }
+}
+
+// The hauler of a chosen egg is called off before it picks the egg up: the egg goes
+// back to storage, the slot asks for it again at once, and it still hatches.
+TEST_F(Hatchery, ADroppedFetchIsAskedForAgainAndTheEggStillHatches) {
+    const std::pair<const char*, std::function<void(Cat_Control&)>> ways[] = {
+        {"the hauler dies", [](Cat_Control& cat) { cat.Dead_Action(); }},
+        {"hauling set to 0", [](Cat_Control& cat) { cat.Set_Work_Priority(Work_Type::搬运, 0); }},
+    };
+    for (const auto& [name, call_off] : ways) {
+        SCOPED_TRACE(name);
+        TearDown();
+        SetUp();
+        Births births;
+        EventManager::instatnce().AddEvent("Cat_Spawn_Event", Event_Listener<Cat_Control*>::of(&births, &Births::on));
+        auto egg = Stored_Egg();
+        hatchery->Set_Number_Value(egg->HashCode, 0);
+        Cat_Control* hauler = nullptr;
+        const auto fetching = [&] {
+            for (Cat_Control* cat : Game_Manager::Instance()->All_Cat)
+                if (cat->Cur_Task && cat->Cur_Task->type == Task_Type::Load_Item &&
+                    cat->Cur_Task->material_data == Unit(*egg) && cat->Contain_Material_Item.empty())
+                    hauler = cat;
+            return hauler != nullptr;
+        };
+        ASSERT_TRUE(Run_Until(fetching, 60));
+        ASSERT_EQ(stock->Count_Of(Unit(*egg)), 0) << "promised to the hauler";
+        call_off(*hauler);
+        run_game_seconds(1);
+        EXPECT_TRUE(hatchery->Contain_Egg[0] && hatchery->Contain_Egg[0]->HashCode == egg->HashCode);
+        const auto& open = Task_Manager::Instance()->IdleTask_pool;
+        const auto& running = Task_Manager::Instance()->RunTask_pool;
+        const auto asks = [&](const Task_List& pool) {
+            for (const Task_data* task : pool)
+                if (task->type == Task_Type::Load_Item && task->material_data == Unit(*egg)) return true;
+            return false;
+        };
+        EXPECT_TRUE(asks(open) || asks(running)) << "asked for again";
+        ASSERT_TRUE(Run_Until([&] { return !births.cats.empty(); }, 300));
+        EXPECT_EQ(births.at.front(), hatchery->Inter_Position());
+        EXPECT_TRUE(hatchery->Slot_Free(0));
+    }
+}
+
+// A slot waiting for its egg can be chosen again: the old fetch is called off and
+// the egg it waited for is offered once more.
+TEST_F(Hatchery, APendingSlotTappedIsChosenAgain) {
+    auto first = Stored_Egg();
+    auto second = Stored_Egg();
+    hatchery->Set_Number_Value(first->HashCode, 0);
+    ASSERT_TRUE(Run_Until([&] { return stock->Count_Of(Unit(*first)) == 0; }, 60)) << "a hauler is on its way";
+    hatchery_panel->Click_Slot(0);
+    ASSERT_TRUE(storage_panel->Open_egg);
+    EXPECT_EQ(stock->Count_Of(Unit(*first)), 1) << "the called-off fetch gave the egg back";
+    ASSERT_NE(Egg_Slot(*first), nullptr);
+    EXPECT_TRUE(Egg_Slot(*first)->root->active_self()) << "offered again";
+    Egg_Slot(*second)->Set_Selecton_Item();
+    storage_panel->Open_up_level_panel();
+    EXPECT_EQ(hatchery->Slot_Of(second->HashCode), 0);
+    EXPECT_EQ(hatchery->Slot_Of(first->HashCode), -1);
+    ASSERT_TRUE(Run_Until([&] { return hatchery->egg_modle[0].had_egg; }, 180));
+    EXPECT_EQ(hatchery->Contain_Egg[0]->HashCode, second->HashCode);
+    run_game_seconds(5);
+    EXPECT_EQ(stock->Count_Of(Unit(*first)), 1) << "the first egg stays in storage";
+}
+
+// The stand-in player gives a slot that has waited too long for its egg another one.
+TEST_F(Hatchery, TheStandInPlayerChoosesAgainForASlotThatWaitsTooLong) {
+    for (Cat_Control* cat : Game_Manager::Instance()->All_Cat) cat->Set_Work_Priority(Work_Type::搬运, 0);
+    auto first = Stored_Egg();
+    Autoplay_Hatchery player;
+    player.Step();
+    ASSERT_EQ(hatchery->Slot_Of(first->HashCode), 0) << "nobody hauls: it waits";
+    auto second = Stored_Egg();
+    double& clock = Game_Manager::Instance()->Cur_Game_time;
+    clock += Autoplay_Hatchery::patience / 2;
+    player.Step();
+    EXPECT_EQ(hatchery->Slot_Of(first->HashCode), 0) << "still patient";
+    clock += Autoplay_Hatchery::patience;
+    player.Step();
+    EXPECT_EQ(hatchery->Slot_Of(second->HashCode), 0);
+    EXPECT_EQ(hatchery->Slot_Of(first->HashCode), -1);
 }
 
 class HatcherySave : public Hatchery, public ::testing::WithParamInterface<bool> {};

@@ -102,7 +102,14 @@ TEST_F(ResearchScenario, DissolvedCatsGenesComeBackInADesignedEggThatHatches) {
     EXPECT_EQ(born->Data.Cat_name, "阿星");
     EXPECT_EQ(born->Skin_Modle->Cur_Cat_package.Cat_color, colour);
     EXPECT_NE(std::find(born->gene_Datas.begin(), born->gene_Datas.end(), gene(Gene_Name::聪明绝顶)), born->gene_Datas.end());
-    EXPECT_FLOAT_EQ(born->Data.zhihui_value_Base.Base_add, 50) << "the gene acts on the new cat";
+    // The design may have drawn bad genes too; the gene's own share is what a twin without it lacks.
+    Egg_Base without = *egg;
+    std::erase(without.Gene_List, gene(Gene_Name::聪明绝顶));
+    Cat_Control* twin = game()->Spawn_New_Cat(born->object().position(), without, 1);
+    EXPECT_FLOAT_EQ(born->Data.zhihui_value_Base.Base_add - twin->Data.zhihui_value_Base.Base_add, 50)
+        << "the gene acts on the new cat";
+    twin->Dead_Action();
+    engine->step(0);
     save_and_reload();
     EXPECT_EQ(game()->All_Cat.back()->Data.Cat_name, "阿星") << "the name typed for it outlives a reload";
 }

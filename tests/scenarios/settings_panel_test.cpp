@@ -65,6 +65,13 @@ TEST_F(SettingsPanel, OpenHoldsTheColonyAndCloseResumesAtSpeedOne) {
     const double clock = game.Cur_Game_time;
     frames(120);
     EXPECT_EQ(game.Cur_Game_time, clock) << "no colony time passes while it is open";
+    platform::log_error("open_list==0");  // the error panel opens over the paused game
+    ASSERT_TRUE(canvas->find("Skip_Error")->active_in_hierarchy());
+    frames(120);
+    press("Skip_Error");
+    frames(120);
+    EXPECT_EQ(engine->time_scale(), 0);
+    EXPECT_EQ(game.Cur_Game_time, clock) << "an error does not unpause it";
 
     press("Setting_Close_btn");
     EXPECT_FALSE(settings->Is_Open());
@@ -138,6 +145,33 @@ TEST_F(SettingsPanel, BackToTitleSavesAndOffersContinue) {
     EXPECT_TRUE(engine->scene().find<Main_Panel>()->Continue_btn->active_self());
 }
 
+// The way home saves first; a save that fails keeps the colony open, says why, and
+// lets the player stay or leave without saving.
+TEST_F(SettingsPanel, BackToTitleWithAnUnwritableFolderStaysAndSaysWhy) {
+    write_text(save_dir->file("not-a-folder"), "");
+    platform::set_data_dir(save_dir->file("not-a-folder/data"));
+    press("Setting_btn");
+    press("Setting_Home_btn");
+    press("Skip_Error");  // the failure's log line
+    engine->step(0);
+    EXPECT_EQ(engine->scene().name(), "Game");
+    EXPECT_TRUE(settings->Is_Open());
+    EXPECT_EQ(engine->time_scale(), 0) << "still held";
+    ASSERT_TRUE(settings->Home_Failed->active_self());
+    EXPECT_EQ(settings->Home_Failed_text->text, std::string(Setting_panel::home_failed_text) + "\n存档文件夹不存在");
+
+    press("Home_Stay_btn");
+    EXPECT_FALSE(settings->Home_Failed->active_self());
+    EXPECT_TRUE(settings->Is_Open());
+    press("Setting_Home_btn");
+    press("Skip_Error");
+    press("Home_Nosave_btn");
+    engine->step(0);
+    EXPECT_EQ(engine->scene().name(), "Main");
+    EXPECT_EQ(engine->time_scale(), 1);
+    EXPECT_FALSE(platform::file_exists(save_dir->file("not-a-folder/data/AchiveData")));
+}
+
 // Closing the window asks; each answer does what it says and nothing else.
 TEST_F(SettingsPanel, ClosingTheWindowOffersThreeChoices) {
     struct Case {
@@ -185,9 +219,20 @@ TEST_F(SettingsPanel, AFailedSaveSaysSoAndDoesNotQuit) {
     press("Skip_Error");
     EXPECT_FALSE(engine->quit_requested());
     EXPECT_TRUE(prompt->Is_Open());
-    EXPECT_EQ(prompt->Message_text->text, Quit_Prompt::save_failed);
+    EXPECT_EQ(prompt->Message_text->text, std::string(Quit_Prompt::save_failed) + "\n存档文件夹不存在") << "and why";
     press("Quit_Nosave_btn");
     EXPECT_TRUE(engine->quit_requested()) << "the player may still leave without saving";
+}
+
+// A logout or shutdown has nobody to answer the prompt: the colony is saved and the game ends.
+TEST_F(SettingsPanel, TheSystemEndingTheProgramSavesTheColony) {
+    run_game_seconds(5);
+    engine->request_close();
+    ASSERT_TRUE(prompt->Is_Open());
+    engine->request_terminate();
+    EXPECT_TRUE(engine->quit_requested());
+    EXPECT_TRUE(On_Disk().Had_Shop_AchiData);
+    EXPECT_GT(On_Disk().Game_time, 4);
 }
 
 TEST_F(SettingsPanel, OnTheTitleClosingQuitsAtOnce) {

@@ -42,6 +42,11 @@ TEST(ShipTroopTable, BrokenRowsAreReportedByRowAndField) {
         std::string ship_change, event_change, expected;
     } cases[] = {
         {R"(,"Speed":0)", "", "ship_Troops row 1 (Ship_Id 1): Speed: must be above 0"},
+        {R"(,"Speed":1e9)", "", "Speed: must be above 0 and at most 100"},
+        {R"(,"Respawn_Time":0)", "", "Respawn_Time: must be 1 to 86400 seconds"},
+        {R"(,"Sleep_Time":0)", "", "Sleep_Time: must be 1 to 86400 seconds"},
+        {R"(,"Ship_Id":0)", "", "Ship_Id: must be above 0"},
+        {R"(,"Ship_Id":-1)", "", "Ship_Id: must be above 0"},
         {R"(,"Ship_Size":3)", "", "Ship_Size: must be 0, 1 or 2"},
         {R"(,"End_Point":{"x":140,"y":10})", "", "End_Point: must lie inside the map"},
         {R"(,"enemy_Types":[-1])", "", "must not be negative"},
@@ -59,6 +64,15 @@ TEST(ShipTroopTable, BrokenRowsAreReportedByRowAndField) {
         for (const std::string& line : loaded.problems) found = found || line.find(c.expected) != std::string::npos;
         EXPECT_TRUE(found) << (loaded.problems.empty() ? "no problem" : loaded.problems[0]);
     }
+    std::string fast_player = Table("");
+    fast_player.replace(fast_player.find("\"player_speed\":5"), 16, "\"player_speed\":1e9");
+    std::ofstream(folder.path / "Data" / Ship_Troop_Table::file_name) << fast_player;
+    const Loaded_Table<Ship_Troop_Table> fast = load_table<Ship_Troop_Table>();
+    ASSERT_EQ(fast.problems.size(), 1u);
+    EXPECT_NE(fast.problems[0].find("player_speed: must be above 0 and at most 100"), std::string::npos) << fast.problems[0];
+    // An event ship waits for its event, not for a timer.
+    std::ofstream(folder.path / "Data" / Ship_Troop_Table::file_name) << Table("", R"(,"Respawn_Time":0,"Sleep_Time":0)");
+    EXPECT_TRUE(load_table<Ship_Troop_Table>().table);
     std::ofstream(folder.path / "Data" / Ship_Troop_Table::file_name) << Table("");
     const Loaded_Table<Ship_Troop_Table> unchanged = load_table<Ship_Troop_Table>();
     EXPECT_TRUE(unchanged.table) << (unchanged.problems.empty() ? "" : unchanged.problems[0]);

@@ -1,22 +1,11 @@
 #pragma once
-// Every global of the game and its engine put back to a fresh start, the layers
-// named as the game names them at start-up. The colony fixtures' base calls it
-// before and after each test.
+// The colony fixtures' base puts every global back (support/Game_Reset.h) before
+// and after each test.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "core/Draw_Layers.h"
-#include "core/EventManager.h"
-#include "genetics/Gene_Manager.h"
-#include "support/Platform_Globals.h"
-
-inline void reset_game_globals(uint64_t seed) {
-    reset_platform_globals(seed);
-    EventManager::reset_instance();
-    Gene_Manager::reset_instance();
-    Register_Draw_Layers();
-}
+#include "support/Game_Reset.h"
 
 // The base of every fixture that builds a colony: a clean start, and a clean end.
 class Game_Globals_Test : public ::testing::Test {

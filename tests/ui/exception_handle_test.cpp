@@ -33,9 +33,9 @@ TEST_F(ExceptionHandleTest, OnlyErrorsOpenThePanel) {
     EXPECT_FALSE(panel_shown());
     EXPECT_FLOAT_EQ(engine.time_scale(), 0) << "a warning leaves the paused game paused";
 
+    engine.set_time_scale(1);
     platform::log_error("卸货失败");
     EXPECT_TRUE(panel_shown());
-    EXPECT_FLOAT_EQ(engine.time_scale(), 1);
     const std::string& text = handle->exepat_txt->text;
     EXPECT_TRUE(text.starts_with("LogType:Error\n[exception message]:卸货失败\n[stack trace]：")) << text;
     EXPECT_NE(text.find("exception_handle_test.cpp"), std::string::npos) << "the trace names where it was logged";
@@ -43,6 +43,25 @@ TEST_F(ExceptionHandleTest, OnlyErrorsOpenThePanel) {
     platform::log_write(platform::Log_Type::exception, "boom");
     EXPECT_TRUE(handle->exepat_txt->text.starts_with("LogType:Exception\n[exception message]:boom"))
         << "later errors replace the text";
+}
+
+// A running game goes back to normal speed while the panel is up; a game held at 0
+// stays held. Dismissing gives back the speed the panel found, whatever came between.
+TEST_F(ExceptionHandleTest, PanelHoldsAHeldGameAndGivesBackTheSpeedItFound) {
+    struct Case {
+        float found, while_open;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 1}}) {
+        SCOPED_TRACE(c.found);
+        engine.set_time_scale(c.found);
+        platform::log_error("first");
+        EXPECT_FLOAT_EQ(engine.time_scale(), c.while_open);
+        platform::log_error("second");
+        EXPECT_FLOAT_EQ(engine.time_scale(), c.while_open) << "a later error does not take the found speed again";
+        handle->Skip_Error();
+        EXPECT_FALSE(panel_shown());
+        EXPECT_FLOAT_EQ(engine.time_scale(), c.found);
+    }
 }
 
 TEST_F(ExceptionHandleTest, DismissButtonHidesAndRestoresNormalSpeed) {

@@ -32,10 +32,12 @@ std::vector<unsigned short> font_glyph_ranges(const std::vector<std::string>& te
     for (ImWchar c : source_glyphs)
         if (c) builder.AddChar(c);
     for (const auto& folder : text_folders) {
+        // The error-code form throws from neither the open nor a step.
         std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-            if (entry.path().extension() == ".json")
-                if (auto text = read_file(entry.path().string())) builder.AddText(text->data(), text->data() + text->size());
+        for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
+             it.increment(ec))
+            if (it->path().extension() == ".json")
+                if (auto text = read_file(it->path().string())) builder.AddText(text->data(), text->data() + text->size());
     }
     ImVector<ImWchar> ranges;
     builder.BuildRanges(&ranges);

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
+#include <signal.h>
 
 #include "platform/camera.h"
 #include "platform/files.h"
@@ -110,6 +112,24 @@ struct Sdl_App::State {
     }
 };
 
+namespace {
+
+volatile std::sig_atomic_t terminate_signal = 0;
+
+void on_terminate_signal(int) { terminate_signal = 1; }
+
+// SDL turns SIGTERM into a close request, which the game answers with a question
+// nobody is there to answer at a logout; these two end the program instead.
+void catch_terminate_signals() {
+    struct sigaction action{};
+    action.sa_handler = on_terminate_signal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
+}
+
+}  // namespace
+
 Sdl_App::Sdl_App(Engine& engine) : engine_(engine) {}
 Sdl_App::~Sdl_App() = default;
 
@@ -123,12 +143,15 @@ bool Sdl_App::open(const Window_Options& options) {
         SDL_Quit();
         return false;
     }
+    catch_terminate_signals();
     auto s = std::make_unique<State>(engine_);
     s->options = options;
     s->window_settings.width = options.width;
     s->window_settings.height = options.height;
     if (s->keeps_settings() && file_exists(options.settings_file))
         s->window_settings = load_window_settings(options.settings_file);
+    if (SDL_Rect screen{}; !options.offscreen && SDL_GetDisplayUsableBounds(0, &screen) == 0)
+        s->window_settings = fit_to_screen(s->window_settings, screen.w, screen.h);
     // Window coordinates are drawing pixels: pointer and widgets share one space.
     Uint32 window_flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
     if (!options.offscreen && s->window_settings.fullscreen) window_flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -183,6 +206,10 @@ void Sdl_App::frame(float dt) {
         feed_event(input, e);
         if (e.type == SDL_QUIT) engine_.request_close();
         if (toggles_fullscreen(e)) s.toggle_fullscreen();
+    }
+    if (terminate_signal) {
+        terminate_signal = 0;
+        engine_.request_terminate();
     }
 
     int w = 0, h = 0;

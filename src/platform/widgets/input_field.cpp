@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/utf8.h"
 #include "platform/widgets/canvas.h"
 
 namespace platform {
@@ -32,7 +33,7 @@ std::string filtered(std::string_view in, int limit) {
 }  // namespace
 
 void Input_Field::apply(std::string_view text, bool notify) {
-    std::string next = filtered(text, limit_);
+    std::string next = filtered(valid_utf8(text), limit_);
     if (next == text_) return;
     text_ = std::move(next);
     if (notify) on_value_changed.invoke(text_);

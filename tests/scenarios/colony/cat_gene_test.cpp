@@ -106,6 +106,23 @@ TEST_F(CatGenes, AddedGeneChangesStatsButNotTheCachedValues) {
     EXPECT_FLOAT_EQ(cat.Max_power, 10 * (0.22f * 120));
 }
 
+// Removing a gene recomputes the maximum power and keeps the power the cat had,
+// capped at the new maximum: a lesson is no rest.
+TEST_F(CatGenes, RemovingAGeneKeepsThePowerAndRecomputesTheMaximum) {
+    const float plain_max = cat_with({}).Max_power;
+    const Gene_Data skinny = row(Gene_Name::瘦猫);
+    Cat_Control& thin = cat_with({skinny});
+    const float half = thin.power = plain_max / 2;
+    thin.Remove_Bad_Gene(skinny);
+    EXPECT_FLOAT_EQ(thin.Max_power, plain_max);
+    EXPECT_FLOAT_EQ(thin.power, half) << "the power it had, not a refill";
+
+    Cat_Control& over = cat_with({skinny});
+    over.power = 2 * plain_max;
+    over.Remove_Bad_Gene(skinny);
+    EXPECT_FLOAT_EQ(over.power, plain_max) << "capped at the new maximum";
+}
+
 TEST_F(CatGenes, RandomRemovalTakesOnlyBadGenes) {
     Cat_Control& cat = cat_with({row(Gene_Name::强健), row(Gene_Name::瘦猫), row(Gene_Name::急躁)});
     cat.Remove_random_Gene();

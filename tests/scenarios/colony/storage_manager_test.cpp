@@ -61,7 +61,8 @@ TEST_F(StockTest, PromisedUnitIsNotAvailableThoughStillStoredUntilTakenOut) {
     EXPECT_EQ(stock->Count_Of(battery), 0);
 }
 
-TEST_F(StockTest, EveryChangeIsAnnouncedOnceAndPromisesAreNot) {
+// A released promise is announced: a room waiting for that unit must hear it is back.
+TEST_F(StockTest, EveryChangeIsAnnouncedOnceAndPromisesAreNotTheirReleaseIs) {
     const Material_Data battery = Item(Material_type::电池);
     stock->Set_New_Material(battery, 3);
     stock->Add_New_Material(battery);
@@ -69,7 +70,7 @@ TEST_F(StockTest, EveryChangeIsAnnouncedOnceAndPromisesAreNot) {
     stock->Unlock_Material_type(battery);
     stock->Lock_Material_type(battery);
     stock->Get_out_Material(battery);
-    EXPECT_EQ(sizes.heard, (std::vector<Material_type>(3, Material_type::电池)));
+    EXPECT_EQ(sizes.heard, (std::vector<Material_type>(4, Material_type::电池)));
 }
 
 TEST_F(StockTest, WrongLocksAndTakeOutsAreLoggedAndChangeNothing) {
@@ -103,6 +104,7 @@ TEST_F(StockTest, WrongLocksAndTakeOutsAreLoggedAndChangeNothing) {
     }
 }
 
+// An egg that leaves the list makes room, and says so.
 TEST_F(StockTest, EggStorageIsFullAtTheStorageRoomsCapacity) {
     store->Set_Max_Egg_Count(2);
     stock->Get_New_Egg(std::make_shared<Egg_Base>(), Egg(1));
@@ -110,8 +112,10 @@ TEST_F(StockTest, EggStorageIsFullAtTheStorageRoomsCapacity) {
     auto second = std::make_shared<Egg_Base>();
     stock->Get_New_Egg(second, Egg(2));
     EXPECT_TRUE(stock->Get_Egg_IS_MAX());
+    sizes.heard.clear();
     stock->Remove_Egg(second.get());
     EXPECT_FALSE(stock->Get_Egg_IS_MAX());
+    EXPECT_EQ(sizes.heard, std::vector<Material_type>{Material_type::卵}) << "a rest room holding an egg back hears there is room again";
 }
 
 }  // namespace

@@ -100,6 +100,29 @@ TEST_F(TaskTest, WorkOnlyABusyCatAcceptsBlocksThePoolInsteadOfParking) {
     EXPECT_EQ(idle.Cur_Task, nullptr);
 }
 
+// Production allowed to one cat only: while it works, its next task waits for it,
+// and the idle haulers serve the tasks behind, still oldest first.
+TEST_F(TaskTest, WorkOnlyABusyCatAcceptsDoesNotHoldBackTheTasksBehindIt) {
+    Cat_Control& producer = Add_Cat({0, -4.6f, 0});
+    Cat_Control* haulers[] = {&Add_Cat({0, -4.6f, 0}), &Add_Cat({0, -4.6f, 0})};
+    for (Cat_Control* cat : haulers) cat->Set_Work_Priority(Work_Type::生产, 0);
+    producer.Set_Work_Priority(Work_Type::搬运, 0);
+    const auto Work = [&] { return tasks->Collect_Event(Task_Type::To_Work, Work_Type::生产, nullptr, nullptr, room, 1); };
+    Task_data* working = Work();
+    tasks->update();
+    ASSERT_EQ(producer.Cur_Task, working);
+    Task_data* next_work = Work();
+    Task_data* older = Haul();
+    Task_data* newer = Haul();
+    tasks->update();
+    EXPECT_EQ(haulers[0]->Cur_Task, older);
+    tasks->update();
+    EXPECT_EQ(haulers[1]->Cur_Task, newer);
+    EXPECT_EQ(tasks->IdleTask_pool.front(), next_work) << "still first, waiting for the producer";
+    EXPECT_EQ(tasks->IdleTask_pool.size(), 1u);
+    EXPECT_FALSE(tasks->Uncomplite_Task.contains(next_work));
+}
+
 TEST_F(TaskTest, StoppedColonyHandsOutNothingUntilResumed) {
     Cat_Control& cat = Add_Cat({0, -4.6f, 0});
     tasks->Is_Stop = true;

@@ -1,0 +1,227 @@
+#include "game/Chaos_Player.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "colony/Cat_Control.h"
+#include "game/Game_Manager.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/random.h"
+#include "platform/widgets/canvas.h"
+#include "rooms/Room_Base.h"
+#include "rooms/Room_Manager.h"
+
+namespace {
+
+// Buttons that end the program: a headless run would stop with them.
+constexpr std::string_view leaves_the_program[] = {"Exit_btn", "Quit_Save_btn", "Quit_Nosave_btn"};
+
+bool Leaves_The_Program(const platform::Game_Object& object) {
+    return std::find(std::begin(leaves_the_program), std::end(leaves_the_program), object.name) !=
+           std::end(leaves_the_program);
+}
+
+std::vector<Shown_Widget> Shown_Selectables(const platform::Canvas& canvas, bool fields_only) {
+    std::vector<Shown_Widget> shown;
+    canvas.walk([&](platform::Widget& widget, const platform::Rect& rect, const platform::Rect& clip, platform::Vec2) {
+        auto* selectable = dynamic_cast<platform::Selectable*>(&widget);
+        if (!selectable || Leaves_The_Program(widget.object())) return;
+        if (fields_only && widget.kind() != platform::Widget_Kind::input_field) return;
+        const platform::Rect visible = rect.intersect(clip);
+        if (visible.w >= 1 && visible.h >= 1) shown.push_back({selectable, visible});
+    });
+    return shown;
+}
+
+platform::Vec2 Point_In(const platform::Rect& rect) {
+    auto& random = platform::random();
+    return {rect.x + random.range(0.1f, 0.9f) * rect.w, rect.y + random.range(0.1f, 0.9f) * rect.h};
+}
+
+// Any text at all: nothing, words, Chinese, emoji, control bytes, bytes that are no
+// UTF-8, and far more than any field holds.
+std::string Random_Text() {
+    static const char* const pieces[] = {"a", "Tom", "猫", "小橘", "🐈", "\xF0\x9F\x90", "\xE7", "\xFF", "\t", "\n",
+                                         "\x7F", " ", "\u202E", "é", "ß", "名字"};
+    auto& random = platform::random();
+    const int length = random.roll() <= 10 ? 0 : random.roll() <= 10 ? random.range(200, 2000) : random.range(1, 12);
+    std::string text;
+    for (int i = 0; i < length; ++i) text += pieces[random.index(static_cast<int>(std::size(pieces)))];
+    return text;
+}
+
+}  // namespace
+
+void Chaos_Player::Feed(float frame_time) {
+    if (!pending_.empty()) {
+        auto step = std::move(pending_.front());
+        pending_.erase(pending_.begin());
+        step();
+        return;
+    }
+    // Real time: a panel or the settings window stops the colony, and the player goes on.
+    wait_ -= frame_time;
+    if (wait_ > 0) return;
+    wait_ = step_seconds;
+    Act();
+}
+
+void Chaos_Player::Act() {
+    // No window sizes the camera headless: it converts at the input's screen size.
+    const platform::Vec2 screen = engine_.input().window_size();
+    if (auto* camera = scene().find<platform::Camera>())
+        camera->set_viewport(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    // A player also watches: the colony runs between the presses.
+    const int roll = platform::random().roll();
+    if (roll <= 30) Count("watch");
+    else if (roll <= 60) Tap_Widget();
+    else if (roll <= 70) Tap_Cat();
+    else if (roll <= 80) Tap_Room();
+    else if (roll <= 83) Tap_Anywhere();
+    else if (roll <= 88) Drag();
+    else if (roll <= 92) Type();
+    else if (roll <= 95) Key("escape");
+    else if (roll <= 96) Key("enter");
+    else if (roll <= 98) Scroll();
+    else if (roll <= 99) Close_Window();
+    else Reload();
+}
+
+void Chaos_Player::Gesture(std::vector<std::function<void()>> steps) {
+    if (steps.empty()) return;
+    steps.front()();
+    pending_.assign(std::make_move_iterator(steps.begin() + 1), std::make_move_iterator(steps.end()));
+}
+
+platform::Vec2 Chaos_Player::Random_Screen_Point() const {
+    const platform::Vec2 size = engine_.input().window_size();
+    auto& random = platform::random();
+    return {random.range(0.0f, size.x - 1), random.range(0.0f, size.y - 1)};
+}
+
+bool Chaos_Player::Lands_On_Exit(platform::Vec2 pixel) const {
+    const platform::Canvas* canvas = scene().find<platform::Canvas>();
+    const platform::Selectable* hit = canvas ? canvas->widget_at(canvas->to_reference(pixel)) : nullptr;
+    return hit && Leaves_The_Program(hit->object());
+}
+
+// A press and a release at one window point, a frame apart, as a finger does.
+void Chaos_Player::Tap_World(platform::Vec2 pixel, const char* kind) {
+    if (Lands_On_Exit(pixel)) return;
+    Count(kind);
+    platform::Input& input = engine_.input();
+    Gesture({[&input, pixel] {
+                 input.move_pointer(pixel);
+                 input.press_pointer();
+             },
+             [&input] { input.release_pointer(); }});
+}
+
+// Widgets pressed less often are likelier picks, so the buttons always in view (the
+// speed, the settings) leave room for those deep inside panels.
+const Shown_Widget& Chaos_Player::Pick_Widget(const std::vector<Shown_Widget>& shown) {
+    std::vector<float> weights;
+    float total = 0;
+    for (const Shown_Widget& w : shown) {
+        weights.push_back(1.0f / static_cast<float>(1 + pressed_[w.widget->object().name]));
+        total += weights.back();
+    }
+    float pick = platform::random().range(0.0f, total);
+    size_t i = 0;
+    while (i + 1 < shown.size() && pick > weights[i]) pick -= weights[i++];
+    ++pressed_[shown[i].widget->object().name];
+    return shown[i];
+}
+
+void Chaos_Player::Tap_Widget() {
+    const platform::Canvas* canvas = scene().find<platform::Canvas>();
+    const std::vector<Shown_Widget> shown = canvas ? Shown_Selectables(*canvas, false) : std::vector<Shown_Widget>{};
+    if (shown.empty()) return Tap_Anywhere();
+    const Shown_Widget& pick = Pick_Widget(shown);
+    Tap_World(canvas->to_window(Point_In(pick.rect)), "tap_widget");
+}
+
+void Chaos_Player::Tap_Cat() {
+    const Game_Manager* game = Game_Manager::Instance();
+    const auto* camera = scene().find<platform::Camera>();
+    if (!game || !camera || game->All_Cat.empty()) return Tap_Anywhere();
+    const Cat_Control* cat = game->All_Cat[static_cast<size_t>(platform::random().index(static_cast<int>(game->All_Cat.size())))];
+    Tap_World(camera->world_to_screen(cat->object().position().xy()), "tap_cat");
+}
+
+void Chaos_Player::Tap_Room() {
+    const Room_Manager* rooms = Room_Manager::Instance();
+    const auto* camera = scene().find<platform::Camera>();
+    if (!rooms || !camera || rooms->all_room.empty()) return Tap_Anywhere();
+    const Room_Base* room = rooms->all_room[static_cast<size_t>(platform::random().index(static_cast<int>(rooms->all_room.size())))];
+    Tap_World(camera->world_to_screen(room->object().position().xy()), "tap_room");
+}
+
+void Chaos_Player::Tap_Anywhere() { Tap_World(Random_Screen_Point(), "tap_anywhere"); }
+
+// From a shown widget (a slider, a list) or anywhere, to anywhere, over a few frames.
+void Chaos_Player::Drag() {
+    Count("drag");
+    const platform::Canvas* canvas = scene().find<platform::Canvas>();
+    const std::vector<Shown_Widget> shown = canvas ? Shown_Selectables(*canvas, false) : std::vector<Shown_Widget>{};
+    const platform::Vec2 from = shown.empty() ? Random_Screen_Point() : canvas->to_window(Point_In(Pick_Widget(shown).rect));
+    const platform::Vec2 to = Random_Screen_Point();
+    if (Lands_On_Exit(from)) return;
+    platform::Input& input = engine_.input();
+    std::vector<std::function<void()>> steps = {[&input, from] {
+        input.move_pointer(from);
+        input.press_pointer();
+    }};
+    for (float t : {0.25f, 0.5f, 0.75f, 1.0f}) steps.push_back([&input, from, to, t] { input.move_pointer(from + (to - from) * t); });
+    steps.push_back([&input] { input.release_pointer(); });
+    Gesture(std::move(steps));
+}
+
+// Taps a field to focus it, types, and presses Enter to end the edit.
+void Chaos_Player::Type() {
+    const platform::Canvas* canvas = scene().find<platform::Canvas>();
+    const std::vector<Shown_Widget> fields = canvas ? Shown_Selectables(*canvas, true) : std::vector<Shown_Widget>{};
+    if (fields.empty()) return Tap_Widget();
+    Count("type");
+    const platform::Vec2 at =
+        canvas->to_window(Point_In(fields[static_cast<size_t>(platform::random().index(static_cast<int>(fields.size())))].rect));
+    const std::string text = Random_Text();
+    platform::Input& input = engine_.input();
+    Gesture({[&input, at] {
+                 input.move_pointer(at);
+                 input.press_pointer();
+             },
+             [&input] { input.release_pointer(); }, [&input, text] { input.type_text(text); },
+             [&input] { input.press_key(platform::Key::enter); }, [&input] { input.release_key(platform::Key::enter); }});
+}
+
+void Chaos_Player::Key(const char* kind) {
+    Count(kind);
+    const platform::Key key = std::string_view(kind) == "escape" ? platform::Key::escape : platform::Key::enter;
+    platform::Input& input = engine_.input();
+    Gesture({[&input, key] { input.press_key(key); }, [&input, key] { input.release_key(key); }});
+}
+
+void Chaos_Player::Scroll() {
+    Count("scroll");
+    platform::Input& input = engine_.input();
+    const platform::Vec2 at = Random_Screen_Point();
+    const float notches = static_cast<float>(platform::random().range(-5, 6));
+    input.move_pointer(at);
+    input.scroll(notches * platform::Input::scroll_per_notch);
+}
+
+// The window's close button: the colony asks whether to save first. Where nothing
+// asks (the title) it would end the run.
+void Chaos_Player::Close_Window() {
+    if (!engine_.close_handler) return Tap_Widget();
+    Count("close_window");
+    engine_.request_close();
+}
+
+// As if the game started again on the colony.
+void Chaos_Player::Reload() {
+    Count("reload");
+    engine_.load_scene("Game");
+}

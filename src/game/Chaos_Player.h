@@ -1,0 +1,67 @@
+#pragma once
+// The random player of `--chaos`: every second of real time it does one thing a
+// player can do, picked at random from what the screen shows, through the input
+// layer alone: taps on any shown widget (enabled or not), cats, rooms and bare
+// space, drags, typing of any text into a field, keys, the wheel, the window's
+// close button and a fresh load of the colony. It stands where a backend stands,
+// feeding input between two steps, so it plays whatever scene is loaded, the title
+// screen it may be sent back to as well. It draws only from the seeded random
+// source, so a seed replays the same game.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/math.h"
+#include "platform/widgets/rect_transform.h"
+
+namespace platform {
+class Selectable;
+}
+
+struct Shown_Widget {
+    platform::Selectable* widget;
+    platform::Rect rect;  // the part not clipped away, in reference pixels
+};
+
+class Chaos_Player {
+public:
+    // Seconds of real time between two actions.
+    static constexpr float step_seconds = 1;
+
+    // Actions taken, by kind; the run report lists them.
+    std::map<std::string, int> counts;
+
+    explicit Chaos_Player(platform::Engine& engine) : engine_(engine) {}
+    // Before each step, with the step's frame time.
+    void Feed(float frame_time);
+
+private:
+    void Act();
+    const Shown_Widget& Pick_Widget(const std::vector<Shown_Widget>& shown);
+    void Tap_Widget();
+    void Tap_World(platform::Vec2 world, const char* kind);
+    void Tap_Cat();
+    void Tap_Room();
+    void Tap_Anywhere();
+    void Drag();
+    void Type();
+    void Key(const char* kind);
+    void Scroll();
+    void Close_Window();
+    void Reload();
+
+    // A gesture spreads over frames: one step a frame, the first now.
+    void Gesture(std::vector<std::function<void()>> steps);
+    void Count(const char* kind) { ++counts[kind]; }
+    platform::Vec2 Random_Screen_Point() const;
+    // A press there would reach a button that ends the program.
+    bool Lands_On_Exit(platform::Vec2 pixel) const;
+    platform::Scene& scene() const { return engine_.scene(); }
+
+    platform::Engine& engine_;
+    std::vector<std::function<void()>> pending_;
+    std::map<std::string, int> pressed_;  // by widget name
+    float wait_ = 0;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// The colony's own bookkeeping, checked every frame in the checking build (the
+// scene adds this only there; see platform/checks.h): stock never negative and
+// never changed behind storage's back, no task held twice or held while queued or
+// recycled, every egg in one place, no cat or room that is gone still listed, the
+// clock moving while the colony runs, and the time scale what the speed button
+// says. A broken rule logs one line naming it and the frame, and ends the run.
+#include <string>
+
+#include "platform/scene.h"
+
+class Game_Manager;
+
+class Invariant_Check : public platform::Behaviour {
+public:
+    void update() override;
+
+    // Any rule broken in this run; main turns it into the exit status.
+    static bool Broken() { return broken_; }
+    static constexpr int exit_status = 4;
+
+private:
+    void Check_Stock();
+    void Check_Tasks();
+    void Check_Eggs();
+    void Check_Listed();
+    void Check_Clock();
+    void Fail(const char* rule, const std::string& detail);
+
+    long long frame_ = 0;
+    const Game_Manager* last_game_ = nullptr;
+    double last_clock_ = 0;
+    static inline bool broken_ = false;
+};
