@@ -46,11 +46,19 @@ int check_data() {
     return 0;
 }
 
+// A battle asked for by id needs that ship's row.
+bool battle_ship_known(const Launch_Options& options) {
+    if (!options.battle || game_tables().ships.Find_Ship(*options.battle)) return true;
+    std::fprintf(stderr, "starcats: --battle %d: no ship has that id\n%s", *options.battle, launch_usage());
+    return false;
+}
+
 int run_headless(const Launch_Options& options) {
     if (!load_tables_or_report()) return 1;
+    if (!battle_ship_known(options)) return 2;
     platform::random().seed(options.seed.value_or(1));
     platform::Engine engine;
-    register_game_scenes(engine);
+    register_game_scenes(engine, {.battle = options.battle});
     engine.set_time_scale(options.speed);
     engine.load_scene_now("Game");
     // The first frame brings the colony up; the recorder then counts what happens after.
@@ -85,10 +93,11 @@ int run_headless(const Launch_Options& options) {
 // The window, or an offscreen one for --screenshot: the same drawing path either way.
 int run_window(const Launch_Options& options) {
     if (!load_tables_or_report()) return 1;
+    if (!battle_ship_known(options)) return 2;
     const bool offscreen = options.mode == Launch_Mode::screenshot;
     platform::random().seed(offscreen ? options.seed.value_or(1) : clock_seed());
     platform::Engine engine;
-    register_game_scenes(engine, {.autosave = !offscreen, .dev = options.dev});
+    register_game_scenes(engine, {.autosave = !offscreen, .dev = options.dev, .battle = options.battle});
     platform::sdl::Sdl_App app(engine);
     platform::sdl::Window_Options window;
     window.offscreen = offscreen;

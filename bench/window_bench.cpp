@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "battle_setup.h"
 #include "colony_setup.h"
 #include "data/Table_Loader.h"
 #include "game/Scenes.h"
@@ -89,6 +90,19 @@ void BM_Colony_Drawn_Frame(benchmark::State& state) {
     game.close();
 }
 BENCHMARK(BM_Colony_Drawn_Frame)->Unit(benchmark::kMillisecond);
+
+// The crowded field of BM_BattleLogic/100, drawn.
+void BM_Battle_Drawn_Frame(benchmark::State& state) {
+    Offscreen_Game game;
+    if (!game.open()) return state.SkipWithError("no offscreen window");
+    game.engine->load_scene_now("Game");
+    game.app->run_frames(2);
+    if (!bench::Start_Test_Battle(50, 50, true)) return state.SkipWithError("no battle");
+    game.app->run_frames(120);
+    for (auto _ : state) game.app->run_frames(1);
+    game.close();
+}
+BENCHMARK(BM_Battle_Drawn_Frame)->Unit(benchmark::kMillisecond);
 
 // The hitch on entering the colony from the title: the scene built and its first
 // frame drawn, every picture it shows painted and uploaded.

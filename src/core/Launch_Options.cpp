@@ -25,6 +25,8 @@ const char* launch_usage() {
            "                                 --chaos (with --seed) lets a random player press everything\n"
            "  starcats --screenshot FILE.png [--scene Main|Game] [--frames N] [--data-dir DIR]\n"
            "                                 render offscreen and write a PNG\n"
+           "  --battle SHIP_ID               (headless, screenshot) the troop fights that ship's\n"
+           "                                 enemies from the first frame\n"
            "  starcats --check-data          validate every table asset\n"
            "  --asset-dir DIR                read the tables from DIR/Data instead (any mode)\n"
            "  starcats --help                this text\n"
@@ -83,6 +85,10 @@ Launch_Parse parse_launch_options(const std::vector<std::string>& args) {
         } else if (a == "--scene") {
             if (!value(o.scene) || (o.scene != "Main" && o.scene != "Game")) return fail("--scene must be Main or Game");
             view_given = true;
+        } else if (a == "--battle") {
+            int32_t id = 0;
+            if (!value(v) || !parse_number(v, id)) return fail("--battle needs a ship's id");
+            o.battle = id;
         } else if (a == "--frames") {
             if (!value(v) || !parse_number(v, o.frames) || o.frames < 1 || o.frames > 100000)
                 return fail("--frames needs a positive number of frames");
@@ -96,6 +102,8 @@ Launch_Parse parse_launch_options(const std::vector<std::string>& args) {
         return fail("--minutes, --report, --save, --autoplay and --chaos go with --headless");
     if (o.chaos && !o.seed) return fail("--chaos needs --seed S, so that the game can be played again");
     if (o.mode != Launch_Mode::play && o.dev) return fail("--dev goes with the game window only");
+    if (o.battle && o.mode != Launch_Mode::headless && o.mode != Launch_Mode::screenshot)
+        return fail("--battle goes with --headless or --screenshot");
     if (o.mode != Launch_Mode::screenshot && view_given) return fail("--scene and --frames go with --screenshot");
     return {o, ""};
 }

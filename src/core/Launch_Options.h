@@ -23,6 +23,7 @@ struct Launch_Options {
     std::string screenshot_file;
     std::string scene = "Main";
     int frames = 3;
+    std::optional<int32_t> battle;  // a ship's id: the troop fights it on the first frame
 };
 
 struct Launch_Parse {

@@ -60,7 +60,8 @@ ship_Troop Read_Row(const Json_Reader& row, const Ship_Troop_Table& table, bool 
     row.child("Is_spaciel_ship").read(ship.Is_spaciel_ship);
     row.child("Ship_type").read_required(ship.Ship_type);
     row.child("Battale_Time").read_required(ship.Battale_Time);
-    row.child("enemy_Types").read_required(ship.enemy_Types);
+    std::vector<int32_t> kinds;
+    row.child("enemy_Types").read_required(kinds);
 
     if (ship.Ship_Id < 1) row.child("Ship_Id").problem("must be above 0");
     Check_Speed(row.child("Speed"), ship.Speed);
@@ -73,9 +74,10 @@ ship_Troop Read_Row(const Json_Reader& row, const Ship_Troop_Table& table, bool 
         row.child("Ship_Size").problem("must be 0, 1 or 2");
     if (ship.Ship_type == ship_Type::Null) row.child("Ship_type").problem("must name a kind of ship");
     if (event_row && ship.Ship_type != ship_Type::事件) row.child("Ship_type").problem("must be 3, an event ship");
-    for (size_t i = 0; i < ship.enemy_Types.size(); ++i)
-        if (ship.enemy_Types[i] < 0) row.child("enemy_Types").element(i).problem("must not be negative");
-    if (ship.enemy_Types.empty()) row.child("enemy_Types").problem("must name at least one enemy");
+    for (size_t i = 0; i < kinds.size(); ++i)
+        if (kinds[i] < 0) row.child("enemy_Types").element(i).problem("must not be negative");
+        else ship.enemy_Types.push_back(static_cast<Enemy_Type>(kinds[i]));
+    if (kinds.empty()) row.child("enemy_Types").problem("must name at least one enemy");
 
     if (ship.Ship_type == ship_Type::事件) {
         Check_Range(row, "Start_Point_1", ship.Start_Point_1, table.Map_size.x);
@@ -136,8 +138,8 @@ void check_ship_enemies(const Ship_Troop_Table& ships, const Enemy_Data_Table& e
     const auto check = [&](const std::vector<ship_Troop>& rows, const char* list) {
         for (size_t i = 0; i < rows.size(); ++i)
             for (size_t k = 0; k < rows[i].enemy_Types.size(); ++k) {
-                const int32_t kind = rows[i].enemy_Types[k];
-                if (enum_valid(Enemy_Type{}, kind) && enemies.Find(static_cast<Enemy_Type>(kind))) continue;
+                const auto kind = static_cast<int32_t>(rows[i].enemy_Types[k]);
+                if (enum_valid(Enemy_Type{}, kind) && enemies.Find(rows[i].enemy_Types[k])) continue;
                 problems.push_back(std::string(Ship_Troop_Table::file_name) + ": " + list + " row " +
                                    std::to_string(i + 1) + " (Ship_Id " + std::to_string(rows[i].Ship_Id) +
                                    "): enemy_Types[" + std::to_string(k) + "]: " + std::to_string(kind) +

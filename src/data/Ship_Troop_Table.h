@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Enemy_Type.h"
 #include "platform/math.h"
 #include "core/Ship_types.h"
 
@@ -26,8 +27,8 @@ struct ship_Troop {
     bool Is_spaciel_ship = false;
     ship_Type Ship_type = ship_Type::普通;
     float Battale_Time = 0;
-    // Enemy kinds by number until the enemy table names them.
-    std::vector<int32_t> enemy_Types;
+    // Kinds outside the enumeration are kept as read, for the check against the enemy table.
+    std::vector<Enemy_Type> enemy_Types;
 };
 
 struct Ship_Troop_Table {

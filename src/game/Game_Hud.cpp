@@ -62,9 +62,10 @@ void build_panel_veil(platform::Game_Object& root, UI_Manager& ui) {
 platform::Canvas& build_game_hud(platform::Scene& scene, UI_Manager& ui) {
     platform::Game_Object& root = scene.create("Canvas");
     auto& canvas = root.add<platform::Canvas>();
-    build_cat_name_tags(canvas);
+    Cat_Name_Tags& tags = build_cat_name_tags(canvas);
     platform::Game_Object& bar =
         ui_frame(root, "Top_Bar", ui_at({0.5f, 0}, {1920, bar_height}), art::Ui_Frame::top_bar).object();
+    if (auto* game = Game_Manager::Instance()) game->ship_Canvas = {&tags.object(), &bar};
     ui.Oil_material = &counter(bar, 0, "Oil_material", Material_type::初级燃料, "燃料");
     ui.battary_material = &counter(bar, 1, "battary_material", Material_type::电池, "电池");
     ui.Food_material = &counter(bar, 2, "Food_material", Material_type::素罐头, "罐头");

@@ -4,7 +4,10 @@
 // game-speed and stop switches used by the interface, the tutorial and battles.
 #include <vector>
 
+#include "battle/Battle_Driver.h"
+#include "battle/cat_data_pacage.h"
 #include "colony/Colony_Driver.h"
+#include "core/Enemy_Type.h"
 #include "starmap/Bridge_Driver.h"
 #include "core/Material_Data.h"
 #include "core/Work_Type.h"
@@ -23,7 +26,10 @@ struct AchiveData;
 class Cat_Control;
 class Egg_Base;
 
-class Game_Manager : public SigleManger_Mono<Game_Manager>, public Colony_Driver, public Bridge_Driver {
+class Game_Manager : public SigleManger_Mono<Game_Manager>,
+                     public Colony_Driver,
+                     public Bridge_Driver,
+                     public Battle_Driver {
 public:
     std::vector<Cat_Control*> All_Cat;
     const Material_Data_Table* material_Data_Table = nullptr;
@@ -48,6 +54,8 @@ public:
     platform::Game_Object* Cat_contain = nullptr;
     // Where new and restored cats appear; placed from the ship layout.
     platform::Game_Object* Ship_door = nullptr;
+    // The colony's interface, hidden while a battle is on: the top bar and the name tags.
+    std::vector<platform::Game_Object*> ship_Canvas;
 
     static constexpr float default_time_clip_gap = 40;
     static constexpr float camera_size = 5.75f;
@@ -58,6 +66,7 @@ public:
     void on_destroy() override {
         Colony_Driver::Unlink();
         Bridge_Driver::Unlink();
+        Battle_Driver::Unlink();
     }
 
     void Click_Game_speed_btn();
@@ -95,6 +104,12 @@ public:
     void Stop_Colony(bool stop) override { Set_Stop_All(stop); }
     static int Priority_Of(const Cat_Control& cat, Work_Type work);
 
+    // Into battle from the colony only; false, with the colony running on, when the
+    // ship or an enemy kind has no table row or a battle is already on.
+    bool Enter_Battle_State(int Ship_id);
+    bool Test_Enter_battle(const std::vector<Enemy_Type>& enemy_list, const std::vector<cat_data_pacage>& cat_list);
+    void Exit_Battle_State(bool is_wine) override;
+
     // Start-up from the stock on: the stock, the rooms (storage first), then, after
     // the star map, the interface and the events, the archive's loose items and
     // every room's own saved record.
@@ -105,10 +120,13 @@ protected:
     void Init_Instance() override {
         Colony_Driver::Link();
         Bridge_Driver::Link();
+        Battle_Driver::Link();
     }
 
 private:
     void Set_Stop_All(bool stop);
+    // The entry's colony half, once the field is set up: stop, close, call the troop.
+    void Leave_Colony_For_Battle();
     void Life_Clip();
     void Place_Ship_Nodes();
     void Raise_Code_Floor(const AchiveData& archive);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/Battale_Manager.h"
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
 #include "core/ArchiveData_manager.h"
@@ -12,6 +13,7 @@
 #include "rooms/Room_Manager.h"
 #include "starmap/Command_Room.h"
 #include "starmap/Map_Manager.h"
+#include "platform/engine.h"
 
 namespace {
 
@@ -77,6 +79,16 @@ Json timed_names(const std::vector<Event>& events) {
     return out;
 }
 
+Json battle_entry(const Battle_Record& battle) {
+    Json enemies = Json::array();
+    for (Enemy_Type kind : battle.enemies) enemies.push_back(enum_name(kind));
+    return {{"ship_id", battle.ship_id},       {"troop", battle.troop},
+            {"enemies", enemies},              {"entered_at", battle.entered_at},
+            {"seconds", battle.seconds},       {"outcome", battle.outcome},
+            {"reason", battle.reason},         {"cats_lost", battle.cats_lost},
+            {"enemies_killed", battle.enemies_killed}};
+}
+
 }  // namespace
 
 std::string make_run_report(const Run_Recorder& recorder, const std::map<std::string, int>* chaos) {
@@ -96,6 +108,13 @@ std::string make_run_report(const Run_Recorder& recorder, const std::map<std::st
     if (const Map_Manager* map = Map_Manager::Instance()) report["star_map"] = star_map_entry(*map);
     report["deaths"] = timed_names(recorder.deaths);
     report["births"] = timed_names(recorder.births);
+    Json battles = Json::array();
+    const Battale_Manager* director = Battale_Manager::Instance();
+    if (director)
+        for (const Battle_Record& battle : director->History) battles.push_back(battle_entry(battle));
+    report["battles"] = battles;
+    report["battle_phase"] = Battle_Phase_Name(director ? director->phase : Battle_Phase::colony);
+    report["time_scale"] = game ? game->scene().engine().time_scale() : 1.0f;
     // The save is read before the recorder exists, so its problems come from the archive manager.
     Json errors = Json::array();
     if (const ArchiveData_manager* archive = ArchiveData_manager::Instance())

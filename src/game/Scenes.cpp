@@ -1,6 +1,8 @@
 #include "game/Scenes.h"
 
 #include "core/Draw_Layers.h"
+#include "battle/Battle_Field_Builder.h"
+#include "game/Battle_Launch.h"
 #include "audio/Audio_Manager.h"
 #include "colony/Node_Manager.h"
 #include "colony/Storage_Manager.h"
@@ -63,9 +65,11 @@ void build_game_scene(platform::Scene& scene, const Game_Scene_Options& options)
     platform::Canvas& canvas = build_game_hud(scene, ui);
     Build_Room_Panels(canvas.object(), ui);
     Build_Command_Panel(canvas.object(), ui, game_tables().layout);
+    Build_Battle_Field(scene, canvas.object());
     finish_game_hud(canvas, errors);
     if (options.autosave) scene.create("Auto_Save").add<Auto_Save>();
     if (options.dev) scene.create("Dev_Keys").add<Dev_Keys>();
+    if (options.battle) scene.create("Battle_Launch").add<Battle_Launch>(*options.battle);
     // Last, so that it sees each frame's work done.
     if constexpr (platform::checking_build) scene.create("Invariant_Check").add<Invariant_Check>();
 }

@@ -2,12 +2,15 @@
 // The two scenes of the game. Each builder creates the scene's objects in the
 // order its start-up relies on: managers first, so every one has its instance
 // before any start runs.
+#include <optional>
+
 #include "platform/engine.h"
 
 // A player's run saves by itself; headless runs and screenshots write only when told to.
 struct Game_Scene_Options {
     bool autosave = false;
     bool dev = false;  // developer keys, from --dev
+    std::optional<int> battle{};  // --battle: the ship fought on the first frame
 };
 
 class Game_Manager;

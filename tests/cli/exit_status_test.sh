@@ -23,6 +23,11 @@ grep -q '"AchiveData: the save could not be written"' "$dir/report.json" ||
 expect_status 0 --headless --minutes 0.1 --save --data-dir "$dir/data" --report "$dir/report.json"
 expect_status 2 --scene Game
 expect_status 2 --frames 5
+expect_status 2 --headless --minutes 1 --battle 999 --data-dir "$dir/battle"
+grep -q '^usage:' "$dir/out" || { echo "FAIL: --battle with an unknown ship prints no usage"; failures=$((failures + 1)); }
+expect_status 2 --battle 1
+expect_status 0 --headless --minutes 3 --seed 1 --battle 1 --data-dir "$dir/battle" --report "$dir/battle.json"
+grep -q '"enemies_killed"' "$dir/battle.json" || { echo "FAIL: --battle reports no battle"; failures=$((failures + 1)); }
 
 echo old >"$dir/real.json"
 ln -s "$dir/real.json" "$dir/link.json"

@@ -85,7 +85,7 @@ TEST(ShipTroopTable, EnemiesMustBeKindsOfTheEnemyTable) {
     Ship_Troop_Table ships;
     ship_Troop row;
     row.Ship_Id = 4;
-    row.enemy_Types = {0, 999};
+    row.enemy_Types = {Enemy_Type::人形, static_cast<Enemy_Type>(999)};
     ships.ship_Troops.push_back(row);
     Enemy_Data_Table enemies;
     enemies.enemy_modle_list.emplace_back().type = static_cast<Enemy_Type>(0);

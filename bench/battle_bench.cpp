@@ -1,0 +1,83 @@
+// The battle field headless: a crowded fight per frame, building a field with its
+// looks painted, and a whole test battle played out.
+#include <benchmark/benchmark.h>
+
+#include "battle/Battale_Manager.h"
+#include "battle_setup.h"
+#include "colony_setup.h"
+#include "game/Scenes.h"
+#include "platform/engine.h"
+#include "platform/headless/headless_runner.h"
+#include "platform/render/sprite_registry.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace {
+
+std::unique_ptr<platform::Engine> Fresh_Colony() {
+    bench::Prepare_Run("starcats-battle-bench");
+    auto engine = std::make_unique<platform::Engine>();
+    register_game_scenes(*engine);
+    engine->load_scene_now("Game");
+    engine->step(platform::headless::frame_time);
+    return engine;
+}
+
+// Half cats, half enemies, melee, health bars and scans; nobody falls.
+void BM_BattleLogic(benchmark::State& state) {
+    auto engine = Fresh_Colony();
+    const int fighters = static_cast<int>(state.range(0));
+    if (!bench::Start_Test_Battle(fighters / 2, fighters - fighters / 2, true))
+        return state.SkipWithError("no battle");
+    bench::Run_Until_Fighting();
+    for (int i = 0; i < 120; ++i) engine->step(platform::headless::frame_time);
+    for (auto _ : state) engine->step(platform::headless::frame_time);
+}
+BENCHMARK(BM_BattleLogic)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void Paint_Field(platform::Scene& scene, platform::Game_Object& root) {
+    auto& sprites = scene.engine().sprites();
+    for (auto* renderer : scene.find_all<platform::Sprite_Renderer>()) {
+        for (const platform::Game_Object* o = &renderer->object(); o; o = o->parent())
+            if (o == &root) {
+                sprites.pixels(renderer->sprite);
+                break;
+            }
+    }
+}
+
+// Ten cats and ten enemies of ten kinds put on the field, every picture they show painted.
+void BM_Battle_Field_Build(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = Fresh_Colony();
+        state.ResumeTiming();
+        if (!bench::Start_Test_Battle(10, 10, false)) return state.SkipWithError("no battle");
+        engine->step(platform::headless::frame_time);
+        Paint_Field(engine->scene(), *Battale_Manager::Instance()->Filed_root);
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Battle_Field_Build)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Ten against ten fought to the end and back to the colony.
+void BM_Battle_Test_Headless(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = Fresh_Colony();
+        state.ResumeTiming();
+        if (!bench::Start_Test_Battle(10, 10, false)) return state.SkipWithError("no battle");
+        auto* director = Battale_Manager::Instance();
+        // A time-out freezes game time, so the bound counts frames: 300 s and the return.
+        for (long long i = 0; i < 60 * 310 && director->phase != Battle_Phase::colony; ++i)
+            engine->step(platform::headless::frame_time);
+        state.counters["battle_s"] = director->History.back().seconds;
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Battle_Test_Headless)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+// Test battles the benchmarks share, on a colony scene already loaded.
+namespace bench {
+
+// Cats (level 10) against enemies of every kind in turn. An endless battle never
+// ends: nobody can be worn down and the clock stands far off, so every frame
+// still walks, scans, strikes and redraws the health bars.
+bool Start_Test_Battle(int cats, int enemies, bool endless);
+// Frames until the battle has started (its half-second spawn wait is over).
+void Run_Until_Fighting();
+
+}  // namespace bench

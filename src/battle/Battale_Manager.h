@@ -1,0 +1,97 @@
+#pragma once
+// The director of a battle: puts the troop and a ship's enemies on the field,
+// runs the countdown, hears every death and decides the outcome once, the moment
+// a side is emptied or the time runs out. Until the panels after a battle exist,
+// it leaves the field by itself two real seconds after showing the outcome.
+#include <string>
+#include <vector>
+
+#include "battle/Battle_Record.h"
+#include "battle/Battle_Template.h"
+#include "battle/cat_data_pacage.h"
+#include "core/Enemy_Type.h"
+#include "core/Input_Manager.h"
+#include "core/SigleManger.h"
+#include "platform/sequence.h"
+
+namespace platform {
+class Slider;
+class Label;
+}  // namespace platform
+
+class Character_Control;
+class Cat_Character_Control;
+class Enemy_Character_Control;
+class Cat_Control;
+
+class Battale_Manager : public SigleManger_Mono<Battale_Manager>, public Drag_Arena {
+public:
+    std::vector<Character_Control*> Enem_list;
+    std::vector<Character_Control*> Cat_list;
+    std::vector<Dead_Record> Dead_list;
+    // The fallen cats' bodies, lying on the field until it is cleared.
+    std::vector<Character_Control*> Fallen_list;
+    platform::Vec3 Enemy_spawn_point = battle_template.Enemy_spawn_point;
+    platform::Vec3 Cat_spawn_point = battle_template.Cat_spawn_point;
+    platform::Slider* Battale_slider = nullptr;
+    float Cur_battale_time = 0;
+    float Max_battale_time = 0;
+    platform::Game_Object* Defeat_panel = nullptr;
+    platform::Label* Defeat_Text = nullptr;
+    bool Battel_complite = false;
+    bool Battel_start = false;
+    int Cur_Battale_Ship = -1;
+
+    // The field in the world and the battle's layer of the canvas.
+    platform::Game_Object* Filed_root = nullptr;
+    platform::Game_Object* Battale_Canvas = nullptr;
+    Battle_Phase phase = Battle_Phase::colony;
+    std::vector<Battle_Record> History;
+
+    static constexpr float spawn_delay = 0.5f;
+    static constexpr float outcome_delay = 1;
+    static constexpr float exit_delay = 2;  // real seconds
+    static constexpr float test_battle_time = 300;
+    // The field lies far below the ship, so the ship's walls never meet a fighter.
+    static constexpr platform::Vec3 field_origin{0, -100, 0};
+
+    void update() override;
+    bool Battle_Over() const override { return Battel_complite; }
+
+    // False (with an error line) when the ship or an enemy kind has no row: the
+    // colony then goes on as if nothing was asked.
+    bool Inite_Battale_Filed(int ship_id);
+    bool Inite_Test_Battle(const std::vector<Enemy_Type>& enemlist, const std::vector<cat_data_pacage>& cat_list);
+    Enemy_Character_Control* Spawn_Enemy_Character(Enemy_Type enemy);
+    Cat_Character_Control& Spawn_Cat_Character(const std::vector<Gene_Data>* genes, const Cat_Darw_Package& look,
+                                               const Cat_Data& data);
+    void Start_battale();
+
+    Character_Control* Get_Near_Target(const std::string& target_tag, platform::Vec3 pos) const;
+    Character_Control* Get_Far_Target(const std::string& target_tag, platform::Vec3 pos) const;
+    int Get_Target_Count(const std::string& target_tag) const;
+
+    void Dead_character(Character_Control& character);
+    void Remove_Cat(Character_Control& cat);
+    void Remove_Enemy(Character_Control& enemy);
+    void Exit_Battale(bool iswine);
+    void Clear_Battle_Filed();
+
+    // Hides the ship behind the field (the camera moves to it) or brings it back.
+    void Show_Field(bool shown);
+
+private:
+    bool Begin_Field(int ship_id, float seconds, const std::vector<Enemy_Type>& enemies);
+    platform::Sequence delay_spawn();
+    platform::Sequence Battel_End(bool iswiner);
+    platform::Sequence Exit_After(bool iswine);
+    void Decide(bool iswiner, const char* reason);
+    void Show_Defeat(const std::string& text);
+    platform::Vec3 Spawn_Spot(platform::Vec3 point) const;
+    const std::vector<Character_Control*>* List_Of(const std::string& tag) const;
+    Battle_Record* Current_Record();
+
+    std::vector<Enemy_Type> pending_enemies_;
+    bool exit_started_ = false;
+    platform::Vec3 ship_camera_;
+};

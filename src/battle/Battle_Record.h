@@ -1,0 +1,33 @@
+#pragma once
+// What the run report tells of one battle, and where a battle stands.
+#include <string>
+#include <vector>
+
+#include "battle/Battle_Types.h"
+#include "core/Enemy_Type.h"
+#include "core/Gene_Data.h"
+
+enum class Battle_Phase { colony, spawning, fighting, decided };
+const char* Battle_Phase_Name(Battle_Phase phase);
+
+struct Battle_Record {
+    int ship_id = -1;
+    std::vector<std::string> troop;
+    std::vector<Enemy_Type> enemies;
+    double entered_at = 0;  // the colony clock
+    float seconds = 0;      // fought before the outcome
+    std::string outcome = "left";  // victory, defeat, or left before either
+    std::string reason;
+    int cats_lost = 0;
+    int enemies_killed = 0;
+};
+
+// One combatant that died, kept by value: its object may be gone long before the
+// record is read.
+struct Dead_Record {
+    Battle_Side side = Battle_Side::cat;
+    Enemy_Type enemy_kind = Enemy_Type::人形;
+    std::vector<Gene_Data> genes;
+    int64_t Cat_code = 0;
+    std::string name;
+};

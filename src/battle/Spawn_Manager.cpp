@@ -1,0 +1,76 @@
+#include "battle/Spawn_Manager.h"
+
+#include "battle/Enemy_Character_Control.h"
+#include "colony/Abanden_Item.h"
+#include "data/Game_Tables.h"
+#include "platform/log.h"
+#include "platform/random.h"
+
+namespace {
+
+Material_Data item_of(Material_type type) { return game_tables().material.Get_Material_data(type); }
+
+}  // namespace
+
+Abanden_Item& Spawn_Manager::Spawn_Loose(const Material_Data& item, platform::Vec3 point) {
+    auto& loose = scene().create("Abanden_Item", Item_root).add<Abanden_Item>();
+    loose.inite_Item(item, 1);
+    loose.object().set_position(point);
+    abanden_item_list.push_back(loose.handle_as<Abanden_Item>());
+    return loose;
+}
+
+void Spawn_Manager::Spawn_Material(const Material_Data& item, platform::Vec3 point) {
+    material_datas.push_back(item);
+    Spawn_Loose(item, point);
+}
+
+void Spawn_Manager::Spawn_Dead_Body(const Enemy_Character_Control& enemy) {
+    const Enemy_Data* row = game_tables().enemies.Find(enemy.Type);
+    if (!row) {
+        platform::log_error("Enemy_Data_Table: no row for the enemy kind " + std::string(enum_name(enemy.Type)));
+        return;
+    }
+    const platform::Vec3 at = enemy.object().position();
+    auto& random = platform::random();
+    if (random.roll() > drop_above_roll) {
+        const Material_Data drop = item_of(row->Dead_Material);
+        for (int i = 0; i < row->Dead_Count; ++i) {
+            const platform::Vec2 scatter = random.inside_unit_circle() * drop_scatter;
+            Spawn_Material(drop, {at.x + scatter.x, at.y + scatter.y, 0});
+        }
+    }
+    DeadBody_Base body = row->Make_Dead_Body(item_of(row->reserch_material), enemy.had_gene);
+    Material_Data record = item_of(Material_type::尸体);
+    record.Item_Code = body.hasCode;
+    record.enemy_type = body.enemy_name;
+    Dead_Body_temp.push_back(std::move(body));
+    Spawn_Loose(record, at);
+    platform::log_info("Spawn_Dead_Body");
+}
+
+void Spawn_Manager::Spawn_Gene_Egg(const std::vector<Gene_Data>& genes, platform::Vec3 point,
+                                   const std::string& cat_name) {
+    Gene_Egg_Base egg;
+    egg.inite_Gene_Egg(genes, cat_name);
+    Material_Data record = item_of(Material_type::基因卵);
+    record.Item_Code = egg.HashCode;
+    Gene_Egg_temp.push_back(std::move(egg));
+    Spawn_Loose(record, point);
+}
+
+void Spawn_Manager::Clear_Abanden_mater() {
+    platform::log_info("Clear_Abanden_mater");
+    Lock_item_list.clear();
+    for (auto& item : abanden_item_list)
+        if (Abanden_Item* loose = item.get()) scene().destroy(loose->object());
+    abanden_item_list.clear();
+}
+
+void Spawn_Manager::Reset_Battle_Lists() {
+    Clear_Abanden_mater();
+    Gene_Egg_temp.clear();
+    Dead_Body_temp.clear();
+    material_datas.clear();
+    Task_proter_count = 0;
+}

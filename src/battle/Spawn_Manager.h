@@ -1,0 +1,40 @@
+#pragma once
+// What the battle leaves on the field: dropped items, enemy bodies and the gene eggs
+// of fallen cats, each a loose item the field owns, and the records of this
+// battle's bodies, gene eggs and drops. Every list lives for one battle.
+#include <string>
+#include <vector>
+
+#include "core/DeadBody_Base.h"
+#include "core/Gene_Egg_Base.h"
+#include "core/Material_Data.h"
+#include "core/SigleManger.h"
+#include "platform/handle.h"
+
+class Abanden_Item;
+class Enemy_Character_Control;
+
+class Spawn_Manager : public SigleManger_Mono<Spawn_Manager> {
+public:
+    platform::Game_Object* Item_root = nullptr;
+    std::vector<Gene_Egg_Base> Gene_Egg_temp;
+    std::vector<DeadBody_Base> Dead_Body_temp;
+    std::vector<Material_Data> material_datas;
+    std::vector<platform::Handle<Abanden_Item>> abanden_item_list;
+    std::vector<platform::Handle<Abanden_Item>> Lock_item_list;
+    int Task_proter_count = 0;
+
+    static constexpr int drop_above_roll = 50;  // a roll above this drops the kind's items
+    static constexpr float drop_scatter = 0.3f;
+
+    void Spawn_Material(const Material_Data& item, platform::Vec3 point);
+    void Spawn_Dead_Body(const Enemy_Character_Control& enemy);
+    void Spawn_Gene_Egg(const std::vector<Gene_Data>& genes, platform::Vec3 point, const std::string& cat_name);
+    // Destroys what lies on the field and empties the queue of items waiting for a porter.
+    void Clear_Abanden_mater();
+    // Empties every list of the battle: at set-up and when the field is cleared.
+    void Reset_Battle_Lists();
+
+private:
+    Abanden_Item& Spawn_Loose(const Material_Data& item, platform::Vec3 point);
+};

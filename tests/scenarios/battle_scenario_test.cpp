@@ -1,0 +1,120 @@
+// A battle against the first ship of the real tables, from the colony and back:
+// the colony stands still throughout and comes back untouched, and a seed replays
+// the battle exactly.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/Battale_Manager.h"
+#include "colony/Cat_Control.h"
+#include "data/Game_Tables.h"
+#include "game/Game_Manager.h"
+#include "game/Run_Recorder.h"
+#include "game/Run_Report.h"
+#include "platform/engine.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/widget.h"
+#include "support/Game_Scene_Fixture.h"
+
+namespace {
+
+// The stats a battle could touch: every stat record, the level and experience.
+std::vector<game_value> stats_of(const Cat_Data& d) {
+    return {d.zhihui_value_Base,      d.lingqiao_value_Base,   d.Attack_value_Base,    d.Body_value_Base,
+            d.Skill_Value_Base,       d.life_length_Base,      d.speed_Base,           d.All_Work_effective_Base,
+            d.Creat_effective_Base,   d.Reserch_effective_Base, d.Teach_effective_Base, d.Consume_power_value_Base,
+            d.Power_Recover_value_Base, d.Power_Value,         d.Take_Weight_Base,     d.Breed_Weight,
+            {static_cast<float>(d.Cur_lv), 1, 0, d.Cur_Exp}};
+}
+
+class Battle_Scenario : public Game_Scene_Fixture {
+protected:
+    void SetUp() override {
+        Game_Scene_Fixture::SetUp();
+        boot();
+        game = Game_Manager::Instance();
+        director = Battale_Manager::Instance();
+        for (size_t i = 0; i + 1 < game->All_Cat.size(); ++i) game->All_Cat[i]->On_Battle_Cat = true;
+    }
+    Game_Manager* game = nullptr;
+    Battale_Manager* director = nullptr;
+};
+
+TEST_F(Battle_Scenario, AShipBattleLeavesTheColonyAsItWas) {
+    run_game_seconds(5);
+    std::vector<std::vector<game_value>> before;
+    for (const Cat_Control* cat : game->All_Cat) before.push_back(stats_of(cat->Data));
+    const double clock = game->Cur_Game_time;
+    const size_t troop = game->All_Cat.size() - 1;
+
+    ASSERT_TRUE(game->Enter_Battle_State(1));
+    EXPECT_TRUE(game->game_stop);
+    // The battle's layer covers the screen, so the colony's taps skip every press.
+    const auto* canvas = engine->scene().find<platform::Canvas>();
+    for (platform::Vec2 point : {platform::Vec2{100, 900}, platform::Vec2{960, 600}, platform::Vec2{1800, 200}}) {
+        const platform::Widget* hit = canvas->hit_at(point);
+        ASSERT_NE(hit, nullptr);
+        const platform::Game_Object* o = &hit->object();
+        while (o && o != director->Battale_Canvas) o = o->parent();
+        EXPECT_EQ(o, director->Battale_Canvas) << hit->object().name;
+    }
+    for (const platform::Game_Object* part : game->ship_Canvas) EXPECT_FALSE(part->active_self());
+    EXPECT_EQ(director->Cat_list.size(), troop);
+    EXPECT_EQ(director->Enem_list.size(), game_tables().ships.Find_Ship(1)->enemy_Types.size());
+    EXPECT_FALSE(director->Battel_start);
+    run_game_seconds(0.45);
+    EXPECT_FALSE(director->Battel_start);
+    run_game_seconds(0.1);
+    ASSERT_TRUE(director->Battel_start);
+    const float countdown = director->Cur_battale_time;
+    EXPECT_LT(countdown, director->Max_battale_time);
+
+    bool stopped_throughout = true;
+    int frames = 0;
+    while (director->phase != Battle_Phase::colony && frames++ < 60 * 200) {
+        stopped_throughout = stopped_throughout && game->game_stop;
+        engine->step(platform::headless::frame_time);
+    }
+    ASSERT_EQ(director->phase, Battle_Phase::colony);
+    EXPECT_TRUE(stopped_throughout);
+    EXPECT_FALSE(game->game_stop);
+    ASSERT_EQ(director->History.size(), 1u);
+    const Battle_Record& record = director->History[0];
+    EXPECT_NE(record.outcome, "left");
+    EXPECT_GT(record.enemies_killed + record.cats_lost, 0);
+    EXPECT_EQ(record.troop.size(), troop);
+    EXPECT_EQ(game->Cur_Game_time, clock);
+    ASSERT_EQ(game->All_Cat.size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(stats_of(game->All_Cat[i]->Data), before[i]) << i;
+    for (const Cat_Control* cat : game->All_Cat) {
+        if (cat->On_Battle_Cat) {
+            EXPECT_EQ(cat->Cur_level_number, 1);
+        }
+    }
+    EXPECT_TRUE(director->Cat_list.empty());
+    EXPECT_FALSE(director->Battale_Canvas->active_self());
+    for (const platform::Game_Object* part : game->ship_Canvas) EXPECT_TRUE(part->active_self());
+}
+
+class Battle_Replay : public Game_Scene_Fixture {
+protected:
+    std::string Play() {
+        boot();
+        auto* game = Game_Manager::Instance();
+        auto& recorder = engine->scene().create("Run_Recorder").add<Run_Recorder>();
+        for (size_t i = 0; i + 1 < game->All_Cat.size(); ++i) game->All_Cat[i]->On_Battle_Cat = true;
+        EXPECT_TRUE(game->Enter_Battle_State(1));
+        run_game_seconds(60);
+        return make_run_report(recorder);
+    }
+};
+
+TEST_F(Battle_Replay, TheSameSeedFightsTheSameBattle) {
+    const std::string first = Play();
+    TearDown();
+    SetUp();
+    EXPECT_EQ(Play(), first);
+    EXPECT_NE(first.find("\"outcome\""), std::string::npos);
+}
+
+}  // namespace
