@@ -138,13 +138,17 @@ void Scene_Drawer::find_cover() {
         if (r.sprite == no_sprite || to_sdl(r.color).a != 255 || r.mask_interaction != Mask_Interaction::none ||
             r.main_tex_offset != Vec2{})
             continue;
-        const Texture_Cache::Entry& e = textures_.sprite(r.sprite);
-        const Pixel_Rect& part = e.opaque;
-        if (!e.texture || part.empty()) continue;
-        const Quad quad = sprite_quad(*e.image, r.object(), r.flip_x, r.flip_y);
+        // Turned ones are passed over before their texture is made: the back layer
+        // may yet want to keep its pixels.
+        const Bitmap* image = textures_.image(r.sprite);
+        if (!image) continue;
+        const Quad quad = sprite_quad(*image, r.object(), r.flip_x, r.flip_y);
         if (!upright(camera_->world_to_screen(quad.corners[0]), camera_->world_to_screen(quad.corners[1]),
                      camera_->world_to_screen(quad.corners[3])))
             continue;
+        const Texture_Cache::Entry& e = textures_.sprite(r.sprite);
+        const Pixel_Rect& part = e.opaque;
+        if (!e.texture || part.empty()) continue;
         const float w = static_cast<float>(e.image->width), h = static_cast<float>(e.image->height);
         const Vec2 a = camera_->world_to_screen(quad.at(part.x0 / w, 1 - part.y0 / h));
         const Vec2 b = camera_->world_to_screen(quad.at(part.x1 / w, 1 - part.y1 / h));

@@ -34,6 +34,8 @@ public:
 
     // An empty entry for a sprite that paints nothing.
     const Entry& sprite(Sprite_Id id);
+    // Size, pivot and border, without making the texture.
+    const Bitmap* image(Sprite_Id id) { return sprites_.image(id); }
     SDL_Texture* outline(Sprite_Id id, int width_px);
     // The picture's pixels, kept from now on for drawing done on our side (painted
     // again if they were let go); let_go_pixels frees every kept one.
