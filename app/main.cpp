@@ -15,6 +15,7 @@
 #include "data/All_Tables.h"
 #include "data/Game_Tables.h"
 #include "data/Table_Loader.h"
+#include "events/event_manager.h"
 #include "game/Autoplay.h"
 #include "game/Chaos_Player.h"
 #include "game/Invariant_Check.h"
@@ -30,6 +31,12 @@ namespace {
 uint64_t clock_seed() { return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()); }
 
 void open_log_file() { platform::set_log_file(platform::data_path("starcats.log")); }
+
+// --event: once the colony is up, the chosen event and no drawn one.
+void play_chosen_event(Event_type event) {
+    if (event == Event_type::Null) return;
+    if (auto* director = event_manager::Instance()) director->Play_Alone(event);
+}
 
 // Tables load before any scene: a broken table stops the game with its lines.
 bool load_tables_or_report() {
@@ -58,7 +65,10 @@ int run_headless(const Launch_Options& options) {
     if (!battle_ship_known(options)) return 2;
     platform::random().seed(options.seed.value_or(1));
     platform::Engine engine;
-    register_game_scenes(engine, {.battle = options.battle});
+    // Only the stand-in player can click through the tour, and no tour covers a battle or an event played alone.
+    const bool tour = options.autoplay && !options.battle && options.event == Event_type::Null;
+    // The random player presses the developer keys too: F9 starts any event.
+    register_game_scenes(engine, {.dev = options.chaos, .battle = options.battle, .tutorial = tour});
     engine.set_time_scale(options.speed);
     engine.load_scene_now("Game");
     // The first frame brings the colony up; the recorder then counts what happens after.
@@ -66,6 +76,7 @@ int run_headless(const Launch_Options& options) {
     platform::headless::run_frames(engine, 1);
     auto& recorder = engine.scene().create("Run_Recorder").add<Run_Recorder>();
     if (options.autoplay) engine.scene().create("Autoplay").add<Autoplay>();
+    play_chosen_event(options.event);
     std::optional<Chaos_Player> chaos;
     if (options.chaos) {
         // The random player leaves the colony and comes back: what watches it goes along.
@@ -97,7 +108,9 @@ int run_window(const Launch_Options& options) {
     const bool offscreen = options.mode == Launch_Mode::screenshot;
     platform::random().seed(offscreen ? options.seed.value_or(1) : clock_seed());
     platform::Engine engine;
-    register_game_scenes(engine, {.autosave = !offscreen, .dev = options.dev, .battle = options.battle});
+    // No tour covers a battle or an event played alone.
+    const bool plain_colony = !options.battle && options.event == Event_type::Null;
+    register_game_scenes(engine, {.autosave = !offscreen, .dev = options.dev, .battle = options.battle, .tutorial = plain_colony});
     platform::sdl::Sdl_App app(engine);
     platform::sdl::Window_Options window;
     window.offscreen = offscreen;
@@ -111,7 +124,9 @@ int run_window(const Launch_Options& options) {
         app.run();
         return Invariant_Check::Broken() ? Invariant_Check::exit_status : 0;
     }
-    app.run_frames(options.frames);
+    app.run_frames(1);
+    play_chosen_event(options.event);
+    app.run_frames(options.frames - 1);
     if (!app.save_screenshot(options.screenshot_file)) {
         std::fprintf(stderr, "could not write %s\n", options.screenshot_file.c_str());
         return 1;

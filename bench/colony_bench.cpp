@@ -31,15 +31,15 @@ void BM_Colony_Frame(benchmark::State& state) {
 BENCHMARK(BM_Colony_Frame)->Unit(benchmark::kMicrosecond);
 
 // A game hour headless from a new save with the seed fixed, as `--headless` runs it,
-// grown to `cats` cats after the first frame, with the stand-in player or without:
-// the figure is game seconds per wall second.
-void Run_Hour(benchmark::State& state, size_t cats, bool autoplay, double goal) {
+// with the random events or without, grown to `cats` cats after the first frame,
+// with the stand-in player or without: the figure is game seconds per wall second.
+void Run_Hour(benchmark::State& state, bool events, size_t cats, bool autoplay, double goal) {
     for (auto _ : state) {
         state.PauseTiming();
         bench::Prepare_Run("starcats-colony-bench");
         platform::random().seed(1);
         auto engine = std::make_unique<platform::Engine>();
-        register_game_scenes(*engine);
+        register_game_scenes(*engine, {.events = events});
         state.ResumeTiming();
         engine->load_scene_now("Game");
         platform::headless::run_frames(*engine, 1);
@@ -52,13 +52,17 @@ void Run_Hour(benchmark::State& state, size_t cats, bool autoplay, double goal) 
     state.counters["goal"] = goal;
 }
 
-// `--headless --minutes 60`, plain (0) and with `--autoplay` (1).
-void BM_Colony_Hour(benchmark::State& state) { Run_Hour(state, 0, state.range(0) != 0, 5000); }
+// A player's colony, with its random events: plain (0) and with `--autoplay` (1).
+void BM_Colony_Hour(benchmark::State& state) { Run_Hour(state, true, 0, state.range(0) != 0, 5000); }
 BENCHMARK(BM_Colony_Hour)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A played game: forty cats and the stand-in player.
-void BM_Played_Hour(benchmark::State& state) { Run_Hour(state, 40, true, 2500); }
+void BM_Played_Hour(benchmark::State& state) { Run_Hour(state, true, 40, true, 2500); }
 BENCHMARK(BM_Played_Hour)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same hour without events: what they cost is the difference.
+void BM_Colony_Hour_No_Events(benchmark::State& state) { Run_Hour(state, false, 0, false, 5000); }
+BENCHMARK(BM_Colony_Hour_No_Events)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // One frame of a crowded colony: 1,000 cats and 5,000 loose items waiting to be
 // carried. The hand-out still serves one task a frame with one walk over the roster.

@@ -14,6 +14,7 @@
 #include "battle_setup.h"
 #include "colony_setup.h"
 #include "data/Table_Loader.h"
+#include "game/Teach_play_panel.h"
 #include "game/Scenes.h"
 #include "platform/engine.h"
 #include "platform/sdl/sdl_app.h"
@@ -26,11 +27,11 @@ struct Offscreen_Game {
     std::unique_ptr<platform::Engine> engine;
     std::unique_ptr<platform::sdl::Sdl_App> app;
 
-    bool open(const char* scene = "Main") {
+    bool open(const Game_Scene_Options& scenes = {}, const char* scene = "Main") {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         bench::Prepare_Run("starcats-window-bench");
         engine = std::make_unique<platform::Engine>();
-        register_game_scenes(*engine);
+        register_game_scenes(*engine, scenes);
         app = std::make_unique<platform::sdl::Sdl_App>(*engine);
         platform::sdl::Window_Options options;
         options.offscreen = true;
@@ -104,6 +105,37 @@ void BM_Battle_Drawn_Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Battle_Drawn_Frame)->Unit(benchmark::kMillisecond);
 
+// The first step of a new colony's tour over the stopped ship, its text at least
+// 200 characters (the longest step's, repeated): arg 0 while it types (the step
+// starts again once typed), arg 1 once typed.
+void BM_Tutorial_Drawn_Frame(benchmark::State& state) {
+    Offscreen_Game game;
+    if (!game.open({.tutorial = true})) return state.SkipWithError("no offscreen window");
+    game.engine->load_scene_now("Game");
+    game.app->run_frames(1);
+    auto* tour = game.engine->scene().find<Teach_play_panel>();
+    if (!tour || !tour->Is_Shown()) return state.SkipWithError("the tour is not shown");
+    std::string longest;
+    for (const std::string& text : tour->texts)
+        if (text.size() > longest.size()) longest = text;
+    std::string text;
+    while (text.size() < 200 * 3) text += longest;  // three bytes a Chinese character
+    tour->texts[0] = text;
+    tour->Enbale_part(0);
+    const bool typing = state.range(0) == 0;
+    game.app->run_frames(typing ? 1 : 70);
+    for (auto _ : state) {
+        if (typing && !tour->show_text) {
+            state.PauseTiming();
+            tour->Enbale_part(0);
+            state.ResumeTiming();
+        }
+        game.app->run_frames(1);
+    }
+    game.close();
+}
+BENCHMARK(BM_Tutorial_Drawn_Frame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // The hitch on entering the colony from the title: the scene built and its first
 // frame drawn, every picture it shows painted and uploaded.
 void BM_First_Colony_Frame(benchmark::State& state) {
@@ -160,7 +192,7 @@ void Report_Colony_Memory(int fd) {
     Offscreen_Game game;
     double peak = -1;
     // Straight into the colony, as `--screenshot --scene Game --frames 60` goes.
-    if (game.open("Game")) {
+    if (game.open({}, "Game")) {
         game.app->run_frames(59);
         peak = bench::Peak_Resident_MB();
     }

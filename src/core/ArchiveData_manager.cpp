@@ -172,3 +172,4 @@ void ArchiveData_manager::Set_Field(T AchiveData::*field, T value) {
 void ArchiveData_manager::Set_Bgm_Volume(float value) { Set_Field(&AchiveData::Bgm_Volume, value); }
 void ArchiveData_manager::Set_Sxf_Volume(float value) { Set_Field(&AchiveData::Sxf_Volume, value); }
 void ArchiveData_manager::Set_dianzhang(bool value) { Set_Field(&AchiveData::is_dianzhang, value); }
+void ArchiveData_manager::Set_Complite_teach(bool value) { Set_Field(&AchiveData::Complite_teach, value); }

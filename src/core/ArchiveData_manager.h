@@ -59,6 +59,8 @@ public:
     void Set_Sxf_Volume(float value);
     bool Get_dianzhang();
     void Set_dianzhang(bool value);
+    // The tour is done: kept at once, not only by the next game save.
+    void Set_Complite_teach(bool value);
 
 protected:
     void Init_Instance() override;

@@ -19,14 +19,16 @@ const char* launch_usage() {
            "  starcats [--dev] [--data-dir DIR]\n"
            "                                 open the game window; --dev enables the developer keys\n"
            "  starcats --headless --minutes N [--seed S] [--data-dir DIR] [--speed 1|2]\n"
-           "           [--report FILE] [--save] [--autoplay] [--chaos]\n"
+           "           [--report FILE] [--save] [--autoplay] [--chaos] [--event KIND]\n"
            "                                 run the colony without a window for N game minutes;\n"
            "                                 --autoplay lets a stand-in player order goods and hatch eggs;\n"
            "                                 --chaos (with --seed) lets a random player press everything\n"
-           "  starcats --screenshot FILE.png [--scene Main|Game] [--frames N] [--data-dir DIR]\n"
+           "  starcats --screenshot FILE.png [--scene Main|Game] [--frames N] [--data-dir DIR] [--event KIND]\n"
            "                                 render offscreen and write a PNG\n"
            "  --battle SHIP_ID               (headless, screenshot) the troop fights that ship's\n"
            "                                 enemies from the first frame\n"
+           "  --event KIND                   start that event once the colony is up, and no other:\n"
+           "                                 外星瘟疫 星际急送 菜物大丰收 电磁干扰 万物复苏的时节 干劲来了\n"
            "  starcats --check-data          validate every table asset\n"
            "  --asset-dir DIR                read the tables from DIR/Data instead (any mode)\n"
            "  starcats --help                this text\n"
@@ -89,6 +91,12 @@ Launch_Parse parse_launch_options(const std::vector<std::string>& args) {
             int32_t id = 0;
             if (!value(v) || !parse_number(v, id)) return fail("--battle needs a ship's id");
             o.battle = id;
+        } else if (a == "--event") {
+            const std::optional<Event_type> kind = value(v) ? Event_Type_From_Name(v) : std::nullopt;
+            // The meteor breach needs its room, which the ship does not have yet.
+            if (!kind || *kind == Event_type::Null || *kind == Event_type::陨石穿洞)
+                return fail("--event needs the name of an event");
+            o.event = *kind;
         } else if (a == "--frames") {
             if (!value(v) || !parse_number(v, o.frames) || o.frames < 1 || o.frames > 100000)
                 return fail("--frames needs a positive number of frames");
@@ -105,5 +113,8 @@ Launch_Parse parse_launch_options(const std::vector<std::string>& args) {
     if (o.battle && o.mode != Launch_Mode::headless && o.mode != Launch_Mode::screenshot)
         return fail("--battle goes with --headless or --screenshot");
     if (o.mode != Launch_Mode::screenshot && view_given) return fail("--scene and --frames go with --screenshot");
+    const bool in_colony = o.mode == Launch_Mode::headless || (o.mode == Launch_Mode::screenshot && o.scene == "Game");
+    if (o.event != Event_type::Null && !in_colony)
+        return fail("--event goes with --headless or --screenshot --scene Game");
     return {o, ""};
 }

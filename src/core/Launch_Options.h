@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Event_type.h"
+
 enum class Launch_Mode { play, headless, screenshot, check_data, help };
 
 struct Launch_Options {
@@ -24,6 +26,7 @@ struct Launch_Options {
     std::string scene = "Main";
     int frames = 3;
     std::optional<int32_t> battle;  // a ship's id: the troop fights it on the first frame
+    Event_type event = Event_type::Null;  // --event: played alone from the start
 };
 
 struct Launch_Parse {

@@ -43,6 +43,8 @@ std::vector<std::string> read_game_tables(Game_Tables& tables) {
     const bool ships = load_into(tables.ships, problems);
     if (ships && enemies) check_ship_enemies(tables.ships, tables.enemies, problems);
     load_into(tables.formula, problems);
+    load_into(tables.events, problems);
+    load_into(tables.teach_steps, problems);
     return problems;
 }
 

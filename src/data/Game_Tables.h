@@ -7,6 +7,7 @@
 
 #include "audio/Audio_Data_Table.h"
 #include "data/Enemy_Data.h"
+#include "data/Event_Data_Table.h"
 #include "data/Ship_Layout.h"
 #include "data/Material_Data_Table.h"
 #include "data/Cat_Color_Table.h"
@@ -15,6 +16,7 @@
 #include "data/Gene_Data_Table.h"
 #include "data/Room_Data.h"
 #include "data/Ship_Troop_Table.h"
+#include "data/Teach_Step_Table.h"
 
 struct Game_Tables {
     Material_Data_Table material;
@@ -27,6 +29,8 @@ struct Game_Tables {
     Ship_Troop_Table ships;
     Enemy_Data_Table enemies;
     Formula_Data_Table formula;
+    Event_Data_Table events;
+    Teach_Step_Table teach_steps;
 };
 
 // Reads every table into `tables`; the lines of every problem, empty when all loaded.

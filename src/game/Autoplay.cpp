@@ -18,10 +18,13 @@ Autoplay::Autoplay() {
 }
 
 void Autoplay::update() {
+    // The panels lie under the tour until it ends; its clicks run on real time.
+    if (tutorial_.Step(scene(), time().unscaled_delta_time)) return;
     const Game_Manager* game = Game_Manager::Instance();
     if (!game) return;
     // The colony clock stands still while the colony is stopped, and so does the player.
     const float clock = game->Cur_Game_time;
+    virus_.Update(game->Cur_Game_time);
     if (!started_) {
         started_ = true;
         next_step_ = clock;

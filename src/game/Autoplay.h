@@ -1,11 +1,14 @@
 #pragma once
 // The stand-in player of headless runs. Every few seconds of the colony clock it
 // runs its decisions in a fixed order; each decision, in a file of its own, acts
-// only through the panels' entry points, the ones a button press calls.
+// only through the panels' entry points, the ones a button press calls. The tour
+// it reads every frame, through the pointer, on real time.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "game/Autoplay_Virus.h"
+#include "game/Autoplay_Tutorial.h"
 #include "platform/scene.h"
 
 struct Autoplay_Decision {
@@ -27,6 +30,8 @@ public:
     void Step();
 
 private:
+    Autoplay_Virus virus_;  // taps come faster than the rounds
+    Autoplay_Tutorial tutorial_;
     float next_step_ = 0;
     bool started_ = false;
 };

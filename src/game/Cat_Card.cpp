@@ -47,14 +47,25 @@ std::string whole(float v) { return std::to_string(static_cast<long long>(std::f
 
 }  // namespace
 
+bool Cat_Card::Can_Be_Tapped(const Cat_Control& cat) {
+    const platform::Game_Object* look = cat.trans_Modle;
+    return !cat.object().is_destroyed() && (!look || look->active_in_hierarchy());
+}
+
+bool Cat_Card::Tap_Virus(Cat_Control& cat) {
+    if (!cat.Had_Virus || !cat.Trigger_tappable) return false;
+    cat.Click_Vxf_Virus();
+    return true;
+}
+
 Cat_Control* Cat_Card::Cat_At(Vec2 world) {
     auto* game = Game_Manager::Instance();
     if (!game) return nullptr;
     Cat_Control* best = nullptr;
     float best_distance = 0;
     for (Cat_Control* cat : game->All_Cat) {
+        if (!Can_Be_Tapped(*cat)) continue;
         const platform::Game_Object* look = cat->trans_Modle;
-        if (cat->object().is_destroyed() || (look && !look->active_in_hierarchy())) continue;
         const Vec2 feet = (look ? look->position() : cat->object().position()).xy();
         const Vec2 d = world - feet;
         if (std::abs(d.x) > tap_half_width || d.y < -0.1f || d.y > tap_height) continue;
@@ -77,8 +88,7 @@ void Cat_Card::update() {
     if (!camera_ || !canvas || canvas->hit_at(canvas->to_reference(input.pointer_position()))) return;
     Cat_Control* cat = Cat_At(camera_->screen_to_world(input.pointer_position()));
     if (!cat) return;
-    if (cat->Had_Virus && cat->Trigger_tappable) cat->Click_Vxf_Virus();
-    else Show(*cat);
+    if (!Tap_Virus(*cat)) Show(*cat);
 }
 
 void Cat_Card::Show(Cat_Control& cat) {

@@ -43,6 +43,10 @@ public:
     Cat_Control* Shown_Cat() const { return cat_.get(); }
     // The living cat whose look is under a world point, the nearest if several.
     static Cat_Control* Cat_At(platform::Vec2 world);
+    // A living cat whose look is on screen, so a tap can reach it.
+    static bool Can_Be_Tapped(const Cat_Control& cat);
+    // A tap's cure on a plagued cat: true when the tap went to the cure.
+    static bool Tap_Virus(Cat_Control& cat);
 
 private:
     void Refresh();

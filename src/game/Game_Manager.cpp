@@ -13,6 +13,7 @@
 #include "core/EventManager.h"
 #include "data/Game_Tables.h"
 #include "data/Saved_Items.h"
+#include "events/event_manager.h"
 #include "genetics/Gene_Manager.h"
 #include "platform/engine.h"
 #include "platform/camera.h"
@@ -23,6 +24,7 @@
 #include "rooms/Storage_Room.h"
 #include "core/Egg_Base.h"
 #include "game/Cat_Record.h"
+#include "game/Teach_play_panel.h"
 #include "ui/UI_Manager.h"
 
 namespace {
@@ -63,9 +65,12 @@ void Game_Manager::start() {
     Init_Stock_And_Rooms(archive);
     if (auto* map = Map_Manager::Instance()) map->inite_Map(archive);
     if (auto* ui = UI_Manager::Instance()) ui->Inite_Ui_manager(archive);
+    if (auto* events = event_manager::Instance()) events->inite_Event_manager(archive);
     Init_Loose_Items_And_Room_Records(archive);
 
     complite_teacher = archive.Complite_teach;
+    if (!complite_teacher)
+        if (auto* tour = scene().find<Teach_play_panel>()) tour->Enbale_teach();
 }
 
 void Game_Manager::update() {

@@ -9,6 +9,7 @@
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
 #include "core/ArchiveData_manager.h"
+#include "events/event_manager.h"
 #include "game/Game_Manager.h"
 #include "game/Cat_Record.h"
 #include "rooms/Room_Manager.h"
@@ -51,6 +52,7 @@ AchiveData Gather_Game_Data(const ArchiveData_manager& settings) {
     }
     if (const Room_Manager* rooms = Room_Manager::Instance()) rooms->Write_Save(archive);
     if (const Map_Manager* map = Map_Manager::Instance()) map->Write_Save(archive);
+    if (const event_manager* events = event_manager::Instance()) archive.event_save = events->Write_Save();
     archive.Had_Shop_AchiData = true;
     return archive;
 }

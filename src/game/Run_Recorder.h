@@ -1,9 +1,12 @@
 #pragma once
 // Watches a headless run: every error-level log line, and the births and deaths
 // of cats, so the run's report can tell what happened along the way.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/Event_type.h"
+#include "platform/handle.h"
 #include "platform/scene.h"
 
 class Cat_Control;
@@ -18,18 +21,33 @@ struct Run_Birth {
     double game_time = 0;
 };
 
+// An event on the colony clock; no end while it runs.
+struct Run_Event {
+    Event_type kind = Event_type::Null;
+    double start = 0;
+    std::optional<double> end;
+};
+
+class event_manager;
+
 class Run_Recorder : public platform::Behaviour {
 public:
     std::vector<std::string> errors;
     std::vector<Run_Death> deaths;
     std::vector<Run_Birth> births;
+    std::vector<Run_Event> events;
 
     // Created after the colony's start-up, so the starter cats are not births.
     void awake() override;
+    void update() override;
     void on_destroy() override;
 
 private:
+    void Listen_To_Events();
     void On_Dead(Cat_Control* cat);
     void On_Spawn(Cat_Control* cat);
+    void On_Event(Event_type kind, bool started);
     int log_listener_ = 0;
+    platform::Handle<event_manager> director_;
+    int event_listener_ = 0;
 };

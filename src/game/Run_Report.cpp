@@ -6,9 +6,11 @@
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
 #include "core/ArchiveData_manager.h"
+#include "events/event_manager.h"
 #include "game/Cat_Activity.h"
 #include "game/Game_Manager.h"
 #include "game/Run_Recorder.h"
+#include "game/Teach_play_panel.h"
 #include "rooms/Room_Base.h"
 #include "rooms/Room_Manager.h"
 #include "starmap/Command_Room.h"
@@ -35,7 +37,10 @@ Json cat_entry(const Cat_Control& cat) {
             {"idle_reason", idle_reason},
             {"deck", cat.Cur_level_number},
             {"genes", genes},
-            {"remaining_life", cat.Data.Get_Add_life()}};
+            {"remaining_life", cat.Data.Get_Add_life()},
+            {"infected", cat.Had_Virus},
+            {"buffs", cat.buff_name},
+            {"speed_multiplier", cat.Data.speed_Base.Base_mult}};
 }
 
 // Units of the same kind with different codes (eggs, bodies) add up under the kind's name.
@@ -72,6 +77,15 @@ Json star_map_entry(const Map_Manager& map) {
             {"ships", ships}};
 }
 
+// The tour: not built for this run, finished in an earlier one, or how it went.
+Json tutorial_entry(const Game_Manager& game) {
+    const Teach_play_panel* tour = game.scene().find<Teach_play_panel>();
+    if (!tour) return "not shown";
+    if (!tour->Was_Started()) return game.complite_teacher ? "done before" : "not shown";
+    if (!tour->Is_Finished()) return {{"state", "showing"}, {"step", tour->Cur_index}};
+    return {{"state", "completed"}, {"steps", tour->Steps_Shown()}, {"clock", tour->End_clock()}};
+}
+
 template <class Event>
 Json timed_names(const std::vector<Event>& events) {
     Json out = Json::array();
@@ -87,6 +101,22 @@ Json battle_entry(const Battle_Record& battle) {
             {"seconds", battle.seconds},       {"outcome", battle.outcome},
             {"reason", battle.reason},         {"cats_lost", battle.cats_lost},
             {"enemies_killed", battle.enemies_killed}};
+}
+
+Json event_entries(const std::vector<Run_Event>& events) {
+    Json out = Json::array();
+    for (const Run_Event& e : events)
+        out.push_back({{"kind", enum_name(e.kind)},
+                       {"start", e.start},
+                       {"end", e.end ? Json(*e.end) : Json(nullptr)},
+                       {"outcome", e.end ? "ended" : "running"}});
+    return out;
+}
+
+Json gap_left() {
+    const event_manager* director = event_manager::Instance();
+    const std::optional<double> left = director ? director->Gap_Left() : std::nullopt;
+    return left ? Json(*left) : Json(nullptr);
 }
 
 }  // namespace
@@ -106,6 +136,7 @@ std::string make_run_report(const Run_Recorder& recorder, const std::map<std::st
         for (const Room_Base* room : registry->all_room) rooms.push_back(room_entry(*room));
     report["rooms"] = rooms;
     if (const Map_Manager* map = Map_Manager::Instance()) report["star_map"] = star_map_entry(*map);
+    report["tutorial"] = game ? tutorial_entry(*game) : Json("not shown");
     report["deaths"] = timed_names(recorder.deaths);
     report["births"] = timed_names(recorder.births);
     Json battles = Json::array();
@@ -115,6 +146,8 @@ std::string make_run_report(const Run_Recorder& recorder, const std::map<std::st
     report["battles"] = battles;
     report["battle_phase"] = Battle_Phase_Name(director ? director->phase : Battle_Phase::colony);
     report["time_scale"] = game ? game->scene().engine().time_scale() : 1.0f;
+    report["events"] = event_entries(recorder.events);
+    report["next_event_after"] = gap_left();
     // The save is read before the recorder exists, so its problems come from the archive manager.
     Json errors = Json::array();
     if (const ArchiveData_manager* archive = ArchiveData_manager::Instance())

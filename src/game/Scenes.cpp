@@ -13,6 +13,7 @@
 #include "core/Input_Manager.h"
 #include "game/Ship_View.h"
 #include "data/Game_Tables.h"
+#include "events/Event_Builder.h"
 #include "rooms/Room_Builder.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Room_Panels.h"
@@ -21,6 +22,7 @@
 #include "game/Game_Hud.h"
 #include "game/Invariant_Check.h"
 #include "platform/checks.h"
+#include "game/Teach_play_View.h"
 #include "starmap/Star_Map_Builder.h"
 #include "ui/Title_Screen.h"
 #include "ui/UI_Manager.h"
@@ -66,6 +68,10 @@ void build_game_scene(platform::Scene& scene, const Game_Scene_Options& options)
     Build_Room_Panels(canvas.object(), ui);
     Build_Command_Panel(canvas.object(), ui, game_tables().layout);
     Build_Battle_Field(scene, canvas.object());
+    Build_Events(scene, canvas, {.running = options.events, .dev = options.dev});
+    // Over the room panels it opens; under the settings window, the close prompt and
+    // the error panel, which stay usable during the tour.
+    if (options.tutorial) build_teach_play_panel(canvas, game_tables().teach_steps, options.autosave);
     finish_game_hud(canvas, errors);
     if (options.autosave) scene.create("Auto_Save").add<Auto_Save>();
     if (options.dev) scene.create("Dev_Keys").add<Dev_Keys>();

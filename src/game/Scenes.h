@@ -11,6 +11,9 @@ struct Game_Scene_Options {
     bool autosave = false;
     bool dev = false;  // developer keys, from --dev
     std::optional<int> battle{};  // --battle: the ship fought on the first frame
+    bool events = true;  // the random events; off halts their director
+    // The tour of a first game; off, the archive's flag is left as it is.
+    bool tutorial = false;
 };
 
 class Game_Manager;

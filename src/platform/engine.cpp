@@ -49,6 +49,7 @@ void Engine::step(float unscaled_dt) {
     ++time_.frame_count;
 
     audio_.advance(unscaled_dt);
+    input_.begin_step();
     scene_->run_behaviours();
     scene_->sequences().step();
     scene_->tweens().step();

@@ -7,13 +7,13 @@ float Input::axis(std::string_view name) const { return name == "Mouse ScrollWhe
 void Input::press_pointer() {
     if (held_) return;
     held_ = true;
-    down_ = true;
+    (stepping_ ? next_down_ : down_) = true;
 }
 
 void Input::release_pointer() {
     if (!held_) return;
     held_ = false;
-    up_ = true;
+    (stepping_ ? next_up_ : up_) = true;
 }
 
 void Input::press_key(Key key) {
@@ -33,7 +33,9 @@ void Input::release_key(Key key) {
 }
 
 void Input::begin_frame() {
-    down_ = up_ = false;
+    down_ = next_down_;
+    up_ = next_up_;
+    next_down_ = next_up_ = stepping_ = false;
     wheel_ = 0;
     for (auto& k : keys_) k.down = k.up = false;
     typed_.clear();

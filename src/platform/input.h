@@ -2,7 +2,10 @@
 // Pointer, wheel and keyboard state of one frame. The backend (or a test) feeds
 // events in through the setters between two engine steps; Engine::step calls
 // begin_frame() after the frame's behaviours ran, so every "this frame" flag is
-// seen by exactly one step. Positions are window pixels, origin top-left, y down.
+// seen by exactly one step. A pointer press or release fed during a step (by a
+// behaviour: the stand-in player) counts in the next one, so every behaviour sees
+// it, not just those after the one that fed it. Positions are window pixels,
+// origin top-left, y down.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -13,7 +16,7 @@
 namespace platform {
 
 enum class Key : uint8_t {
-    escape, f11, space, enter, backspace, tab, up, down, left, right,
+    escape, f9, f11, space, enter, backspace, tab, up, down, left, right,
     a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t, u, v, w, x, y, z,
     digit_0, digit_1, digit_2, digit_3, digit_4, digit_5, digit_6, digit_7, digit_8, digit_9,
     count
@@ -51,7 +54,10 @@ public:
     void type_text(std::string_view utf8) { typed_ += utf8; }
     void set_window_size(Vec2 pixels) { window_ = pixels; }
 
+    // Engine::step calls this before the frame's behaviours run.
+    void begin_step() { stepping_ = true; }
     // Clears the this-frame flags, the wheel and the typed text; held state stays.
+    // Presses and releases fed during the step become the next frame's.
     void begin_frame();
 
 private:
@@ -64,6 +70,8 @@ private:
     Vec2 pointer_;
     Vec2 window_{1920, 1080};
     bool held_ = false, down_ = false, up_ = false;
+    bool stepping_ = false;
+    bool next_down_ = false, next_up_ = false;
     float wheel_ = 0;
     std::array<Key_State, static_cast<size_t>(Key::count) + 1> keys_{};
     std::string typed_;

@@ -4,6 +4,7 @@
 #include "core/Draw_Layers.h"
 #include "platform/engine.h"
 #include "rooms/Function_Room.h"
+#include "rooms/Room_Manager.h"
 #include "rooms/View_Part.h"
 
 void Function_View::start() {
@@ -22,6 +23,13 @@ void Function_View::start() {
     lamp_->sprite = art::room_lamp(sprites, shown_state_);
 }
 
+// The registered line, once the registry has it; the own line until then.
+const Room_Base* Function_View::Outline_Room() {
+    if (!outline_room_)
+        if (const auto* rooms = Room_Manager::Instance()) outline_room_ = rooms->Get_Room<Room_Base>(room_->rom_name);
+    return outline_room_ ? outline_room_ : room_;
+}
+
 void Function_View::update() {
     if (!room_) return;
     auto& sprites = scene().engine().sprites();
@@ -29,6 +37,7 @@ void Function_View::update() {
         shown_state_ = room_->Cur_Room_state;
         lamp_->sprite = art::room_lamp(sprites, shown_state_);
     }
+    station_->inner_outline_thickness = Outline_Room()->room_outline;
     const bool working = shown_state_ == Room_state_type::work_state;
     press_clock_ = working ? press_clock_ + time().delta_time : 0;
     const bool pressed = working && static_cast<int>(press_clock_ / (press_period / 2)) % 2 == 1;

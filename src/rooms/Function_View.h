@@ -1,7 +1,9 @@
 #pragma once
 // Draws one workshop line in the workshop's bay: its station, pressing while the
 // line works, the lamp of its state, and the products waiting on its shelf. A line
-// that is not unlocked is switched off with its object and shows nothing.
+// that is not unlocked is switched off with its object and shows nothing. The
+// three stations carry the outline of the line the registry knows, so a highlight
+// of the workshop lights all of them.
 #include <vector>
 
 #include "platform/render/sprite_renderer.h"
@@ -9,6 +11,7 @@
 #include "core/Room_types.h"
 
 class Function_Room;
+class Room_Base;
 
 class Function_View : public platform::Behaviour {
 public:
@@ -27,8 +30,10 @@ public:
     void update() override;
 
 private:
+    const Room_Base* Outline_Room();
 
     Function_Room* room_ = nullptr;
+    const Room_Base* outline_room_ = nullptr;
     platform::Sprite_Renderer* station_ = nullptr;
     platform::Sprite_Renderer* lamp_ = nullptr;
     std::vector<platform::Sprite_Renderer*> shelf_;

@@ -175,6 +175,7 @@ void Sleep_Room::Check_Spawn_Egg() {
     const int n = static_cast<int>(Contain_Cats.size());
     if (!Promote_Recover || Cur_Creat_Egg || n < 2) return;
     base_spawn_egg_percent = static_cast<float>(n * (n - 1) / 2) * pair_chance;
+    base_spawn_egg_percent *= spawn_egg_mult;
     const float roll = platform::random().range(1.0f, 101.0f);
     platform::log_info("繁殖率:" + std::to_string(base_spawn_egg_percent) + ",随机数:" + std::to_string(roll));
     if (roll > base_spawn_egg_percent) return;

@@ -20,6 +20,8 @@ public:
     bool Promote_Recover = false;
     std::vector<platform::Handle<Cat_Control>> Contain_Cats;
     float base_spawn_egg_percent = 0;
+    // Raised by the season of revival; the chance above is recomputed before each try.
+    float spawn_egg_mult = 1;
     std::shared_ptr<Egg_Base> Cur_Creat_Egg;
     bool proter_egg = false;
 

@@ -33,6 +33,9 @@ void Teach_View::update() {
         shown_teaching_ = teaching;
         board_->sprite = art::teach_board(sprites, teaching);
     }
+    // The bay's own furniture is bare, so the room's highlight lights the class.
+    board_->inner_outline_thickness = room_->room_outline;
+    for (platform::Sprite_Renderer* desk : desks_) desk->inner_outline_thickness = room_->room_outline;
     for (size_t i = 0; i < static_cast<size_t>(seats); ++i) {
         const Studio_Slot& seat = panel->studio_slot_list[i];
         if (seat.is_inite != shown_open_[i]) {

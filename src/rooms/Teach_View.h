@@ -1,7 +1,8 @@
 #pragma once
 // Draws the training room's class in its bay: the board the teacher stands at,
 // with chalk on it while a lesson runs, a desk for every open seat and, on each
-// desk, the can its student eats. Renderers change only when what they show does.
+// desk, the can its student eats; the room's highlight outlines the board and the
+// desks. Renderers change only when what they show does.
 #include <array>
 
 #include "core/Material_type.h"

@@ -41,6 +41,13 @@ TEST(LaunchOptionsTest, BadOptionsAreRefusedWithAReason) {
         {"--check-data", "--asset-dir"},
         {"--headless", "--minutes", "5", "--dev"},
         {"--screenshot", "a.png", "--dev"},
+        {"--headless", "--minutes", "5", "--event", "Nothing"},
+        {"--headless", "--minutes", "5", "--event", "Null"},
+        {"--headless", "--minutes", "5", "--event", "陨石穿洞"},
+        {"--headless", "--minutes", "5", "--event"},
+        {"--event", "外星瘟疫"},
+        {"--screenshot", "a.png", "--event", "外星瘟疫"},
+        {"--check-data", "--event", "外星瘟疫"},
     };
     for (const auto& args : bad) {
         const auto p = parse_launch_options(args);
@@ -65,4 +72,15 @@ TEST(LaunchOptionsTest, DevKeysGoWithTheWindow) {
     EXPECT_EQ(p.options->mode, Launch_Mode::play);
     EXPECT_TRUE(p.options->dev);
     EXPECT_FALSE(parse_launch_options({}).options->dev);
+}
+
+TEST(LaunchOptionsTest, AnEventIsChosenForAColonyRun) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--headless", "--minutes", "1", "--event", "电磁干扰"},
+          std::vector<std::string>{"--screenshot", "n.png", "--scene", "Game", "--event", "电磁干扰"}}) {
+        const auto p = parse_launch_options(args);
+        ASSERT_TRUE(p.options) << p.error;
+        EXPECT_EQ(p.options->event, Event_type::电磁干扰);
+    }
+    EXPECT_EQ(parse_launch_options({"--headless", "--minutes", "1"}).options->event, Event_type::Null);
 }

@@ -50,6 +50,10 @@ TEST(CheckDataTest, ValuesPastTheirBoundsAreRefusedByFileRowAndField) {
          "Spawn_Count: must be between 0 and 1000"},
         {"Ship_Layout.json", "/level_trigger", nlohmann::json::array(), "Ship_Layout.json: level_trigger: no zone"},
         {"Ship_Layout.json", "/Obstacle/0/w", 1e30, "w: must be between 0 and 1000"},
+        // The tour acts up to its eighteenth step, and a step shows its text.
+        {"Teach_Step_Table.json", "/Steps", nlohmann::json(17, {{"Text", "一"}}),
+         "Teach_Step_Table.json: Steps: has 17 rows, needs at least 18"},
+        {"Teach_Step_Table.json", "/Steps/4/Text", "", "Teach_Step_Table.json: Steps row 5: Text: must not be empty"},
     };
     const std::filesystem::path shipped = std::string(STARCATS_ASSET_DIR) + "/Data";
     for (const Spoiled_Table& c : cases) {

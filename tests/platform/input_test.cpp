@@ -57,6 +57,40 @@ TEST(InputTest, ThisFrameFlagsLastExactlyOneStep) {
     EXPECT_EQ(sampler.seen, expected);
 }
 
+// A stand-in player presses from its update, after the behaviours made before it
+// have run: the press reaches every behaviour in the next frame, once.
+struct Presser : Behaviour {
+    int frame = 0;
+    void update() override {
+        Input& in = scene().engine().input();
+        if (frame == 0) in.press_pointer();
+        if (frame == 1) in.release_pointer();
+        ++frame;
+    }
+};
+
+TEST(InputTest, APressFedDuringAStepCountsInTheNextForEveryBehaviour) {
+    Engine engine;
+    auto& before = engine.scene().create("before").add<Sampler>();
+    engine.scene().create("presser").add<Presser>();
+    auto& after = engine.scene().create("after").add<Sampler>();
+    for (int i = 0; i < 4; ++i) engine.step(0.1f);
+
+    const std::vector<Sample> expected = {
+        {false, false, false, false, false, 0},
+        {true, false, true, false, false, 0},
+        {false, true, false, false, false, 0},
+        {false, false, false, false, false, 0},
+    };
+    EXPECT_EQ(before.seen, expected);
+    // The one made after the presser sees the held state change at once, the press and release a frame on.
+    ASSERT_EQ(after.seen.size(), 4u);
+    for (size_t i = 0; i < after.seen.size(); ++i) {
+        EXPECT_EQ(after.seen[i].down, expected[i].down) << "frame " << i;
+        EXPECT_EQ(after.seen[i].up, expected[i].up) << "frame " << i;
+    }
+}
+
 TEST(InputTest, PointerAndUnknownNamesAreHarmless) {
     Input input;
     input.move_pointer({12, 34});

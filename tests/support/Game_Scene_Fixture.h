@@ -1,6 +1,7 @@
 #pragma once
 // Boots the real colony scene headless with the real tables, in a save folder of
-// its own, from a fixed seed; scenario tests run it for game minutes.
+// its own, from a fixed seed; scenario tests run it for game minutes. Random events
+// stay off unless a test turns scene_options.events on before it boots.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,6 +25,7 @@ protected:
         platform::set_data_dir(save_dir->path.string());
         engine = std::make_unique<platform::Engine>();
         register_game_scenes(*engine);
+        engine->register_scene("Game", [this](platform::Scene& scene) { build_game_scene(scene, scene_options); });
     }
     void TearDown() override {
         engine.reset();
@@ -50,6 +52,7 @@ protected:
     }
 
     uint64_t seed = 1;
+    Game_Scene_Options scene_options{.events = false};  // a fixture's constructor may switch some on
     std::optional<Temp_Folder> save_dir;
     std::unique_ptr<platform::Engine> engine;
 };
