@@ -78,7 +78,28 @@ protected:
         }
         return condition();
     }
-    Troop_Selecton_item& Row(int i) { return *panel->troop_panle->troop_Selecton_Items.at(static_cast<size_t>(i)); }
+    // The row of the i-th listed cat, scrolled into sight on the open troop page as a
+    // player would: only the rows in sight exist.
+    Troop_Selecton_item& Row(int i) {
+        Troop_Panel& troop = *panel->troop_panle;
+        if (!panel->Is_Open() || !panel->troop_page->active_self()) {
+            UI_Manager::Instance()->Btn_Open_panel("Command");
+            panel->swich_panel(0);
+        }
+        const int hidden = static_cast<int>(troop.Roster().size()) - Scroll_Hide::shown_rows;
+        if (hidden > 0)
+            troop.scroll_control->bar->set_value(1 - static_cast<float>(std::min(i, hidden)) / static_cast<float>(hidden));
+        engine->step(platform::headless::frame_time);
+        Troop_Selecton_item* row = troop.Row_Of(troop.Roster().at(static_cast<size_t>(i)).get());
+        EXPECT_NE(row, nullptr) << "row " << i << " scrolled into sight";
+        return *row;
+    }
+    int Roster_Place(const Cat_Control* cat) const {
+        const auto& roster = panel->troop_panle->Roster();
+        for (size_t i = 0; i < roster.size(); ++i)
+            if (roster[i].address() == cat) return static_cast<int>(i);
+        return -1;
+    }
 
     Game_Manager* game = nullptr;
     Map_Manager* map = nullptr;
@@ -309,7 +330,7 @@ TEST_F(Command_Flight, PriorityButtonsCycleAndStopWorkAtOnce) {
     Cat_Control* hauler = nullptr;
     for (Cat_Control* c : game->All_Cat)
         if (c->Cur_work_type == Work_Type::搬运) hauler = c;
-    Work_priority_btn& button = panel->troop_panle->Row_Of(hauler)->work_Priority_Btns[1];
+    Work_priority_btn& button = Row(Roster_Place(hauler)).work_Priority_Btns[1];
     while (button.Cur_Level != 0) button.Click_Btn();
     EXPECT_EQ(hauler->Cur_work_type, Work_Type::Null);
     EXPECT_EQ(hauler->Cur_State, Cat_State_type::Idle);
@@ -395,14 +416,15 @@ TEST_F(Command_Flight, TheStandInPlayerFliesASlowSquarePatrol) {
 
 TEST_F(Command_Flight, TroopRowsScrollFourAtATimeAndFollowTheRoster) {
     Troop_Panel& troop = *panel->troop_panle;
-    while (static_cast<int>(troop.troop_Selecton_Items.size()) < 8)
-        game->Spawn_New_Cat(game->Ship_door->position(), Egg_Base{}, 1);
+    while (static_cast<int>(troop.Roster().size()) < 8) game->Spawn_New_Cat(game->Ship_door->position(), Egg_Base{}, 1);
+    EXPECT_EQ(troop.troop_Selecton_Items.size(), 4u) << "rows are built for the places in sight only";
     UI_Manager::Instance()->Btn_Open_panel("Command");
     panel->swich_panel(0);
+    // The roster places of the cats the rows show, top to bottom.
     const auto shown = [&] {
         std::vector<int> rows;
-        for (size_t i = 0; i < troop.troop_Selecton_Items.size(); ++i)
-            if (troop.troop_Selecton_Items[i]->row->active_self()) rows.push_back(static_cast<int>(i));
+        for (const auto& item : troop.troop_Selecton_Items)
+            if (item->row->active_self()) rows.push_back(Roster_Place(item->Cur_Cat.get()));
         return rows;
     };
     const auto scroll_to = [&](float value) {
@@ -413,10 +435,22 @@ TEST_F(Command_Flight, TroopRowsScrollFourAtATimeAndFollowTheRoster) {
     EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3}));
     scroll_to(0);
     EXPECT_EQ(shown(), (std::vector<int>{4, 5, 6, 7}));
-    // The shown rows stand in the four places from the top, in roster order.
-    EXPECT_EQ(troop.troop_Selecton_Items[5]->row->get<platform::Rect_Transform>()->offset.y, Troop_Panel::row_height);
+    // A row follows its cat's pictures and priorities as it takes another cat.
+    const Cat_Control& fifth = *troop.Roster()[4].get();
+    const Troop_Selecton_item& top = *troop.troop_Selecton_Items.front();
+    EXPECT_EQ(top.Cat_Name->text, fifth.Data.Get_Cat_Name());
+    EXPECT_EQ(top.portrait->Look(), fifth.Skin_Modle->Cur_Cat_package);
+    EXPECT_EQ(top.work_Priority_Btns[1].Cur_Level, fifth.Get_Work_Priority(Work_Type::搬运));
     scroll_to(0.55f);  // the bar snaps to its stop at 0.5: two rows down
     EXPECT_EQ(shown(), (std::vector<int>{2, 3, 4, 5}));
+
+    // The selection stays with its cat, wherever the cat scrolls.
+    troop.Select(troop.troop_Selecton_Items[1].get());  // the fourth cat
+    scroll_to(0.25f);
+    EXPECT_EQ(shown(), (std::vector<int>{3, 4, 5, 6}));
+    EXPECT_TRUE(troop.troop_Selecton_Items.front()->On_Selecton);
+    EXPECT_FALSE(troop.troop_Selecton_Items[1]->On_Selecton);
+    EXPECT_EQ(troop.Selected_Cat(), troop.Roster()[3].get());
 
     // At the bottom a cat leaving pulls the rest up: still four rows, none past the end.
     scroll_to(0);
