@@ -81,7 +81,7 @@ TEST_F(First_Hour, FoundersDyingInOneClipGetOneNoticeNamingThemAll) {
     EXPECT_TRUE(board->root->active_self());
 
     // It stays a few seconds of real time, paused colony or not, then goes.
-    engine->set_time_scale(0);
+    game->change_Game_speed(0);
     platform::headless::run_frames(*engine, platform::headless::frames_for(Notice_Board::shown_seconds + 0.5, 1));
     EXPECT_FALSE(board->root->active_self());
 }
