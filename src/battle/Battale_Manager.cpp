@@ -86,6 +86,8 @@ bool Battale_Manager::Begin_Field(int ship_id, float seconds, const std::vector<
     if (auto* spawner = Spawn_Manager::Instance()) spawner->Reset_Battle_Lists();
     Dead_list.clear();
     exit_started_ = false;
+    rewards_granted_ = false;
+    won_ = false;
     Battel_start = false;
     Battel_complite = false;
     Cur_Battale_Ship = ship_id;
@@ -226,6 +228,7 @@ void Battale_Manager::Dead_character(Character_Control& character) {
 
 void Battale_Manager::Decide(bool iswiner, const char* reason) {
     Battel_complite = true;
+    won_ = iswiner;
     phase = Battle_Phase::decided;
     Audio_Manager::Play(Audio_Type::转场, iswiner ? "转场_战斗胜利" : "转场_战斗失败");
     for (auto* list : {&Cat_list, &Enem_list, &Fallen_list})
@@ -246,6 +249,7 @@ platform::Sequence Battale_Manager::Battel_End(bool iswiner) {
         auto* map = Map_Manager::Instance();
         if (Ship_Control* ship = map && Cur_Battale_Ship != -1 ? map->Find_Ship(Cur_Battale_Ship) : nullptr)
             ship->Enter_Rspawn_State();
+        Complite_proter();
     } else {
         Show_Defeat(Cur_battale_time <= 0 ? "超出战斗时间" : "出战猫已全部阵亡");
     }
@@ -275,6 +279,18 @@ void Battale_Manager::Remove_Enemy(Character_Control& enemy) {
 void Battale_Manager::Exit_Battale(bool iswine) {
     if (exit_started_ || phase == Battle_Phase::colony) return;
     exit_started_ = true;
+    if (!Battel_complite) {
+        // Leaving mid-fight ends the battle as lost, so no countdown runs on at home.
+        Battel_complite = true;
+        if (Battle_Record* record = Current_Record()) {
+            record->outcome = "defeat";
+            record->reason = "离开战斗";
+            record->seconds = Max_battale_time - std::max(Cur_battale_time, 0.0f);
+        }
+    }
+    scene().sequences().stop_all(*this);
+    iswine = won_;
+    if (won_) Complite_proter();
     Audio_Manager::Play(Audio_Type::转场, iswine ? "转场_战斗胜利" : "转场_战斗失败");
     if (Battle_Driver* driver = Battle_Driver::Current()) driver->Exit_Battle_State(iswine);
     else Clear_Battle_Filed();

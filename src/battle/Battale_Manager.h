@@ -74,8 +74,18 @@ public:
     void Dead_character(Character_Control& character);
     void Remove_Cat(Character_Control& cat);
     void Remove_Enemy(Character_Control& enemy);
+    // Leaves the battle: an undecided one counts as lost; a decided victory brings
+    // its rewards (once) and returns as a victory whatever the caller asked.
     void Exit_Battale(bool iswine);
     void Clear_Battle_Filed();
+    // The victory's rewards: experience for the surviving troop, precious matter and
+    // the drops into storage. Granted once per battle.
+    void Complite_proter();
+    // At the return: gene eggs of the fallen cats and, after a victory, fresh bodies
+    // of the dead enemies, as loose items at the door on deck 1.
+    void Spawn_Battel_reward(bool is_wine, platform::Vec3 door);
+    // Experience of the dead enemies, each truncated before summing.
+    int Battle_Experience() const;
 
     // Hides the ship behind the field (the camera moves to it) or brings it back.
     void Show_Field(bool shown);
@@ -85,6 +95,8 @@ private:
     platform::Sequence delay_spawn();
     platform::Sequence Battel_End(bool iswiner);
     platform::Sequence Exit_After(bool iswine);
+    // Enemies still in their death animation leave their bodies and drops now.
+    void Finish_Dying_Enemies();
     void Decide(bool iswiner, const char* reason);
     void Show_Defeat(const std::string& text);
     platform::Vec3 Spawn_Spot(platform::Vec3 point) const;
@@ -93,5 +105,7 @@ private:
 
     std::vector<Enemy_Type> pending_enemies_;
     bool exit_started_ = false;
+    bool rewards_granted_ = false;
+    bool won_ = false;
     platform::Vec3 ship_camera_;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // What the run report tells of one battle, and where a battle stands.
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/Battle_Types.h"
@@ -20,6 +22,13 @@ struct Battle_Record {
     std::string reason;
     int cats_lost = 0;
     int enemies_killed = 0;
+    // What a victory brought: experience per troop cat, the field's bodies and gene
+    // eggs, precious matter and the drops by kind.
+    std::vector<std::pair<std::string, int>> experience;
+    int bodies = 0;
+    int gene_eggs = 0;
+    int precious_matter = 0;
+    std::map<std::string, int> items;
 };
 
 // One combatant that died, kept by value: its object may be gone long before the

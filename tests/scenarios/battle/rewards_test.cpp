@@ -1,0 +1,130 @@
+// What a battle brings home: experience, precious matter and drops after a victory,
+// bodies and gene eggs at the door, the fallen cats dying at the return, and
+// leaving a battle ending it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "scenarios/battle/Battle_Fixture.h"
+#include "colony/Cat_Control.h"
+#include "colony/Storage_Manager.h"
+#include "platform/engine.h"
+#include "starmap/Map_Manager.h"
+#include "starmap/Ship_Control.h"
+
+namespace {
+
+class Rewards : public Battle_Fixture {
+protected:
+    // A battle against ship 1 with the first `troop` colony cats.
+    std::vector<Cat_Control*> Fight_Ship_1(size_t troop) {
+        std::vector<Cat_Control*> cats;
+        for (Cat_Control* cat : game->All_Cat) {
+            cat->On_Battle_Cat = cats.size() < troop;
+            if (cat->On_Battle_Cat) cats.push_back(cat);
+        }
+        EXPECT_TRUE(game->Enter_Battle_State(1));
+        run_game_seconds(Battale_Manager::spawn_delay + 0.05);
+        for (auto* list : {&director->Cat_list, &director->Enem_list})
+            for (Character_Control* c : *list) c->Unattack = true;
+        return cats;
+    }
+    void Kill_All_Enemies() {
+        const auto enemies = director->Enem_list;
+        for (Character_Control* enemy : enemies) Kill(*enemy);
+    }
+    bool Back_Home() { return Run_Until([&] { return director->phase == Battle_Phase::colony; }); }
+    bool Alive(const Cat_Control* cat) const {
+        return std::find(game->All_Cat.begin(), game->All_Cat.end(), cat) != game->All_Cat.end();
+    }
+    Storage_Manager& Stock() { return *Storage_Manager::Instance(); }
+};
+
+TEST_F(Rewards, AVictoryBringsExperiencePreciousMatterAndBodiesHomeOnce) {
+    const int precious_before = Stock().Get_Material_Count(Material_type::珍质);
+    const size_t bodies_before = Stock().Game_All_DeadBody.size();
+    const std::vector<Cat_Control*> troop = Fight_Ship_1(3);
+    std::vector<Cat_Data> before;
+    for (const Cat_Control* cat : troop) before.push_back(cat->Data);
+    const size_t enemies = director->Enem_list.size();
+    Kill_All_Enemies();
+    const int experience = director->Battle_Experience();
+    EXPECT_GT(experience, 0);
+    ASSERT_TRUE(Run_Until([&] { return director->Battel_complite; }));
+    run_game_seconds(1.1);
+    // Leaving from the settings panel after the victory still returns as a victory.
+    director->Exit_Battale(false);
+    director->Exit_Battale(false);
+    ASSERT_TRUE(Back_Home());
+    run_game_seconds(1);
+
+    EXPECT_EQ(Log_Count("Spawn_Battel_reward+True"), 1);
+    const Battle_Record& record = director->History.back();
+    EXPECT_EQ(record.outcome, "victory");
+    EXPECT_EQ(record.precious_matter, 1);
+    EXPECT_EQ(record.bodies, static_cast<int>(enemies));
+    EXPECT_EQ(Stock().Game_All_DeadBody.size(), bodies_before + enemies);
+    EXPECT_EQ(Stock().Get_Material_Count(Material_type::珍质), precious_before + 1);
+    ASSERT_EQ(record.experience.size(), troop.size());
+    for (size_t i = 0; i < troop.size(); ++i) {
+        SCOPED_TRACE(i);
+        Cat_Data expected = before[i];
+        expected.Update_Cur_exp(static_cast<float>(experience));
+        EXPECT_EQ(troop[i]->Data.Cur_lv, expected.Cur_lv);
+        EXPECT_FLOAT_EQ(troop[i]->Data.Cur_Exp, expected.Cur_Exp);
+        // The cached values follow the level.
+        EXPECT_FLOAT_EQ(troop[i]->power, troop[i]->Data.Get_Add_Power_Value());
+        EXPECT_EQ(record.experience[i].second, experience);
+    }
+    if (Ship_Control* ship = Map_Manager::Instance()->Find_Ship(1)) EXPECT_TRUE(ship->Had_Attack);
+}
+
+TEST_F(Rewards, AFallenCatDiesAtHomeAndLeavesItsGeneEggAtTheDoor) {
+    const size_t eggs_before = Stock().Game_All_Gene_Egg.size();
+    const std::vector<Cat_Control*> troop = Fight_Ship_1(1);
+    Cat_Control* fallen = troop.front();
+    const std::string name = fallen->Data.Get_Cat_Name();
+    Kill(Cat(0));
+    ASSERT_TRUE(director->Battel_complite);
+    // The player leaves from the defeat panel.
+    run_game_seconds(1.1);
+    director->Exit_Battale(false);
+    ASSERT_TRUE(Back_Home());
+    EXPECT_EQ(Log_Count("Spawn_Battel_reward+False"), 1);
+    EXPECT_FALSE(Alive(fallen));
+    ASSERT_EQ(Stock().Game_All_Gene_Egg.size(), eggs_before + 1);
+    EXPECT_EQ(Stock().Game_All_Gene_Egg.back().Cat_name, name);
+    const Battle_Record& record = director->History.back();
+    EXPECT_EQ(record.gene_eggs, record.cats_lost);
+    EXPECT_EQ(record.bodies, 0);
+    EXPECT_EQ(record.precious_matter, 0);
+}
+
+TEST_F(Rewards, LeavingMidFightEndsTheBattleAsLost) {
+    game->change_Game_speed(2);
+    const std::vector<Cat_Control*> troop = Fight_Ship_1(2);
+    ASSERT_EQ(director->phase, Battle_Phase::fighting);
+    director->Exit_Battale(true);
+    ASSERT_TRUE(Back_Home());
+    const Battle_Record& record = director->History.back();
+    EXPECT_EQ(record.outcome, "defeat");
+    EXPECT_EQ(Log_Count("Spawn_Battel_reward+False"), 1);
+    // The countdown does not run on at home to freeze the colony.
+    run_game_seconds(director->Max_battale_time + 1);
+    EXPECT_EQ(engine->time_scale(), 2);
+    EXPECT_FALSE(game->game_stop);
+    for (const Cat_Control* cat : troop) EXPECT_TRUE(Alive(cat));
+}
+
+TEST_F(Rewards, TestCatsMatchNoColonyCat) {
+    const size_t cats = game->All_Cat.size();
+    Enter({Enemy_Type::人形}, {0});
+    Kill(Cat(0));
+    run_game_seconds(1.1);
+    director->Exit_Battale(false);
+    ASSERT_TRUE(Back_Home());
+    EXPECT_EQ(game->All_Cat.size(), cats);
+    EXPECT_EQ(director->History.back().gene_eggs, 1);
+}
+
+}  // namespace
