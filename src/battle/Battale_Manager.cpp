@@ -94,6 +94,7 @@ bool Battale_Manager::Begin_Field(int ship_id, float seconds, const std::vector<
     Cur_battale_time = Max_battale_time = seconds;
     if (Battale_slider) Battale_slider->set_value_without_notify(1);
     if (Defeat_panel) Defeat_panel->set_active(false);
+    winer_panel.Close();
     phase = Battle_Phase::spawning;
     pending_enemies_ = enemies;
     Show_Field(true);
@@ -160,7 +161,6 @@ void Battale_Manager::update() {
             // Everything on game time freezes until the return.
             scene().engine().set_time_scale(0);
             Decide(false, "已超出战斗时间");
-            scene().sequences().start(*this, Exit_After(false));
         }
     }
     if (Battale_slider && Max_battale_time > 0) Battale_slider->set_value_without_notify(Cur_battale_time / Max_battale_time);
@@ -253,12 +253,6 @@ platform::Sequence Battale_Manager::Battel_End(bool iswiner) {
     } else {
         Show_Defeat(Cur_battale_time <= 0 ? "超出战斗时间" : "出战猫已全部阵亡");
     }
-    co_await Exit_After(iswiner);
-}
-
-platform::Sequence Battale_Manager::Exit_After(bool iswine) {
-    co_await platform::wait_real_seconds(exit_delay);
-    Exit_Battale(iswine);
 }
 
 void Battale_Manager::Show_Defeat(const std::string& text) {
@@ -310,6 +304,7 @@ void Battale_Manager::Clear_Battle_Filed() {
     Dead_list.clear();
     if (auto* spawner = Spawn_Manager::Instance()) spawner->Reset_Battle_Lists();
     if (Defeat_panel) Defeat_panel->set_active(false);
+    winer_panel.Close();
     Battel_start = false;
     // Back in the colony a press picks as it did before any battle.
     Battel_complite = false;

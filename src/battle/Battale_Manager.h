@@ -1,13 +1,13 @@
 #pragma once
 // The director of a battle: puts the troop and a ship's enemies on the field,
 // runs the countdown, hears every death and decides the outcome once, the moment
-// a side is emptied or the time runs out. Until the panels after a battle exist,
-// it leaves the field by itself two real seconds after showing the outcome.
+// a side is emptied or the time runs out. The outcome panels' buttons leave it.
 #include <string>
 #include <vector>
 
 #include "battle/Battle_Record.h"
 #include "battle/Battle_Template.h"
+#include "battle/Wine_Panel.h"
 #include "battle/cat_data_pacage.h"
 #include "core/Enemy_Type.h"
 #include "core/Input_Manager.h"
@@ -15,6 +15,7 @@
 #include "platform/sequence.h"
 
 namespace platform {
+class Button;
 class Slider;
 class Label;
 }  // namespace platform
@@ -38,6 +39,8 @@ public:
     float Max_battale_time = 0;
     platform::Game_Object* Defeat_panel = nullptr;
     platform::Label* Defeat_Text = nullptr;
+    platform::Button* Defeat_btn = nullptr;
+    Wine_Panel winer_panel;
     bool Battel_complite = false;
     bool Battel_start = false;
     int Cur_Battale_Ship = -1;
@@ -50,7 +53,6 @@ public:
 
     static constexpr float spawn_delay = 0.5f;
     static constexpr float outcome_delay = 1;
-    static constexpr float exit_delay = 2;  // real seconds
     static constexpr float test_battle_time = 300;
     // The field lies far below the ship, so the ship's walls never meet a fighter.
     static constexpr platform::Vec3 field_origin{0, -100, 0};
@@ -94,7 +96,6 @@ private:
     bool Begin_Field(int ship_id, float seconds, const std::vector<Enemy_Type>& enemies);
     platform::Sequence delay_spawn();
     platform::Sequence Battel_End(bool iswiner);
-    platform::Sequence Exit_After(bool iswine);
     // Enemies still in their death animation leave their bodies and drops now.
     void Finish_Dying_Enemies();
     void Decide(bool iswiner, const char* reason);

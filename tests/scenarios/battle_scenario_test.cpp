@@ -10,6 +10,7 @@
 #include "colony/Cat_Control.h"
 #include "data/Game_Tables.h"
 #include "game/Game_Manager.h"
+#include "game/Outcome_Presser.h"
 #include "game/Run_Recorder.h"
 #include "game/Run_Report.h"
 #include "platform/engine.h"
@@ -35,6 +36,7 @@ protected:
         boot();
         game = Game_Manager::Instance();
         director = Battale_Manager::Instance();
+        engine->scene().create("Outcome_Presser").add<Outcome_Presser>();
         for (size_t i = 0; i + 1 < game->All_Cat.size(); ++i) game->All_Cat[i]->On_Battle_Cat = true;
     }
     Game_Manager* game = nullptr;

@@ -19,6 +19,7 @@
 #include "game/Game_Manager.h"
 #include "game/Autoplay.h"
 #include "game/Autoplay_Command.h"
+#include "game/Outcome_Presser.h"
 #include "core/Egg_Base.h"
 #include "genetics/Cat_Modle.h"
 #include "starmap/Command_Panel.h"
@@ -209,6 +210,7 @@ TEST_F(Command_Flight, AConfirmedAttackEntersTheBattleAndTheReturnResumesTheColo
     ASSERT_NE(chased, nullptr);
     panel->Confirm_Attack_Ship();
     auto* director = Battale_Manager::Instance();
+    engine->scene().create("Outcome_Presser").add<Outcome_Presser>();
     EXPECT_TRUE(game->game_stop);
     EXPECT_NE(director->phase, Battle_Phase::colony);
     EXPECT_EQ(director->Cur_Battale_Ship, chased->Data->Ship_Id);

@@ -8,7 +8,10 @@
 #include "scenarios/battle/Battle_Fixture.h"
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
+#include "game/Outcome_Presser.h"
 #include "platform/engine.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
 #include "starmap/Map_Manager.h"
 #include "starmap/Ship_Control.h"
 
@@ -125,6 +128,54 @@ TEST_F(Rewards, TestCatsMatchNoColonyCat) {
     ASSERT_TRUE(Back_Home());
     EXPECT_EQ(game->All_Cat.size(), cats);
     EXPECT_EQ(director->History.back().gene_eggs, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Wine_Panel_Slots, EqualRecordsShareASlot) {
+    Material_Data meat;
+    meat.material_Type = Material_type::尸体;
+    Material_Data other = meat;
+    other.Item_Code = 7;
+    Material_Data other_kind = meat;
+    other_kind.enemy_type = 2;
+    const auto counted = Wine_Panel::Count_Items({meat, other, meat, other_kind});
+    ASSERT_EQ(counted.size(), 3u);
+    EXPECT_EQ(counted[0].second, 2);
+    EXPECT_EQ(counted[1].second, 1);
+    EXPECT_EQ(counted[2].second, 1);
+}
+
+class Panels : public Rewards {};
+
+TEST_F(Panels, EachOutcomePanelWaitsForItsButton) {
+    engine->scene().find<Outcome_Presser>()->enabled = false;
+    for (const bool win : {true, false}) {
+        SCOPED_TRACE(win);
+        Fight_Ship_1(2);
+        if (win) Kill_All_Enemies();
+        else
+            for (Character_Control* cat : std::vector<Character_Control*>(director->Cat_list)) Kill(*cat);
+        const int experience = director->Battle_Experience();
+        run_game_seconds(10);
+        ASSERT_NE(director->phase, Battle_Phase::colony);
+        EXPECT_EQ(director->winer_panel.Shown(), win);
+        EXPECT_EQ(director->Defeat_panel->active_self(), !win);
+        if (win) {
+            EXPECT_EQ(director->winer_panel.precious_text->text, "X1");
+            EXPECT_EQ(director->winer_panel.exp_text->text, std::to_string(experience));
+            director->winer_panel.exit_btn->click();
+            director->winer_panel.exit_btn->click();
+        } else {
+            director->Defeat_btn->click();
+        }
+        ASSERT_TRUE(Back_Home());
+        EXPECT_EQ(director->History.back().outcome, win ? "victory" : "defeat");
+        EXPECT_FALSE(director->winer_panel.Shown());
+        EXPECT_EQ(Log_Count(win ? "Spawn_Battel_reward+True" : "Spawn_Battel_reward+False"), 1);
+    }
 }
 
 }  // namespace
