@@ -8,6 +8,7 @@
 #include "battle/Cat_Character_Control.h"
 #include "battle/Combatant_Template.h"
 #include "battle/Enemy_Character_Control.h"
+#include "battle/Settig_panel.h"
 #include "battle/Spawn_Manager.h"
 #include "colony/Cat_Control.h"
 #include "colony/Colony_Driver.h"
@@ -305,6 +306,8 @@ void Battale_Manager::Clear_Battle_Filed() {
     if (auto* spawner = Spawn_Manager::Instance()) spawner->Reset_Battle_Lists();
     if (Defeat_panel) Defeat_panel->set_active(false);
     winer_panel.Close();
+    if (auto* settings = Settig_panel::Instance(); settings && settings->panel_modle)
+        settings->panel_modle->set_active(false);
     Battel_start = false;
     // Back in the colony a press picks as it did before any battle.
     Battel_complite = false;

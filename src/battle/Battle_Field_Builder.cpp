@@ -2,6 +2,7 @@
 
 #include "art/battle_art.h"
 #include "battle/Battale_Manager.h"
+#include "battle/Settig_panel.h"
 #include "battle/Spawn_Manager.h"
 #include "core/Draw_Layers.h"
 #include "platform/engine.h"
@@ -64,7 +65,21 @@ void build_victory(platform::Game_Object& layer, Battale_Manager& director) {
     wine.root->set_active(false);
 }
 
-void build_canvas(platform::Game_Object& canvas_root, Battale_Manager& director) {
+void build_settings(platform::Game_Object& layer, Settig_panel& settings) {
+    ui_button(layer, "Battle_setting_btn", ui_at({1, 0}, {140, 60}, {-24, 24}), "设置",
+              [&settings] { settings.open_panel(); });
+    auto& veil = ui_box(layer, "Settig_panel", ui_fill, ui_color::veil);
+    auto& panel = ui_frame(veil.object(), "Settig_frame", ui_at({0.5f, 0.5f}, {600, 320}), art::Ui_Frame::panel);
+    ui_label(panel.object(), "Settig_title", ui_at({0.5f, 0}, {500, 70}, {0, 24}), "战斗设置", 44, ui_color::text);
+    ui_button(panel.object(), "Settig_close", ui_at({0.5f, 1}, exit_button_size, {-150, -40}), "继续战斗",
+              [&settings] { settings.Close_panel(); });
+    ui_button(panel.object(), "Settig_exit", ui_at({0.5f, 1}, exit_button_size, {150, -40}), "离开战斗",
+              [&settings] { settings.Exit_battale(); });
+    settings.panel_modle = &veil.object();
+    veil.object().set_active(false);
+}
+
+void build_canvas(platform::Game_Object& canvas_root, Battale_Manager& director, Settig_panel& settings) {
     // Clear, but a press target: the colony's taps skip presses over the canvas.
     auto& layer = ui_box(canvas_root, "Battale_Canvas", ui_fill, {0, 0, 0, 0});
     ui_label(layer.object(), "Battale_time_caption", ui_at({0.5f, 0}, {300, 40}, {0, 24}), "战斗时间", 28,
@@ -81,6 +96,7 @@ void build_canvas(platform::Game_Object& canvas_root, Battale_Manager& director)
     director.Defeat_panel = &defeat.object();
     director.Defeat_panel->set_active(false);
     build_victory(layer.object(), director);
+    build_settings(layer.object(), settings);
     director.Battale_Canvas = &layer.object();
     layer.object().set_active(false);
 }
@@ -91,6 +107,7 @@ Battale_Manager& Build_Battle_Field(platform::Scene& scene, platform::Game_Objec
     auto& director = scene.create("Battale_Manager").add<Battale_Manager>();
     auto& spawner = scene.create("Spawn_Manager").add<Spawn_Manager>();
     build_world(scene, director, spawner);
-    build_canvas(canvas_root, director);
+    auto& settings = scene.create("Settig_panel").add<Settig_panel>();
+    build_canvas(canvas_root, director, settings);
     return director;
 }

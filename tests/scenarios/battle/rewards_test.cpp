@@ -8,8 +8,12 @@
 #include "scenarios/battle/Battle_Fixture.h"
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
+#include "battle/Settig_panel.h"
 #include "game/Outcome_Presser.h"
+#include "game/Quit_Prompt.h"
+#include "game/Setting_panel.h"
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "starmap/Map_Manager.h"
@@ -176,6 +180,59 @@ TEST_F(Panels, EachOutcomePanelWaitsForItsButton) {
         EXPECT_FALSE(director->winer_panel.Shown());
         EXPECT_EQ(Log_Count(win ? "Spawn_Battel_reward+True" : "Spawn_Battel_reward+False"), 1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class Battle_Settings : public Rewards {
+protected:
+    void Escape() {
+        engine->input().press_key(platform::Key::escape);
+        Step();
+        engine->input().release_key(platform::Key::escape);
+        Step();
+    }
+};
+
+TEST_F(Battle_Settings, EscapeOpensTheBattlesOwnPanelAndClosingRestoresTheScaleItFound) {
+    auto* settings = Settig_panel::Instance();
+    ASSERT_NE(settings, nullptr);
+    const auto* colony_settings = engine->scene().find<Setting_panel>();
+    game->change_Game_speed(2);
+    Fight_Ship_1(2);
+    Escape();
+    EXPECT_TRUE(settings->Is_Open());
+    EXPECT_FALSE(colony_settings && colony_settings->Is_Open());
+    EXPECT_EQ(engine->time_scale(), 0);
+    Escape();
+    EXPECT_FALSE(settings->Is_Open());
+    EXPECT_EQ(engine->time_scale(), 2);
+    // A timed-out field stays frozen behind the panel and after it.
+    director->Cur_battale_time = 0.01f;
+    Step();
+    ASSERT_EQ(engine->time_scale(), 0);
+    settings->open_panel();
+    settings->Close_panel();
+    EXPECT_EQ(engine->time_scale(), 0);
+    settings->open_panel();
+    settings->Exit_battale();
+    EXPECT_EQ(director->phase, Battle_Phase::colony);
+    EXPECT_EQ(engine->time_scale(), 2);
+    EXPECT_EQ(director->History.back().outcome, "defeat");
+}
+
+TEST_F(Battle_Settings, QuittingMidBattleLeavesItBeforeSaving) {
+    auto* prompt = engine->scene().find<Quit_Prompt>();
+    ASSERT_NE(prompt, nullptr);
+    const std::vector<Cat_Control*> troop = Fight_Ship_1(1);
+    Kill(Cat(0));
+    prompt->Save_And_Quit();
+    EXPECT_EQ(director->phase, Battle_Phase::colony);
+    EXPECT_FALSE(Alive(troop.front()));
+    EXPECT_EQ(Log_Count("Spawn_Battel_reward+False"), 1);
+    EXPECT_TRUE(engine->quit_requested());
 }
 
 }  // namespace
