@@ -107,20 +107,33 @@ TEST_F(Rewards, AFallenCatDiesAtHomeAndLeavesItsGeneEggAtTheDoor) {
     EXPECT_EQ(record.precious_matter, 0);
 }
 
-TEST_F(Rewards, LeavingMidFightEndsTheBattleAsLost) {
+TEST_F(Rewards, LeavingAnUndecidedBattleEndsItAsLost) {
     game->change_Game_speed(2);
-    const std::vector<Cat_Control*> troop = Fight_Ship_1(2);
-    ASSERT_EQ(director->phase, Battle_Phase::fighting);
-    director->Exit_Battale(true);
-    ASSERT_TRUE(Back_Home());
-    const Battle_Record& record = director->History.back();
-    EXPECT_EQ(record.outcome, "defeat");
-    EXPECT_EQ(Log_Count("Spawn_Battel_reward+False"), 1);
-    // The countdown does not run on at home to freeze the colony.
-    run_game_seconds(director->Max_battale_time + 1);
-    EXPECT_EQ(engine->time_scale(), 2);
-    EXPECT_FALSE(game->game_stop);
-    for (const Cat_Control* cat : troop) EXPECT_TRUE(Alive(cat));
+    for (const bool during_spawn : {true, false}) {
+        SCOPED_TRACE(during_spawn);
+        log.clear();
+        std::vector<Cat_Control*> troop;
+        if (during_spawn) {
+            game->All_Cat.front()->On_Battle_Cat = true;
+            troop.push_back(game->All_Cat.front());
+            ASSERT_TRUE(game->Enter_Battle_State(1));
+            ASSERT_EQ(director->phase, Battle_Phase::spawning);
+        } else {
+            troop = Fight_Ship_1(2);
+            ASSERT_EQ(director->phase, Battle_Phase::fighting);
+        }
+        director->Exit_Battale(true);
+        ASSERT_TRUE(Back_Home());
+        EXPECT_EQ(director->History.back().outcome, "defeat");
+        EXPECT_EQ(Log_Count("Spawn_Battel_reward+False"), 1);
+        // Neither the countdown nor the spawn wait runs on at home.
+        run_game_seconds(director->Max_battale_time + 1);
+        EXPECT_FALSE(director->Battel_start);
+        EXPECT_EQ(Log_Count("Battel_start"), during_spawn ? 0 : 1);
+        EXPECT_EQ(engine->time_scale(), 2);
+        EXPECT_FALSE(game->game_stop);
+        for (const Cat_Control* cat : troop) EXPECT_TRUE(Alive(cat));
+    }
 }
 
 TEST_F(Rewards, TestCatsMatchNoColonyCat) {
