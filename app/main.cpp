@@ -67,7 +67,8 @@ int run_headless(const Launch_Options& options) {
     platform::Engine engine;
     // Only the stand-in player can click through the tour, and no tour covers a battle or an event played alone.
     const bool tour = options.autoplay && !options.battle && options.event == Event_type::Null;
-    register_game_scenes(engine, {.battle = options.battle, .tutorial = tour});
+    // The random player presses the developer keys too: F9 starts any event.
+    register_game_scenes(engine, {.dev = options.chaos, .battle = options.battle, .tutorial = tour});
     engine.set_time_scale(options.speed);
     engine.load_scene_now("Game");
     // The first frame brings the colony up; the recorder then counts what happens after.

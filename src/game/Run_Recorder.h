@@ -39,9 +39,11 @@ public:
 
     // Created after the colony's start-up, so the starter cats are not births.
     void awake() override;
+    void update() override;
     void on_destroy() override;
 
 private:
+    void Listen_To_Events();
     void On_Dead(Cat_Control* cat);
     void On_Spawn(Cat_Control* cat);
     void On_Event(Event_type kind, bool started);

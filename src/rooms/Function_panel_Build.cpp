@@ -98,7 +98,7 @@ void Function_panel::Show_Line_States() {
                            : room->Not_Enegy                                ? "缺少能源"
                            : room->Cur_Room_state == Room_state_type::work_state ? "加工中"
                            : room->need_Material_task > 0                   ? "等待原料"
-                           : row.Cur_creat_Number == 0                      ? "已完成"
+                           : row.Cur_creat_Number() == 0                      ? "已完成"
                                                                             : "等待工人";
         if (row.view.state->text != text) row.view.state->text = text;
     }

@@ -56,7 +56,7 @@ void Command_Panel::Inite_panel(const AchiveData& Achive) {
     for (const auto& ship : map->Ship_list) Add_new_ship(ship->start_point);
     Update_Oil();
     Update_Ship_point();
-    if (Achive.Had_Shop_AchiData) Restore_Fly_Order(Achive.Fly_order);
+    if (Achive.Had_Shop_AchiData) Read_Save(Achive.Fly_order);
     is_inite = true;
 }
 
@@ -456,18 +456,17 @@ void Command_Panel::swich_panel(int page) {
     else if (troop_panle) troop_panle->Close_Genes();
 }
 
-Fly_Order_Save_Data Command_Panel::Get_Fly_Order() const {
-    Fly_Order_Save_Data order;
-    if (!on_Fly_state) return order;
+void Command_Panel::Write_Save(Fly_Order_Save_Data& order) const {
+    order = Fly_Order_Save_Data{};
+    if (!on_Fly_state) return;
     order.mode = Cur_Fly_Type;
     order.heading = map ? map->Cur_Direct : platform::Vec2{};
     order.point = Set_point;
     order.point_distance = point_distance_left;
     order.track_ship_id = Cur_Track_Ship && Cur_Track_Ship->Data ? Cur_Track_Ship->Data->Ship_Id : -1;
-    return order;
 }
 
-void Command_Panel::Restore_Fly_Order(const Fly_Order_Save_Data& order) {
+void Command_Panel::Read_Save(const Fly_Order_Save_Data& order) {
     if (order.mode == Fly_Type::Stop || !map || !room || room->Cur_Oil_Value <= 0) return;
     switch (order.mode) {
         case Fly_Type::Direct:

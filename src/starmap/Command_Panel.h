@@ -136,8 +136,8 @@ public:
     void Stop_room(bool stop) { onstop = stop; }
 
     // The flight under way, for the save, and back from it.
-    Fly_Order_Save_Data Get_Fly_Order() const;
-    void Restore_Fly_Order(const Fly_Order_Save_Data& order);
+    void Write_Save(Fly_Order_Save_Data& order) const;
+    void Read_Save(const Fly_Order_Save_Data& order);
 
 private:
     // Starts a flight in a mode; false (and the refusal sound) with an empty tank.

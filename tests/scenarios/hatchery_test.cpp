@@ -271,9 +271,9 @@ TEST_F(Hatchery, PanelSlotsShowTimeLeftAndFill) {
     Egg_Slot(*egg)->Set_Selecton_Item();
     storage_panel->Open_up_level_panel();
     const Egg_slot& slot = hatchery_panel->slots[0];
-    EXPECT_TRUE(slot.Is_Selecton);
+    EXPECT_TRUE(slot.Is_Selecton());
     EXPECT_EQ(slot.icon->color, Incubate_panel::pending_color);
-    ASSERT_TRUE(Run_Until([&] { return slot.Cur_Egg != nullptr; }, 180));
+    ASSERT_TRUE(Run_Until([&] { return slot.Cur_Egg() != nullptr; }, 180));
     run_game_seconds(5);
     EXPECT_EQ(slot.time_text->text, Incubate_panel::Time_Text(egg->Max_Incubate_Value - egg->Cur_Incubate_Value));
     EXPECT_FLOAT_EQ(slot.fill->fill_amount(), egg->Cur_Incubate_Value / egg->Max_Incubate_Value);
