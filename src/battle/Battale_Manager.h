@@ -58,6 +58,7 @@ public:
     static constexpr platform::Vec3 field_origin{0, -100, 0};
 
     void update() override;
+    void on_destroy() override;
     bool Battle_Over() const override { return Battel_complite; }
 
     // False (with an error line) when the ship or an enemy kind has no row: the
@@ -98,6 +99,8 @@ private:
     platform::Sequence Battel_End(bool iswiner);
     // Enemies still in their death animation leave their bodies and drops now.
     void Finish_Dying_Enemies();
+    // A body brought home that enters storage counts for the battle it came from.
+    void Note_Stored(const Material_Data& item);
     void Decide(bool iswiner, const char* reason);
     void Show_Defeat(const std::string& text);
     platform::Vec3 Spawn_Spot(platform::Vec3 point) const;

@@ -112,6 +112,22 @@ void Battale_Manager::Spawn_Battel_reward(bool is_wine, platform::Vec3 door) {
         item.enemy_type = body.enemy_name;
         stock->Game_All_DeadBody.push_back(std::move(body));
         driver->Spawn_abanden_Item(item, door, 1);
-        if (record) ++record->bodies;
+        if (!record) continue;
+        ++record->bodies;
+        record->bodies_waiting.push_back(item.Item_Code);
+        stock->Stored_Hook = [this](const Material_Data& stored) { Note_Stored(stored); };
     }
+}
+
+void Battale_Manager::Note_Stored(const Material_Data& item) {
+    if (item.material_Type != Material_type::尸体) return;
+    for (Battle_Record& record : History)
+        if (std::erase(record.bodies_waiting, item.Item_Code) > 0) {
+            ++record.bodies_stored;
+            return;
+        }
+}
+
+void Battale_Manager::on_destroy() {
+    if (auto* stock = Storage_Manager::Instance()) stock->Stored_Hook = nullptr;
 }

@@ -29,6 +29,8 @@ struct Battle_Record {
     int gene_eggs = 0;
     int precious_matter = 0;
     std::map<std::string, int> items;
+    int bodies_stored = 0;               // of `bodies`, those that reached storage
+    std::vector<int64_t> bodies_waiting;  // codes of the bodies not stored yet
 };
 
 // One combatant that died, kept by value: its object may be gone long before the

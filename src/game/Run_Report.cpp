@@ -108,7 +108,8 @@ Json battle_entry(const Battle_Record& battle) {
             {"reason", battle.reason},         {"cats_lost", battle.cats_lost},
             {"enemies_killed", battle.enemies_killed}, {"experience", battle_experience(battle)},
             {"bodies", battle.bodies},                 {"gene_eggs", battle.gene_eggs},
-            {"precious_matter", battle.precious_matter}, {"items", battle.items}};
+            {"precious_matter", battle.precious_matter}, {"items", battle.items},
+            {"bodies_stored", battle.bodies_stored}};
 }
 
 Json event_entries(const std::vector<Run_Event>& events) {

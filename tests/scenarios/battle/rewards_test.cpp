@@ -84,6 +84,8 @@ TEST_F(Rewards, AVictoryBringsExperiencePreciousMatterAndBodiesHomeOnce) {
         EXPECT_EQ(record.experience[i].second, experience);
     }
     if (Ship_Control* ship = Map_Manager::Instance()->Find_Ship(1)) EXPECT_TRUE(ship->Had_Attack);
+    // The colony hauls the bodies from the door into storage.
+    EXPECT_TRUE(Run_Until([&] { return director->History.back().bodies_stored == record.bodies; }, 60 * 600));
 }
 
 TEST_F(Rewards, AFallenCatDiesAtHomeAndLeavesItsGeneEggAtTheDoor) {
