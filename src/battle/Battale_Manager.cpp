@@ -45,7 +45,8 @@ const char* Battle_Phase_Name(Battle_Phase phase) {
         case Battle_Phase::colony: return "colony";
         case Battle_Phase::spawning: return "spawning";
         case Battle_Phase::fighting: return "fighting";
-        case Battle_Phase::decided: return "decided";
+        case Battle_Phase::defeat_panel: return "defeat_panel";
+        case Battle_Phase::victory_panel: return "victory_panel";
     }
     return "";
 }
@@ -230,7 +231,6 @@ void Battale_Manager::Dead_character(Character_Control& character) {
 void Battale_Manager::Decide(bool iswiner, const char* reason) {
     Battel_complite = true;
     won_ = iswiner;
-    phase = Battle_Phase::decided;
     Audio_Manager::Play(Audio_Type::转场, iswiner ? "转场_战斗胜利" : "转场_战斗失败");
     for (auto* list : {&Cat_list, &Enem_list, &Fallen_list})
         for (Character_Control* c : *list) c->Battle_Decided();
@@ -259,6 +259,7 @@ platform::Sequence Battale_Manager::Battel_End(bool iswiner) {
 void Battale_Manager::Show_Defeat(const std::string& text) {
     if (Defeat_Text) Defeat_Text->text = text;
     if (Defeat_panel) Defeat_panel->set_active(true);
+    phase = Battle_Phase::defeat_panel;
 }
 
 void Battale_Manager::Remove_Cat(Character_Control& cat) {

@@ -74,6 +74,7 @@ void Battale_Manager::Complite_proter() {
     const Spawn_Manager* spawner = Spawn_Manager::Instance();
     if (spawner)
         for (const Material_Data& drop : spawner->material_datas) store(room, drop);
+    phase = Battle_Phase::victory_panel;
     if (spawner)
         winer_panel.Open_wine_pane(static_cast<int>(spawner->Dead_Body_temp.size()),
                                    static_cast<int>(spawner->Gene_Egg_temp.size()), precious, experience,

@@ -9,7 +9,8 @@
 #include "core/Enemy_Type.h"
 #include "core/Gene_Data.h"
 
-enum class Battle_Phase { colony, spawning, fighting, decided };
+// Fighting lasts through the second between the last death and its panel.
+enum class Battle_Phase { colony, spawning, fighting, defeat_panel, victory_panel };
 const char* Battle_Phase_Name(Battle_Phase phase);
 
 struct Battle_Record {

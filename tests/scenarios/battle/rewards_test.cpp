@@ -179,7 +179,7 @@ TEST_F(Panels, EachOutcomePanelWaitsForItsButton) {
             for (Character_Control* cat : std::vector<Character_Control*>(director->Cat_list)) Kill(*cat);
         const int experience = director->Battle_Experience();
         run_game_seconds(10);
-        ASSERT_NE(director->phase, Battle_Phase::colony);
+        EXPECT_EQ(director->phase, win ? Battle_Phase::victory_panel : Battle_Phase::defeat_panel);
         EXPECT_EQ(director->winer_panel.Shown(), win);
         EXPECT_EQ(director->Defeat_panel->active_self(), !win);
         if (win) {
