@@ -247,13 +247,18 @@ platform::Sequence Battale_Manager::Battel_End(bool iswiner) {
     co_await platform::wait_seconds(outcome_delay);
     platform::log_info("Battel_End");
     if (iswiner) {
-        auto* map = Map_Manager::Instance();
-        if (Ship_Control* ship = map && Cur_Battale_Ship != -1 ? map->Find_Ship(Cur_Battale_Ship) : nullptr)
-            ship->Enter_Rspawn_State();
-        Complite_proter();
+        Finish_Victory();
     } else {
         Show_Defeat(Cur_battale_time <= 0 ? "超出战斗时间" : "出战猫已全部阵亡");
     }
+}
+
+void Battale_Manager::Finish_Victory() {
+    if (rewards_granted_) return;
+    auto* map = Map_Manager::Instance();
+    if (Ship_Control* ship = map && Cur_Battale_Ship != -1 ? map->Find_Ship(Cur_Battale_Ship) : nullptr)
+        ship->Enter_Rspawn_State();
+    Complite_proter();
 }
 
 void Battale_Manager::Show_Defeat(const std::string& text) {
@@ -286,7 +291,8 @@ void Battale_Manager::Exit_Battale(bool iswine) {
     }
     scene().sequences().stop_all(*this);
     iswine = won_;
-    if (won_) Complite_proter();
+    // Left in the second before its panel, a victory still sends the ship away.
+    if (won_) Finish_Victory();
     Audio_Manager::Play(Audio_Type::转场, iswine ? "转场_战斗胜利" : "转场_战斗失败");
     if (Battle_Driver* driver = Battle_Driver::Current()) driver->Exit_Battle_State(iswine);
     else Clear_Battle_Filed();

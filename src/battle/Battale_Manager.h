@@ -99,6 +99,8 @@ private:
     platform::Sequence Battel_End(bool iswiner);
     // Enemies still in their death animation leave their bodies and drops now.
     void Finish_Dying_Enemies();
+    // The beaten ship respawns and the rewards come, once.
+    void Finish_Victory();
     // A body brought home that enters storage counts for the battle it came from.
     void Note_Stored(const Material_Data& item);
     void Decide(bool iswiner, const char* reason);

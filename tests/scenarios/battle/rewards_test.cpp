@@ -58,8 +58,8 @@ TEST_F(Rewards, AVictoryBringsExperiencePreciousMatterAndBodiesHomeOnce) {
     const int experience = director->Battle_Experience();
     EXPECT_GT(experience, 0);
     ASSERT_TRUE(Run_Until([&] { return director->Battel_complite; }));
-    run_game_seconds(1.1);
-    // Leaving from the settings panel after the victory still returns as a victory.
+    // Leaving from the settings panel in the second before the victory panel still
+    // returns as a victory and sends the ship away.
     director->Exit_Battale(false);
     director->Exit_Battale(false);
     ASSERT_TRUE(Back_Home());
@@ -83,7 +83,11 @@ TEST_F(Rewards, AVictoryBringsExperiencePreciousMatterAndBodiesHomeOnce) {
         EXPECT_FLOAT_EQ(troop[i]->power, troop[i]->Data.Get_Add_Power_Value());
         EXPECT_EQ(record.experience[i].second, experience);
     }
-    if (Ship_Control* ship = Map_Manager::Instance()->Find_Ship(1)) EXPECT_TRUE(ship->Had_Attack);
+    Ship_Control* ship = Map_Manager::Instance()->Find_Ship(1);
+    ASSERT_NE(ship, nullptr);
+    EXPECT_TRUE(ship->Had_Attack);
+    EXPECT_EQ(Log_Count("Battel_End"), 0);
+    EXPECT_EQ(ship->Cur_state, Ship_State::Respawn);
     // The colony hauls the bodies from the door into storage.
     EXPECT_TRUE(Run_Until([&] { return director->History.back().bodies_stored == record.bodies; }, 60 * 600));
 }
