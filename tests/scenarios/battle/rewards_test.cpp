@@ -89,6 +89,7 @@ TEST_F(Rewards, AVictoryBringsExperiencePreciousMatterAndBodiesHomeOnce) {
     EXPECT_EQ(Log_Count("Battel_End"), 0);
     EXPECT_EQ(ship->Cur_state, Ship_State::Respawn);
     // The colony hauls the bodies from the door into storage.
+    EXPECT_LT(director->History.back().bodies_stored, record.bodies) << "still at the door";
     EXPECT_TRUE(Run_Until([&] { return director->History.back().bodies_stored == record.bodies; }, 60 * 600));
 }
 
