@@ -235,8 +235,10 @@ void Chaos_Player::Close_Window() {
     engine_.request_close();
 }
 
-// As if the game started again on the colony.
+// As if the game started again on the colony: a fresh start runs at the normal speed.
 void Chaos_Player::Reload() {
     Count("reload");
+    if (auto* game = Game_Manager::Instance()) game->change_Game_speed(1);
+    else engine_.set_time_scale(1);
     engine_.load_scene("Game");
 }

@@ -5,6 +5,7 @@
 #include "events/event_manager.h"
 #include "game/Game_Manager.h"
 #include "platform/log.h"
+#include "ui/Notice_Board.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ void Run_Recorder::awake() {
             type == platform::Log_Type::exception)
             errors.push_back(message);
     });
+    if (Notice_Board* board = Notice_Board::Instance())
+        notice_listener_ = board->on_shown.add([this](const std::string& text) { notices.push_back({text, clock_now()}); });
     auto& bus = EventManager::instatnce();
     bus.AddEvent("Dead_Cat_Action", Event_Listener<Cat_Control*>::of(this, &Run_Recorder::On_Dead));
     bus.AddEvent("Cat_Spawn_Event", Event_Listener<Cat_Control*>::of(this, &Run_Recorder::On_Spawn));
@@ -43,6 +46,7 @@ void Run_Recorder::Listen_To_Events() {
 
 void Run_Recorder::on_destroy() {
     platform::remove_log_listener(log_listener_);
+    if (Notice_Board* board = Notice_Board::Instance(); board && notice_listener_ >= 0) board->on_shown.remove(notice_listener_);
     auto& bus = EventManager::instatnce();
     bus.RemoveEvent("Dead_Cat_Action", Event_Listener<Cat_Control*>::of(this, &Run_Recorder::On_Dead));
     bus.RemoveEvent("Cat_Spawn_Event", Event_Listener<Cat_Control*>::of(this, &Run_Recorder::On_Spawn));

@@ -11,6 +11,7 @@
 #include "rooms/Room_Panel_Build.h"
 #include "rooms/Selecton_Trigger.h"
 #include "rooms/Storage_panel.h"
+#include "ui/Notice_Board.h"
 #include "ui/UI_Manager.h"
 
 namespace {
@@ -124,7 +125,11 @@ void Incubate_panel::Click_Slot(int i) {
     if (!storage) return;
     // A slot still waiting for its egg is chosen anew: the old choice is given up first.
     room_->Cancel_Choice(i);
-    if (!room_->Slot_Free(i)) return;
+    if (!room_->Slot_Free(i)) {
+        Audio_Manager::Play(Audio_Type::UI, "UI_阻止按钮");
+        Notice_Board::Tell("这个孵化器已经有卵了");
+        return;
+    }
     std::vector<Material_Data> chosen;
     for (int64_t code : room_->chosen_code)
         if (code != 0) chosen.push_back(Material_Data{Material_type::卵, 0, code, 0});
@@ -137,7 +142,10 @@ void Incubate_panel::Selecton_egg(int64_t code) {
     cur_slot_index = -1;
     if (!room_ || i < 0 || i >= static_cast<int>(slots.size())) return;
     room_->Set_Number_Value(code, i);
-    if (!room_->Slot_Waiting(i)) Audio_Manager::Play(Audio_Type::UI, "UI_阻止按钮");
+    if (!room_->Slot_Waiting(i)) {
+        Audio_Manager::Play(Audio_Type::UI, "UI_阻止按钮");
+        Notice_Board::Tell("这颗卵已不在仓库里，不能放进孵化器");
+    }
     slots[static_cast<size_t>(i)].Update_Slider();
 }
 
