@@ -8,6 +8,7 @@
 #include "battle/Cat_Character_Control.h"
 #include "battle/Combatant_Template.h"
 #include "battle/Enemy_Character_Control.h"
+#include "battle/Settig_panel.h"
 #include "battle/Spawn_Manager.h"
 #include "colony/Cat_Control.h"
 #include "colony/Colony_Driver.h"
@@ -44,7 +45,8 @@ const char* Battle_Phase_Name(Battle_Phase phase) {
         case Battle_Phase::colony: return "colony";
         case Battle_Phase::spawning: return "spawning";
         case Battle_Phase::fighting: return "fighting";
-        case Battle_Phase::decided: return "decided";
+        case Battle_Phase::defeat_panel: return "defeat_panel";
+        case Battle_Phase::victory_panel: return "victory_panel";
     }
     return "";
 }
@@ -86,12 +88,15 @@ bool Battale_Manager::Begin_Field(int ship_id, float seconds, const std::vector<
     if (auto* spawner = Spawn_Manager::Instance()) spawner->Reset_Battle_Lists();
     Dead_list.clear();
     exit_started_ = false;
+    rewards_granted_ = false;
+    won_ = false;
     Battel_start = false;
     Battel_complite = false;
     Cur_Battale_Ship = ship_id;
     Cur_battale_time = Max_battale_time = seconds;
     if (Battale_slider) Battale_slider->set_value_without_notify(1);
     if (Defeat_panel) Defeat_panel->set_active(false);
+    winer_panel.Close();
     phase = Battle_Phase::spawning;
     pending_enemies_ = enemies;
     Show_Field(true);
@@ -158,7 +163,6 @@ void Battale_Manager::update() {
             // Everything on game time freezes until the return.
             scene().engine().set_time_scale(0);
             Decide(false, "已超出战斗时间");
-            scene().sequences().start(*this, Exit_After(false));
         }
     }
     if (Battale_slider && Max_battale_time > 0) Battale_slider->set_value_without_notify(Cur_battale_time / Max_battale_time);
@@ -218,7 +222,7 @@ void Battale_Manager::Dead_character(Character_Control& character) {
 
 void Battale_Manager::Decide(bool iswiner, const char* reason) {
     Battel_complite = true;
-    phase = Battle_Phase::decided;
+    won_ = iswiner;
     Audio_Manager::Play(Audio_Type::转场, iswiner ? "转场_战斗胜利" : "转场_战斗失败");
     for (auto* list : {&Cat_list, &Enem_list, &Fallen_list})
         for (Character_Control* c : *list) c->Battle_Decided();
@@ -235,23 +239,24 @@ platform::Sequence Battale_Manager::Battel_End(bool iswiner) {
     co_await platform::wait_seconds(outcome_delay);
     platform::log_info("Battel_End");
     if (iswiner) {
-        auto* map = Map_Manager::Instance();
-        if (Ship_Control* ship = map && Cur_Battale_Ship != -1 ? map->Find_Ship(Cur_Battale_Ship) : nullptr)
-            ship->Enter_Rspawn_State();
+        Finish_Victory();
     } else {
         Show_Defeat(Cur_battale_time <= 0 ? "超出战斗时间" : "出战猫已全部阵亡");
     }
-    co_await Exit_After(iswiner);
 }
 
-platform::Sequence Battale_Manager::Exit_After(bool iswine) {
-    co_await platform::wait_real_seconds(exit_delay);
-    Exit_Battale(iswine);
+void Battale_Manager::Finish_Victory() {
+    if (rewards_granted_) return;
+    auto* map = Map_Manager::Instance();
+    if (Ship_Control* ship = map && Cur_Battale_Ship != -1 ? map->Find_Ship(Cur_Battale_Ship) : nullptr)
+        ship->Enter_Rspawn_State();
+    Complite_proter();
 }
 
 void Battale_Manager::Show_Defeat(const std::string& text) {
     if (Defeat_Text) Defeat_Text->text = text;
     if (Defeat_panel) Defeat_panel->set_active(true);
+    phase = Battle_Phase::defeat_panel;
 }
 
 void Battale_Manager::Remove_Cat(Character_Control& cat) {
@@ -267,6 +272,19 @@ void Battale_Manager::Remove_Enemy(Character_Control& enemy) {
 void Battale_Manager::Exit_Battale(bool iswine) {
     if (exit_started_ || phase == Battle_Phase::colony) return;
     exit_started_ = true;
+    if (!Battel_complite) {
+        // Leaving mid-fight ends the battle as lost, so no countdown runs on at home.
+        Battel_complite = true;
+        if (Battle_Record* record = Current_Record()) {
+            record->outcome = "defeat";
+            record->reason = "离开战斗";
+            record->seconds = Max_battale_time - std::max(Cur_battale_time, 0.0f);
+        }
+    }
+    scene().sequences().stop_all(*this);
+    iswine = won_;
+    // Left in the second before its panel, a victory still sends the ship away.
+    if (won_) Finish_Victory();
     Audio_Manager::Play(Audio_Type::转场, iswine ? "转场_战斗胜利" : "转场_战斗失败");
     if (Battle_Driver* driver = Battle_Driver::Current()) driver->Exit_Battle_State(iswine);
     else Clear_Battle_Filed();
@@ -286,6 +304,9 @@ void Battale_Manager::Clear_Battle_Filed() {
     Dead_list.clear();
     if (auto* spawner = Spawn_Manager::Instance()) spawner->Reset_Battle_Lists();
     if (Defeat_panel) Defeat_panel->set_active(false);
+    winer_panel.Close();
+    if (auto* settings = Settig_panel::Instance(); settings && settings->panel_modle)
+        settings->panel_modle->set_active(false);
     Battel_start = false;
     // Back in the colony a press picks as it did before any battle.
     Battel_complite = false;

@@ -1,13 +1,13 @@
 #pragma once
 // The director of a battle: puts the troop and a ship's enemies on the field,
 // runs the countdown, hears every death and decides the outcome once, the moment
-// a side is emptied or the time runs out. Until the panels after a battle exist,
-// it leaves the field by itself two real seconds after showing the outcome.
+// a side is emptied or the time runs out. The outcome panels' buttons leave it.
 #include <string>
 #include <vector>
 
 #include "battle/Battle_Record.h"
 #include "battle/Battle_Template.h"
+#include "battle/Wine_Panel.h"
 #include "battle/cat_data_pacage.h"
 #include "core/Enemy_Type.h"
 #include "core/Input_Manager.h"
@@ -15,6 +15,7 @@
 #include "platform/sequence.h"
 
 namespace platform {
+class Button;
 class Slider;
 class Label;
 }  // namespace platform
@@ -38,6 +39,8 @@ public:
     float Max_battale_time = 0;
     platform::Game_Object* Defeat_panel = nullptr;
     platform::Label* Defeat_Text = nullptr;
+    platform::Button* Defeat_btn = nullptr;
+    Wine_Panel winer_panel;
     bool Battel_complite = false;
     bool Battel_start = false;
     int Cur_Battale_Ship = -1;
@@ -50,12 +53,12 @@ public:
 
     static constexpr float spawn_delay = 0.5f;
     static constexpr float outcome_delay = 1;
-    static constexpr float exit_delay = 2;  // real seconds
     static constexpr float test_battle_time = 300;
     // The field lies far below the ship, so the ship's walls never meet a fighter.
     static constexpr platform::Vec3 field_origin{0, -100, 0};
 
     void update() override;
+    void on_destroy() override;
     bool Battle_Over() const override { return Battel_complite; }
 
     // False (with an error line) when the ship or an enemy kind has no row: the
@@ -74,8 +77,18 @@ public:
     void Dead_character(Character_Control& character);
     void Remove_Cat(Character_Control& cat);
     void Remove_Enemy(Character_Control& enemy);
+    // Leaves the battle: an undecided one counts as lost; a decided victory brings
+    // its rewards (once) and returns as a victory whatever the caller asked.
     void Exit_Battale(bool iswine);
     void Clear_Battle_Filed();
+    // The victory's rewards: experience for the surviving troop, precious matter and
+    // the drops into storage. Granted once per battle.
+    void Complite_proter();
+    // At the return: gene eggs of the fallen cats and, after a victory, fresh bodies
+    // of the dead enemies, as loose items at the door on deck 1.
+    void Spawn_Battel_reward(bool is_wine, platform::Vec3 door);
+    // Experience of the dead enemies, each truncated before summing.
+    int Battle_Experience() const;
 
     // Hides the ship behind the field (the camera moves to it) or brings it back.
     void Show_Field(bool shown);
@@ -84,7 +97,12 @@ private:
     bool Begin_Field(int ship_id, float seconds, const std::vector<Enemy_Type>& enemies);
     platform::Sequence delay_spawn();
     platform::Sequence Battel_End(bool iswiner);
-    platform::Sequence Exit_After(bool iswine);
+    // Enemies still in their death animation leave their bodies and drops now.
+    void Finish_Dying_Enemies();
+    // The beaten ship respawns and the rewards come, once.
+    void Finish_Victory();
+    // A body brought home that enters storage counts for the battle it came from.
+    void Note_Stored(const Material_Data& item);
     void Decide(bool iswiner, const char* reason);
     void Show_Defeat(const std::string& text);
     platform::Vec3 Spawn_Spot(platform::Vec3 point) const;
@@ -95,5 +113,7 @@ private:
 
     std::vector<Enemy_Type> pending_enemies_;
     bool exit_started_ = false;
+    bool rewards_granted_ = false;
+    bool won_ = false;
     platform::Vec3 ship_camera_;
 };

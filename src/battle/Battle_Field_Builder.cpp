@@ -2,6 +2,7 @@
 
 #include "art/battle_art.h"
 #include "battle/Battale_Manager.h"
+#include "battle/Settig_panel.h"
 #include "battle/Spawn_Manager.h"
 #include "core/Draw_Layers.h"
 #include "platform/engine.h"
@@ -13,7 +14,10 @@ namespace {
 
 constexpr float backdrop_depth = 10;
 constexpr platform::Vec2 slider_size{900, 36};
-constexpr platform::Vec2 defeat_size{760, 220};
+constexpr platform::Vec2 defeat_size{760, 320};
+constexpr platform::Vec2 victory_size{900, 560};
+constexpr platform::Vec2 exit_button_size{260, 70};
+constexpr float slot_side = 110;
 
 void build_world(platform::Scene& scene, Battale_Manager& director, Spawn_Manager& spawner) {
     auto& field = scene.create("Battle_Filed");
@@ -27,7 +31,55 @@ void build_world(platform::Scene& scene, Battale_Manager& director, Spawn_Manage
     field.set_active(false);
 }
 
-void build_canvas(platform::Game_Object& canvas_root, Battale_Manager& director) {
+platform::Label& reward_line(platform::Game_Object& panel, const char* name, const char* caption, float y) {
+    ui_label(panel, std::string(name) + "_caption", ui_at({0.5f, 0}, {300, 50}, {-160, y}), caption, 32,
+             ui_color::dim_text, platform::Text_Align::right);
+    return ui_label(panel, name, ui_at({0.5f, 0}, {300, 50}, {160, y}), "", 32, ui_color::text,
+                    platform::Text_Align::left);
+}
+
+void build_victory(platform::Game_Object& layer, Battale_Manager& director) {
+    auto& panel = ui_frame(layer, "winer_panel", ui_at({0.5f, 0.5f}, victory_size), art::Ui_Frame::panel);
+    Wine_Panel& wine = director.winer_panel;
+    ui_label(panel.object(), "winer_title", ui_at({0.5f, 0}, {600, 70}, {0, 20}), "战斗胜利", 48, ui_color::text);
+    wine.body_text = &reward_line(panel.object(), "body_text", "尸体", 100);
+    wine.gene_egg_text = &reward_line(panel.object(), "gene_egg_text", "基因卵", 150);
+    wine.precious_text = &reward_line(panel.object(), "precious_text", "珍质", 200);
+    wine.exp_text = &reward_line(panel.object(), "exp_text", "经验", 250);
+    const float row = Wine_Panel::slot_count * (slot_side + 10) - 10;
+    for (int i = 0; i < Wine_Panel::slot_count; ++i) {
+        const float x = -row / 2 + slot_side / 2 + static_cast<float>(i) * (slot_side + 10);
+        auto& slot = ui_box(panel.object(), "reward_slot", ui_at({0.5f, 0}, {slot_side, slot_side}, {x, 320}),
+                            {0.15f, 0.17f, 0.24f, 1});
+        Reward_Slot entry;
+        entry.root = &slot.object();
+        entry.icon = &ui_box(slot.object(), "icon", ui_at({0.5f, 0.5f}, {80, 80}), {1, 1, 1, 1});
+        entry.icon->preserve_aspect = true;
+        entry.count = &ui_label(slot.object(), "count", ui_at({1, 1}, {60, 36}, {-4, -2}), "", 26, ui_color::text,
+                                platform::Text_Align::right);
+        wine.slots.push_back(entry);
+    }
+    wine.exit_btn = &ui_button(panel.object(), "winer_btn", ui_at({0.5f, 1}, exit_button_size, {0, -30}), "返回飞船",
+                               [&director] { director.Exit_Battale(true); });
+    wine.root = &panel.object();
+    wine.root->set_active(false);
+}
+
+void build_settings(platform::Game_Object& layer, Settig_panel& settings) {
+    ui_button(layer, "Battle_setting_btn", ui_at({1, 0}, {140, 60}, {-24, 24}), "设置",
+              [&settings] { settings.open_panel(); });
+    auto& veil = ui_box(layer, "Settig_panel", ui_fill, ui_color::veil);
+    auto& panel = ui_frame(veil.object(), "Settig_frame", ui_at({0.5f, 0.5f}, {600, 320}), art::Ui_Frame::panel);
+    ui_label(panel.object(), "Settig_title", ui_at({0.5f, 0}, {500, 70}, {0, 24}), "战斗设置", 44, ui_color::text);
+    ui_button(panel.object(), "Settig_close", ui_at({0.5f, 1}, exit_button_size, {-150, -40}), "继续战斗",
+              [&settings] { settings.Close_panel(); });
+    ui_button(panel.object(), "Settig_exit", ui_at({0.5f, 1}, exit_button_size, {150, -40}), "离开战斗",
+              [&settings] { settings.Exit_battale(); });
+    settings.panel_modle = &veil.object();
+    veil.object().set_active(false);
+}
+
+void build_canvas(platform::Game_Object& canvas_root, Battale_Manager& director, Settig_panel& settings) {
     // Clear, but a press target: the colony's taps skip presses over the canvas.
     auto& layer = ui_box(canvas_root, "Battale_Canvas", ui_fill, {0, 0, 0, 0});
     ui_label(layer.object(), "Battale_time_caption", ui_at({0.5f, 0}, {300, 40}, {0, 24}), "战斗时间", 28,
@@ -38,9 +90,13 @@ void build_canvas(platform::Game_Object& canvas_root, Battale_Manager& director)
     auto& defeat = ui_frame(layer.object(), "Defeat_panel", ui_at({0.5f, 0.5f}, defeat_size), art::Ui_Frame::panel);
     ui_label(defeat.object(), "Defeat_title", ui_at({0.5f, 0}, {600, 70}, {0, 30}), "战斗失败", 48, ui_color::warning);
     director.Defeat_Text =
-        &ui_label(defeat.object(), "Defeat_Text", ui_at({0.5f, 1}, {640, 60}, {0, -40}), "", 34, ui_color::text);
+        &ui_label(defeat.object(), "Defeat_Text", ui_at({0.5f, 0.5f}, {640, 60}), "", 34, ui_color::text);
+    director.Defeat_btn = &ui_button(defeat.object(), "Defeat_btn", ui_at({0.5f, 1}, exit_button_size, {0, -30}),
+                                     "离开战斗", [&director] { director.Exit_Battale(false); });
     director.Defeat_panel = &defeat.object();
     director.Defeat_panel->set_active(false);
+    build_victory(layer.object(), director);
+    build_settings(layer.object(), settings);
     director.Battale_Canvas = &layer.object();
     layer.object().set_active(false);
 }
@@ -51,6 +107,7 @@ Battale_Manager& Build_Battle_Field(platform::Scene& scene, platform::Game_Objec
     auto& director = scene.create("Battale_Manager").add<Battale_Manager>();
     auto& spawner = scene.create("Spawn_Manager").add<Spawn_Manager>();
     build_world(scene, director, spawner);
-    build_canvas(canvas_root, director);
+    auto& settings = scene.create("Settig_panel").add<Settig_panel>();
+    build_canvas(canvas_root, director, settings);
     return director;
 }

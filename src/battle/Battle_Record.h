@@ -1,13 +1,16 @@
 #pragma once
 // What the run report tells of one battle, and where a battle stands.
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/Battle_Types.h"
 #include "core/Enemy_Type.h"
 #include "core/Gene_Data.h"
 
-enum class Battle_Phase { colony, spawning, fighting, decided };
+// Fighting lasts through the second between the last death and its panel.
+enum class Battle_Phase { colony, spawning, fighting, defeat_panel, victory_panel };
 const char* Battle_Phase_Name(Battle_Phase phase);
 
 struct Battle_Record {
@@ -20,6 +23,15 @@ struct Battle_Record {
     std::string reason;
     int cats_lost = 0;
     int enemies_killed = 0;
+    // What a victory brought: experience per troop cat, the field's bodies and gene
+    // eggs, precious matter and the drops by kind.
+    std::vector<std::pair<std::string, int>> experience;
+    int bodies = 0;
+    int gene_eggs = 0;
+    int precious_matter = 0;
+    std::map<std::string, int> items;
+    int bodies_stored = 0;               // of `bodies`, those that reached storage
+    std::vector<int64_t> bodies_waiting;  // codes of the bodies not stored yet
 };
 
 // One combatant that died, kept by value: its object may be gone long before the

@@ -106,6 +106,7 @@ void Storage_Manager::Add_New_Material(const Material_Data& item) {
     if (Is_Egg(item)) Storage_Egg.push_back(item);
     Check_Storage_Max();
     if (panel.Update_Slot_Count) panel.Update_Slot_Count(item, count);
+    if (Stored_Hook) Stored_Hook(item);
     Announce(item.material_Type);
 }
 

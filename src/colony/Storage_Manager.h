@@ -55,6 +55,8 @@ public:
     std::vector<Gene_Egg_Base> Game_All_Gene_Egg;
     std::vector<DeadBody_Base> Game_All_DeadBody;
     Storage_Panel_Hooks panel;
+    // Told of every unit that enters storage (the battle counts its bodies brought home).
+    std::function<void(const Material_Data&)> Stored_Hook;
 
     void Inite_Stroage() {}
     bool Check_Storage_Max();

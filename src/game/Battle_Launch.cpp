@@ -4,6 +4,7 @@
 
 #include "colony/Cat_Control.h"
 #include "game/Game_Manager.h"
+#include "game/Outcome_Presser.h"
 
 void Battle_Launch::update() {
     enabled = false;
@@ -14,4 +15,5 @@ void Battle_Launch::update() {
     if (!marked)
         for (size_t i = 0; i + 1 < cats.size(); ++i) cats[i]->On_Battle_Cat = true;
     game->Enter_Battle_State(ship_id_);
+    object().add<Outcome_Presser>();
 }

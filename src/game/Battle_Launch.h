@@ -1,6 +1,7 @@
 #pragma once
 // --battle: on the colony's first frame, sends a troop (the marked cats, or every
-// cat but the last when none is marked) against a ship, then stays out of the way.
+// cat but the last when none is marked) against a ship; its outcome panel's button
+// is pressed for it.
 #include "platform/scene.h"
 
 class Battle_Launch : public platform::Behaviour {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/Battle_Driver.h"
+#include "battle/Battle_Record.h"
 #include "battle/cat_data_pacage.h"
 #include "colony/Colony_Driver.h"
 #include "core/Enemy_Type.h"
@@ -107,7 +108,7 @@ public:
 
     // Into battle from the colony only; false, with the colony running on, when the
     // ship or an enemy kind has no table row or a battle is already on.
-    bool Enter_Battle_State(int Ship_id);
+    bool Enter_Battle_State(int32_t Ship_id) override;
     bool Test_Enter_battle(const std::vector<Enemy_Type>& enemy_list, const std::vector<cat_data_pacage>& cat_list);
     void Exit_Battle_State(bool is_wine) override;
 
@@ -128,6 +129,7 @@ private:
     void Set_Stop_All(bool stop);
     // The entry's colony half, once the field is set up: stop, close, call the troop.
     void Leave_Colony_For_Battle();
+    void Bury_Fallen_Cats(const std::vector<Dead_Record>& dead);
     void Life_Clip();
     void Place_Ship_Nodes();
     void Raise_Code_Floor(const AchiveData& archive);

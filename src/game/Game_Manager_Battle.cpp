@@ -4,6 +4,8 @@
 #include "colony/Room_Finder.h"
 #include "game/Game_Manager.h"
 #include "platform/engine.h"
+#include "starmap/Map_Manager.h"
+#include "starmap/Ship_Control.h"
 #include "ui/UI_Manager.h"
 
 namespace {
@@ -15,8 +17,11 @@ bool colony_phase() {
 
 }  // namespace
 
-bool Game_Manager::Enter_Battle_State(int Ship_id) {
+bool Game_Manager::Enter_Battle_State(int32_t Ship_id) {
     if (!colony_phase() || !Battale_Manager::Instance()->Inite_Battale_Filed(Ship_id)) return false;
+    // The ship card shows "已交战" from now on, and the save keeps it.
+    if (auto* map = Map_Manager::Instance())
+        if (Ship_Control* ship = map->Find_Ship(Ship_id)) ship->Had_Attack = true;
     Leave_Colony_For_Battle();
     return true;
 }
@@ -45,9 +50,24 @@ void Game_Manager::Leave_Colony_For_Battle() {
     for (platform::Game_Object* part : ship_Canvas) part->set_active(false);
 }
 
+// A fallen combatant's colony cat dies at the return, even after a victory. Test
+// cats match no colony cat.
+void Game_Manager::Bury_Fallen_Cats(const std::vector<Dead_Record>& dead) {
+    std::vector<Cat_Control*> fallen;
+    for (const Dead_Record& record : dead) {
+        if (record.side != Battle_Side::cat || record.Cat_code == 0) continue;
+        for (Cat_Control* cat : All_Cat)
+            if (cat->Data.Cat_code == record.Cat_code) fallen.push_back(cat);
+    }
+    for (Cat_Control* cat : fallen) cat->Dead_Action();
+}
+
 void Game_Manager::Exit_Battle_State(bool is_wine) {
-    (void)is_wine;  // what a battle brings home comes with the rewards
-    if (auto* director = Battale_Manager::Instance()) director->Clear_Battle_Filed();
+    if (auto* director = Battale_Manager::Instance()) {
+        Bury_Fallen_Cats(director->Dead_list);
+        director->Spawn_Battel_reward(is_wine, Ship_door ? Ship_door->position() : platform::Vec3{});
+        director->Clear_Battle_Filed();
+    }
     for (Cat_Control* cat : All_Cat) {
         if (!cat->On_Battle_Cat) continue;
         cat->Cur_level_number = 1;

@@ -1,6 +1,7 @@
 #include "game/Quit_Prompt.h"
 
 #include "audio/Audio_Manager.h"
+#include "battle/Battale_Manager.h"
 #include "core/Archidata_system.h"
 #include "core/ArchiveData_manager.h"
 #include "game/Game_Manager.h"
@@ -18,7 +19,15 @@ void Quit_Prompt::on_destroy() {
     scene().engine().terminate_handler = nullptr;
 }
 
+// A save mid-battle would hold the rewards without the deaths: the battle is left
+// (and its return run) before any save.
+void Quit_Prompt::Resolve_Battle() {
+    auto* director = Battale_Manager::Instance();
+    if (director && director->phase != Battle_Phase::colony) director->Exit_Battale(false);
+}
+
 void Quit_Prompt::Save_On_Terminate() {
+    Resolve_Battle();
     auto* archive = ArchiveData_manager::Instance();
     if (archive && Save_Game_Data(*archive)) platform::log_info("收到退出信号，已保存游戏");
     else platform::log_error("收到退出信号，保存失败");
@@ -38,6 +47,7 @@ void Quit_Prompt::Ask() {
 }
 
 void Quit_Prompt::Save_And_Quit() {
+    Resolve_Battle();
     auto* archive = ArchiveData_manager::Instance();
     if (!archive || !Save_Game_Data(*archive)) {
         if (Message_text)

@@ -29,5 +29,6 @@ public:
 
 private:
     void Close(bool resume);
+    void Resolve_Battle();
     float speed_before_ = 1;
 };

@@ -93,6 +93,12 @@ Json timed_names(const std::vector<Event>& events) {
     return out;
 }
 
+Json battle_experience(const Battle_Record& battle) {
+    Json out = Json::array();
+    for (const auto& [cat, experience] : battle.experience) out.push_back({{"cat", cat}, {"experience", experience}});
+    return out;
+}
+
 Json battle_entry(const Battle_Record& battle) {
     Json enemies = Json::array();
     for (Enemy_Type kind : battle.enemies) enemies.push_back(enum_name(kind));
@@ -100,7 +106,10 @@ Json battle_entry(const Battle_Record& battle) {
             {"enemies", enemies},              {"entered_at", battle.entered_at},
             {"seconds", battle.seconds},       {"outcome", battle.outcome},
             {"reason", battle.reason},         {"cats_lost", battle.cats_lost},
-            {"enemies_killed", battle.enemies_killed}};
+            {"enemies_killed", battle.enemies_killed}, {"experience", battle_experience(battle)},
+            {"bodies", battle.bodies},                 {"gene_eggs", battle.gene_eggs},
+            {"precious_matter", battle.precious_matter}, {"items", battle.items},
+            {"bodies_stored", battle.bodies_stored}};
 }
 
 Json event_entries(const std::vector<Run_Event>& events) {

@@ -1,6 +1,7 @@
 #include "game/Setting_panel.h"
 
 #include "audio/Audio_Manager.h"
+#include "battle/Battale_Manager.h"
 #include "core/Archidata_system.h"
 #include "core/ArchiveData_manager.h"
 #include "core/EventManager.h"
@@ -31,6 +32,9 @@ void Setting_panel::update() {
         }
     }
     if (!scene().engine().input().key_down(platform::Key::escape)) return;
+    // In battle Escape opens the battle's own settings, which cannot save mid-fight.
+    if (const auto* director = Battale_Manager::Instance(); director && director->phase != Battle_Phase::colony)
+        return;
     if (Escape_owner && Escape_owner->active_self()) return;
     if (Is_Open()) {
         Close_panel();

@@ -446,12 +446,15 @@ void Command_Panel::Close_Attack_ship_panel() {
 void Command_Panel::Confirm_Attack_Ship() {
     if (!confirm_open || !Cur_Track_Ship || !Has_Battle_Cat()) return;
     Audio_Manager::Play(Audio_Type::UI, "UI_战斗开始");
-    platform::log_info("战斗尚未开放,无法开始战斗,Ship_Id=" + std::to_string(Cur_Track_Ship->Data->Ship_Id));
-    Notice_Board::Tell("战斗尚未开放，暂时无法开始战斗");
+    const int32_t ship_id = Cur_Track_Ship->Data->Ship_Id;
     confirm_open = false;
     if (Confirm_Attack_panel) Confirm_Attack_panel->set_active(false);
-    if (auto* driver = Bridge_Driver::Current()) driver->Stop_Colony(false);
     Cancle_Cur_Fly();
+    if (Confirm_root) Confirm_root->set_active(false);
+    // The colony stays stopped: the return from the battle resumes it. A battle that
+    // cannot start leaves it stopped behind no panel, so resume it then.
+    auto* driver = Bridge_Driver::Current();
+    if (driver && !driver->Enter_Battle_State(ship_id)) driver->Stop_Colony(false);
 }
 
 void Command_Panel::swich_panel(int page) {

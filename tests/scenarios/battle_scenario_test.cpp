@@ -1,14 +1,16 @@
 // A battle against the first ship of the real tables, from the colony and back:
-// the colony stands still throughout and comes back untouched, and a seed replays
-// the battle exactly.
+// the colony stands still throughout and comes back changed only by the battle
+// (its experience and its dead), and a seed replays the battle exactly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "battle/Battale_Manager.h"
 #include "colony/Cat_Control.h"
 #include "data/Game_Tables.h"
 #include "game/Game_Manager.h"
+#include "game/Outcome_Presser.h"
 #include "game/Run_Recorder.h"
 #include "game/Run_Report.h"
 #include "platform/engine.h"
@@ -34,16 +36,17 @@ protected:
         boot();
         game = Game_Manager::Instance();
         director = Battale_Manager::Instance();
+        engine->scene().create("Outcome_Presser").add<Outcome_Presser>();
         for (size_t i = 0; i + 1 < game->All_Cat.size(); ++i) game->All_Cat[i]->On_Battle_Cat = true;
     }
     Game_Manager* game = nullptr;
     Battale_Manager* director = nullptr;
 };
 
-TEST_F(Battle_Scenario, AShipBattleLeavesTheColonyAsItWas) {
+TEST_F(Battle_Scenario, AShipBattleChangesTheColonyOnlyByItsOutcome) {
     run_game_seconds(5);
-    std::vector<std::vector<game_value>> before;
-    for (const Cat_Control* cat : game->All_Cat) before.push_back(stats_of(cat->Data));
+    std::vector<Cat_Data> before;
+    for (const Cat_Control* cat : game->All_Cat) before.push_back(cat->Data);
     const double clock = game->Cur_Game_time;
     const size_t troop = game->All_Cat.size() - 1;
 
@@ -84,8 +87,18 @@ TEST_F(Battle_Scenario, AShipBattleLeavesTheColonyAsItWas) {
     EXPECT_GT(record.enemies_killed + record.cats_lost, 0);
     EXPECT_EQ(record.troop.size(), troop);
     EXPECT_EQ(game->Cur_Game_time, clock);
-    ASSERT_EQ(game->All_Cat.size(), before.size());
-    for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(stats_of(game->All_Cat[i]->Data), before[i]) << i;
+    ASSERT_EQ(game->All_Cat.size(), before.size() - record.cats_lost);
+    int experience = 0;
+    for (const auto& entry : record.experience) experience = entry.second;
+    EXPECT_EQ(record.experience.size(), record.outcome == "victory" ? troop - record.cats_lost : 0);
+    for (const Cat_Control* cat : game->All_Cat) {
+        const auto was = std::find_if(before.begin(), before.end(),
+                                      [&](const Cat_Data& d) { return d.Cat_code == cat->Data.Cat_code; });
+        ASSERT_NE(was, before.end());
+        Cat_Data expected = *was;
+        if (cat->On_Battle_Cat) expected.Update_Cur_exp(static_cast<float>(experience));
+        EXPECT_EQ(stats_of(cat->Data), stats_of(expected)) << cat->Data.Get_Cat_Name();
+    }
     for (const Cat_Control* cat : game->All_Cat) {
         if (cat->On_Battle_Cat) {
             EXPECT_EQ(cat->Cur_level_number, 1);

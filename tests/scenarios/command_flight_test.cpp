@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "art/room_art.h"
+#include "battle/Battale_Manager.h"
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
@@ -18,6 +19,7 @@
 #include "game/Game_Manager.h"
 #include "game/Autoplay.h"
 #include "game/Autoplay_Command.h"
+#include "game/Outcome_Presser.h"
 #include "core/Egg_Base.h"
 #include "genetics/Cat_Modle.h"
 #include "starmap/Command_Panel.h"
@@ -289,7 +291,7 @@ TEST_F(Command_Flight, AChaseStopsTheColonyAndAsksOnlyWithATroop) {
     EXPECT_GT(game->Cur_Game_time, clock);
 }
 
-TEST_F(Command_Flight, AConfirmedAttackSaysBattleCannotStartAndTheGameGoesOn) {
+TEST_F(Command_Flight, AConfirmedAttackEntersTheBattleAndTheReturnResumesTheColony) {
     Row(0).work_Priority_Btns.front().Click_Battale_btn();
     ASSERT_TRUE(game->All_Cat.front()->On_Battle_Cat);
     Chase_From(5);  // already within reach: the slider reads full, nothing divides by zero
@@ -297,15 +299,19 @@ TEST_F(Command_Flight, AConfirmedAttackSaysBattleCannotStartAndTheGameGoesOn) {
     ASSERT_TRUE(panel->confirm_open);
     EXPECT_FLOAT_EQ(panel->trace_slider->fill_amount(), 1);
     EXPECT_TRUE(panel->had_attacker_part->active_self());
-    Log_Capture log;
+    Ship_Control* chased = panel->Cur_Track_Ship;
+    ASSERT_NE(chased, nullptr);
     panel->Confirm_Attack_Ship();
-    EXPECT_FALSE(game->game_stop);
+    auto* director = Battale_Manager::Instance();
+    engine->scene().create("Outcome_Presser").add<Outcome_Presser>();
+    EXPECT_TRUE(game->game_stop);
+    EXPECT_NE(director->phase, Battle_Phase::colony);
+    EXPECT_EQ(director->Cur_Battale_Ship, chased->Data->Ship_Id);
+    EXPECT_TRUE(chased->Had_Attack);
     EXPECT_FALSE(panel->Confirm_Attack_panel->active_self());
-    EXPECT_NE(Notice_Board::Instance()->Current().find("无法开始战斗"), std::string::npos);
-    bool logged = false;
-    for (const auto& line : log.lines) logged |= line.message.find("无法开始战斗") != std::string::npos;
-    EXPECT_TRUE(logged);
     EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Stop);
+    ASSERT_TRUE(run_until([&] { return director->phase == Battle_Phase::colony; }, 200));
+    EXPECT_FALSE(game->game_stop);
 }
 
 TEST_F(Command_Flight, PriorityButtonsCycleAndStopWorkAtOnce) {
@@ -563,8 +569,8 @@ TEST_F(Command_Flight, APlayerSessionFromPrioritiesToTheAttack) {
     EXPECT_TRUE(game->game_stop);
     EXPECT_TRUE(panel->had_attacker_part->active_self());
     panel->Confirm_Attack_Ship();
-    EXPECT_FALSE(game->game_stop);
-    EXPECT_NE(Notice_Board::Instance()->Current().find("无法开始战斗"), std::string::npos);
+    EXPECT_NE(Battale_Manager::Instance()->phase, Battle_Phase::colony);
+    EXPECT_TRUE(target.Had_Attack);
     EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Stop);
 }
 

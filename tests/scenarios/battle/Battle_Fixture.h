@@ -11,6 +11,7 @@
 #include "battle/Spawn_Manager.h"
 #include "data/Game_Tables.h"
 #include "game/Game_Manager.h"
+#include "game/Outcome_Presser.h"
 #include "platform/log.h"
 #include "support/Game_Scene_Fixture.h"
 
@@ -24,6 +25,8 @@ protected:
         spawner = Spawn_Manager::Instance();
         ASSERT_NE(director, nullptr);
         ASSERT_NE(spawner, nullptr);
+        // The outcome panel's button is pressed two real seconds after it shows.
+        engine->scene().create("Outcome_Presser").add<Outcome_Presser>();
         log_id = platform::add_log_listener(
             [this](const std::string& message, const std::string&, platform::Log_Type) { log.push_back(message); });
     }
