@@ -79,6 +79,8 @@ public:
 
     // Hides the ship behind the field (the camera moves to it) or brings it back.
     void Show_Field(bool shown);
+    // The entry of the battle being fought or last fought.
+    Battle_Record* Current_Record();
 
 private:
     bool Begin_Field(int ship_id, float seconds, const std::vector<Enemy_Type>& enemies);
@@ -89,7 +91,6 @@ private:
     void Show_Defeat(const std::string& text);
     platform::Vec3 Spawn_Spot(platform::Vec3 point) const;
     const std::vector<Character_Control*>* List_Of(const std::string& tag) const;
-    Battle_Record* Current_Record();
 
     std::vector<Enemy_Type> pending_enemies_;
     bool exit_started_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 // What the run report tells of one battle, and where a battle stands.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct Battle_Record {
     std::string reason;
     int cats_lost = 0;
     int enemies_killed = 0;
+    std::map<std::string, int> skills;    // gene name: the times it acted
+    std::map<std::string, float> damage;  // Damage_Type name: health taken
+    std::map<std::string, int> buffs_applied;  // buff class
+    std::map<std::string, int> buffs_refused;
 };
 
 // One combatant that died, kept by value: its object may be gone long before the

@@ -100,7 +100,9 @@ Json battle_entry(const Battle_Record& battle) {
             {"enemies", enemies},              {"entered_at", battle.entered_at},
             {"seconds", battle.seconds},       {"outcome", battle.outcome},
             {"reason", battle.reason},         {"cats_lost", battle.cats_lost},
-            {"enemies_killed", battle.enemies_killed}};
+            {"enemies_killed", battle.enemies_killed}, {"skills", battle.skills},
+            {"damage", battle.damage},
+            {"buffs", {{"applied", battle.buffs_applied}, {"refused", battle.buffs_refused}}}};
 }
 
 Json event_entries(const std::vector<Run_Event>& events) {
