@@ -66,8 +66,8 @@ int run_headless(const Launch_Options& options) {
     platform::random().seed(options.seed.value_or(1));
     platform::Engine engine;
     // Only the stand-in player can click through the tour, and no tour covers a battle or an event played alone.
-    const bool tour = options.autoplay && !options.battle && options.event == Event_type::Null;
-    register_game_scenes(engine, {.battle = options.battle, .tutorial = tour});
+    const bool tour = options.autoplay && !options.battle && !options.test_battle && options.event == Event_type::Null;
+    register_game_scenes(engine, {.battle = options.battle, .test_battle = options.test_battle, .tutorial = tour});
     engine.set_time_scale(options.speed);
     engine.load_scene_now("Game");
     // The first frame brings the colony up; the recorder then counts what happens after.
@@ -108,8 +108,12 @@ int run_window(const Launch_Options& options) {
     platform::random().seed(offscreen ? options.seed.value_or(1) : clock_seed());
     platform::Engine engine;
     // No tour covers a battle or an event played alone.
-    const bool plain_colony = !options.battle && options.event == Event_type::Null;
-    register_game_scenes(engine, {.autosave = !offscreen, .dev = options.dev, .battle = options.battle, .tutorial = plain_colony});
+    const bool plain_colony = !options.battle && !options.test_battle && options.event == Event_type::Null;
+    register_game_scenes(engine, {.autosave = !offscreen,
+                                  .dev = options.dev,
+                                  .battle = options.battle,
+                                  .test_battle = options.test_battle,
+                                  .tutorial = plain_colony});
     platform::sdl::Sdl_App app(engine);
     platform::sdl::Window_Options window;
     window.offscreen = offscreen;
