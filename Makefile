@@ -33,7 +33,7 @@ build: deps $(RELEASE)/build.ninja
 	cmake --build --preset release -j $(JOBS)
 
 play: build
-	$(RELEASE)/app/starcats
+	$(RELEASE)/app/starcats $(if $(DATA_DIR),--data-dir "$(DATA_DIR)")
 
 test: build
 	ctest --preset release -j $(JOBS)

@@ -18,6 +18,7 @@
 #include "events/event_manager.h"
 #include "game/Autoplay.h"
 #include "game/Chaos_Player.h"
+#include "game/Game_Manager.h"
 #include "game/Invariant_Check.h"
 #include "platform/engine.h"
 #include "platform/files.h"
@@ -67,12 +68,16 @@ int run_headless(const Launch_Options& options) {
     platform::Engine engine;
     // Only the stand-in player can click through the tour, and no tour covers a battle or an event played alone.
     const bool tour = options.autoplay && !options.battle && !options.test_battle && options.event == Event_type::Null;
-    register_game_scenes(engine, {.battle = options.battle, .test_battle = options.test_battle, .tutorial = tour});
-    engine.set_time_scale(options.speed);
+    // The random player presses the developer keys too: F9 starts any event.
+    register_game_scenes(engine,
+                         {.dev = options.chaos, .battle = options.battle, .test_battle = options.test_battle, .tutorial = tour});
     engine.load_scene_now("Game");
     // The first frame brings the colony up; the recorder then counts what happens after.
     const long long frames = platform::headless::frames_for(options.minutes * 60.0, options.speed);
     platform::headless::run_frames(engine, 1);
+    // As the player would: through the speed button, so that it shows the speed the colony runs at.
+    if (options.speed == 2)
+        if (auto* game = Game_Manager::Instance()) game->Click_Game_speed_btn();
     auto& recorder = engine.scene().create("Run_Recorder").add<Run_Recorder>();
     if (options.autoplay) engine.scene().create("Autoplay").add<Autoplay>();
     play_chosen_event(options.event);

@@ -1,7 +1,7 @@
 // A headless frame of a crowded ship: 1,000 idle cats strolling between waypoints.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include "colony_setup.h"
 
 #include "colony/Cat_Control.h"
 #include "colony/Node_Manager.h"
@@ -21,7 +21,7 @@ namespace {
 
 void BM_StrollingCatsFrame(benchmark::State& state) {
     platform::set_log_to_stderr(false);
-    platform::set_data_dir(std::filesystem::temp_directory_path().string() + "/starcats-bench-stroll");
+    platform::set_data_dir(bench::Fresh_Folder("starcats-bench-stroll"));
     platform::random().seed(1);
     EventManager::reset_instance();
     platform::Engine engine;

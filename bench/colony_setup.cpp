@@ -1,8 +1,11 @@
 #include "colony_setup.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "colony/Cat_Control.h"
 #include "core/EventManager.h"
@@ -27,14 +30,39 @@ double Status_MB(const std::string& field) {
     return 0;
 }
 
+struct Made_Folders {
+    std::vector<std::filesystem::path> paths;
+    ~Made_Folders() {
+        std::error_code ignored;
+        for (const auto& path : paths) std::filesystem::remove_all(path, ignored);
+    }
+};
+
 }  // namespace
+
+std::string Fresh_Folder(const char* prefix) {
+    static Made_Folders made;
+    std::string pattern = (std::filesystem::temp_directory_path() / prefix).string() + "-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+        std::perror(pattern.c_str());
+        std::exit(1);
+    }
+    made.paths.emplace_back(pattern);
+    return pattern;
+}
+
+void Load_Tables_Or_Exit() {
+    const std::vector<std::string> problems = load_game_tables();
+    if (problems.empty()) return;
+    for (const auto& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
+    std::fprintf(stderr, "the tables did not load: the benchmarks stop\n");
+    std::exit(1);
+}
 
 void Prepare_Run(const char* folder_name) {
     platform::set_log_to_stderr(false);
-    const auto folder = std::filesystem::temp_directory_path() / folder_name;
-    std::filesystem::remove_all(folder);
-    platform::set_data_dir(folder.string());
-    load_game_tables();
+    platform::set_data_dir(Fresh_Folder(folder_name));
+    Load_Tables_Or_Exit();
     platform::random().seed(5);
     EventManager::reset_instance();
 }

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "colony_setup.h"
+
 #include "colony/Cat_Control.h"
 #include "core/ArchiveData_manager.h"
 #include "core/EventManager.h"
@@ -23,10 +25,8 @@ namespace {
 // and `loose` items on the floor: what one save has to gather and write.
 std::unique_ptr<platform::Engine> Colony_To_Save(int cats, int loose) {
     platform::set_log_to_stderr(false);
-    const auto folder = std::filesystem::temp_directory_path() / "starcats-save-bench";
-    std::filesystem::remove_all(folder);
-    platform::set_data_dir(folder.string());
-    load_game_tables();
+    platform::set_data_dir(bench::Fresh_Folder("starcats-save-bench"));
+    bench::Load_Tables_Or_Exit();
     platform::random().seed(5);
     EventManager::reset_instance();
     auto engine = std::make_unique<platform::Engine>();

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include "colony_setup.h"
 
 #include "core/EventManager.h"
 #include "game/Scenes.h"
@@ -15,8 +15,8 @@ namespace {
 // A game hour of the colony scene, headless at the fixed frame time.
 void BM_GameHourHeadless(benchmark::State& state) {
     platform::set_log_to_stderr(false);
-    platform::set_data_dir(std::filesystem::temp_directory_path() / "starcats-bench");
-    load_game_tables();
+    platform::set_data_dir(bench::Fresh_Folder("starcats-bench"));
+    bench::Load_Tables_Or_Exit();
     for (auto _ : state) {
         EventManager::reset_instance();
         platform::Engine engine;

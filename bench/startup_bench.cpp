@@ -1,8 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
+
+#include "colony_setup.h"
 
 #include "game/Scenes.h"
 #include "data/Game_Tables.h"
@@ -20,9 +21,7 @@ namespace {
 // own start is left out; each run starts from scratch, as a new process would.
 void BM_StartToFirstTitleFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
-    const auto data = std::filesystem::temp_directory_path() / "starcats-startup-bench";
-    std::filesystem::create_directories(data);
-    platform::set_data_dir(data.string());
+    platform::set_data_dir(bench::Fresh_Folder("starcats-startup-bench"));
     platform::set_log_to_stderr(false);
     for (auto _ : state) {
         if (!load_game_tables().empty()) {
@@ -44,7 +43,6 @@ void BM_StartToFirstTitleFrame(benchmark::State& state) {
     }
     platform::set_log_to_stderr(true);
     platform::set_data_dir("");
-    std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_StartToFirstTitleFrame)->Unit(benchmark::kMillisecond);
 

@@ -2,9 +2,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle_setup.h"
 #include "colony_setup.h"
@@ -17,12 +22,12 @@
 namespace {
 
 // The game as a player starts it, drawn offscreen by SDL's software renderer at
-// 1280 x 720: the title scene up and its first frame drawn.
+// 1280 x 720: the title scene (or another) up and its first frame drawn.
 struct Offscreen_Game {
     std::unique_ptr<platform::Engine> engine;
     std::unique_ptr<platform::sdl::Sdl_App> app;
 
-    bool open(const Game_Scene_Options& scenes = {}) {
+    bool open(const Game_Scene_Options& scenes = {}, const char* scene = "Main") {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         bench::Prepare_Run("starcats-window-bench");
         engine = std::make_unique<platform::Engine>();
@@ -32,7 +37,7 @@ struct Offscreen_Game {
         options.offscreen = true;
         options.text_folders = {asset_dir() + "/Data"};
         if (!app->open(options)) return false;
-        engine->load_scene_now("Main");
+        engine->load_scene_now(scene);
         app->run_frames(1);
         return true;
     }
@@ -51,12 +56,38 @@ void BM_Title_Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Title_Frame)->Unit(benchmark::kMillisecond);
 
+double Elapsed_Ms(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+}
+
+// Every title frame, not their mean: a cache that redraws every other frame hides in
+// a mean. Median, 99th percentile and the slowest of 300.
+void BM_Title_Drawn_Frame(benchmark::State& state) {
+    Offscreen_Game game;
+    if (!game.open()) return state.SkipWithError("no offscreen window");
+    game.app->run_frames(2);
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        game.app->run_frames(1);
+        frames.push_back(Elapsed_Ms(start));
+    }
+    std::sort(frames.begin(), frames.end());
+    state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+    state.counters["max_ms"] = frames.back();
+    state.counters["goal_ms"] = 8;
+    game.close();
+}
+BENCHMARK(BM_Title_Drawn_Frame)->Unit(benchmark::kMillisecond)->Iterations(300);
+
 void BM_Colony_Drawn_Frame(benchmark::State& state) {
     Offscreen_Game game;
     if (!game.open()) return state.SkipWithError("no offscreen window");
     game.engine->load_scene_now("Game");
     game.app->run_frames(60);
     for (auto _ : state) game.app->run_frames(1);
+    state.counters["goal_ms"] = 4;
     game.close();
 }
 BENCHMARK(BM_Colony_Drawn_Frame)->Unit(benchmark::kMillisecond);
@@ -122,32 +153,81 @@ void BM_First_Colony_Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_First_Colony_Frame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Peak resident memory of a fresh process that shows the colony offscreen for a
-// game second; measured in a child so that the other benchmarks do not count.
+// The two frames after "开始游戏", as the button asks: the first builds the colony at
+// its end and the second draws it for the first time. Medians of five starts.
+void BM_First_Colony_Frames(benchmark::State& state) {
+    std::vector<double> first, second;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Offscreen_Game game;
+        if (!game.open()) return state.SkipWithError("no offscreen window");
+        game.app->run_frames(2);
+        state.ResumeTiming();
+        game.engine->load_scene("Game");
+        auto start = std::chrono::steady_clock::now();
+        game.app->run_frames(1);
+        first.push_back(Elapsed_Ms(start));
+        start = std::chrono::steady_clock::now();
+        game.app->run_frames(1);
+        second.push_back(Elapsed_Ms(start));
+        state.PauseTiming();
+        game.close();
+        state.ResumeTiming();
+    }
+    std::sort(first.begin(), first.end());
+    std::sort(second.begin(), second.end());
+    state.counters["frame0_ms"] = first[first.size() / 2];
+    state.counters["frame1_ms"] = second[second.size() / 2];
+    state.counters["goal_ms"] = 25;
+}
+BENCHMARK(BM_First_Colony_Frames)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Peak resident memory of a process that shows the colony offscreen for a game
+// second. A forked copy of this process would carry the suite's own peak, and so
+// would the kernel's account of any child: the measure is taken in a new process,
+// this program started again for this benchmark alone, which reads its own peak.
+constexpr const char* memory_child = "STARCATS_MEMORY_CHILD_FD";
+
+void Report_Colony_Memory(int fd) {
+    Offscreen_Game game;
+    double peak = -1;
+    // Straight into the colony, as `--screenshot --scene Game --frames 60` goes.
+    if (game.open({}, "Game")) {
+        game.app->run_frames(59);
+        peak = bench::Peak_Resident_MB();
+    }
+    [[maybe_unused]] auto written = write(fd, &peak, sizeof peak);
+}
+
 void BM_Offscreen_Colony_Memory(benchmark::State& state) {
-    double peak_mb = 0;
+    if (const char* fd = std::getenv(memory_child)) {
+        for (auto _ : state) Report_Colony_Memory(std::atoi(fd));
+        return;
+    }
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    double peak_mb = -1;
     for (auto _ : state) {
         int pipe_ends[2];
         if (pipe(pipe_ends) != 0) return state.SkipWithError("no pipe");
         const pid_t child = fork();
         if (child == 0) {
-            Offscreen_Game game;
-            double peak = -1;
-            if (game.open()) {
-                game.engine->load_scene_now("Game");
-                game.app->run_frames(60);
-                peak = bench::Peak_Resident_MB();
+            close(pipe_ends[0]);
+            if (FILE* quiet = std::fopen("/dev/null", "w")) {
+                dup2(fileno(quiet), STDOUT_FILENO);
+                dup2(fileno(quiet), STDERR_FILENO);
             }
-            [[maybe_unused]] auto written = write(pipe_ends[1], &peak, sizeof peak);
-            _exit(0);
+            setenv(memory_child, std::to_string(pipe_ends[1]).c_str(), 1);
+            execl(self.c_str(), self.c_str(), "--benchmark_filter=^BM_Offscreen_Colony_Memory", nullptr);
+            _exit(127);
         }
         close(pipe_ends[1]);
         if (read(pipe_ends[0], &peak_mb, sizeof peak_mb) != sizeof peak_mb) peak_mb = -1;
         close(pipe_ends[0]);
         waitpid(child, nullptr, 0);
-        if (peak_mb < 0) return state.SkipWithError("the child could not show the colony");
+        if (peak_mb < 0) return state.SkipWithError("the new process could not show the colony");
     }
     state.counters["peak_MB"] = peak_mb;
+    state.counters["goal_MB"] = 50;
 }
 BENCHMARK(BM_Offscreen_Colony_Memory)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -1,5 +1,6 @@
 #include "art/ui_art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -27,9 +28,12 @@ platform::Bitmap frame(const Frame_Look& k, float press = 0) {
     const Shape body = Shape::box({0, press * k.outline * 1.5f}, {s, s - drop}, k.radius);
     c.outlined(body, Paint::linear({0, 0}, k.top, {0, s}, k.bottom), k.outline);
     c.stroke(body.grown(-k.outline - 1.5f), 2, with_alpha(k.rim, 0.8f));
+    // The sheen ends inside the top border: in the stretched middle it would run as a
+    // hard band through the caption and wash out its strokes (a "+" read as "ı").
+    const float sheen_bottom = std::min(s * 0.42f, static_cast<float>(k.border) - 1);
     if (k.sheen > 0)
-        c.fill(Shape::box({k.outline + 3, k.outline + 3}, {s - k.outline - 3, s * 0.42f}, k.radius * 0.6f) & body.grown(-k.outline),
-               Paint::linear({0, 0}, with_alpha(white, k.sheen), {0, s * 0.42f}, with_alpha(white, 0)));
+        c.fill(Shape::box({k.outline + 3, k.outline + 3}, {s - k.outline - 3, sheen_bottom}, k.radius * 0.6f) & body.grown(-k.outline),
+               Paint::linear({0, 0}, with_alpha(white, k.sheen), {0, sheen_bottom}, with_alpha(white, 0)));
     platform::Bitmap img = c.image({0.5f, 0.5f}, 100);
     img.border = {k.border, k.border, k.border, k.border};
     return img;

@@ -3,8 +3,8 @@
 // (locked to a hauling task), and the unique objects behind some records (eggs,
 // enemy bodies, gene eggs). Every change of the stock is announced on the bus as
 // "Check_Storage_Size" so that rooms waiting for input and the top bar react.
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <tuple>

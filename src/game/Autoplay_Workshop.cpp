@@ -1,13 +1,19 @@
 #include "game/Autoplay_Workshop.h"
 
 #include "colony/Storage_Manager.h"
+#include "rooms/Creat_Line.h"
+#include "rooms/Function_Room.h"
 #include "rooms/Function_panel.h"
+#include "rooms/Room_Manager.h"
 #include "ui/UI_Manager.h"
 
 namespace {
 
-bool Makes_Vegetable_Cans(const Creat_Line& row) {
-    return row.unLock && row.Cur_formul_data && row.Cur_formul_data->Spawn_Material == Material_type::素罐头;
+// A line that can take an order: its room switched on, with its row to press.
+bool Line_Open(const Function_Room* room) { return room && room->line && room->object().active_self(); }
+
+bool Makes_Vegetable_Cans(const Function_Room* room) {
+    return Line_Open(room) && room->formula_data && room->formula_data->Spawn_Material == Material_type::素罐头;
 }
 
 // The chooser's first entry that makes vegetable cans, or -1.
@@ -19,23 +25,30 @@ int Vegetable_Can_Entry(const Product_selecton_panel& chooser) {
 
 }  // namespace
 
+// What each line makes and how much is still ordered is read from its room; the
+// window's chooser and the rows' count buttons are only pressed.
 void Autoplay_Workshop() {
     const UI_Manager* ui = UI_Manager::Instance();
+    const Room_Manager* rooms = Room_Manager::Instance();
     const Storage_Manager* stock = Storage_Manager::Instance();
     auto* panel = ui ? ui->Get_panel<Function_panel>(Panel_name::Function) : nullptr;
-    if (!panel || !stock || stock->Get_Material_Count(Material_type::素罐头) >= autoplay_vegetable_can_threshold) return;
-    for (Creat_Line& row : panel->creat_Lines)
-        if (Makes_Vegetable_Cans(row)) {
-            if (row.Cur_creat_Number == 0) row.Updata_Creat_Count(autoplay_vegetable_can_batch);
+    const Function_Room* first = rooms ? rooms->Get_Room<Function_Room>(Room_name::资源转换) : nullptr;
+    if (!panel || !first || !stock ||
+        stock->Get_Material_Count(Material_type::素罐头) >= autoplay_vegetable_can_threshold)
+        return;
+    for (Function_Room* room : first->workshop_lines)
+        if (Makes_Vegetable_Cans(room)) {
+            if (room->Order_Count() == 0) room->line->Updata_Creat_Count(autoplay_vegetable_can_batch);
             return;
         }
     const int entry = Vegetable_Can_Entry(panel->product_Selecton_Panel);
     if (entry < 0) return;
-    for (Creat_Line& row : panel->creat_Lines) {
-        if (!row.unLock || row.Cur_formul_data) continue;
-        panel->product_Selecton_Panel.Open(row.Slot_number);
-        panel->Choose_Recipe(row.Slot_number, panel->product_Selecton_Panel.items[static_cast<size_t>(entry)].recipe);
-        row.Updata_Creat_Count(autoplay_vegetable_can_batch - row.Cur_creat_Number);
+    for (Function_Room* room : first->workshop_lines) {
+        if (!Line_Open(room) || room->formula_data) continue;
+        const int slot = room->line->Slot_number;
+        panel->product_Selecton_Panel.Open(slot);
+        panel->Choose_Recipe(slot, panel->product_Selecton_Panel.items[static_cast<size_t>(entry)].recipe);
+        room->line->Updata_Creat_Count(autoplay_vegetable_can_batch - room->Order_Count());
         return;
     }
 }

@@ -58,26 +58,26 @@ void set_doing(Cat_Activity& a, const Cat_Control& cat) {
     switch (cat.Cur_State) {
         case Cat_State_type::Idle:
             a.doing_key = "idle";
-            a.doing = cat.On_Sleep_Room ? "躺在休息室里" : "闲逛";
+            a.doing = cat.On_Sleep_Room ? "躺在休息室里" : "正在闲逛";
             return;
         case Cat_State_type::Proter:
             a.doing_key = "hauling";
-            a.doing = task ? hauling_text(cat, *task) : "搬运";
+            a.doing = task ? hauling_text(cat, *task) : "正在搬运";
             return;
         case Cat_State_type::Work: {
             a.doing_key = "working";
             const Task_Room* room = cat.Cur_Work_Room ? cat.Cur_Work_Room : task ? task->Target_Room : nullptr;
-            a.doing = (cat.Cur_Work_Room ? "在" : "前往") + room_text(room) + "工作";
+            a.doing = (cat.Cur_Work_Room ? "正在" : "前往") + room_text(room) + "工作";
             return;
         }
         case Cat_State_type::Sleep:
             a.doing_key = "sleeping";
-            a.doing = cat.On_Sleep_Room ? "在休息室睡觉" : "累了，前往休息室";
+            a.doing = cat.On_Sleep_Room ? "正在休息室睡觉" : "累了，前往休息室";
             return;
         case Cat_State_type::Learn: {
             a.doing_key = "learning";
             const Task_Room* room = cat.Cur_Work_Room ? cat.Cur_Work_Room : task ? task->Target_Room : nullptr;
-            a.doing = (cat.Cur_Work_Room ? "在" : "前往") + room_text(room) + "学习";
+            a.doing = (cat.Cur_Work_Room ? "正在" : "前往") + room_text(room) + "学习";
             return;
         }
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "colony/Cat_Control.h"
+#include "colony/Cat_Pick.h"
 #include "core/Enum.h"
 #include "game/Cat_Activity.h"
 #include "game/Game_Manager.h"
@@ -47,32 +48,12 @@ std::string whole(float v) { return std::to_string(static_cast<long long>(std::f
 
 }  // namespace
 
-bool Cat_Card::Can_Be_Tapped(const Cat_Control& cat) {
-    const platform::Game_Object* look = cat.trans_Modle;
-    return !cat.object().is_destroyed() && (!look || look->active_in_hierarchy());
-}
+bool Cat_Card::Can_Be_Tapped(const Cat_Control& cat) { return Cat_Tappable(cat); }
 
 bool Cat_Card::Tap_Virus(Cat_Control& cat) {
     if (!cat.Had_Virus || !cat.Trigger_tappable) return false;
     cat.Click_Vxf_Virus();
     return true;
-}
-
-Cat_Control* Cat_Card::Cat_At(Vec2 world) {
-    auto* game = Game_Manager::Instance();
-    if (!game) return nullptr;
-    Cat_Control* best = nullptr;
-    float best_distance = 0;
-    for (Cat_Control* cat : game->All_Cat) {
-        if (!Can_Be_Tapped(*cat)) continue;
-        const platform::Game_Object* look = cat->trans_Modle;
-        const Vec2 feet = (look ? look->position() : cat->object().position()).xy();
-        const Vec2 d = world - feet;
-        if (std::abs(d.x) > tap_half_width || d.y < -0.1f || d.y > tap_height) continue;
-        const float distance = std::abs(d.x) + std::abs(d.y - tap_height / 2);
-        if (!best || distance < best_distance) best = cat, best_distance = distance;
-    }
-    return best;
 }
 
 void Cat_Card::update() {
@@ -86,7 +67,7 @@ void Cat_Card::update() {
         if (auto* camera = scene().find<platform::Camera>()) camera_ = camera->handle_as<platform::Camera>();
     const platform::Canvas* canvas = canvas_.get();
     if (!camera_ || !canvas || canvas->hit_at(canvas->to_reference(input.pointer_position()))) return;
-    Cat_Control* cat = Cat_At(camera_->screen_to_world(input.pointer_position()));
+    Cat_Control* cat = Cat_Under(camera_->screen_to_world(input.pointer_position()));
     if (!cat) return;
     if (!Tap_Virus(*cat)) Show(*cat);
 }
@@ -113,10 +94,13 @@ void Cat_Card::Refresh() {
     Level_text->text = "等级 " + std::to_string(data.Cur_lv) + "    经验 " + whole(data.Cur_Exp) + " / " +
                        whole(data.Cur_Max_Exp);
     Power_text->text = "体力 " + whole(cat->Capped_power()) + " / " + whole(cat->Max_power);
-    life_text->text = "剩余寿命 " + whole(data.Get_Add_life());
+    // The next life clip takes the last unit: say so before the cat is gone.
+    const bool last_clip = data.Get_Add_life() <= 1;
+    life_text->text = "剩余寿命 " + whole(data.Get_Add_life()) + (last_clip ? "（寿命将尽）" : "");
+    life_text->color = last_clip ? ui_color::warning : ui_color::text;
     state_text->text = std::string("状态 ") + state_caption(cat->Cur_State);
     const Cat_Activity activity = Describe_Cat(*cat);
-    doing_text->text = "正在 " + activity.doing;
+    doing_text->text = activity.doing;
     reason_text->text = activity.reason_text.empty() ? "" : "原因 " + activity.reason_text;
     std::string priorities = "优先级";
     for (const auto& [work, value] : cat->work_priority)

@@ -18,9 +18,6 @@ class Camera;
 
 class Cat_Card : public platform::Behaviour {
 public:
-    // Around a cat's feet, in world units: what a tap on the cat may hit.
-    static constexpr float tap_half_width = 0.45f;
-    static constexpr float tap_height = 1.1f;
     static constexpr int max_genes = 8;
 
     platform::Game_Object* card_root = nullptr;  // the veil and the card, shown together
@@ -41,8 +38,6 @@ public:
     void Hide();
     bool Is_Shown() const;
     Cat_Control* Shown_Cat() const { return cat_.get(); }
-    // The living cat whose look is under a world point, the nearest if several.
-    static Cat_Control* Cat_At(platform::Vec2 world);
     // A living cat whose look is on screen, so a tap can reach it.
     static bool Can_Be_Tapped(const Cat_Control& cat);
     // A tap's cure on a plagued cat: true when the tap went to the cure.

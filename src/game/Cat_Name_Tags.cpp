@@ -4,9 +4,11 @@
 
 #include "colony/Cat_Control.h"
 #include "core/EventManager.h"
+#include "game/Canvas_Point.h"
 #include "game/Game_Manager.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "ui/Text_Width.h"
 #include "ui/Ui_Build.h"
 
 using platform::Vec2;
@@ -15,19 +17,6 @@ namespace {
 
 constexpr Vec2 tag_size{280, 30};
 constexpr float tag_gap = 4;  // between stacked or neighbouring tags
-
-// A name's width in reference pixels: a Chinese character is about one em wide,
-// other characters about half.
-float Text_Width(const std::string& text, float font_size) {
-    float em = 0;
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        em += length >= 3 ? 1.0f : 0.55f;
-        i += length;
-    }
-    return em * font_size;
-}
 
 Event_Listener<Cat_Control*> Listener(Cat_Name_Tags* tags, void (Cat_Name_Tags::*on)(Cat_Control*)) {
     return Event_Listener<Cat_Control*>::of(tags, on);
@@ -89,72 +78,78 @@ void Cat_Name_Tags::update() {
         // A cat removed without its death event still loses its tag.
         if (!tags_[i].cat || tags_[i].cat->object().is_destroyed()) Drop(i);
     }
-    order_.clear();
+    wanted_.clear();
     const Vec2 pointer = canvas_ ? canvas_->to_reference(scene().engine().input().pointer_position()) : Vec2{};
+    platform::Rect natural;
     for (size_t i = 0; i < tags_.size(); ++i)
-        if (Place(tags_[i])) {
+        if (Place(tags_[i], natural)) {
             const Vec2 d = tags_[i].label->rect_transform().offset - pointer;
-            order_.push_back({d.x * d.x + d.y * d.y, i});
+            wanted_.push_back({i, natural, d.x * d.x + d.y * d.y});
         }
-    Keep_Apart();
+    if (wanted_ != laid_out_) {
+        laid_out_.swap(wanted_);
+        Keep_Apart();
+    }
+    Show_Placed();
 }
 
 platform::Rect Cat_Name_Tags::Natural_Rect(const Tag& tag) const {
     const Vec2 bottom = tag.label->rect_transform().offset;
-    const float width = Text_Width(tag.label->text, font_size) + tag_gap;
+    const float width = Estimated_Text_Width(tag.label->text, font_size) + tag_gap;
     return {bottom.x - width / 2, bottom.y - line_height, width, line_height};
 }
 
+// Nearest the pointer first, each on the lowest step clear of those placed before;
+// ties keep roster order, so the layout is stable.
 void Cat_Name_Tags::Keep_Apart() {
-    // Nearest the pointer first; ties keep roster order, so the layout is stable.
-    std::sort(order_.begin(), order_.end());
+    order_.resize(laid_out_.size());
+    for (size_t k = 0; k < order_.size(); ++k) order_[k] = k;
+    std::sort(order_.begin(), order_.end(), [this](size_t a, size_t b) {
+        const Wanted& x = laid_out_[a];
+        const Wanted& y = laid_out_[b];
+        return x.pointer_distance != y.pointer_distance ? x.pointer_distance < y.pointer_distance : x.tag < y.tag;
+    });
+    steps_.assign(laid_out_.size(), -1);
     placed_.clear();
-    float widest = 0;
-    for (const auto& [distance, index] : order_) {
-        Tag& tag = tags_[index];
-        const platform::Rect natural = Natural_Rect(tag);
-        int step = 0;
-        for (; step <= max_steps; ++step) {
-            platform::Rect r = natural;
+    for (size_t k : order_) {
+        for (int step = 0; step <= max_steps; ++step) {
+            platform::Rect r = laid_out_[k].natural;
             r.y -= static_cast<float>(step) * line_height;
-            // Placed rects are kept sorted by left edge: only those that can reach r are tested.
-            const auto first = std::lower_bound(placed_.begin(), placed_.end(), r.x - widest,
-                                                [](const Placed& p, float x) { return p.rect.x < x; });
-            bool clear = true;
-            for (auto p = first; p != placed_.end() && p->rect.x < r.right() && clear; ++p)
-                clear = !(p->rect.right() > r.x && p->rect.y < r.bottom() && p->rect.bottom() > r.y);
-            if (!clear) continue;
-            const auto at = std::lower_bound(placed_.begin(), placed_.end(), r.x,
-                                             [](const Placed& p, float x) { return p.rect.x < x; });
-            placed_.insert(at, {r, index});
-            widest = std::max(widest, r.w);
+            if (placed_.overlaps_any(r)) continue;
+            placed_.add(r);
+            steps_[k] = step;
             break;
         }
-        if (step > max_steps) {
-            tag.label->object().set_active(false);
-            continue;
-        }
-        tag.label->rect_transform().offset.y -= static_cast<float>(step) * line_height;
-        tag.label->color.a = 1 - fade_per_step * static_cast<float>(step);
     }
 }
 
-bool Cat_Name_Tags::Place(Tag& tag) {
+// A tag is toggled only when its state changes: a toggle costs the whole scene a
+// fresh look at what is shown.
+void Cat_Name_Tags::Show_Placed() {
+    for (size_t k = 0; k < laid_out_.size(); ++k) {
+        platform::Label& label = *tags_[laid_out_[k].tag].label;
+        const int step = steps_[k];
+        label.object().set_active(step >= 0);
+        if (step < 0) continue;
+        label.rect_transform().offset.y -= static_cast<float>(step) * line_height;
+        label.color.a = 1 - fade_per_step * static_cast<float>(step);
+    }
+}
+
+bool Cat_Name_Tags::Place(Tag& tag, platform::Rect& natural) {
     platform::Game_Object& shown = tag.label->object();
     const platform::Camera* camera = camera_.get();
     const platform::Canvas* canvas = canvas_.get();
     const Cat_Control& cat = *tag.cat;
     const platform::Game_Object* look = cat.trans_Modle;
     const bool visible = camera && canvas && (look ? look->active_in_hierarchy() : cat.object().active_in_hierarchy());
-    shown.set_active(visible);
-    if (!visible) return false;
+    if (!visible) {
+        shown.set_active(false);
+        return false;
+    }
     const Vec2 feet = (look ? look->position() : cat.object().position()).xy();
-    Vec2 screen = camera->world_to_screen(feet + Vec2{0, above_feet});
-    // The camera fills the window; its viewport can lag the window by a frame.
-    const Vec2 window = canvas->window_size();
-    screen = {screen.x * window.x / static_cast<float>(camera->viewport_width()),
-              screen.y * window.y / static_cast<float>(camera->viewport_height())};
-    tag.label->rect_transform().offset = canvas->to_reference(screen);
+    tag.label->rect_transform().offset = World_To_Canvas(*camera, *canvas, feet + Vec2{0, above_feet});
+    natural = Natural_Rect(tag);
     return true;
 }
 

@@ -6,6 +6,7 @@
 // past a few steps; the cat nearest the pointer keeps its tag in full where it is.
 #include <vector>
 
+#include "game/Rect_Grid.h"
 #include "platform/handle.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/label.h"
@@ -45,21 +46,28 @@ private:
     void On_Spawn(Cat_Control* cat);
     void On_Dead(Cat_Control* cat);
     void Drop(size_t index);
-    struct Placed {
-        platform::Rect rect;
+    // A tag whose cat is in sight, where it would stand alone.
+    struct Wanted {
         size_t tag = 0;
+        platform::Rect natural;
+        float pointer_distance = 0;  // squared
+        friend bool operator==(const Wanted&, const Wanted&) = default;
     };
-    bool Place(Tag& tag);
+    bool Place(Tag& tag, platform::Rect& natural);
     void Keep_Apart();
+    void Show_Placed();
     platform::Rect Natural_Rect(const Tag& tag) const;
 
     std::vector<Tag> tags_;
-    // Reused each frame: the shown tags by nearness, and the rects already placed.
-    std::vector<std::pair<float, size_t>> order_;
-    std::vector<Placed> placed_;
+    // The layout depends on the wanted places alone: when none moved it is kept.
+    // Steps are per entry of laid_out_, -1 for a tag with no room.
+    std::vector<Wanted> wanted_, laid_out_;
+    std::vector<int> steps_;
+    std::vector<size_t> order_;  // entries of laid_out_ by nearness to the pointer
+    Rect_Grid placed_{128, 2 * line_height, 16, 24};
     platform::Handle<platform::Canvas> canvas_;
     platform::Handle<platform::Camera> camera_;
 };
 
-// The tag layer as the canvas's first child, so the top bar and panels cover it.
+// The tag layer, under the top bar and the panels.
 Cat_Name_Tags& build_cat_name_tags(platform::Canvas& canvas);

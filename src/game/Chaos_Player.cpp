@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "colony/Cat_Control.h"
+#include "events/Event_panel.h"
 #include "game/Game_Manager.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -74,7 +75,9 @@ void Chaos_Player::Act() {
         camera->set_viewport(static_cast<int>(screen.x), static_cast<int>(screen.y));
     // A player also watches: the colony runs between the presses.
     const int roll = platform::random().roll();
-    if (roll <= 30) Count("watch");
+    if (roll <= 27) Count("watch");
+    else if (roll <= 28) Key("f9");
+    else if (roll <= 30) Tap_Notice();
     else if (roll <= 60) Tap_Widget();
     else if (roll <= 70) Tap_Cat();
     else if (roll <= 80) Tap_Room();
@@ -158,6 +161,15 @@ void Chaos_Player::Tap_Room() {
     Tap_World(camera->world_to_screen(room->object().position().xy()), "tap_room");
 }
 
+// The event notice is no button: its card is reached by coming over it and tapping.
+void Chaos_Player::Tap_Notice() {
+    const Event_panel* notice = scene().find<Event_panel>();
+    const platform::Canvas* canvas = scene().find<platform::Canvas>();
+    if (!notice || !canvas || !notice->tasking_part->object().active_in_hierarchy()) return Tap_Anywhere();
+    const platform::Rect card = notice->tasking_part->object().get<platform::Rect_Transform>()->rect();
+    Tap_World(canvas->to_window(Point_In(card.intersect(canvas->rect()))), "tap_notice");
+}
+
 void Chaos_Player::Tap_Anywhere() { Tap_World(Random_Screen_Point(), "tap_anywhere"); }
 
 // From a shown widget (a slider, a list) or anywhere, to anywhere, over a few frames.
@@ -198,7 +210,10 @@ void Chaos_Player::Type() {
 
 void Chaos_Player::Key(const char* kind) {
     Count(kind);
-    const platform::Key key = std::string_view(kind) == "escape" ? platform::Key::escape : platform::Key::enter;
+    const std::string_view name = kind;
+    const platform::Key key = name == "escape" ? platform::Key::escape
+                              : name == "f9"   ? platform::Key::f9
+                                               : platform::Key::enter;
     platform::Input& input = engine_.input();
     Gesture({[&input, key] { input.press_key(key); }, [&input, key] { input.release_key(key); }});
 }
@@ -220,8 +235,10 @@ void Chaos_Player::Close_Window() {
     engine_.request_close();
 }
 
-// As if the game started again on the colony.
+// As if the game started again on the colony: a fresh start runs at the normal speed.
 void Chaos_Player::Reload() {
     Count("reload");
+    if (auto* game = Game_Manager::Instance()) game->change_Game_speed(1);
+    else engine_.set_time_scale(1);
     engine_.load_scene("Game");
 }

@@ -45,6 +45,7 @@ private:
     void Tap_Cat();
     void Tap_Room();
     void Tap_Anywhere();
+    void Tap_Notice();
     void Drag();
     void Type();
     void Key(const char* kind);

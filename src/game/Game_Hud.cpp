@@ -6,8 +6,11 @@
 #include "platform/engine.h"
 #include "game/Cat_Card.h"
 #include "game/Cat_Name_Tags.h"
+#include "game/Room_Labels.h"
+#include "data/Game_Tables.h"
 #include "game/Settings_View.h"
 #include "ui/Error_Panel.h"
+#include "ui/Notice_Board.h"
 #include "ui/Ui_Build.h"
 
 using platform::Vec2;
@@ -62,6 +65,7 @@ void build_panel_veil(platform::Game_Object& root, UI_Manager& ui) {
 platform::Canvas& build_game_hud(platform::Scene& scene, UI_Manager& ui) {
     platform::Game_Object& root = scene.create("Canvas");
     auto& canvas = root.add<platform::Canvas>();
+    build_room_labels(canvas, game_tables().layout);
     Cat_Name_Tags& tags = build_cat_name_tags(canvas);
     platform::Game_Object& bar =
         ui_frame(root, "Top_Bar", ui_at({0.5f, 0}, {1920, bar_height}), art::Ui_Frame::top_bar).object();
@@ -81,6 +85,7 @@ platform::Canvas& build_game_hud(platform::Scene& scene, UI_Manager& ui) {
 // Over the room panels: the settings window, the close prompt, and the error panel above all.
 void finish_game_hud(platform::Canvas& canvas, Exception_handle& errors) {
     Setting_panel& settings = *canvas.object().get<Setting_panel>();
+    build_notice_board(canvas.object());
     build_settings_window(canvas, settings);
     settings.Escape_owner = build_quit_prompt(canvas).panel_modle;
     build_error_panel(canvas, errors);

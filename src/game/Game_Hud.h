@@ -8,5 +8,5 @@
 #include "ui/UI_Manager.h"
 
 platform::Canvas& build_game_hud(platform::Scene& scene, UI_Manager& ui);
-// Last, so the error panel covers every panel added in between.
+// Last, so the notices lie over the room panels and the error panel covers them all.
 void finish_game_hud(platform::Canvas& canvas, Exception_handle& errors);

@@ -24,6 +24,7 @@
 #include "rooms/Storage_Room.h"
 #include "core/Egg_Base.h"
 #include "game/Cat_Record.h"
+#include "ui/Notice_Board.h"
 #include "game/Teach_play_panel.h"
 #include "ui/UI_Manager.h"
 
@@ -96,8 +97,13 @@ void Game_Manager::Life_Clip() {
     // Deaths wait for the end of the walk: a death takes the cat off the roster.
     for (Cat_Control* cat : All_Cat)
         if (cat->Reduce_Cat_life()) temp_cat.push_back(cat);
+    if (temp_cat.empty()) return;
+    // Cats born together die together: one notice names them all.
+    std::string names;
+    for (Cat_Control* cat : temp_cat) names += (names.empty() ? "" : "、") + cat->Data.Get_Cat_Name();
     for (Cat_Control* cat : temp_cat) cat->Dead_Action();
     temp_cat.clear();
+    Notice_Board::Tell(names + " 寿终");
 }
 
 void Game_Manager::Place_Ship_Nodes() {
@@ -173,25 +179,21 @@ void Game_Manager::Click_Game_speed_btn() {
     auto& engine = scene().engine();
     if (engine.time_scale() == 0) return;
     Audio_Manager::Play(Audio_Type::UI, "UI_大按钮通用");
-    float next;
-    if (Cur_Game_Speed == 1) {
-        next = 2;
-        if (speed_icon) speed_icon->sprite = two_speed_sprite;
-        if (speed_text) speed_text->text = "2x";
-    } else if (Cur_Game_Speed == 2) {
-        next = 1;
-        if (speed_icon) speed_icon->sprite = one_speed_sprite;
-        if (speed_text) speed_text->text = "1x";
-    } else {
-        return;
-    }
-    Cur_Game_Speed = next;
-    engine.set_time_scale(next);
+    if (Cur_Game_Speed != 1 && Cur_Game_Speed != 2) return;
+    change_Game_speed(Cur_Game_Speed == 1 ? 2.0f : 1.0f);
+}
+
+// The button tells the speed the colony really runs at: paused while the settings are open.
+void Game_Manager::Show_Game_Speed(float speed) {
+    if (speed != 0 && speed != 1 && speed != 2) return;
+    if (speed_icon && speed != 0) speed_icon->sprite = speed == 2 ? two_speed_sprite : one_speed_sprite;
+    if (speed_text) speed_text->text = speed == 0 ? "暂停" : speed == 2 ? "2x" : "1x";
 }
 
 void Game_Manager::change_Game_speed(float speed) {
     Cur_Game_Speed = speed;
     scene().engine().set_time_scale(speed);
+    Show_Game_Speed(speed);
 }
 
 void Game_Manager::Stop_Game() { Set_Stop_All(true); }

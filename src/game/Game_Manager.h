@@ -71,6 +71,7 @@ public:
 
     void Click_Game_speed_btn();
     void change_Game_speed(float speed);
+    void Show_Game_Speed(float speed);
     void Stop_Game();
     void UnStop_Game();
     void infine_power(bool value) { dont_sleep = value; }

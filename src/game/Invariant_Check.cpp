@@ -62,8 +62,10 @@ void Invariant_Check::Check_Eggs() {
     for (const Material_Data& egg : stock->Storage_Egg)
         if (!stored.insert(egg.Item_Code).second) Fail("every egg in one place", "egg " + std::to_string(egg.Item_Code) + " stored twice");
     std::set<int64_t> in_slots;
-    for (const auto& egg : hatchery->Contain_Egg) {
-        if (!egg) continue;
+    for (size_t slot = 0; slot < hatchery->Contain_Egg.size(); ++slot) {
+        // A slot's egg is chosen while it still lies in storage; only a delivered one is in the slot.
+        const auto& egg = hatchery->Contain_Egg[slot];
+        if (!egg || !hatchery->egg_modle[slot].had_egg) continue;
         if (!in_slots.insert(egg->HashCode).second)
             Fail("every egg in one place", "egg " + std::to_string(egg->HashCode) + " in two slots");
         if (stored.count(egg->HashCode))
@@ -86,8 +88,11 @@ void Invariant_Check::Check_Clock() {
     if (game && !game->game_stop && engine.time_scale() != game->Cur_Game_Speed)
         Fail("the time scale is what the speed button shows",
              std::to_string(engine.time_scale()) + " against " + std::to_string(game->Cur_Game_Speed));
-    const bool running = game && game == last_game_ && !game->game_stop && time().delta_time > 0;
+    // Running at both ends of the frame: a panel may stop and free the colony between the
+    // driver's step and this one.
+    const bool running = game && game == last_game_ && !game->game_stop && !last_stopped_ && time().delta_time > 0;
     if (running && !(game->Cur_Game_time > last_clock_)) Fail("the colony clock moves", std::to_string(game->Cur_Game_time));
     last_game_ = game;
     last_clock_ = game ? game->Cur_Game_time : 0;
+    last_stopped_ = game && game->game_stop;
 }

@@ -30,5 +30,6 @@ private:
     long long frame_ = 0;
     const Game_Manager* last_game_ = nullptr;
     double last_clock_ = 0;
+    bool last_stopped_ = false;
     static inline bool broken_ = false;
 };

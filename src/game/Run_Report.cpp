@@ -141,6 +141,10 @@ std::string make_run_report(const Run_Recorder& recorder, const std::map<std::st
     report["tutorial"] = game ? tutorial_entry(*game) : Json("not shown");
     report["deaths"] = timed_names(recorder.deaths);
     report["births"] = timed_names(recorder.births);
+    Json notices = Json::array();
+    for (const Run_Notice& notice : recorder.notices)
+        notices.push_back({{"text", notice.text}, {"game_time", notice.game_time}});
+    report["notices"] = notices;
     Json battles = Json::array();
     const Battale_Manager* director = Battale_Manager::Instance();
     if (director)

@@ -8,6 +8,12 @@ namespace platform {
 // Owned by every object and behaviour; handles watch it.
 using Life_Token = std::shared_ptr<const bool>;
 
+// The owner's token, made on first use: an owner nobody points at never pays for one.
+inline const Life_Token& life_token(Life_Token& token) {
+    if (!token) token = std::make_shared<const bool>(true);
+    return token;
+}
+
 template <class T>
 class Handle {
 public:

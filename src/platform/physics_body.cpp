@@ -99,25 +99,26 @@ void Physics_World_Impl::add_body(Rigid_Body& body) {
     body.link_->position = position.xy();
     body.link_->rotation = object.rotation();
     apply_mass(body);
+    body.link_->index = bodies.size();
     bodies.push_back(&body);
     placed = false;
     // Colliders already on the object move over to the new body.
-    for (auto* c : colliders)
-        if (&c->object() == &object) c->link_->host_dirty = true;
+    for_colliders_of(object, [](Collider& c) { c.link_->host_dirty = true; });
 }
 
 void Physics_World_Impl::remove_body(Rigid_Body& body) {
     std::vector<Trigger_Event> exits;
-    for (auto* c : colliders) {
-        if (c->link_->host != &body) continue;
-        end_pairs(*c, exits);
-        drop_fixture(*c);
-        c->link_->host = nullptr;
-        c->link_->host_dirty = true;
-    }
+    for_colliders_of(body.object(), [&](Collider& c) {
+        if (c.link_->host != &body) return;
+        end_pairs(c, exits);
+        drop_fixture(c);
+        c.link_->host = nullptr;
+        c.link_->host_dirty = true;
+    });
     world.DestroyBody(body.link_->body);
     body.link_->body = nullptr;
-    std::erase(bodies, &body);
+    bodies[body.link_->index] = nullptr;
+    ++emptied;
     placed = false;
     body.world_ = nullptr;
     for (const auto& e : exits) deliver_exit(e);

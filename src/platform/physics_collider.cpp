@@ -54,6 +54,7 @@ void Collider::on_destroy() {
 
 void Physics_World_Impl::add_collider(Collider& collider) {
     collider.link_->serial = next_serial++;
+    collider.link_->index = colliders.size();
     colliders.push_back(&collider);
     placed = false;
 }
@@ -62,7 +63,8 @@ void Physics_World_Impl::remove_collider(Collider& collider) {
     std::vector<Trigger_Event> exits;
     end_pairs(collider, exits);
     drop_fixture(collider);
-    std::erase(colliders, &collider);
+    colliders[collider.link_->index] = nullptr;
+    ++emptied;
     collider.world_ = nullptr;
     placed = false;
     for (const auto& e : exits) deliver_exit(e);

@@ -44,6 +44,7 @@ Trigger_Event Physics_World_Impl::event_for(const Trigger_Pair& pair, bool enter
 void Physics_World_Impl::find_pairs() {
     found.clear();
     for (auto* c : colliders) {
+        if (!c) continue;
         const Collider_Link& link = *c->link_;
         if (!c->trigger_ || !link.fixture || !link.fixture->GetBody()->IsEnabled()) continue;
         query(link.fixture->GetAABB(0));
@@ -77,10 +78,18 @@ void Physics_World_Impl::find_pairs() {
     }
     while (old < pairs.size()) events.push_back(event_for(pairs[old++], false));
     events.insert(events.end(), enters.begin(), enters.end());
+    for (const auto& p : pairs) p.a->link_->pair_count = p.b->link_->pair_count = 0;
     pairs.swap(found);
+    for (const auto& p : pairs) {
+        ++p.a->link_->pair_count;
+        ++p.b->link_->pair_count;
+    }
 }
 
 void Physics_World_Impl::end_pairs(const Collider& collider, std::vector<Trigger_Event>& exits) {
+    // Most colliders touch no trigger: leaving costs them no walk over the pairs.
+    if (collider.link_->pair_count == 0) return;
+    collider.link_->pair_count = 0;
     const uint64_t serial = collider.link_->serial;
     for (const auto& p : pairs)
         if (p.first == serial || p.second == serial) exits.push_back(event_for(p, false));

@@ -47,6 +47,7 @@ Physics_World_Impl::Physics_World_Impl() {
 Physics_World_Impl::~Physics_World_Impl() {
     // Behaviours that outlive the world (kept across a scene change) become inert
     // instead of pointing into it.
+    close_up();
     for (auto* b : bodies) {
         b->link_->body = nullptr;
         b->world_ = nullptr;
@@ -55,6 +56,15 @@ Physics_World_Impl::~Physics_World_Impl() {
         *c->link_ = Collider_Link{};
         c->world_ = nullptr;
     }
+}
+
+void Physics_World_Impl::close_up() {
+    if (emptied == 0) return;
+    std::erase(bodies, nullptr);
+    std::erase(colliders, nullptr);
+    for (size_t i = 0; i < bodies.size(); ++i) bodies[i]->link_->index = i;
+    for (size_t i = 0; i < colliders.size(); ++i) colliders[i]->link_->index = i;
+    emptied = 0;
 }
 
 bool Physics_World_Impl::ShouldCollide(b2Fixture* a, b2Fixture* b) {
@@ -83,6 +93,7 @@ void Physics_World_Impl::query(const b2AABB& box) {
 }
 
 void Physics_World_Impl::sync() {
+    close_up();
     // Objects being destroyed are left alone: their on_destroy takes them out, and
     // sends the exits their trigger contacts owe.
     for (auto* b : bodies) {
@@ -92,6 +103,7 @@ void Physics_World_Impl::sync() {
         if (enabled) place(*b->link_, b->object(), b->kind_ == Body_Kind::dynamic_body);
     }
     for (auto* c : colliders) {
+        if (!c) continue;  // left during the walk, through an exit it was sent
         const Game_Object& object = c->object();
         if (object.is_destroyed()) continue;
         Collider_Link& link = *c->link_;
@@ -121,6 +133,7 @@ void Physics_World_Impl::simulate(float dt) {
 
 void Physics_World_Impl::write_back() {
     for (auto* b : bodies) {
+        if (!b) continue;
         Game_Object& object = b->object();
         b2Body* body = b->link_->body;
         if (object.is_destroyed() || !body->IsEnabled() || body->GetType() == b2_staticBody) continue;

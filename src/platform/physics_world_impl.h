@@ -23,6 +23,7 @@ struct Body_Link {
     b2Body* body = nullptr;
     Vec2 position;
     float rotation = 0;  // degrees
+    size_t index = 0;  // its place in the world's list of bodies
 };
 
 struct Collider_Link {
@@ -32,6 +33,8 @@ struct Collider_Link {
     bool host_dirty = true;
     Body_Link own;  // the static body of a collider without a rigid body
     int zone_proxy = b2_nullNode;  // its place in zone_only, if it meets triggers only
+    size_t index = 0;  // its place in the world's list of colliders
+    int pair_count = 0;  // trigger pairs it is in
     int built_layer = 0;
     Vec2 built_scale{1, 1};
 };
@@ -98,12 +101,24 @@ struct Physics_World_Impl : b2ContactFilter {
     size_t hand_out(std::vector<Game_Object*>& out);
     size_t overlap_shape(const b2Shape& shape, Layer_Mask mask, std::vector<Game_Object*>& out);
 
+    // Leaving bodies and colliders empty their place in the lists, which close up
+    // before the next walk: removing one at a time from the middle made tearing down
+    // a big scene quadratic. Walks skip empty places.
+    void close_up();
+    // The colliders on the object, which a body of that object hosts.
+    template <class F>
+    static void for_colliders_of(Game_Object& object, F f) {
+        for (const auto& b : object.behaviours())
+            if (auto* c = dynamic_cast<Collider*>(b.get()); c && c->world_) f(*c);
+    }
+
     b2World world{b2Vec2(0, 0)};
     // Colliders that meet triggers only. Box2D pairs every moved proxy with all it
     // overlaps, so a crowd there costs the square of its size; here nothing pairs.
     b2DynamicTree zone_only;
     std::vector<Rigid_Body*> bodies;
     std::vector<Collider*> colliders;
+    size_t emptied = 0;  // places left empty in bodies and colliders
     uint64_t next_serial = 1;
     bool placed = false;  // since the last change the physics can see
     uint64_t placed_at = 0;

@@ -101,6 +101,7 @@ void Game_Object::set_parent(Game_Object* parent, bool keep_world) {
         set_position(world);
         set_rotation(world_rot);
     }
+    became_shown();
 }
 
 bool Game_Object::active_in_hierarchy() const {
@@ -116,6 +117,13 @@ void Game_Object::set_active(bool active) {
     active_ = active;
     ++hierarchy_epoch_;
     ++placement_count_;
+    if (active) became_shown();
+}
+
+// Behaviours parked on this object or below it may start now.
+void Game_Object::became_shown() {
+    if (scene_->parked_count_ == 0 || !active_in_hierarchy()) return;
+    scene_->unpark_shown(*this);
 }
 
 void Game_Object::attach(std::unique_ptr<Behaviour> behaviour) {
@@ -136,7 +144,8 @@ Scene::Scene(Engine& engine, std::string name)
 Scene::~Scene() {
     // Objects may still point at each other while their on_destroy runs.
     for (auto* o : order_) o->destroy_pending_ = true;
-    for (auto* b : behaviours_) b->on_destroy();
+    for (auto* b : behaviours_)
+        if (!b->owner_->flushed_) b->on_destroy();
     behaviours_.clear();
     order_.clear();
     owned_.clear();
@@ -177,7 +186,43 @@ void Scene::register_behaviour(Behaviour* b) {
     b->serial_ = next_serial_++;
     behaviours_.push_back(b);
     unstarted_.push_back(b);
-    starts_pending_ = true;
+}
+
+void Scene::park(Behaviour* b) {
+    b->waiting_ = Behaviour::Waiting::parked;
+    b->owner_->parked_.push_back(b);
+    ++parked_count_;
+}
+
+// Only the shown part of the subtree is walked: what stays hidden keeps its parked
+// behaviours, and a shown subtree costs what drawing it costs anyway.
+void Scene::unpark_shown(Game_Object& root) {
+    shown_walk_.assign(1, &root);
+    while (!shown_walk_.empty() && parked_count_ > 0) {
+        Game_Object* o = shown_walk_.back();
+        shown_walk_.pop_back();
+        for (Behaviour* b : o->parked_) {
+            b->waiting_ = Behaviour::Waiting::returning;
+            returning_.push_back(b);
+        }
+        parked_count_ -= o->parked_.size();
+        o->parked_.clear();
+        for (Game_Object* c : o->children_)
+            if (c->active_) shown_walk_.push_back(c);
+    }
+}
+
+// Behaviours handed back by a toggle rejoin the start list in creation order.
+void Scene::take_back_returning() {
+    if (returning_.empty()) return;
+    const auto by_serial = [](const Behaviour* a, const Behaviour* b) { return a->serial_ < b->serial_; };
+    std::sort(returning_.begin(), returning_.end(), by_serial);
+    for (Behaviour* b : returning_) b->waiting_ = Behaviour::Waiting::to_start;
+    const size_t old_size = unstarted_.size();
+    unstarted_.insert(unstarted_.end(), returning_.begin(), returning_.end());
+    std::inplace_merge(unstarted_.begin(), unstarted_.begin() + static_cast<std::ptrdiff_t>(old_size),
+                       unstarted_.end(), by_serial);
+    returning_.clear();
 }
 
 // Behaviours join the update list when they start, in creation order: one that
@@ -193,29 +238,30 @@ void Scene::join_updaters() {
 }
 
 void Scene::run_behaviours() {
-    // Behaviours waiting only on an inactive object can't start until something is
-    // toggled or moved, so the start walk is skipped until then: hidden panels hold
-    // thousands of them.
-    if (!unstarted_.empty() && (starts_pending_ || starts_epoch_ != Game_Object::hierarchy_epoch_)) {
-        starts_pending_ = false;
-        starts_epoch_ = Game_Object::hierarchy_epoch_;
-        // Behaviours created during a walk wait for the next frame.
+    take_back_returning();
+    if (!unstarted_.empty()) {
+        // Behaviours created during a walk wait for the next frame. Visibility is
+        // tested before `enabled`: a hidden one parks until shown, while a disabled
+        // one in sight is looked at every frame, as `enabled` is a plain field.
         walk_.assign(unstarted_.begin(), unstarted_.end());
-        bool started_any = false;
+        bool left_any = false;
         for (auto* b : walk_) {
-            if (b->started_) continue;
-            if (b->owner_->destroy_pending_ || !b->enabled) {
-                starts_pending_ = true;  // `enabled` is a plain field: look again next frame
+            if (b->started_ || b->owner_->destroy_pending_) continue;
+            if (!b->owner_->active_in_hierarchy()) {
+                park(b);
+                left_any = true;
                 continue;
             }
-            if (!b->owner_->active_in_hierarchy()) continue;
+            if (!b->enabled) continue;
             b->started_ = true;
-            started_any = true;
+            left_any = true;
             just_started_.push_back(b);
             b->start();
         }
-        if (started_any) {
-            std::erase_if(unstarted_, [](const Behaviour* b) { return b->started_; });
+        if (left_any) {
+            std::erase_if(unstarted_, [](const Behaviour* b) {
+                return b->started_ || b->waiting_ != Behaviour::Waiting::to_start;
+            });
             join_updaters();
         }
     }
@@ -236,15 +282,24 @@ void Scene::flush_destroyed() {
         batch.swap(pending_destroy_);
         for (auto* o : batch)
             for (auto& b : o->behaviours_) b->on_destroy();
-        free_batch(batch);
+        bury(batch);
     }
+    // Compacting every list for a few objects a frame cost a walk over the whole
+    // scene each frame; waiting for an eighth of it keeps that share of the cost.
+    if (buried_ > 0 && buried_ >= std::max<size_t>(256, order_.size() / 8)) compact();
 }
 
-void Scene::free_batch(const std::vector<Game_Object*>& batch) {
-    // One compaction per list for the whole batch: removing one object at a time
-    // made leaving a big colony quadratic. Objects destroyed by an on_destroy of
-    // this batch are flushed with the next one, after their own on_destroy.
-    for (auto* o : batch) o->flushed_ = true;
+// The batch reads as gone at once: its handles expire and its parents forget it.
+// Objects destroyed by an on_destroy of this batch are flushed with the next one,
+// after their own on_destroy.
+void Scene::bury(const std::vector<Game_Object*>& batch) {
+    for (auto* o : batch) {
+        o->flushed_ = true;
+        o->token_.reset();
+        for (auto& b : o->behaviours_) b->token_.reset();
+        parked_count_ -= o->parked_.size();
+    }
+    buried_ += batch.size();
     std::vector<Game_Object*> parents;
     for (auto* o : batch) {
         Game_Object* p = o->parent_;
@@ -256,12 +311,18 @@ void Scene::free_batch(const std::vector<Game_Object*>& batch) {
         std::erase_if(p->children_, [](const Game_Object* c) { return c->flushed_; });
         p->children_dirty_ = false;
     }
+}
+
+// One pass per list for everything buried, then the memory goes back.
+void Scene::compact() {
     const auto gone = [](const Behaviour* b) { return b->owner_->flushed_; };
     std::erase_if(behaviours_, gone);
     std::erase_if(updaters_, gone);
     std::erase_if(unstarted_, gone);
+    std::erase_if(returning_, gone);
     std::erase_if(order_, [](const Game_Object* o) { return o->flushed_; });
     std::erase_if(owned_, [](const auto& p) { return p->flushed_; });
+    buried_ = 0;
 }
 
 void Scene::keep(Game_Object& object) {
@@ -273,9 +334,11 @@ void Scene::destroy_all_but_kept() {
     for (auto* o : order_)
         if (!o->kept_ && !o->parent_) mark_destroyed(*o);
     flush_destroyed();
+    compact();
 }
 
 void Scene::hand_over_kept(Scene& next) {
+    compact();
     std::vector<std::unique_ptr<Game_Object>> moving;
     for (auto& o : owned_)
         if (o->kept_) moving.push_back(std::move(o));
@@ -284,15 +347,18 @@ void Scene::hand_over_kept(Scene& next) {
     std::erase_if(behaviours_, moved);
     std::erase_if(updaters_, moved);
     std::erase_if(unstarted_, moved);
+    std::erase_if(returning_, moved);
     std::erase_if(order_, [](const Game_Object* o) { return o->kept_; });
     for (auto& o : moving) {
+        parked_count_ -= o->parked_.size();
+        next.parked_count_ += o->parked_.size();
         for (auto& b : o->behaviours_) {
             next.behaviours_.push_back(b.get());
             b->serial_ = next.next_serial_++;
             if (b->started_ && b->updates_) next.updaters_.push_back(b.get());
-            if (!b->started_) {
+            if (!b->started_ && b->waiting_ != Behaviour::Waiting::parked) {
+                b->waiting_ = Behaviour::Waiting::to_start;
                 next.unstarted_.push_back(b.get());
-                next.starts_pending_ = true;
             }
         }
         next.adopt(std::move(o));

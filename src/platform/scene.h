@@ -48,17 +48,21 @@ public:
 
     template <class T>
     Handle<T> handle_as() {
-        return Handle<T>(static_cast<T*>(this), token_);
+        return Handle<T>(static_cast<T*>(this), life_token(token_));
     }
 
 private:
     friend class Game_Object;
     friend class Scene;
     Game_Object* owner_ = nullptr;
+    // Where a behaviour that has not started waits: on the scene's start list, parked
+    // with its hidden object, or on its way back to the start list.
+    enum class Waiting : uint8_t { to_start, parked, returning };
     bool started_ = false;
     bool updates_ = true;
+    Waiting waiting_ = Waiting::to_start;
     uint64_t serial_ = 0;  // creation order within its scene
-    Life_Token token_ = std::make_shared<const bool>(true);
+    Life_Token token_;  // made for the first handle: most behaviours never get one
 };
 
 class Game_Object {
@@ -116,7 +120,7 @@ public:
     }
     const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
 
-    Handle<Game_Object> handle() { return Handle<Game_Object>(this, token_); }
+    Handle<Game_Object> handle() { return Handle<Game_Object>(this, life_token(token_)); }
     Scene& scene() const { return *scene_; }
     bool is_destroyed() const { return destroy_pending_; }
 
@@ -127,14 +131,16 @@ public:
 private:
     friend class Scene;
     void attach(std::unique_ptr<Behaviour> behaviour);
+    void became_shown();
 
     Scene* scene_;
     Game_Object* parent_ = nullptr;
     std::vector<Game_Object*> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
+    std::vector<Behaviour*> parked_;  // not started because the object was hidden
     bool active_ = true;
     bool destroy_pending_ = false;
-    bool flushed_ = false;        // its on_destroy has run; freed with its batch
+    bool flushed_ = false;        // its on_destroy has run; freed when the scene compacts
     bool children_dirty_ = false;  // a child left in the batch being freed
     bool kept_ = false;
     // The world transform as last worked out, with the local one and the parent's
@@ -160,7 +166,7 @@ private:
     mutable uint64_t active_epoch_ = 0;
     static inline uint64_t hierarchy_epoch_ = 1;
     static inline uint64_t placement_count_ = 0;
-    Life_Token token_ = std::make_shared<const bool>(true);
+    Life_Token token_;  // made for the first handle
 };
 
 class Scene {
@@ -199,12 +205,15 @@ public:
         return out;
     }
     Game_Object* find_object(const std::string& name) const;
+    // In creation order; destroyed ones may linger here, marked, until the scene
+    // compacts its lists.
     const std::vector<Game_Object*>& objects() const { return order_; }
-    size_t object_count() const { return order_.size(); }
+    size_t object_count() const { return order_.size() - buried_; }
 
     // One frame of behaviours: pending starts, then updates, in creation order.
     void run_behaviours();
-    // End of frame: runs on_destroy and frees destroyed objects.
+    // End of frame: runs on_destroy of destroyed objects, whose handles then read
+    // as gone; their memory goes back in bulk once enough have gathered.
     void flush_destroyed();
     // Destroys every object that is not kept; used when the scene is left.
     void destroy_all_but_kept();
@@ -216,8 +225,12 @@ private:
     friend class Game_Object;
     void register_behaviour(Behaviour* b);
     void join_updaters();
+    void park(Behaviour* b);
+    void unpark_shown(Game_Object& root);
+    void take_back_returning();
     void mark_destroyed(Game_Object& object);
-    void free_batch(const std::vector<Game_Object*>& batch);
+    void bury(const std::vector<Game_Object*>& batch);
+    void compact();
     void adopt(std::unique_ptr<Game_Object> object);
 
     Engine* engine_;
@@ -227,15 +240,19 @@ private:
     std::vector<Game_Object*> order_;
     std::vector<Behaviour*> behaviours_;
     // Subsets of behaviours_ in the same order: those started whose update may do
-    // something, and those not started yet, so a frame walks only what has work.
+    // something, and those not started whose object is shown, so a frame walks only
+    // what has work. Behaviours of hidden objects wait parked on their object and
+    // come back through returning_ when it is shown.
     std::vector<Behaviour*> updaters_;
     std::vector<Behaviour*> unstarted_;
+    std::vector<Behaviour*> returning_;
+    size_t parked_count_ = 0;
     std::vector<Behaviour*> just_started_;  // reused: merged into updaters_ in order
     uint64_t next_serial_ = 1;
     std::vector<Game_Object*> pending_destroy_;
+    size_t buried_ = 0;  // flushed objects still in the lists
     std::vector<Behaviour*> walk_;  // reused every frame
-    bool starts_pending_ = false;   // a behaviour was added, or one may start without a toggle
-    uint64_t starts_epoch_ = 0;     // the activity epoch of the last start walk
+    std::vector<Game_Object*> shown_walk_;  // reused by unpark_shown
     std::unique_ptr<Sequence_Runner> sequences_;
     std::unique_ptr<Tween_Runner> tweens_;
 };

@@ -5,6 +5,7 @@
 #include "audio/Audio_Manager.h"
 #include "colony/Cat_Control.h"
 #include "platform/widgets/widgets.h"
+#include "rooms/Function_Room.h"
 #include "rooms/Function_panel.h"
 
 std::string Recipe_Text(const Formula_Data& recipe) {
@@ -19,8 +20,7 @@ std::string Recipe_Text(const Formula_Data& recipe) {
 void Creat_Line::Forget_Recipe() {
     Cur_formul_data.reset();
     Cur_Creat_Material = Material_type::Null;
-    Cur_creat_Number = 0;
-    Infinete = false;
+    if (room) room->Set_Order(0);
     material_Fill_Infos.clear();
     Show_Recipe();
 }
@@ -42,8 +42,7 @@ void Creat_Line::Complite_selecton(const Formula_Data& recipe) {
     material_Fill_Infos.clear();
     for (const Need_Material_data& input : recipe.need_Material)
         material_Fill_Infos.push_back({input.material_Type, 0, input.Spawn_Count});
-    Cur_creat_Number = 1;
-    Infinete = false;
+    if (room) room->Set_Order(1);
     Show_Recipe();
     Rearm(Cur_formul_data);
 }
@@ -56,34 +55,29 @@ void Creat_Line::Clear_slot() {
 
 void Creat_Line::Updata_Creat_Count(int number) {
     Audio_Manager::Play(Audio_Type::UI, "UI_小选择通用");
-    if (!Cur_formul_data || Infinete) return;
-    if (number < endless) {
-        Cur_creat_Number = std::clamp(Cur_creat_Number + number, 0, max_count);
-    } else {
-        Cur_creat_Number = endless;
-        Infinete = true;
-    }
+    if (!Cur_formul_data || !room) return;
+    room->Add_Order(number);
     Show_Count();
 }
 
 void Creat_Line::Clear_Creat_Count() {
     Audio_Manager::Play(Audio_Type::UI, "UI_小选择通用");
-    Cur_creat_Number = 0;
-    Infinete = false;
+    if (room) room->Set_Order(0);
     Show_Count();
 }
 
 void Creat_Line::Set_Creat_Count(int count) {
-    if (!Cur_formul_data) return;
-    Infinete = count >= endless;
-    Cur_creat_Number = Infinete ? endless : std::max(count, 0);
+    if (!Cur_formul_data || !room) return;
+    room->Set_Order(count);
     Show_Count();
 }
 
 void Creat_Line::Rduce_Creat_Count() {
-    if (Cur_creat_Number >= 1 && Cur_creat_Number <= max_count) --Cur_creat_Number;
+    if (room) room->Reduce_Order();
     Show_Count();
 }
+
+int Creat_Line::Cur_creat_Number() const { return room ? room->Order_Count() : 0; }
 
 int Creat_Line::Delivered(Material_type kind) const {
     for (const Material_Fill_info& info : material_Fill_Infos)
@@ -123,7 +117,8 @@ void Creat_Line::Show_Fill(Material_Fill_info& info) {
 
 void Creat_Line::Show_Count() {
     if (!view.count) return;
-    view.count->text = Infinete ? "无限" : std::to_string(Cur_creat_Number);
+    const int count = Cur_creat_Number();
+    view.count->text = count >= endless ? "无限" : std::to_string(count);
 }
 
 void Creat_Line::Show_Recipe() {

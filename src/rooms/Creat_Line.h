@@ -1,7 +1,7 @@
 #pragma once
-// One production line's row of the workshop window: its recipe, its order count,
-// the inputs delivered so far, its progress and its worker. The row owns what the
-// player set; its widgets, when built, only show it.
+// One production line's row of the workshop window: its recipe, the inputs
+// delivered so far, its progress and its worker. Its order count is its line
+// room's: the row's buttons change it there, and its widgets, when built, only show it.
 #include <array>
 #include <optional>
 #include <string>
@@ -20,6 +20,7 @@ class Label;
 
 class Cat_Control;
 class Function_panel;
+class Function_Room;
 
 struct Material_Fill_info {
     Material_type Cur_tpye = Material_type::Null;
@@ -45,13 +46,12 @@ public:
     int Slot_number = 0;
     platform::Label* Cur_work_slot = nullptr;  // the worker display
     platform::Handle<Cat_Control> worker;
-    int Cur_creat_Number = 0;  // units still to make, or `endless`
-    bool Infinete = false;
     std::vector<Material_Fill_info> material_Fill_Infos;
     std::optional<Formula_Data> Cur_formul_data;
     platform::Listener_List<const std::optional<Formula_Data>&> Ceart_Change_event;
     bool unLock = false;
     Function_panel* Owner = nullptr;
+    Function_Room* room = nullptr;  // the line's room, which keeps the order
     Material_type Cur_Creat_Material = Material_type::Null;
     Creat_Line_View view;
     std::array<platform::Label*, 2> fill_views{};  // the row's two input displays
@@ -64,6 +64,8 @@ public:
     void Clear_Creat_Count();
     void Set_Creat_Count(int count);
     void Rduce_Creat_Count();
+    // Units still to make, or `endless`: the room's order.
+    int Cur_creat_Number() const;
     void Update_Materai_Count(Material_type kind, int count);
     void Update_Creat_slider(float fraction);
     void Add_new_Cat(Cat_Control* cat);

@@ -24,15 +24,19 @@ void Creat_Room::Inite_Room_Data(const AchiveData& archive) {
         battary_creat_effecty = rooms->room_data_table.Battary_effect;
         Oil_creat_effecty = rooms->room_data_table.Oil_effect;
     }
-    verage_Porcess = saved.verage_process;
-    battary_Porcess = saved.battary_process;
-    Oil_Porcess = saved.oil_process;
-    Function_Time = saved.Fuction_Time;
-    Work_Process = saved.Creat_slider;
-    Cur_Matterial_Count = saved.Cur_material_Count;
-    if (storage)
-        for (const Material_Data& item : saved.Storage_stacl) storage->Add_Matiral(item);
+    Read_Save(saved);
     Exter_Material = {verager_data, battary_data, oil_data};
+}
+
+void Creat_Room::Read_Save(const Creat_Save_Data& record) {
+    verage_Porcess = record.verage_process;
+    battary_Porcess = record.battary_process;
+    Oil_Porcess = record.oil_process;
+    Function_Time = record.Fuction_Time;
+    Work_Process = record.Creat_slider;
+    Cur_Matterial_Count = record.Cur_material_Count;
+    if (storage)
+        for (const Material_Data& item : record.Storage_stacl) storage->Add_Matiral(item);
 }
 
 void Creat_Room::Set_AciData(const AchiveData& /*archive*/) {

@@ -50,6 +50,7 @@ public:
     void Level_Work_Cat(Cat_Control* cat) override;
     bool Complite_Work() override;
     void Write_Save(Creat_Save_Data& record) const;
+    void Read_Save(const Creat_Save_Data& record);
     void Save_Room(AchiveData& archive) const override;
 
 private:

@@ -23,7 +23,7 @@ void Creat_panel::Build(platform::Game_Object& canvas_root, Creat_Room& room) {
         ui_label(content, "name", ui_at({0, 0}, {220, 60}, {0, y}), enum_name(goods[i]), 28, ui_color::text,
                  platform::Text_Align::left);
         creat_sliders[i] = &Build_Bar(content, "slider", ui_at({0, 0}, {440, 32}, {230, y + 14}), bar_colors[i]);
-        creat_counts[i] = &ui_label(content, "count", ui_at({1, 0}, {140, 60}, {0, y}), "货架:0", 28, ui_color::text,
+        creat_counts[i] = &ui_label(content, "count", ui_at({1, 0}, {140, 60}, {-16, y}), "货架:0", 28, ui_color::text,
                                     platform::Text_Align::right);
     }
     worker_text = &ui_label(content, "workers", ui_at({0, 1}, {840, 80}), "看管员:", 26, ui_color::dim_text,

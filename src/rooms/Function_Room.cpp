@@ -37,7 +37,24 @@ int Function_Room::Count_Of(const std::vector<Material_type>& list, Material_typ
     return static_cast<int>(std::count(list.begin(), list.end(), kind));
 }
 
-int Function_Room::Order_Count() const { return line ? line->Cur_creat_Number : 0; }
+void Function_Room::Add_Order(int number) {
+    if (Infinete) return;
+    if (number < Creat_Line::endless) {
+        Cur_creat_Number = std::clamp(Cur_creat_Number + number, 0, Creat_Line::max_count);
+    } else {
+        Cur_creat_Number = Creat_Line::endless;
+        Infinete = true;
+    }
+}
+
+void Function_Room::Set_Order(int count) {
+    Infinete = count >= Creat_Line::endless;
+    Cur_creat_Number = Infinete ? Creat_Line::endless : std::max(count, 0);
+}
+
+void Function_Room::Reduce_Order() {
+    if (Cur_creat_Number >= 1 && Cur_creat_Number <= Creat_Line::max_count) --Cur_creat_Number;
+}
 
 void Function_Room::Init_Line(const Room_Data& record, int level) {
     // Every line starts alike: its bonuses are its workers', and it has none yet.
@@ -160,7 +177,8 @@ void Function_Room::Work_State() {
     if (Work_Process >= Max_Work_slider) {
         if (storage && !storage->is_max) {
             Work_Process = 0;
-            if (line) line->Rduce_Creat_Count();
+            if (line) line->Rduce_Creat_Count();  // the row shows what its room keeps
+            else Reduce_Order();
         }
         if (!Complite_Work()) {
             Remove_All_Work();

@@ -33,6 +33,8 @@ public:
     Function_panel* Control_panel = nullptr;
     std::vector<Material_type> Had_Material_count;  // delivered for the next product
     int made_count = 0;                             // units made since the line came up
+    int Cur_creat_Number = 0;                       // the order: units still to make, or endless
+    bool Infinete = false;
     Workshop_Energy energy;                         // the workshop's, on the first line's room
     Function_Room* first_line = nullptr;            // the room that keeps the energy
     std::array<Function_Room*, workshop_line_count> workshop_lines{};  // every line's room, on the first
@@ -78,7 +80,12 @@ public:
     void Battery_Arrived();
     void Battery_Given_Up();
 
-    int Order_Count() const;
+    // The order, as the row's buttons change it: add (or make endless), set, and one
+    // made. An endless order stays endless until it is set again.
+    void Add_Order(int number);
+    void Set_Order(int count);
+    void Reduce_Order();
+    int Order_Count() const { return Cur_creat_Number; }
     static int Count_Of(const std::vector<Material_type>& list, Material_type kind);
 
 private:

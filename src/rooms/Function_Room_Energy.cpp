@@ -3,7 +3,6 @@
 #include "colony/Task_Manager.h"
 #include "data/Game_Tables.h"
 #include "platform/scene.h"
-#include "rooms/Creat_Line.h"
 #include "rooms/Function_Room.h"
 #include "rooms/Storage_Room.h"
 
@@ -20,9 +19,10 @@ void Function_Room::update() {
     if (first_line == this) Check_Work_state();
 }
 
+// A locked line's room is switched off, so the rule needs no window's row.
 bool Function_Room::Line_Open(size_t index) const {
     const Function_Room* room = workshop_lines[index];
-    return room && room->line && room->line->unLock;
+    return room && room->object().active_self();
 }
 
 void Function_Room::Set_All_Not_Enegy(bool value) {

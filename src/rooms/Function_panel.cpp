@@ -44,6 +44,7 @@ void Function_panel::Set_Rooms(const std::array<Function_Room*, line_count>& roo
         Creat_Line& row = creat_Lines[static_cast<size_t>(i)];
         row.Slot_number = i;
         row.Owner = this;
+        row.room = funct_rooms[static_cast<size_t>(i)];
         if (Function_Room* room = funct_rooms[static_cast<size_t>(i)]) {
             room->line = &row;
             room->Control_panel = this;
@@ -81,11 +82,11 @@ void Function_panel::Inite_panel(const AchiveData& archive) {
         }
     }
     const Function_Save_Dat& saved = archive.function_room;
-    Restore_Lines(saved);
+    Read_Save(saved);
     Show_Energy();
 }
 
-void Function_panel::Restore_Lines(const Function_Save_Dat& saved) {
+void Function_panel::Read_Save(const Function_Save_Dat& saved) {
     for (size_t k = 0; k < saved.formula_Datas.size() && k < static_cast<size_t>(line_count); ++k) {
         const Formula_Data& recipe = saved.formula_Datas[k];
         Creat_Line& row = creat_Lines[k];
@@ -148,7 +149,7 @@ void Function_panel::Write_Save(Function_Save_Dat& record) const {
         record.formula_Datas.push_back(room->formula_data.value_or(Formula_Data{}));
         Functrion_Line_Data data;
         data.Creat_slider = room->Max_Work_slider > 0 ? room->Work_Process / room->Max_Work_slider : 0;
-        data.Creat_Count = row.Cur_creat_Number;
+        data.Creat_Count = room->Order_Count();
         data.slot_1 = Slot_Record(*room, 0);
         data.slot_2 = Slot_Record(*room, 1);
         if (room->storage) data.Line_storage = room->storage->Material_list;

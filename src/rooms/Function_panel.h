@@ -44,7 +44,7 @@ public:
 
 private:
     void Unlock_Line(int index, int level, bool from_archive, const AchiveData* archive);
-    void Restore_Lines(const Function_Save_Dat& saved);
+    void Read_Save(const Function_Save_Dat& saved);
     void Restore_Shelf(Function_Room* room, const std::vector<Material_Data>& items);
     void Show_Energy();
     void Build_Chooser_Entries();

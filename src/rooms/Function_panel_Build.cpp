@@ -12,6 +12,7 @@ namespace {
 constexpr float row_height = 138;
 constexpr platform::Color bar_color{0.55f, 0.8f, 1.0f, 1};
 constexpr platform::Vec2 chooser_size{760, 640};
+constexpr platform::Color locked_cover{0.6f, 0.62f, 0.72f, 1};
 constexpr float chooser_entry_height = 62;
 // The order buttons: what each adds to the count; `Creat_Line::endless` makes it endless.
 constexpr std::pair<const char*, int> count_buttons[] = {{"-1", -1}, {"+1", 1}, {"+10", 10}, {"无限", Creat_Line::endless}};
@@ -46,8 +47,10 @@ void Build_Row(platform::Game_Object& content, Function_panel& panel, int index)
     ui_button(box, "zero", ui_at({0, 1}, {70, 48}, {x, -10}), "清零", [&row] { row.Clear_Creat_Count(); });
     row.view.state = &ui_label(box, "state", ui_at({1, 1}, {116, 48}, {-12, -10}), "", 22, ui_color::dim_text,
                                platform::Text_Align::right);
-    auto& locked = ui_box(box, "locked", ui_fill, ui_color::veil);
-    ui_label(locked.object(), "text", ui_fill, "升级车间解锁", 28, ui_color::dim_text);
+    // A locked line is covered whole: its controls do nothing, so none shows through the caption.
+    auto& locked = ui_frame(box, "locked", ui_fill, art::Ui_Frame::slot);
+    locked.color = locked_cover;
+    ui_label(locked.object(), "text", ui_fill, "升级车间解锁这条生产线", 28, ui_color::dim_text);
     row.view.locked = &locked.object();
 }
 
@@ -98,7 +101,7 @@ void Function_panel::Show_Line_States() {
                            : room->Not_Enegy                                ? "缺少能源"
                            : room->Cur_Room_state == Room_state_type::work_state ? "加工中"
                            : room->need_Material_task > 0                   ? "等待原料"
-                           : row.Cur_creat_Number == 0                      ? "已完成"
+                           : row.Cur_creat_Number() == 0                      ? "已完成"
                                                                             : "等待工人";
         if (row.view.state->text != text) row.view.state->text = text;
     }

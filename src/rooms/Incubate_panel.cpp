@@ -11,6 +11,7 @@
 #include "rooms/Room_Panel_Build.h"
 #include "rooms/Selecton_Trigger.h"
 #include "rooms/Storage_panel.h"
+#include "ui/Notice_Board.h"
 #include "ui/UI_Manager.h"
 
 namespace {
@@ -36,30 +37,24 @@ std::string Incubate_panel::Time_Text(float seconds_left) {
     return Two_Digits(whole / 60) + ":" + Two_Digits(whole % 60);
 }
 
-void Egg_slot::Selecton_New_Egg(int64_t code) {
-    if (code == 0) return;
-    Selecton_code = code;
-    Is_Selecton = true;
-    Update_Slider();
+std::shared_ptr<Egg_Base> Egg_slot::Cur_Egg() const {
+    const Incubate_Room* room = Ower ? Ower->Room() : nullptr;
+    if (!room) return nullptr;
+    const size_t i = static_cast<size_t>(index);
+    return room->egg_modle[i].had_egg ? room->Contain_Egg[i] : nullptr;
 }
 
-void Egg_slot::Clear_Selecton() {
-    Selecton_code = 0;
-    Is_Selecton = false;
-    Update_Slider();
+int64_t Egg_slot::Selecton_code() const {
+    const Incubate_Room* room = Ower ? Ower->Room() : nullptr;
+    return room && !Cur_Egg() ? room->chosen_code[static_cast<size_t>(index)] : 0;
 }
 
 void Egg_slot::Update_Slider() {
     const Incubate_Room* room = Ower ? Ower->Room() : nullptr;
     if (!room || !root) return;
-    const size_t i = static_cast<size_t>(index);
-    const auto& egg = room->Contain_Egg[i];
-    const bool lying = egg && room->egg_modle[i].had_egg;
-    Cur_Egg = lying ? egg : nullptr;
-    // The room holds the choice; the slot mirrors it, so a refused choice never stays pending.
-    Selecton_code = lying ? 0 : room->chosen_code[i];
-    Is_Selecton = Selecton_code != 0;
-    icon->object().set_active(lying || Is_Selecton);
+    const std::shared_ptr<Egg_Base> egg = Cur_Egg();
+    const bool lying = egg != nullptr;
+    icon->object().set_active(lying || Is_Selecton());
     icon->color = lying ? platform::Color{1, 1, 1, 1} : Incubate_panel::pending_color;
     fill->set_fill_amount(lying && egg->Max_Incubate_Value > 0 ? egg->Cur_Incubate_Value / egg->Max_Incubate_Value
                                                                : 0);
@@ -68,7 +63,7 @@ void Egg_slot::Update_Slider() {
         shown_seconds = seconds;
         time_text->text = lying ? Incubate_panel::Time_Text(egg->Max_Incubate_Value - egg->Cur_Incubate_Value) : "";
     }
-    const char* wanted = lying ? "孵化中" : Is_Selecton ? "等待搬运" : "点击放入卵";
+    const char* wanted = lying ? "孵化中" : Is_Selecton() ? "等待搬运" : "点击放入卵";
     if (hint->text != wanted) hint->text = wanted;
 }
 
@@ -130,7 +125,11 @@ void Incubate_panel::Click_Slot(int i) {
     if (!storage) return;
     // A slot still waiting for its egg is chosen anew: the old choice is given up first.
     room_->Cancel_Choice(i);
-    if (!room_->Slot_Free(i)) return;
+    if (!room_->Slot_Free(i)) {
+        Audio_Manager::Play(Audio_Type::UI, "UI_阻止按钮");
+        Notice_Board::Tell("这个孵化器已经有卵了");
+        return;
+    }
     std::vector<Material_Data> chosen;
     for (int64_t code : room_->chosen_code)
         if (code != 0) chosen.push_back(Material_Data{Material_type::卵, 0, code, 0});
@@ -142,13 +141,12 @@ void Incubate_panel::Selecton_egg(int64_t code) {
     const int i = cur_slot_index;
     cur_slot_index = -1;
     if (!room_ || i < 0 || i >= static_cast<int>(slots.size())) return;
-    Egg_slot& slot = slots[static_cast<size_t>(i)];
-    slot.Selecton_New_Egg(code);
     room_->Set_Number_Value(code, i);
     if (!room_->Slot_Waiting(i)) {
         Audio_Manager::Play(Audio_Type::UI, "UI_阻止按钮");
-        slot.Clear_Selecton();
+        Notice_Board::Tell("这颗卵已不在仓库里，不能放进孵化器");
     }
+    slots[static_cast<size_t>(i)].Update_Slider();
 }
 
 void Incubate_panel::Open_Egg_List() {

@@ -2,7 +2,8 @@
 // The hatchery's window: one slot per unlocked incubator. A free slot opens the
 // storage window to pick an egg; a chosen egg shows greyed until it arrives; an
 // egg lying in its incubator shows its time left and its progress. The slots are
-// a view of the room: the room keeps every choice, the window only passes them in.
+// a view of the room: the room keeps every choice and every egg, the window keeps
+// none of its own and only passes the player's choices in.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -15,9 +16,6 @@ class Incubate_Room;
 class Incubate_panel;
 
 struct Egg_slot {
-    std::shared_ptr<Egg_Base> Cur_Egg;  // the egg incubating in it
-    int64_t Selecton_code = 0;          // chosen and not yet delivered
-    bool Is_Selecton = false;
     Incubate_panel* Ower = nullptr;
     int index = 0;
 
@@ -29,9 +27,11 @@ struct Egg_slot {
     platform::Image* fill = nullptr;
     int shown_seconds = -1;
 
-    // Takes a choice (code 0 is none): pending, the egg shown greyed.
-    void Selecton_New_Egg(int64_t code);
-    void Clear_Selecton();
+    // What the slot shows, read from its room each time: the egg incubating in it,
+    // and the egg chosen for it and not yet delivered (0 when none).
+    std::shared_ptr<Egg_Base> Cur_Egg() const;
+    int64_t Selecton_code() const;
+    bool Is_Selecton() const { return Selecton_code() != 0; }
     // Shows the slot as the room has it.
     void Update_Slider();
 };

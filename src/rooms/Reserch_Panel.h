@@ -52,6 +52,7 @@ public:
     int Cur_page = 0;
     bool is_inite = false;
     float inventory_scroll = 1;  // 1 shows the top of the list
+    platform::Scrollbar* inventory_bar = nullptr;  // shown while the inventory has more rows than fit
     float gene_list_scroll = 1;
     Color_Patter color_patter;
 

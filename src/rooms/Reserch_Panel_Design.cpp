@@ -19,7 +19,8 @@ namespace {
 constexpr platform::Vec2 chip{250, 40};
 constexpr platform::Color locked_grey{0.5f, 0.5f, 0.5f, 1};
 
-const char* const part_prefix[] = {"头部_", "耳朵_", "身体_", "尾巴_", "眼睛_"};
+// What the player reads in the look lists: shapes by number, "无" for none.
+constexpr const char* none_option = "无";
 const char* const part_caption[] = {"头部", "耳朵", "身体", "尾巴", "眼睛", "花纹", "颜色", "饰品"};
 
 void Play(std::string_view name) { Audio_Manager::Play(Audio_Type::UI, name); }
@@ -82,6 +83,13 @@ void Reserch_Panel::Build_Design_Page(platform::Game_Object& page) {
         b.object().get_in_children<platform::Label>()->font_size = 22;
         inventory_buttons.push_back(&b);
     }
+    const platform::Vec2 grid_end = grid_at(inventory_columns * inventory_rows - 1, 40) + chip;
+    inventory_bar = &ui_node(page, "inventory_bar", ui_at({0, 0}, {16, grid_end.y - 40}, {grid_end.x + 6, 40}))
+                         .add<platform::Scrollbar>();
+    inventory_bar->on_value_changed.add([this](float value) {
+        inventory_scroll = value;
+        Show_Inventory();
+    });
     slot_text = &ui_label(page, "slots", ui_at({0, 0}, {400, 34}, {0, 276}), "0/4", 24, ui_color::text,
                           platform::Text_Align::left);
     for (int i = 0; i < loaded_slots_shown; ++i) {
@@ -132,7 +140,7 @@ void Reserch_Panel::Fill_Look_Controls() {
     const Cat_Color_Table& looks = game_tables().looks;
     for (int part = 0; part < 5; ++part) {
         std::vector<std::string> texts;
-        for (size_t i = 0; i < Shapes(looks, part).size(); ++i) texts.push_back(part_prefix[part] + std::to_string(i));
+        for (size_t i = 0; i < Shapes(looks, part).size(); ++i) texts.push_back("款式" + std::to_string(i + 1));
         part_dropdowns[static_cast<size_t>(part)]->clear_options();
         part_dropdowns[static_cast<size_t>(part)]->add_options(texts);
     }
@@ -143,10 +151,11 @@ void Reserch_Panel::Fill_Look_Controls() {
     part_dropdowns[6]->clear_options();
     part_dropdowns[6]->add_options(patterns);
     std::vector<std::string> accessories;
-    for (size_t i = 0; i <= looks.asscesy_modle_list.size(); ++i) accessories.push_back(enum_name(static_cast<ACC_Name>(i)));
+    for (size_t i = 0; i <= looks.asscesy_modle_list.size(); ++i)
+        accessories.push_back(i == 0 ? none_option : enum_name(static_cast<ACC_Name>(i)));
     part_dropdowns[7]->clear_options();
     part_dropdowns[7]->add_options(accessories);
-    std::vector<std::string> skins{"Null"};
+    std::vector<std::string> skins{none_option};
     for (const Cat_Darw_Package& skin : looks.Other_Cat_Skin) skins.push_back(enum_name(skin.Skin_name));
     skin_dropdown->clear_options();
     skin_dropdown->add_options(skins);
@@ -156,6 +165,12 @@ void Reserch_Panel::Show_Inventory() {
     if (!room) return;
     const auto& free = room->genes.Gene_dict;
     const size_t first = First_Entry(inventory_scroll, free.size(), inventory_columns, inventory_rows);
+    if (inventory_bar) {
+        const size_t rows = (free.size() + inventory_columns - 1) / inventory_columns;
+        inventory_bar->object().set_active(rows > static_cast<size_t>(inventory_rows));
+        if (rows > 0) inventory_bar->set_size(static_cast<float>(inventory_rows) / static_cast<float>(rows));
+        inventory_bar->set_value_without_notify(inventory_scroll);
+    }
     for (size_t i = 0; i < inventory_buttons.size(); ++i)
         Show_Chip(*inventory_buttons[i], first + i < free.size() ? &free[first + i] : nullptr, gene_list_panel, true);
     const auto& loaded = room->genes.Load_gene_list;

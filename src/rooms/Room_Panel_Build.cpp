@@ -1,5 +1,6 @@
 #include "rooms/Room_Panel_Build.h"
 
+#include "data/Game_Tables.h"
 #include "platform/engine.h"
 #include "ui/UI_Manager.h"
 
@@ -22,7 +23,11 @@ platform::Game_Object& Build_Panel_Frame(platform::Game_Object& canvas_root, Pan
     auto& window = ui_frame(canvas_root, std::string(enum_name(panel.panel_Name)) + "_panel",
                             ui_at({0.5f, 0.5f}, room_panel_size, {0, 40}), art::Ui_Frame::panel);
     panel.panel_modle = &window.object();
-    ui_label(window.object(), "Title", ui_at({0.5f, 0}, {600, 70}, {0, 16}), title, 40, ui_color::text);
+    ui_label(window.object(), "Title", ui_at({0.5f, 0}, {600, 56}, {0, 8}), title, 38, ui_color::text);
+    // What the room does and needs, first thing a newcomer reads: the kind's first row says it.
+    const Room_Data* first_level = game_tables().room.Find_Room_Data(0, panel.room_name);
+    ui_label(window.object(), "About", ui_at({0.5f, 0}, {840, 32}, {0, 62}), first_level ? first_level->descrip : "",
+             20, ui_color::dim_text);
     auto& close = ui_button(window.object(), "Close_btn", ui_at({1, 0}, {64, 64}, {-16, 16}), "", [] {
         if (auto* ui = UI_Manager::Instance()) ui->Close_Cur_panel();
     });

@@ -1,6 +1,6 @@
 #pragma once
 // The frame every room panel of this folder shares: a window over the colony with
-// its title, a close button, the upgrade button and, where the room burns input,
+// its title, one line on what the room does and needs, a close button, the upgrade button and, where the room burns input,
 // the work-time gauge. Each panel fills the content node it returns.
 #include "platform/widgets/widgets.h"
 #include "ui/Battery.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "colony/Cat_Pick.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/widgets/canvas.h"
@@ -22,5 +23,6 @@ void Room_Tap::update() {
     if (!camera_) return;
     const platform::Vec2 pointer = input.pointer_position();
     if (canvas_ && canvas_->hit_at(canvas_->to_reference(pointer))) return;
-    if (Contains(camera_->screen_to_world(pointer))) ui->Btn_Open_panel(enum_name(panel));
+    const platform::Vec2 world = camera_->screen_to_world(pointer);
+    if (Contains(world) && !Cat_Under(world)) ui->Btn_Open_panel(enum_name(panel));
 }

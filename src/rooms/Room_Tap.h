@@ -1,6 +1,6 @@
 #pragma once
 // Opens a room's panel when the player taps the room's bay, unless the tap landed
-// on the interface or a panel is already open over the colony.
+// on the interface or on a cat in front of the room, or a panel is already open.
 #include "platform/math.h"
 #include "platform/scene.h"
 #include "ui/Panel_name.h"

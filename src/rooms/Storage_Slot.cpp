@@ -20,6 +20,7 @@ void Slot_Base::Build(platform::Game_Object& parent, platform::Vec2 size) {
     count_text = &ui_label(badge.object(), "count", ui_fill, "", 22, ui_color::text);
     auto& mask = ui_box(*root, "lock", ui_fill, {0.05f, 0.05f, 0.1f, 0.6f});
     mask.raycast_target = false;
+    ui_label(mask.object(), "why", ui_at({0.5f, 0}, {size.x, 28}, {0, 4}), "搬运中", 20, ui_color::text);
     lock_mask = &mask.object();
 }
 

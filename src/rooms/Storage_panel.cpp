@@ -10,6 +10,7 @@
 #include "rooms/Incubate_panel.h"
 #include "rooms/Room_Panel_Build.h"
 #include "rooms/Storage_Room.h"
+#include "ui/Notice_Board.h"
 #include "ui/UI_Manager.h"
 
 namespace {
@@ -222,6 +223,8 @@ void Storage_panel::Show_Page(int page) {
         if (auto* text = tabs[i]->object().get_in_children<platform::Label>())
             text->color = p == page ? platform::Color{1, 1, 1, 1} : tab_text;
     }
+    // The egg capacity belongs to the egg page only.
+    if (egg_count_text) egg_count_text->object().set_active(page == 1);
     Page = page;
 }
 
@@ -294,6 +297,7 @@ void Storage_panel::Open_up_level_panel() {
     // A locked egg is not in storage: no hauler could fetch it.
     if (!Cur_Slot || Cur_Slot->on_lock) {
         Audio_Manager::Play(Audio_Type::UI, "UI_阻止按钮");
+        Notice_Board::Tell(Cur_Slot ? egg_on_way_text : "先选一颗要孵化的卵");
         return;
     }
     Audio_Manager::Play(Audio_Type::UI, "UI_物品置入");

@@ -24,6 +24,7 @@ struct Gene_Item_show {
 class Storage_panel : public Panel_Base {
 public:
     static constexpr int page_count = 3;
+    static constexpr const char* egg_on_way_text = "这颗卵正在搬运途中，不能选它";
 
     int Page = -1;
     bool Open_egg = false;

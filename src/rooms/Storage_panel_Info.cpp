@@ -6,6 +6,7 @@
 #include "data/Game_Tables.h"
 #include "platform/log.h"
 #include "rooms/Storage_panel.h"
+#include "ui/Notice_Board.h"
 #include "ui/Ui_Build.h"
 
 namespace {
@@ -21,6 +22,12 @@ std::string Weight_Text(float weight) {
 
 void Storage_panel::Selecton_Slot(Slot_Base* slot) {
     if (!slot) return;
+    // While picking for the hatchery, an egg on its way elsewhere cannot be chosen.
+    if (Open_egg && slot->on_lock) {
+        Audio_Manager::Play(Audio_Type::UI, "UI_阻止按钮");
+        Notice_Board::Tell(egg_on_way_text);
+        return;
+    }
     if (Cur_Slot == slot) {
         Cancle_Selecton();
         close_Info_Panle();

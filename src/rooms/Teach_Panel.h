@@ -113,14 +113,17 @@ public:
     Studio_Slot* Seat_Of(const Cat_Control* cat);
     bool Lesson_Running() const;
 
+    // The seats' cans and the class, for the save, and back from it.
+    void Write_Save(Teach_Save_Data& record) const;
+    void Read_Save(const Teach_Save_Data& record);
+
+private:
     // One entry per unlocked seat, an empty one for a seat without a can, so entry k is seat k.
     void Write_Food(Teach_Save_Data& record) const;
     void Restore_Food(const Teach_Save_Data& record);
     // The teacher and the students by their place in the roster, which the save keeps in order.
     void Write_Class(Teach_Save_Data& record) const;
     void Restore_Class(const Teach_Save_Data& record);
-
-private:
     void Unlock_Seats(int level);
     void Show_List();
     void Show_Picker_Counts();

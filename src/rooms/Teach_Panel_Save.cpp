@@ -9,6 +9,16 @@
 #include "rooms/Teach_Panel.h"
 #include "rooms/Teach_Room.h"
 
+void Teach_Panel::Write_Save(Teach_Save_Data& record) const {
+    Write_Food(record);
+    Write_Class(record);
+}
+
+void Teach_Panel::Read_Save(const Teach_Save_Data& record) {
+    Restore_Food(record);
+    Restore_Class(record);
+}
+
 void Teach_Panel::Write_Food(Teach_Save_Data& record) const {
     record.Food_Types.clear();
     record.Food_Had_time.clear();

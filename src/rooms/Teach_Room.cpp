@@ -18,15 +18,13 @@ void Teach_Room::Inite_Room_Data(const AchiveData& archive) {
 
 void Teach_Room::Set_AciData(const AchiveData& archive) {
     if (!panel) return;
-    panel->Restore_Food(archive.teach_room);
-    panel->Restore_Class(archive.teach_room);
+    panel->Read_Save(archive.teach_room);
 }
 
 void Teach_Room::Save_Room(AchiveData& archive) const {
     Write_Save(archive.teach_room);
     if (!panel) return;
-    panel->Write_Food(archive.teach_room);
-    panel->Write_Class(archive.teach_room);
+    panel->Write_Save(archive.teach_room);
 }
 
 // Whatever the state: the room never asks for workers, so only its own step runs.

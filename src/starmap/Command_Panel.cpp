@@ -15,6 +15,7 @@
 #include "starmap/Command_Room.h"
 #include "starmap/Map_Manager.h"
 #include "starmap/Troop_Panel.h"
+#include "ui/Notice_Board.h"
 #include "ui/UI_Manager.h"
 #include "ui/Ui_Build.h"
 #include "platform/engine.h"
@@ -56,7 +57,7 @@ void Command_Panel::Inite_panel(const AchiveData& Achive) {
     for (const auto& ship : map->Ship_list) Add_new_ship(ship->start_point);
     Update_Oil();
     Update_Ship_point();
-    if (Achive.Had_Shop_AchiData) Restore_Fly_Order(Achive.Fly_order);
+    if (Achive.Had_Shop_AchiData) Read_Save(Achive.Fly_order);
     is_inite = true;
 }
 
@@ -71,10 +72,6 @@ void Command_Panel::Update_Cat_info() {
 }
 
 void Command_Panel::update() {
-    if (notice_time > 0) {
-        notice_time -= time().unscaled_delta_time;
-        if (notice_time <= 0 && battle_notice) battle_notice->object().set_active(false);
-    }
     if (onstop || !map || !room) return;
     const float dt = time().delta_time;
     sweep_angle = std::fmod(sweep_angle + sweep_speed * dt, 360.0f);
@@ -107,6 +104,7 @@ void Command_Panel::Track_Step() {
     Ship_Control* ship = Cur_Track_Ship;
     if (!ship || !map->Contains(ship) || !ship->On_show) {
         Cancle_Cur_Fly();
+        Notice_Board::Tell("目标飞船离开了雷达范围，追击取消");
         return;
     }
     const platform::Vec2 heading = Direction_Between(map->Cur_point, ship->Cur_point);
@@ -140,6 +138,7 @@ void Command_Panel::Click_Leda_Action(platform::Vec2 offset) {
 bool Command_Panel::Start_Order(Fly_Type type) {
     if (!room || !map || room->Cur_Oil_Value <= 0) {
         Audio_Manager::Play(Audio_Type::UI, "UI_阻止按钮");
+        Notice_Board::Tell("燃料耗尽，无法起航：等猫把燃料送到指挥室");
         return false;
     }
     Audio_Manager::Play(Audio_Type::UI, "UI_大按钮通用");
@@ -217,6 +216,25 @@ void Command_Panel::Cancle_Cur_Fly() {
     if (map) map->Cur_Direct = {};
     on_Fly_state = false;
     Cur_Fly_Type = Fly_Type::Stop;
+}
+
+void Command_Panel::Stop_Flight() {
+    if (Cur_Fly_Type == Fly_Type::Stop) {
+        Audio_Manager::Play(Audio_Type::UI, "UI_阻止按钮");
+        Notice_Board::Tell("飞船没有在航行");
+        return;
+    }
+    Cancle_Cur_Fly();
+}
+
+void Command_Panel::Fly_To_Marker(bool to_point) {
+    if (!Confirm_root || !Confirm_root->active_self()) {
+        Audio_Manager::Play(Audio_Type::UI, "UI_阻止按钮");
+        Notice_Board::Tell("先在雷达上点一下要去的地方");
+        return;
+    }
+    if (to_point) Set_Point();
+    else Set_Direct();
 }
 
 void Command_Panel::Change_Fly_Type(Fly_Type type) {
@@ -333,8 +351,10 @@ void Command_Panel::Update_Blips() {
             Return_Ship_modle(modle);
             continue;
         }
+        const platform::Vec2 at = (ship->Cur_point - player) * Leda_Range_precent;
+        if (modle->rect) modle->rect->set_active(at.length() <= Leda_image_size - blip_half);
         if (ship->Cur_state == Ship_State::rotate) modle->up = Rotated(modle->up, -sweep_speed * dt);
-        else Place_At(modle->rect, (ship->Cur_point - player) * Leda_Range_precent);
+        else Place_At(modle->rect, at);
     }
     for (Ship_Modle* modle : Remove_list) std::erase(ship_Modles, modle);
     Remove_list.clear();
@@ -427,18 +447,11 @@ void Command_Panel::Confirm_Attack_Ship() {
     if (!confirm_open || !Cur_Track_Ship || !Has_Battle_Cat()) return;
     Audio_Manager::Play(Audio_Type::UI, "UI_战斗开始");
     platform::log_info("战斗尚未开放,无法开始战斗,Ship_Id=" + std::to_string(Cur_Track_Ship->Data->Ship_Id));
-    Show_Notice("战斗尚未开放，暂时无法开始战斗");
+    Notice_Board::Tell("战斗尚未开放，暂时无法开始战斗");
     confirm_open = false;
     if (Confirm_Attack_panel) Confirm_Attack_panel->set_active(false);
     if (auto* driver = Bridge_Driver::Current()) driver->Stop_Colony(false);
     Cancle_Cur_Fly();
-}
-
-void Command_Panel::Show_Notice(const char* text) {
-    if (!battle_notice) return;
-    battle_notice->text = text;
-    battle_notice->object().set_active(true);
-    notice_time = notice_seconds;
 }
 
 void Command_Panel::swich_panel(int page) {
@@ -453,18 +466,17 @@ void Command_Panel::swich_panel(int page) {
     else if (troop_panle) troop_panle->Close_Genes();
 }
 
-Fly_Order_Save_Data Command_Panel::Get_Fly_Order() const {
-    Fly_Order_Save_Data order;
-    if (!on_Fly_state) return order;
+void Command_Panel::Write_Save(Fly_Order_Save_Data& order) const {
+    order = Fly_Order_Save_Data{};
+    if (!on_Fly_state) return;
     order.mode = Cur_Fly_Type;
     order.heading = map ? map->Cur_Direct : platform::Vec2{};
     order.point = Set_point;
     order.point_distance = point_distance_left;
     order.track_ship_id = Cur_Track_Ship && Cur_Track_Ship->Data ? Cur_Track_Ship->Data->Ship_Id : -1;
-    return order;
 }
 
-void Command_Panel::Restore_Fly_Order(const Fly_Order_Save_Data& order) {
+void Command_Panel::Read_Save(const Fly_Order_Save_Data& order) {
     if (order.mode == Fly_Type::Stop || !map || !room || room->Cur_Oil_Value <= 0) return;
     switch (order.mode) {
         case Fly_Type::Direct:

@@ -86,8 +86,6 @@ public:
     platform::Game_Object* Confirm_Attack_panel = nullptr;
     platform::Game_Object* had_attacker_part = nullptr;
     platform::Game_Object* not_attacker_part = nullptr;
-    platform::Label* battle_notice = nullptr;
-    float notice_time = 0;
     platform::Game_Object* ship_panle = nullptr;
     platform::Game_Object* troop_page = nullptr;
     platform::Image* ship_btn = nullptr;
@@ -95,7 +93,7 @@ public:
 
     static constexpr float attack_distance = 10;
     static constexpr float sweep_speed = 180;
-    static constexpr float notice_seconds = 4;
+    static constexpr float blip_half = 11;  // a blip is drawn only where it lies wholly inside the radar
 
     void Build(platform::Game_Object& canvas_root, Command_Room& command, Map_Manager& star_map);
 
@@ -112,6 +110,10 @@ public:
     void Set_Point();
     bool ConFirm_Track_Ship(Ship_Control* ship);
     void Cancle_Cur_Fly();
+    // The stop button: ends whatever flight is under way, and says so when there is none.
+    void Stop_Flight();
+    // The heading and point buttons: they need a spot chosen on the radar first.
+    void Fly_To_Marker(bool to_point);
     void Change_Fly_Type(Fly_Type type);
     bool Consume_oil();
     void Update_Oil();
@@ -136,8 +138,8 @@ public:
     void Stop_room(bool stop) { onstop = stop; }
 
     // The flight under way, for the save, and back from it.
-    Fly_Order_Save_Data Get_Fly_Order() const;
-    void Restore_Fly_Order(const Fly_Order_Save_Data& order);
+    void Write_Save(Fly_Order_Save_Data& order) const;
+    void Read_Save(const Fly_Order_Save_Data& order);
 
 private:
     // Starts a flight in a mode; false (and the refusal sound) with an empty tank.
@@ -149,6 +151,5 @@ private:
     void Update_Blips();
     void Update_Mini_Map();
     void Place_At(platform::Game_Object* object, platform::Vec2 offset_up) const;
-    void Show_Notice(const char* text);
     bool Has_Battle_Cat() const;
 };

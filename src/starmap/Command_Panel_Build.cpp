@@ -19,6 +19,9 @@ constexpr platform::Color radar_sweep{0.3f, 1.0f, 0.6f, 0.12f};
 constexpr platform::Color map_back{0.08f, 0.1f, 0.2f, 1};
 constexpr platform::Color edge_color{1.0f, 0.35f, 0.3f, 0.9f};
 constexpr platform::Color player_color{0.4f, 0.9f, 1.0f, 1};
+constexpr platform::Color marker_color{1.0f, 0.9f, 0.4f, 0.9f};
+// The page tabs sit at the window's bottom left, clear of the room's first line.
+constexpr float tab_row = 446;
 
 // A radar that remembers where on it the player clicked.
 class Radar_Button : public platform::Button {
@@ -77,11 +80,16 @@ void Build_Radar(Command_Panel& panel, platform::Game_Object& page) {
     bezel.raycast_target = false;
     auto& player = ui_box(radar.object(), "Player_ship_modle", ui_at({0.5f, 0.5f}, {20, 20}), player_color);
     player.raycast_target = false;
-    auto& marker = ui_node(radar.object(), "Confirm_root", ui_at({0.5f, 0.5f}, {220, 60}));
-    ui_button(marker, "Set_Direct_Btn", ui_at({0, 0.5f}, {104, 52}), "航向", [&panel] { panel.Set_Direct(); });
-    ui_button(marker, "Set_point_Btn", ui_at({1, 0.5f}, {104, 52}), "前往", [&panel] { panel.Set_Point(); });
-    marker.set_active(false);
-    panel.Confirm_root = &marker;
+    // Only a cross marks the chosen spot, so no blip hides under the buttons.
+    auto& marker = ui_box(radar.object(), "Confirm_root", ui_at({0.5f, 0.5f}, {18, 18}), marker_color);
+    marker.raycast_target = false;
+    marker.object().set_active(false);
+    panel.Confirm_root = &marker.object();
+    // The orders sit in a row under the radar, inside the panel.
+    auto& orders = ui_node(page, "Fly_orders", ui_at({0, 0}, {side, 52}, {0, side + 8}));
+    ui_button(orders, "Set_Direct_Btn", ui_at({0, 0.5f}, {112, 52}), "航向", [&panel] { panel.Fly_To_Marker(false); });
+    ui_button(orders, "Set_point_Btn", ui_at({0.5f, 0.5f}, {112, 52}), "前往", [&panel] { panel.Fly_To_Marker(true); });
+    ui_button(orders, "Stop_Btn", ui_at({1, 0.5f}, {112, 52}), "停船", [&panel] { panel.Stop_Flight(); });
 }
 
 void Build_Mini_Map(Command_Panel& panel, platform::Game_Object& page) {
@@ -120,9 +128,6 @@ void Build_Confirmation(Command_Panel& panel, platform::Game_Object& canvas_root
              ui_color::text);
     ui_button(nobody, "back", ui_at({0.5f, 1}, {200, 70}, {0, -30}), "返回", [&panel] { panel.Close_Attack_ship_panel(); });
     window.object().set_active(false);
-    panel.battle_notice = &ui_label(canvas_root, "battle_notice", ui_at({0.5f, 0}, {900, 60}, {0, 140}), "", 32,
-                                    {1, 0.85f, 0.4f, 1});
-    panel.battle_notice->object().set_active(false);
 }
 
 void Build_Troop_Page(Command_Panel& panel, platform::Game_Object& content) {
@@ -148,10 +153,10 @@ void Command_Panel::Build(platform::Game_Object& canvas_root, Command_Room& comm
     command.panel = this;
     star_map.panel = this;
     platform::Game_Object& content = Build_Panel_Frame(canvas_root, *this, "指挥室", false);
-    ship_btn = ui_button(content, "ship_btn", ui_at({0, 0}, {140, 50}, {0, -60}), "飞船", [this] { swich_panel(1); })
+    ship_btn = ui_button(content, "ship_btn", ui_at({0, 0}, {140, 50}, {0, tab_row}), "飞船", [this] { swich_panel(1); })
                    .object()
                    .get<platform::Image>();
-    troop_btn = ui_button(content, "troop_btn", ui_at({0, 0}, {140, 50}, {150, -60}), "船员", [this] { swich_panel(0); })
+    troop_btn = ui_button(content, "troop_btn", ui_at({0, 0}, {140, 50}, {150, tab_row}), "船员", [this] { swich_panel(0); })
                     .object()
                     .get<platform::Image>();
     auto& page = ui_node(content, "ship_panle", ui_fill);

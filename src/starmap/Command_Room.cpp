@@ -55,28 +55,34 @@ bool Command_Room::Update_Oil() {
 
 void Command_Room::Load_Oil() {
     const float missing = Max_Oil_Value - Cur_Oil_Value;
-    if (missing < crude_missing || need_load_task) return;
+    if (missing < crude_missing) return;
+    // One delivery at a time while the tank and what is on its way last long enough.
+    const float reserve = Oil_Consumer * flight_reserve_seconds;
+    if (need_load_task && Cur_Oil_Value + Oil_On_Way >= reserve) return;
     auto* stock = Storage_Manager::Instance();
     auto* tasks = Task_Manager::Instance();
     if (!stock || !tasks) return;
-    const auto request = [&](const Material_Data& fuel) {
+    const auto request = [&](const Material_Data& fuel, float fill) {
         tasks->Collect_Event(Task_Type::Load_Item, Work_Type::搬运, fuel, nullptr, stock->Get_storage_Room(), this, 1);
         need_load_task = true;
+        Oil_On_Way += fill;
     };
     if (!Check_Load) {
-        if (stock->Check_Had_Material_type(Oil_Data)) request(Oil_Data);
+        if (stock->Check_Had_Material_type(Oil_Data)) request(Oil_Data, crude_fill);
         else Check_Load = true;
         return;
     }
     if (missing < refined_missing || Check_Load_best) return;
-    if (stock->Check_Had_Material_type(best_Oil_Data)) request(best_Oil_Data);
+    if (stock->Check_Had_Material_type(best_Oil_Data)) request(best_Oil_Data, refined_fill);
     else Check_Load_best = true;
 }
 
 bool Command_Room::Inter_Action(const Material_Data& item) {
-    need_load_task = false;
+    Delivery_Ended(item);
+    // The gauge follows every delivery, also with the ship at rest.
     if (item.material_Type == Material_type::初级燃料) {
         Add_Oil_Value(crude_fill);
+        Refresh_Panel();
         return true;
     }
     if (item.material_Type == Material_type::精炼燃料) Add_Oil_Value(refined_fill);
@@ -87,9 +93,18 @@ bool Command_Room::Inter_Action(const Material_Data& item) {
 // A delivery that was dropped or cancelled frees the request, so the room asks again.
 void Command_Room::Cancel_Number_Count(const Material_Data& item) {
     if (item.material_Type == Material_type::初级燃料 || item.material_Type == Material_type::精炼燃料)
-        need_load_task = false;
+        Delivery_Ended(item);
     else
         Room_Base::Cancel_Number_Count(item);
+}
+
+void Command_Room::Delivery_Ended(const Material_Data& item) {
+    if (item.material_Type == Material_type::初级燃料) Oil_On_Way -= crude_fill;
+    else if (item.material_Type == Material_type::精炼燃料) Oil_On_Way -= refined_fill;
+    if (Oil_On_Way <= 0) {
+        Oil_On_Way = 0;
+        need_load_task = false;
+    }
 }
 
 void Command_Room::Save_Room(AchiveData& archive) const {

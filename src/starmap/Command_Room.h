@@ -1,7 +1,9 @@
 #pragma once
 // The bridge: it holds the fuel tank that flying burns, and while a flight runs it
 // asks storage for fuel when the tank runs low, crude fuel first, refined fuel when
-// there is no crude and the tank is half empty. Its panel flies the ship.
+// there is no crude and the tank is half empty. A haul can take minutes while the
+// tank lasts 100 s at 1 %/s, so it keeps several deliveries on their way: enough
+// that the ship never runs dry while storage holds fuel. Its panel flies the ship.
 #include "rooms/Room_Base.h"
 
 struct AchiveData;
@@ -13,7 +15,8 @@ public:
     float Max_Oil_Value = 100;
     float Cur_Oil_Value = 100;
     float Oil_Consumer = 0;
-    bool need_load_task = false;
+    bool need_load_task = false;  // some fuel is on its way
+    float Oil_On_Way = 0;         // what the deliveries on their way will add
     bool Check_Load_best = false;
     Material_Data Oil_Data;
     Material_Data best_Oil_Data;
@@ -25,6 +28,10 @@ public:
     static constexpr float refined_fill = 60;
     static constexpr float crude_missing = 20;    // a request waits until this much is gone
     static constexpr float refined_missing = 50;  // refined fuel only when this much is gone
+    // More deliveries are asked for while the tank and the fuel on its way would
+    // last less than this much flight at the current rate: a haul through a busy
+    // colony takes a few minutes.
+    static constexpr float flight_reserve_seconds = 240;
     static constexpr float screen_gap = 1;
 
     Command_Room() { rom_name = Room_name::指挥室; }
@@ -49,5 +56,6 @@ public:
 
 private:
     void Add_Oil_Value(float amount);
+    void Delivery_Ended(const Material_Data& item);
     void Refresh_Panel() const;
 };

@@ -67,7 +67,7 @@ void Map_Manager::Write_Save(AchiveData& data) const {
         data.All_Ship_Data.push_back(ship->Get_AchiData());
     }
     platform::log_info(std::to_string(data.All_Ship_Data.size()));
-    if (panel) data.Fly_order = panel->Get_Fly_Order();
+    if (panel) panel->Write_Save(data.Fly_order);
 }
 
 void Map_Manager::update() {

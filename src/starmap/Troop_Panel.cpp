@@ -1,5 +1,6 @@
 #include "starmap/Troop_Panel.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,6 @@ constexpr const char* button_titles[] = {"出战", "搬运", "生产", "研究",
 
 void Troop_Selecton_item::inite_selecton(Cat_Control* cat) {
     Cur_Cat = cat ? cat->handle_as<Cat_Control>() : platform::Handle<Cat_Control>{};
-    for (Work_priority_btn& button : work_Priority_Btns) button.owenr = this;
     Update_info();
 }
 
@@ -74,16 +74,21 @@ void Troop_Panel::Inite_troop() {
         if (scroll_control)
             scroll_control->update_selecton_list = [this](float value, float step) { Updata_selecton_active(value, step); };
     }
+    if (cat_list_root)
+        while (troop_Selecton_Items.size() < static_cast<size_t>(Scroll_Hide::shown_rows)) Build_Row();
     if (const auto* driver = Bridge_Driver::Current())
         for (Cat_Control* cat : driver->Colony_Cats())
-            if (!Row_Of(cat)) Add_Cat(cat);
-    if (scroll_control) scroll_control->Inite_scroll(static_cast<int>(troop_Selecton_Items.size()));
+            if (cat && !Listed(cat)) roster_.push_back(cat->handle_as<Cat_Control>());
+    std::erase_if(roster_, [](const auto& cat) { return !cat; });
+    if (scroll_control) scroll_control->Inite_scroll(static_cast<int>(roster_.size()));
+    else Show_Rows();
 }
 
 void Troop_Panel::update() {
     if (!gene_list_panel) return;
     hover_rows_.clear();  // kept between frames, so steady frames don't allocate
-    for (const auto& item : troop_Selecton_Items) hover_rows_.push_back({item->row, item->Cur_Cat.get()});
+    for (const auto& item : troop_Selecton_Items)
+        if (Cat_Control* cat = item->Cur_Cat.get()) hover_rows_.push_back({item->row, cat});
     gene_list_panel->Follow_Pointer(hover_rows_);
 }
 
@@ -91,12 +96,13 @@ void Troop_Panel::Close_Genes() {
     if (gene_list_panel) gene_list_panel->close_Gene_panel(true);
 }
 
-void Troop_Panel::Add_Cat(Cat_Control* cat) {
-    if (!cat_list_root || Row_Of(cat)) return;
+void Troop_Panel::Build_Row() {
     auto item = std::make_unique<Troop_Selecton_item>();
     Troop_Selecton_item* row = item.get();
     row->ower = this;
-    auto& back = ui_box(*cat_list_root, "Troop_Selecton_item", ui_at({0, 0}, {row_width, row_height - 8}), row_color);
+    const float top_y = row_height * static_cast<float>(troop_Selecton_Items.size());
+    auto& back =
+        ui_box(*cat_list_root, "Troop_Selecton_item", ui_at({0, 0}, {row_width, row_height - 8}, {0, top_y}), row_color);
     row->row = &back.object();
     row->Selecton_image = &back;
     back.object().add<platform::Button>().on_click.add([this, row] { Select(row); });
@@ -116,6 +122,7 @@ void Troop_Panel::Add_Cat(Cat_Control* cat) {
     for (size_t i = 0; i < row_buttons.size(); ++i) {
         Work_priority_btn& button = row->work_Priority_Btns[i];
         button.work_type = row_buttons[i];
+        button.owenr = row;
         const float x = 525 + 53.0f * static_cast<float>(i);
         ui_label(top, "title", ui_at({0, 0}, {52, 24}, {x, 4}), button_titles[i], 18, ui_color::dim_text);
         auto& press = ui_button(top, "Work_priority_btn", ui_at({0, 0}, {50, 56}, {x + 1, 32}), "",
@@ -129,24 +136,29 @@ void Troop_Panel::Add_Cat(Cat_Control* cat) {
         button.Priority_text = press.object().get_in_children<platform::Label>();
         button.Priority_text->font_size = 26;
     }
-    row->inite_selecton(cat);
+    row->row->set_active(false);
     troop_Selecton_Items.push_back(std::move(item));
+}
+
+void Troop_Panel::Add_Cat(Cat_Control* cat) {
+    if (!cat || Listed(cat)) return;
+    roster_.push_back(cat->handle_as<Cat_Control>());
     Rows_Changed();
 }
 
 void Troop_Panel::Remove_Cat(Cat_Control* cat) {
-    Troop_Selecton_item* row = Row_Of(cat);
-    if (!row) return;
-    if (Cur_selecton == row) Cur_selecton = nullptr;
+    const auto listed = std::find_if(roster_.begin(), roster_.end(), [cat](const auto& c) { return c.address() == cat; });
+    if (listed == roster_.end()) return;
+    if (selected_.address() == cat) selected_ = {};
     if (gene_list_panel && gene_list_panel->cur_cat.address() == cat) Close_Genes();
-    scene().destroy(*row->row);
-    std::erase_if(troop_Selecton_Items, [row](const auto& item) { return item.get() == row; });
+    roster_.erase(listed);
     Rows_Changed();
 }
 
 void Troop_Panel::Rows_Changed() {
-    if (scroll_control) scroll_control->UPdate_Scorll_bar(static_cast<int>(troop_Selecton_Items.size()));
-    else Place_Rows();
+    if (scroll_control && scroll_control->is_inite)
+        scroll_control->UPdate_Scorll_bar(static_cast<int>(roster_.size()));
+    else Show_Rows();
 }
 
 void Troop_Panel::Update_Cat_info() {
@@ -154,32 +166,50 @@ void Troop_Panel::Update_Cat_info() {
 }
 
 void Troop_Panel::Select(Troop_Selecton_item* item) {
-    if (Cur_selecton && Cur_selecton != item) {
-        Cur_selecton->On_Selecton = false;
-        Cur_selecton->Selecton_image->color = row_color;
+    Cat_Control* cat = item->Cur_Cat.get();
+    if (!cat) return;
+    selected_ = selected_.address() == cat ? platform::Handle<Cat_Control>{} : cat->handle_as<Cat_Control>();
+    for (const auto& row : troop_Selecton_Items) {
+        row->On_Selecton = row->Cur_Cat && row->Cur_Cat.address() == selected_.address();
+        row->Selecton_image->color = row->On_Selecton ? selected_color : row_color;
     }
-    item->On_Selecton = !item->On_Selecton;
-    item->Selecton_image->color = item->On_Selecton ? selected_color : row_color;
-    Cur_selecton = item->On_Selecton ? item : nullptr;
-    if (gene_list_panel) gene_list_panel->Lock_Panel(item->Cur_Cat.get());
+    if (gene_list_panel) gene_list_panel->Lock_Panel(cat);
+}
+
+bool Troop_Panel::Listed(const Cat_Control* cat) const {
+    return std::any_of(roster_.begin(), roster_.end(), [cat](const auto& c) { return c.address() == cat; });
 }
 
 Troop_Selecton_item* Troop_Panel::Row_Of(const Cat_Control* cat) const {
+    if (!cat) return nullptr;
     for (const auto& item : troop_Selecton_Items)
         if (item->Cur_Cat.address() == cat) return item.get();
     return nullptr;
 }
 
-void Troop_Panel::Place_Rows() {
-    for (size_t i = 0; i < troop_Selecton_Items.size(); ++i) {
-        const int slot = static_cast<int>(i) - first_row_;
-        platform::Game_Object& row = *troop_Selecton_Items[i]->row;
-        row.set_active(slot >= 0 && slot < Scroll_Hide::shown_rows);
-        if (auto* rt = row.get<platform::Rect_Transform>()) rt->offset = {0, row_height * static_cast<float>(slot)};
+// Each row in sight takes the cat at its place; a row keeps its cat's pictures
+// while the cat stays, so scrolling repaints only the rows that changed.
+void Troop_Panel::Show_Rows() {
+    std::erase_if(roster_, [](const auto& cat) { return !cat; });
+    const int count = static_cast<int>(roster_.size());
+    first_row_ = std::clamp(first_row_, 0, std::max(count - Scroll_Hide::shown_rows, 0));
+    for (size_t slot = 0; slot < troop_Selecton_Items.size(); ++slot) {
+        Troop_Selecton_item& row = *troop_Selecton_Items[slot];
+        const size_t index = static_cast<size_t>(first_row_) + slot;
+        Cat_Control* cat = index < roster_.size() ? roster_[index].get() : nullptr;
+        row.row->set_active(cat != nullptr);
+        if (!cat) {
+            row.Cur_Cat = {};
+            row.On_Selecton = false;
+            continue;
+        }
+        if (row.Cur_Cat.address() != cat) row.inite_selecton(cat);
+        row.On_Selecton = selected_.address() == cat;
+        row.Selecton_image->color = row.On_Selecton ? selected_color : row_color;
     }
 }
 
 void Troop_Panel::Updata_selecton_active(float last_value, float Step_value) {
-    first_row_ = Scroll_Hide::First_Shown_Row(last_value, Step_value, static_cast<int>(troop_Selecton_Items.size()));
-    Place_Rows();
+    first_row_ = Scroll_Hide::First_Shown_Row(last_value, Step_value, static_cast<int>(roster_.size()));
+    Show_Rows();
 }

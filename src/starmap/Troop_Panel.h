@@ -1,8 +1,9 @@
 #pragma once
 // The cat page of the command panel: one row per colony cat, in roster order, with
 // its level and stats, its four work priorities and the battle button; pointing at
-// a row shows the cat's genes in the gene pop-up, selecting it pins them. Rows come
-// and go with the cats; the scroller shows four of them at a time.
+// a row shows the cat's genes in the gene pop-up, selecting it pins them. Only the
+// four rows in sight exist, each showing the cat at its place from the scroll
+// position on: a row built per cat cost every colony a panel's worth of widgets.
 #include <array>
 #include <memory>
 #include <vector>
@@ -44,8 +45,8 @@ public:
     platform::Game_Object* cat_list_root = nullptr;
     Scroll_Hide* scroll_control = nullptr;
     Gene_List_panel* gene_list_panel = nullptr;
+    // The rows in sight, top to bottom; one without a cat is hidden.
     std::vector<std::unique_ptr<Troop_Selecton_item>> troop_Selecton_Items;
-    Troop_Selecton_item* Cur_selecton = nullptr;
 
     // Four rows fill the panel's page; the scroll bar stands to their right.
     static constexpr float row_height = 105;
@@ -59,18 +60,27 @@ public:
     void Update_Cat_info();
     void Add_Cat(Cat_Control* cat);
     void Remove_Cat(Cat_Control* cat);
+    // Selects the row's cat, or lets it go if it was selected.
     void Select(Troop_Selecton_item* item);
     // The page is left or the panel closed: the pop-up goes, pinned or not.
     void Close_Genes();
     // Shows the four rows from the scroll position on.
     void Updata_selecton_active(float last_value, float Step_value);
+    // The row showing the cat, or null while it is scrolled out of sight.
     Troop_Selecton_item* Row_Of(const Cat_Control* cat) const;
     int First_Shown_Row() const { return first_row_; }
+    // The listed cats in roster order.
+    const std::vector<platform::Handle<Cat_Control>>& Roster() const { return roster_; }
+    const Cat_Control* Selected_Cat() const { return selected_.get(); }
 
 private:
-    void Place_Rows();
+    bool Listed(const Cat_Control* cat) const;
+    void Build_Row();
+    void Show_Rows();
     void Rows_Changed();
     bool listening_ = false;
+    std::vector<platform::Handle<Cat_Control>> roster_;
+    platform::Handle<Cat_Control> selected_;
     std::vector<Gene_Hover_Row> hover_rows_;
     int first_row_ = 0;
 };

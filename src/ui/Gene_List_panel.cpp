@@ -60,6 +60,9 @@ void Gene_List_panel::Open_Gene_panel(Cat_Control* cat) {
             static_cast<float>(i % 2) * (Gene_Item_show::chip_size.x + 4), static_cast<float>(i / 2) * 46.0f};
         chip.Inite_Gene(enum_name(gene.gene_name), Rare_Color(gene.gene_rare));
     }
+    // The pointer can pass straight from a cat with more genes: its extra chips go.
+    for (size_t i = cat->gene_Datas.size(); i < gene_Item_Shows.size(); ++i)
+        gene_Item_Shows[i]->object().set_active(false);
 }
 
 void Gene_List_panel::close_Gene_panel(bool is_close) {

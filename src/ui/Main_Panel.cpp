@@ -56,9 +56,13 @@ void Main_Panel::Continue_game() {
 }
 
 void Main_Panel::New_Paly_Game() {
-    Play_Ui("UI_开始游戏");
-    if (auto* archive = ArchiveData_manager::Instance()) archive->Clear_Archivedata();
-    scene().engine().load_scene("Game");
+    Play_Ui("UI_大按钮通用");
+    if (clear_Panel) {
+        Ask_To_Clear(true);
+        return;
+    }
+    play_after_clear = true;
+    Confirm_Clear();
 }
 
 void Main_Panel::Player_Game() {
@@ -68,8 +72,15 @@ void Main_Panel::Player_Game() {
 
 void Main_Panel::Clear_Achidata() {
     Play_Ui("UI_大按钮通用");
-    if (clear_Panel) clear_Panel->set_active(true);
+    if (clear_Panel) Ask_To_Clear(false);
     else Confirm_Clear();
+}
+
+void Main_Panel::Ask_To_Clear(bool then_play) {
+    play_after_clear = then_play;
+    if (clear_Title) clear_Title->text = then_play ? "开始新游戏吗？" : "确定清除存档吗？";
+    if (clear_Confirm_text) clear_Confirm_text->text = then_play ? "新游戏" : "清除";
+    clear_Panel->set_active(true);
 }
 
 void Main_Panel::Confirm_Clear() {
@@ -84,11 +95,17 @@ void Main_Panel::Confirm_Clear() {
     }
     if (play_Panel) play_Panel->set_active(false);
     if (clear_Panel) clear_Panel->set_active(false);
+    if (play_after_clear) {
+        play_after_clear = false;
+        Player_Game();
+        return;
+    }
     Play_Ui("UI_大按钮通用");
 }
 
 void Main_Panel::Cancel_Clear() {
     Play_Ui("UI_返回关闭按钮");
+    play_after_clear = false;
     if (clear_Panel) clear_Panel->set_active(false);
 }
 

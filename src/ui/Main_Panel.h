@@ -17,14 +17,18 @@ public:
     platform::Game_Object* Continue_btn = nullptr;
     platform::Game_Object* play_Panel = nullptr;
     platform::Game_Object* clear_Panel = nullptr;  // asks before the save is cleared
+    platform::Label* clear_Title = nullptr;        // its question: clearing, or a new colony
+    platform::Label* clear_Confirm_text = nullptr;
     platform::Game_Object* Dianzhang_btn = nullptr;
     platform::Game_Object* video_btn = nullptr;
     std::string video_url;  // the build's setting unless changed
+    bool play_after_clear = false;
 
     void start() override;
 
     void Click_Play_btn();
     void Continue_game();
+    // With a save present it asks first, as clearing does; the new colony starts on the confirmation.
     void New_Paly_Game();
     void Player_Game();
     // Asks first; only the confirmation clears, and the colony is kept aside.
@@ -38,6 +42,7 @@ public:
     void Close_play_Panel();
 
 private:
+    void Ask_To_Clear(bool then_play);
     void Show_Saved_Game(bool had);
     void Show_Save_Notice();
 };

@@ -36,12 +36,14 @@ void build_play_choice(platform::Game_Object& root, Main_Panel& panel) {
 void build_clear_confirm(platform::Game_Object& root, Main_Panel& panel) {
     platform::Game_Object& veil = ui_box(root, "clear_Panel", ui_fill, ui_color::veil).object();
     platform::Game_Object& box = ui_frame(veil, "Box", ui_at({0.5f, 0.5f}, {760, 380}), art::Ui_Frame::panel).object();
-    ui_label(box, "Title", ui_at({0.5f, 0}, {700, 60}, {0, 40}), "确定清除存档吗？", 40, ui_color::text);
-    const std::string hint = "清除的存档会另存到存档文件夹，名为 AchiveData.cleared.编号，保留最近 " +
+    panel.clear_Title =
+        &ui_label(box, "Title", ui_at({0.5f, 0}, {700, 60}, {0, 40}), "确定清除存档吗？", 40, ui_color::text);
+    const std::string hint = "现在的存档会清除，另存到存档文件夹，名为 AchiveData.cleared.编号，保留最近 " +
                              std::to_string(ArchiveData_manager::max_kept_colonies) + " 份";
     ui_label(box, "Hint", ui_at({0.5f, 0}, {700, 100}, {0, 110}), hint, 26, ui_color::dim_text);
-    ui_button(box, "Confirm_Clear_btn", ui_at({0.5f, 1}, {260, 84}, {-160, -50}), "清除",
-              [&panel] { panel.Confirm_Clear(); });
+    auto& confirm = ui_button(box, "Confirm_Clear_btn", ui_at({0.5f, 1}, {260, 84}, {-160, -50}), "清除",
+                              [&panel] { panel.Confirm_Clear(); });
+    panel.clear_Confirm_text = confirm.object().get_in_children<platform::Label>();
     ui_button(box, "Cancel_Clear_btn", ui_at({0.5f, 1}, {260, 84}, {160, -50}), "取消",
               [&panel] { panel.Cancel_Clear(); });
     veil.set_active(false);

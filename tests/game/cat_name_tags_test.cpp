@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "colony/Cat_Control.h"
+#include "core/Egg_Base.h"
 #include "game/Game_Manager.h"
 #include "platform/camera.h"
 #include "support/Game_Scene_Fixture.h"
@@ -152,6 +153,40 @@ TEST_F(CatNameTagsTest, TagsOfCatsAtTheDoorAreKeptApart) {
         if (cat != &alone) cat->object().set_position(cat->object().position() + platform::Vec3{-6, 0, 0});
     frame();
     EXPECT_NEAR(tags->Tag_Of(&alone)->rect().bottom(), natural_bottom, 0.01f) << "not pushed up the stack";
+}
+
+// A crowd at the door: every name shown reads apart from its neighbours, those with
+// no step left are hidden, and a hidden one comes back once the crowd leaves it room.
+TEST_F(CatNameTagsTest, ACrowdShowsOnlyNamesThatReadApart) {
+    auto& roster = Game_Manager::Instance()->All_Cat;
+    const platform::Vec3 door = cats.front()->object().position();
+    while (roster.size() < 60) Game_Manager::Instance()->Spawn_New_Cat(door, Egg_Base{}, 1);
+    // Names of two characters, 44 reference pixels wide: two closer than that must stack.
+    for (Cat_Control* cat : roster) tags->Tag_Of(cat)->text = "小花";
+    for (size_t i = 0; i < roster.size(); ++i) {
+        roster[i]->Set_Stop(true);
+        roster[i]->object().set_position(door + platform::Vec3{0.04f * static_cast<float>(i % 30), 0, 0});
+    }
+    frame();
+    frame();
+    std::vector<Cat_Control*> shown, hidden;
+    for (Cat_Control* cat : roster) (tags->Tag_Of(cat)->visible() ? shown : hidden).push_back(cat);
+    ASSERT_FALSE(hidden.empty()) << "sixty names cannot all stack over one spot";
+    ASSERT_GT(shown.size(), 5u);
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            if (std::abs(feet_on_canvas(*shown[i]).x - feet_on_canvas(*shown[j]).x) >= 2 * Cat_Name_Tags::font_size)
+                continue;
+            const float dy = std::abs(tags->Tag_Of(shown[i])->rect().bottom() - tags->Tag_Of(shown[j])->rect().bottom());
+            EXPECT_GE(dy, Cat_Name_Tags::line_height - 0.01f) << "names print over each other";
+        }
+
+    Cat_Control& left_behind = *hidden.front();
+    for (Cat_Control* cat : roster)
+        if (cat != &left_behind) cat->object().set_position(cat->object().position() + platform::Vec3{-6, 0, 0});
+    frame();
+    EXPECT_TRUE(tags->Tag_Of(&left_behind)->visible());
+    EXPECT_FLOAT_EQ(tags->Tag_Of(&left_behind)->color.a, 1);
 }
 
 }  // namespace

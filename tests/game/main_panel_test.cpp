@@ -81,12 +81,26 @@ TEST_F(MainPanelTest, WithASavePlayOffersContinueOrANewColony) {
     press("Back_btn");
     EXPECT_FALSE(shown("play_Panel"));
 
+    // A new colony asks first, as clearing does; cancelling keeps the save.
     press("Play_btn");
-    output.plays.clear();
     press("New_Game_btn");
+    EXPECT_TRUE(shown("clear_Panel"));
+    EXPECT_EQ(panel->clear_Title->text, "开始新游戏吗？");
+    EXPECT_TRUE(stored().Had_Shop_AchiData);
+    press("Cancel_Clear_btn");
+    engine->step(0);
+    EXPECT_EQ(engine->scene().name(), "Main");
+    EXPECT_TRUE(stored().Had_Shop_AchiData);
+
+    press("New_Game_btn");
+    output.plays.clear();
+    press("Confirm_Clear_btn");
     EXPECT_EQ(output.take(), (Names{"UI_开始游戏"}));
     EXPECT_FALSE(stored().Had_Shop_AchiData) << "a new game starts from an empty archive";
     EXPECT_FLOAT_EQ(stored().Game_time, 0);
+    const auto kept = Archidata_system::Load("AchiveData.cleared.1");
+    ASSERT_TRUE(kept) << "the old colony is kept aside";
+    EXPECT_FLOAT_EQ(kept->Game_time, 77);
     engine->step(0);
     EXPECT_EQ(engine->scene().name(), "Game");
 }
@@ -106,6 +120,7 @@ TEST_F(MainPanelTest, ContinueKeepsTheSaveAndClearingHidesIt) {
     // One click only asks; cancelling keeps everything.
     press("Clear_btn");
     EXPECT_TRUE(shown("clear_Panel"));
+    EXPECT_EQ(panel->clear_Title->text, "确定清除存档吗？");
     press("Cancel_Clear_btn");
     EXPECT_FALSE(shown("clear_Panel"));
     EXPECT_TRUE(stored().Had_Shop_AchiData);

@@ -57,10 +57,19 @@ TEST_F(SpeedButtonTest, SilentWhilePausedAndSoundOnlyAtAnOddSpeed) {
     EXPECT_FLOAT_EQ(engine->time_scale(), 3);
     EXPECT_EQ(output.take(), (Names{"UI_大按钮通用"}));
 
-    const platform::Sprite_Id before = icon();
     game->change_Game_speed(2);
-    EXPECT_EQ(icon(), before) << "setting the speed directly leaves the icon";
+    EXPECT_EQ(icon(), 22);
     EXPECT_TRUE(output.plays.empty());
+}
+
+// The settings window pauses the colony: the button says so, and shows the speed again after.
+TEST_F(SpeedButtonTest, ShowsThePauseWhilePaused) {
+    press_speed();
+    game->change_Game_speed(0);
+    EXPECT_EQ(game->speed_text->text, "暂停");
+    game->change_Game_speed(2);
+    EXPECT_EQ(game->speed_text->text, "2x");
+    EXPECT_EQ(icon(), 22);
 }
 
 }  // namespace

@@ -128,6 +128,51 @@ TEST_F(SceneTest, LateStartersKeepTheirCreationPlace) {
     EXPECT_EQ(calls, (std::vector<std::string>{"off.start", "hidden.update", "shown.update", "off.update"}));
 }
 
+// Behaviours of hidden objects wait until they come into sight, then start on that
+// frame in creation order, whatever the order of the toggles; one still hidden by an
+// ancestor, or destroyed while waiting, never starts.
+TEST_F(SceneTest, HiddenBehavioursStartWhenShownInCreationOrder) {
+    Scene& s = engine.scene();
+    Game_Object& panel = s.create("panel");
+    s.create("first", &panel).add<Recorder>("first");
+    Game_Object& inner = s.create("inner", &panel);
+    s.create("second", &inner).add<Recorder>("second");
+    panel.add<Recorder>("panel");
+    Game_Object& loose = s.create("loose");
+    loose.add<Recorder>("loose");
+    Game_Object& box = s.create("box");
+    Game_Object& mover = s.create("mover", &box);
+    mover.add<Recorder>("mover");
+    Game_Object& doomed = s.create("doomed", &box);
+    doomed.add<Recorder>("doomed");
+    for (Game_Object* o : {&panel, &inner, &loose, &box}) o->set_active(false);
+    engine.step(0.1f);
+    engine.step(0.1f);
+    EXPECT_EQ(calls.size(), 6u) << "only the awakes";
+    calls.clear();
+
+    panel.set_active(true);
+    engine.step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first.start", "panel.start", "first.update", "panel.update"}));
+    calls.clear();
+    loose.set_active(true);
+    inner.set_active(true);
+    engine.step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"second.start", "loose.start", "first.update", "second.update",
+                                               "panel.update", "loose.update"}));
+    calls.clear();
+    s.destroy(doomed);
+    mover.set_parent(nullptr);
+    engine.step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"mover.start", "first.update", "second.update", "panel.update",
+                                               "loose.update", "mover.update", "doomed.destroy"}));
+    calls.clear();
+    box.set_active(true);
+    engine.step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first.update", "second.update", "panel.update", "loose.update",
+                                               "mover.update"}));
+}
+
 TEST_F(SceneTest, ActivityFollowsTogglesAndNewParents) {
     Scene& s = engine.scene();
     Game_Object& grand = s.create("grand");
@@ -166,6 +211,39 @@ TEST_F(SceneTest, BehavioursWithoutUpdateStartAndGoWithoutDisturbingTheOrder) {
                                                "one.update", "two.update", "three.awake", "three.start", "one.update",
                                                "two.update", "three.update", "idle.destroy", "one.update",
                                                "two.update", "three.update"}));
+}
+
+// Many objects destroyed a few at a time, then the rest with the scene: each hears
+// on_destroy once, its handles expire at the end of its frame though its memory
+// goes back later in bulk, and nothing is left behind (the sanitizer build checks).
+TEST_F(SceneTest, ManyObjectsGoInBatchesAndEachHearsItsEndOnce) {
+    struct Counted : Behaviour {
+        int* ends = nullptr;
+        void update() override {}
+        void on_destroy() override { ++*ends; }
+    };
+    int ends = 0;
+    engine.load_scene_now("A");
+    Scene& s = engine.scene();
+    std::vector<Handle<Game_Object>> handles;
+    for (int i = 0; i < 3000; ++i) {
+        Game_Object& parent = s.create("parent");
+        s.create("child", &parent).add<Counted>().ends = &ends;
+        parent.add<Counted>().ends = &ends;
+        handles.push_back(parent.handle());
+    }
+    engine.step(0.1f);
+    for (int frame = 0; frame < 30; ++frame) {
+        for (int i = frame * 50; i < frame * 50 + 50; ++i) s.destroy(*handles[static_cast<size_t>(i)]);
+        engine.step(0.1f);
+        EXPECT_FALSE(handles[static_cast<size_t>(frame * 50)]) << "frame " << frame;
+        EXPECT_TRUE(handles[static_cast<size_t>(frame * 50 + 50)]);
+    }
+    EXPECT_EQ(ends, 2 * 1500);
+    EXPECT_EQ(s.object_count(), 2u * 1500 + 1);  // and the scene's own "a"
+    EXPECT_EQ(s.find_all<Counted>().size(), 2u * 1500);
+    engine.load_scene_now("B");
+    EXPECT_EQ(ends, 2 * 3000);
 }
 
 TEST_F(SceneTest, ObjectDestroyedByAnotherOnDestroyHearsItsOwnFirst) {

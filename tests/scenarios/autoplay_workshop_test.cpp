@@ -33,20 +33,20 @@ TEST_F(AutoplayWorkshop, KeepsOneLineOnVegetableCansWhileTheyRunLow) {
     Autoplay_Workshop();
     ASSERT_TRUE(row.Cur_formul_data);
     EXPECT_EQ(row.Cur_formul_data->Spawn_Material, Material_type::素罐头);
-    EXPECT_EQ(row.Cur_creat_Number, autoplay_vegetable_can_batch);
+    EXPECT_EQ(row.Cur_creat_Number(), autoplay_vegetable_can_batch);
     EXPECT_FALSE(panel->product_Selecton_Panel.Is_Open());
 
     // Asking again keeps the running order as it is rather than choosing the recipe anew.
     run_game_seconds(20);
     const auto fetches = panel->funct_rooms[0]->Unloading_Material.size() + panel->funct_rooms[0]->Had_Material_count.size();
     Autoplay_Workshop();
-    EXPECT_EQ(row.Cur_creat_Number, autoplay_vegetable_can_batch);
+    EXPECT_EQ(row.Cur_creat_Number(), autoplay_vegetable_can_batch);
     EXPECT_EQ(panel->funct_rooms[0]->Unloading_Material.size() + panel->funct_rooms[0]->Had_Material_count.size(),
               fetches);
 
     row.Clear_Creat_Count();
     Autoplay_Workshop();
-    EXPECT_EQ(row.Cur_creat_Number, autoplay_vegetable_can_batch) << "a finished order is renewed";
+    EXPECT_EQ(row.Cur_creat_Number(), autoplay_vegetable_can_batch) << "a finished order is renewed";
     for (size_t i = 1; i < panel->creat_Lines.size(); ++i) EXPECT_FALSE(panel->creat_Lines[i].Cur_formul_data);
 }
 

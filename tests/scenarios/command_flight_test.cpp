@@ -28,6 +28,7 @@
 #include "ui/Cat_Portrait.h"
 #include "ui/Gene_List_panel.h"
 #include "ui/Scroll_Hide.h"
+#include "ui/Notice_Board.h"
 #include "ui/UI_Manager.h"
 
 namespace {
@@ -77,7 +78,28 @@ protected:
         }
         return condition();
     }
-    Troop_Selecton_item& Row(int i) { return *panel->troop_panle->troop_Selecton_Items.at(static_cast<size_t>(i)); }
+    // The row of the i-th listed cat, scrolled into sight on the open troop page as a
+    // player would: only the rows in sight exist.
+    Troop_Selecton_item& Row(int i) {
+        Troop_Panel& troop = *panel->troop_panle;
+        if (!panel->Is_Open() || !panel->troop_page->active_self()) {
+            UI_Manager::Instance()->Btn_Open_panel("Command");
+            panel->swich_panel(0);
+        }
+        const int hidden = static_cast<int>(troop.Roster().size()) - Scroll_Hide::shown_rows;
+        if (hidden > 0)
+            troop.scroll_control->bar->set_value(1 - static_cast<float>(std::min(i, hidden)) / static_cast<float>(hidden));
+        engine->step(platform::headless::frame_time);
+        Troop_Selecton_item* row = troop.Row_Of(troop.Roster().at(static_cast<size_t>(i)).get());
+        EXPECT_NE(row, nullptr) << "row " << i << " scrolled into sight";
+        return *row;
+    }
+    int Roster_Place(const Cat_Control* cat) const {
+        const auto& roster = panel->troop_panle->Roster();
+        for (size_t i = 0; i < roster.size(); ++i)
+            if (roster[i].address() == cat) return static_cast<int>(i);
+        return -1;
+    }
 
     Game_Manager* game = nullptr;
     Map_Manager* map = nullptr;
@@ -87,29 +109,66 @@ protected:
 
 }  // namespace
 
-TEST_F(Command_Flight, TwentySecondsOfFlightBurnTheLevelRateAndAskForOneCrudeFuel) {
+TEST_F(Command_Flight, TwentySecondsOfFlightBurnTheLevelRateAndAskForCrudeFuel) {
     Stock_Crude(3);
     const float rate = room->Oil_Consumer;
     ASSERT_GT(rate, 0);
     panel->Click_Leda_Action({100, 0});
     panel->Set_Direct();
     const platform::Vec2 start = map->Cur_point;
-    run_game_seconds(20);
+    run_game_seconds(19.9);
+    EXPECT_FALSE(room->need_load_task) << "the tank still misses less than 20";
+    run_game_seconds(0.1);
     EXPECT_NEAR(room->Cur_Oil_Value, 100 - 20 * rate, 0.1f);
     EXPECT_GT(map->Cur_point.x, start.x + 100);  // player_speed 6 over 20 s
     run_game_seconds(0.1);
     EXPECT_TRUE(room->need_load_task);
     EXPECT_TRUE(Fuel_Requested());
+    // The tank lasts 80 s, a haul may take minutes: more is on its way than one can.
+    EXPECT_GE(room->Cur_Oil_Value + room->Oil_On_Way, rate * Command_Room::flight_reserve_seconds);
+    EXPECT_LE(room->Oil_On_Way, rate * Command_Room::flight_reserve_seconds);
 
-    // A delivery dropped on the way frees the request, and the room asks again.
-    room->Cancel_Number_Count(game->Get_Material_data(Material_type::初级燃料));
+    // Deliveries dropped on the way free their requests, and the room asks again.
+    for (float on_way = room->Oil_On_Way; on_way > 0; on_way -= Command_Room::crude_fill)
+        room->Cancel_Number_Count(game->Get_Material_data(Material_type::初级燃料));
     EXPECT_FALSE(room->need_load_task);
+    EXPECT_EQ(room->Oil_On_Way, 0);
     run_game_seconds(0.1);
     EXPECT_TRUE(room->need_load_task);
 
     // The hauler brings it: the tank fills by 30.
     const float before = room->Cur_Oil_Value;
     ASSERT_TRUE(run_until([&] { return room->Cur_Oil_Value > before + 20; }, 90));
+}
+
+// A tank of 100 lasts 100 s at 1 %/s; a haul through the colony can take minutes.
+// With fuel in storage the ship flies on through ten minutes of a heading flight.
+TEST_F(Command_Flight, ALongHeadingFlightNeverRunsDryWhileStorageHoldsFuel) {
+    Stock_Crude(60);
+    room->Cur_Oil_Value = 77;
+    panel->Click_Leda_Action({0, 100});
+    panel->Set_Direct();
+    float lowest = room->Cur_Oil_Value;
+    for (int second = 0; second < 10 * 60; ++second) {
+        run_game_seconds(1);
+        lowest = std::min(lowest, room->Cur_Oil_Value);
+        ASSERT_EQ(panel->Cur_Fly_Type, Fly_Type::Direct) << "stranded after " << second << " s";
+    }
+    EXPECT_GT(lowest, 10) << "the tank ran low with fuel in storage";
+    EXPECT_GT(Storage_Manager::Instance()->Get_Material_Count(Material_type::初级燃料), 0);
+}
+
+// A delivery with the ship at rest shows at once on the gauge.
+TEST_F(Command_Flight, TheGaugeFollowsADeliveryWhileStopped) {
+    Stock_Crude(1);
+    room->Cur_Oil_Value = 0;
+    panel->Update_Oil();
+    ASSERT_EQ(panel->Cur_Oil_Value->text, "0%");
+    room->Load_Oil();
+    ASSERT_TRUE(room->need_load_task);
+    ASSERT_TRUE(run_until([&] { return room->Cur_Oil_Value > 0; }, 120));
+    EXPECT_EQ(panel->Cur_Oil_Value->text, "30%");
+    EXPECT_FLOAT_EQ(panel->oil_Fill_image->fill_amount(), 0.3f);
 }
 
 // The bridge's lamp in its bay follows the room: lit while the ship flies or fuel is
@@ -157,8 +216,42 @@ TEST_F(Command_Flight, AnEmptyTankCancelsTheFlightAndRefusesNewOrders) {
     const platform::Vec2 stopped = map->Cur_point;
     panel->Set_Direct();
     EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Stop);
+    EXPECT_NE(Notice_Board::Instance()->Current().find("燃料耗尽"), std::string::npos) << "refused on screen too";
     run_game_seconds(1);
     EXPECT_EQ(map->Cur_point, stopped);
+}
+
+// The buttons under the radar: a heading needs a spot chosen first, and the stop
+// button ends a heading flight, which otherwise runs until the tank is dry.
+TEST_F(Command_Flight, TheOrderButtonsSayWhyTheyRefuseAndStopEndsAHeadingFlight) {
+    const auto notice = [] { return Notice_Board::Instance()->Current(); };
+    panel->Fly_To_Marker(false);
+    EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Stop);
+    EXPECT_NE(notice().find("雷达"), std::string::npos);
+    panel->Stop_Flight();
+    run_game_seconds(Notice_Board::shown_seconds * 2 + 0.5);
+    panel->Stop_Flight();
+    EXPECT_NE(notice().find("没有在航行"), std::string::npos);
+
+    panel->Click_Leda_Action({60, 0});
+    panel->Fly_To_Marker(false);
+    ASSERT_EQ(panel->Cur_Fly_Type, Fly_Type::Direct);
+    run_game_seconds(2);
+    panel->Stop_Flight();
+    EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Stop);
+    const platform::Vec2 stopped = map->Cur_point;
+    run_game_seconds(1);
+    EXPECT_EQ(map->Cur_point, stopped);
+}
+
+// A chased ship that leaves the radar ends the chase, and the player reads why.
+TEST_F(Command_Flight, AChaseWhoseTargetLeavesTheRadarSaysSo) {
+    Ship_Control& ship = Chase_From(30);
+    ASSERT_EQ(panel->Cur_Fly_Type, Fly_Type::Trace);
+    ship.Cur_point = map->Cur_point + platform::Vec2{panel->Ship_Exit_Range + 20, 0};
+    run_game_seconds(0.1);
+    EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Stop);
+    EXPECT_NE(Notice_Board::Instance()->Current().find("离开了雷达范围"), std::string::npos);
 }
 
 TEST_F(Command_Flight, APointFlightEndsOnTimeAndSurvivesAStandstill) {
@@ -208,8 +301,7 @@ TEST_F(Command_Flight, AConfirmedAttackSaysBattleCannotStartAndTheGameGoesOn) {
     panel->Confirm_Attack_Ship();
     EXPECT_FALSE(game->game_stop);
     EXPECT_FALSE(panel->Confirm_Attack_panel->active_self());
-    EXPECT_TRUE(panel->battle_notice->object().active_self());
-    EXPECT_NE(panel->battle_notice->text.find("无法开始战斗"), std::string::npos);
+    EXPECT_NE(Notice_Board::Instance()->Current().find("无法开始战斗"), std::string::npos);
     bool logged = false;
     for (const auto& line : log.lines) logged |= line.message.find("无法开始战斗") != std::string::npos;
     EXPECT_TRUE(logged);
@@ -238,7 +330,7 @@ TEST_F(Command_Flight, PriorityButtonsCycleAndStopWorkAtOnce) {
     Cat_Control* hauler = nullptr;
     for (Cat_Control* c : game->All_Cat)
         if (c->Cur_work_type == Work_Type::搬运) hauler = c;
-    Work_priority_btn& button = panel->troop_panle->Row_Of(hauler)->work_Priority_Btns[1];
+    Work_priority_btn& button = Row(Roster_Place(hauler)).work_Priority_Btns[1];
     while (button.Cur_Level != 0) button.Click_Btn();
     EXPECT_EQ(hauler->Cur_work_type, Work_Type::Null);
     EXPECT_EQ(hauler->Cur_State, Cat_State_type::Idle);
@@ -324,14 +416,15 @@ TEST_F(Command_Flight, TheStandInPlayerFliesASlowSquarePatrol) {
 
 TEST_F(Command_Flight, TroopRowsScrollFourAtATimeAndFollowTheRoster) {
     Troop_Panel& troop = *panel->troop_panle;
-    while (static_cast<int>(troop.troop_Selecton_Items.size()) < 8)
-        game->Spawn_New_Cat(game->Ship_door->position(), Egg_Base{}, 1);
+    while (static_cast<int>(troop.Roster().size()) < 8) game->Spawn_New_Cat(game->Ship_door->position(), Egg_Base{}, 1);
+    EXPECT_EQ(troop.troop_Selecton_Items.size(), 4u) << "rows are built for the places in sight only";
     UI_Manager::Instance()->Btn_Open_panel("Command");
     panel->swich_panel(0);
+    // The roster places of the cats the rows show, top to bottom.
     const auto shown = [&] {
         std::vector<int> rows;
-        for (size_t i = 0; i < troop.troop_Selecton_Items.size(); ++i)
-            if (troop.troop_Selecton_Items[i]->row->active_self()) rows.push_back(static_cast<int>(i));
+        for (const auto& item : troop.troop_Selecton_Items)
+            if (item->row->active_self()) rows.push_back(Roster_Place(item->Cur_Cat.get()));
         return rows;
     };
     const auto scroll_to = [&](float value) {
@@ -342,10 +435,22 @@ TEST_F(Command_Flight, TroopRowsScrollFourAtATimeAndFollowTheRoster) {
     EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3}));
     scroll_to(0);
     EXPECT_EQ(shown(), (std::vector<int>{4, 5, 6, 7}));
-    // The shown rows stand in the four places from the top, in roster order.
-    EXPECT_EQ(troop.troop_Selecton_Items[5]->row->get<platform::Rect_Transform>()->offset.y, Troop_Panel::row_height);
+    // A row follows its cat's pictures and priorities as it takes another cat.
+    const Cat_Control& fifth = *troop.Roster()[4].get();
+    const Troop_Selecton_item& top = *troop.troop_Selecton_Items.front();
+    EXPECT_EQ(top.Cat_Name->text, fifth.Data.Get_Cat_Name());
+    EXPECT_EQ(top.portrait->Look(), fifth.Skin_Modle->Cur_Cat_package);
+    EXPECT_EQ(top.work_Priority_Btns[1].Cur_Level, fifth.Get_Work_Priority(Work_Type::搬运));
     scroll_to(0.55f);  // the bar snaps to its stop at 0.5: two rows down
     EXPECT_EQ(shown(), (std::vector<int>{2, 3, 4, 5}));
+
+    // The selection stays with its cat, wherever the cat scrolls.
+    troop.Select(troop.troop_Selecton_Items[1].get());  // the fourth cat
+    scroll_to(0.25f);
+    EXPECT_EQ(shown(), (std::vector<int>{3, 4, 5, 6}));
+    EXPECT_TRUE(troop.troop_Selecton_Items.front()->On_Selecton);
+    EXPECT_FALSE(troop.troop_Selecton_Items[1]->On_Selecton);
+    EXPECT_EQ(troop.Selected_Cat(), troop.Roster()[3].get());
 
     // At the bottom a cat leaving pulls the rest up: still four rows, none past the end.
     scroll_to(0);
@@ -459,7 +564,7 @@ TEST_F(Command_Flight, APlayerSessionFromPrioritiesToTheAttack) {
     EXPECT_TRUE(panel->had_attacker_part->active_self());
     panel->Confirm_Attack_Ship();
     EXPECT_FALSE(game->game_stop);
-    EXPECT_TRUE(panel->battle_notice->object().active_self());
+    EXPECT_NE(Notice_Board::Instance()->Current().find("无法开始战斗"), std::string::npos);
     EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Stop);
 }
 

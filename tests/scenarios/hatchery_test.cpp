@@ -23,6 +23,7 @@
 #include "rooms/Storage_panel.h"
 #include "support/Game_Scene_Fixture.h"
 #include "support/Recording_Output.h"
+#include "ui/Notice_Board.h"
 #include "ui/UI_Manager.h"
 
 namespace {
@@ -271,9 +272,9 @@ TEST_F(Hatchery, PanelSlotsShowTimeLeftAndFill) {
     Egg_Slot(*egg)->Set_Selecton_Item();
     storage_panel->Open_up_level_panel();
     const Egg_slot& slot = hatchery_panel->slots[0];
-    EXPECT_TRUE(slot.Is_Selecton);
+    EXPECT_TRUE(slot.Is_Selecton());
     EXPECT_EQ(slot.icon->color, Incubate_panel::pending_color);
-    ASSERT_TRUE(Run_Until([&] { return slot.Cur_Egg != nullptr; }, 180));
+    ASSERT_TRUE(Run_Until([&] { return slot.Cur_Egg() != nullptr; }, 180));
     run_game_seconds(5);
     EXPECT_EQ(slot.time_text->text, Incubate_panel::Time_Text(egg->Max_Incubate_Value - egg->Cur_Incubate_Value));
     EXPECT_FLOAT_EQ(slot.fill->fill_amount(), egg->Cur_Incubate_Value / egg->Max_Incubate_Value);
@@ -360,10 +361,15 @@ TEST_F(Hatchery, EggPickingOffersOnlyEggsInStorageNotChosenElsewhere) {
     EXPECT_EQ(storage_panel->up_level_text->text, "确  定");
     EXPECT_FALSE(storage_panel->tabs[0]->object().active_self());
     EXPECT_TRUE(storage_panel->pages[1]->active_self());
-    Egg_Slot(*away)->Set_Selecton_Item();
+    // A locked egg acts disabled and says why on screen, not only with a sound.
     output.plays.clear();
+    Egg_Slot(*away)->Set_Selecton_Item();
+    EXPECT_EQ(output.take(), (std::vector<std::string>{"UI_阻止按钮"}));
+    EXPECT_EQ(Notice_Board::Instance()->Current(), Storage_panel::egg_on_way_text);
+    EXPECT_EQ(storage_panel->Cur_Slot, nullptr) << "a locked egg can't be chosen";
+    EXPECT_TRUE(Egg_Slot(*away)->lock_mask->active_self());
     storage_panel->Open_up_level_panel();
-    EXPECT_EQ(output.take(), (std::vector<std::string>{"UI_阻止按钮"})) << "a locked egg can't be chosen";
+    EXPECT_EQ(output.take(), (std::vector<std::string>{"UI_阻止按钮"}));
     EXPECT_FALSE(hatchery->Slot_Waiting(0));
     Egg_Slot(*first)->Set_Selecton_Item();
     output.plays.clear();

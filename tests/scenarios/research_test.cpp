@@ -192,6 +192,29 @@ TEST_F(ResearchScenario, ANewColonyOwnsOneOfEveryResearchableGene) {
     }
 }
 
+// The inventory holds more genes than fit: a scroll bar shows where the list stands,
+// follows the wheel, and scrolls the list when dragged.
+TEST_F(ResearchScenario, TheGeneInventoryShowsAScrollBarThatFollowsTheWheel) {
+    boot();
+    auto* panel = UI_Manager::Instance()->Get_panel<Reserch_Panel>(Panel_name::Reserch);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_GT(lab()->genes.Gene_dict.size(), static_cast<size_t>(Reserch_Panel::inventory_columns * Reserch_Panel::inventory_rows));
+    UI_Manager::Instance()->Btn_Open_panel("Reserch");
+    engine->step(platform::headless::frame_time);
+    platform::Scrollbar& bar = *panel->inventory_bar;
+    EXPECT_TRUE(bar.object().active_in_hierarchy());
+    EXPECT_LT(bar.size(), 1.0f);
+    EXPECT_FLOAT_EQ(bar.value(), 1) << "at the top";
+    engine->input().scroll(-1);
+    engine->step(platform::headless::frame_time);
+    EXPECT_LT(panel->inventory_scroll, 1.0f);
+    EXPECT_FLOAT_EQ(bar.value(), panel->inventory_scroll);
+    const std::string top_chip = panel->inventory_buttons.front()->object().get_in_children<platform::Label>()->text;
+    bar.set_value(0);
+    EXPECT_FLOAT_EQ(panel->inventory_scroll, 0);
+    EXPECT_NE(panel->inventory_buttons.front()->object().get_in_children<platform::Label>()->text, top_chip);
+}
+
 }  // namespace
 
 namespace {

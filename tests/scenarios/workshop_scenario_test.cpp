@@ -98,7 +98,7 @@ TEST_F(WorkshopScenario, TwoLinesTurnVegetablesIntoCansThatReachStorage) {
                                                       Stored(Material_type::铁罐头) + Stored(Material_type::超级罐头)))
         << "the top bar's can counter follows";
     EXPECT_GT(Stored(Material_type::像菜的东西) + Stored(Material_type::电池), 0);
-    EXPECT_EQ(panel->creat_Lines[0].Cur_creat_Number, Creat_Line::endless) << "an endless order never drops";
+    EXPECT_EQ(panel->creat_Lines[0].Cur_creat_Number(), Creat_Line::endless) << "an endless order never drops";
 }
 
 TEST_F(WorkshopScenario, OneUnitUsesItsInputsAndTheLineKeepsOneSetForTheNext) {
@@ -113,7 +113,7 @@ TEST_F(WorkshopScenario, OneUnitUsesItsInputsAndTheLineKeepsOneSetForTheNext) {
     ASSERT_TRUE(run_until([&] { return line.Had_Material_count.size() == 3; }, 4 * 60, 0.25));
     run_game_seconds(60);
     EXPECT_EQ(line.made_count, 1) << "an order of one makes one";
-    EXPECT_EQ(panel->creat_Lines[0].Cur_creat_Number, 0);
+    EXPECT_EQ(panel->creat_Lines[0].Cur_creat_Number(), 0);
     EXPECT_EQ(Stored(Material_type::类金属), 1);
     EXPECT_EQ(Stored(Material_type::像机器的东西), 1);
     EXPECT_EQ(Stored(Material_type::超级罐头), cans + 1);
@@ -170,7 +170,7 @@ TEST_F(WorkshopScenario, EveryLineComesBackFromTheSave) {
     EXPECT_FALSE(panel->creat_Lines[0].Cur_formul_data) << "the recipe stays on its own line";
     ASSERT_TRUE(panel->creat_Lines[1].Cur_formul_data);
     EXPECT_EQ(*panel->funct_rooms[1]->formula_data, super_can);
-    EXPECT_EQ(panel->creat_Lines[1].Cur_creat_Number, 7);
+    EXPECT_EQ(panel->creat_Lines[1].Cur_creat_Number(), 7);
     EXPECT_FLOAT_EQ(panel->funct_rooms[1]->Work_Process, 10);
     EXPECT_EQ(panel->funct_rooms[1]->Had_Material_count, std::vector{Material_type::肉罐头});
     EXPECT_EQ(panel->funct_rooms[1]->need_Material_task, 1) << "only what was not delivered is asked for";

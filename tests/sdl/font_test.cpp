@@ -67,13 +67,24 @@ TEST(FontFaces, NewSizesGetTheirFaceAndTheFileIsLetGo) {
         ImFont* early = atlas.face_for(40);
         ASSERT_NE(early, nullptr) << "served by the nearest face meanwhile";
         EXPECT_TRUE(atlas.rebuild_if_wanted());
-        EXPECT_EQ(atlas.built_sizes().size(), 2u);
+        // With the face a step below the smallest, which a denser screen reaches for.
+        const int smaller = platform::sdl::Font_Atlas::face_pixels(18 / platform::sdl::Font_Atlas::face_step);
+        EXPECT_EQ(atlas.built_sizes(),
+                  (std::vector<int>{smaller, platform::sdl::Font_Atlas::face_pixels(18),
+                                    platform::sdl::Font_Atlas::face_pixels(40)}));
         ImFont* big = atlas.face_for(40);
         ASSERT_NE(big, nullptr);
         EXPECT_FLOAT_EQ(big->FontSize, static_cast<float>(platform::sdl::Font_Atlas::face_pixels(40)));
         EXPECT_NE(big->FindGlyphNoFallback(0x6A58), nullptr) << "橘, a name's character, is in every face";
         EXPECT_FALSE(atlas.holds_font_file());
         EXPECT_FALSE(atlas.rebuild_if_wanted()) << "nothing new was asked for";
+    }
+    {
+        platform::sdl::Font_Atlas atlas(STARCATS_FONT_PATH, {});
+        atlas.build_first(18);
+        atlas.face_for(12);
+        EXPECT_TRUE(atlas.rebuild_if_wanted());
+        EXPECT_EQ(atlas.built_sizes().size(), 2u) << "a first screen with small print needs no face below it";
     }
     ImGui::DestroyContext(context);
 }

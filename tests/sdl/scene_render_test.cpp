@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Draw_Layers.h"
+#include "game/Ship_View.h"
 #include "offscreen_fixture.h"
 #include "platform/render/render_world.h"
 #include "platform/render/sprite_renderer.h"
@@ -210,3 +211,40 @@ TEST_F(SceneRender, LoopRunsUntilTheGameQuits) {
 }
 
 }  // namespace
+
+// The title's turning sky composed on our side against the same layers drawn one by
+// one by the renderer: a picture with an outline far off in the back layer makes the
+// drawer hand the layers to the renderer. Rounding differs a little at every blend,
+// and a nearest texel can fall either side of a star's edge, so at most 2 % of the
+// pixels may differ by more than 5 % of full scale, and the mean by 3 levels of 255.
+TEST_F(SceneRender, ComposedSkyMatchesTheLayersDrawnOneByOne) {
+    const auto sky = [](bool composed) {
+        return [composed](Scene& s) {
+            build_sky_view(s);
+            for (Game_Object* layer : s.find_object("BackGround")->children()) layer->local_rotation += 23;
+            if (composed) return;
+            auto& far = s.create("far away");
+            far.local_position = {100, 100, 0};
+            auto& outlined = far.add<Sprite_Renderer>(s.engine().sprites().add("outlined", [] { return halves(red, red); }));
+            outlined.inner_outline_thickness = 1;
+            outlined.sorting_layer = draw_layer::Background;
+            outlined.order_in_layer = -1;
+        };
+    };
+    render(sky(true));
+    const std::vector<uint8_t> composed = rgba;
+    render(sky(false));
+    ASSERT_EQ(composed.size(), rgba.size());
+    size_t far_off = 0;
+    double total = 0;
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        int worst = 0;
+        for (size_t c = 0; c < 3; ++c) worst = std::max(worst, std::abs(composed[i + c] - rgba[i + c]));
+        far_off += worst > 13 ? 1 : 0;
+        total += worst;
+    }
+    const double pixels = static_cast<double>(rgba.size() / 4);
+    EXPECT_LE(static_cast<double>(far_off) / pixels, 0.02);
+    EXPECT_LE(total / pixels, 3.0) << "mean of the largest channel difference, about 1 % of full scale";
+    EXPECT_NE(composed, std::vector<uint8_t>(composed.size(), 0));
+}

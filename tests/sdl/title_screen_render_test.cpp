@@ -122,6 +122,8 @@ TEST_F(TitleScreenRender, ClickingNewGameLandsInTheColony) {
     click("Play_btn");
     ASSERT_TRUE(find("play_Panel").active_self()) << "a saved game asks first";
     click("New_Game_btn");
+    ASSERT_TRUE(find("clear_Panel").active_self()) << "a new colony asks before the save goes";
+    click("Confirm_Clear_btn");
     EXPECT_EQ(engine.scene().name(), "Game");
     EXPECT_FALSE(Archidata_system::Load("AchiveData")->Had_Shop_AchiData);
     EXPECT_TRUE(canvas().find("Top_Bar")) << "the colony's interface is up";

@@ -63,7 +63,10 @@ Font_Atlas::Font_Atlas(std::string path, std::vector<std::string> text_folders)
       text_(font_glyph_ranges(text_folders)),
       display_(std::vector<unsigned short>(std::begin(display_ranges), std::end(display_ranges))) {}
 
-void Font_Atlas::build_first(float pixels) { build({face_pixels(pixels)}); }
+void Font_Atlas::build_first(float pixels) {
+    first_face_ = face_pixels(pixels);
+    build({first_face_});
+}
 
 void Font_Atlas::build(std::vector<int> sizes) {
     ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
@@ -160,6 +163,13 @@ bool Font_Atlas::rebuild_if_wanted() {
     std::vector<int> sizes = built_;
     sizes.insert(sizes.end(), wanted_.begin(), wanted_.end());
     wanted_.clear();
+    // A first screen with nothing smaller than body text (the title) also gets the
+    // face a step below it in its rebuild: the denser screen after it reaches for
+    // that face, and a rebuild of its own would cost its first frames tens of
+    // milliseconds. A screen already that dense needs nothing more.
+    const int smallest = sizes.empty() ? 0 : *std::min_element(sizes.begin(), sizes.end());
+    if (!rebuilt_ && smallest >= first_face_) sizes.push_back(face_pixels(static_cast<float>(smallest) / face_step));
+    rebuilt_ = true;
     build(std::move(sizes));
     return true;
 }

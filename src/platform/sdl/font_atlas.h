@@ -81,6 +81,8 @@ private:
     std::vector<ImFont*> faces_;
     std::vector<int> wanted_;
     bool fallback_ = false;
+    bool rebuilt_ = false;
+    int first_face_ = 0;  // of build_first: body text
 };
 
 }  // namespace platform::sdl

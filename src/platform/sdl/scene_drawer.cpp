@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 #include "platform/render/light_2d.h"
 #include "platform/render/line_renderer.h"
@@ -50,7 +51,7 @@ Vec2 normalized(Vec2 v) {
 }  // namespace
 
 Scene_Drawer::Scene_Drawer(SDL_Renderer* renderer, Render_World& world, bool smooth)
-    : renderer_(renderer), world_(world), textures_(renderer, world.sprites, smooth) {
+    : renderer_(renderer), world_(world), textures_(renderer, world.sprites, smooth), compose_(!smooth) {
     vertices_.reserve(4096);
     indices_.reserve(6144);
 }
@@ -86,6 +87,8 @@ void Scene_Drawer::forget_backdrop() {
     backdrop_ = nullptr;
     backdrop_w_ = backdrop_h_ = 0;
     backdrop_drawn_.clear();
+    composed_ = {};
+    textures_.let_go_pixels();
 }
 
 void Scene_Drawer::draw(const Camera& camera) {
@@ -135,13 +138,17 @@ void Scene_Drawer::find_cover() {
         if (r.sprite == no_sprite || to_sdl(r.color).a != 255 || r.mask_interaction != Mask_Interaction::none ||
             r.main_tex_offset != Vec2{})
             continue;
-        const Texture_Cache::Entry& e = textures_.sprite(r.sprite);
-        const Pixel_Rect& part = e.opaque;
-        if (!e.texture || part.empty()) continue;
-        const Quad quad = sprite_quad(*e.image, r.object(), r.flip_x, r.flip_y);
+        // Turned ones are passed over before their texture is made: the back layer
+        // may yet want to keep its pixels.
+        const Bitmap* image = textures_.image(r.sprite);
+        if (!image) continue;
+        const Quad quad = sprite_quad(*image, r.object(), r.flip_x, r.flip_y);
         if (!upright(camera_->world_to_screen(quad.corners[0]), camera_->world_to_screen(quad.corners[1]),
                      camera_->world_to_screen(quad.corners[3])))
             continue;
+        const Texture_Cache::Entry& e = textures_.sprite(r.sprite);
+        const Pixel_Rect& part = e.opaque;
+        if (!e.texture || part.empty()) continue;
         const float w = static_cast<float>(e.image->width), h = static_cast<float>(e.image->height);
         const Vec2 a = camera_->world_to_screen(quad.at(part.x0 / w, 1 - part.y0 / h));
         const Vec2 b = camera_->world_to_screen(quad.at(part.x1 / w, 1 - part.y1 / h));
@@ -181,6 +188,41 @@ bool Scene_Drawer::backdrop_unmoved() const {
     return true;
 }
 
+bool Scene_Drawer::make_backdrop(int w, int h, bool composed) {
+    if (backdrop_ && w == backdrop_w_ && h == backdrop_h_ && composed == backdrop_composed_) return true;
+    if (backdrop_) SDL_DestroyTexture(backdrop_);
+    // In the window's own layout when it has one of ours, so the copy is a plain one:
+    // converting every pixel cost a software frame more than composing them.
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    const Uint32 format = window && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888
+                                                                                               : SDL_PIXELFORMAT_ARGB8888;
+    backdrop_ = SDL_CreateTexture(renderer_, format, composed ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET,
+                                  w, h);
+    backdrop_w_ = w, backdrop_h_ = h;
+    backdrop_composed_ = composed;
+    backdrop_drawn_.clear();
+    if (!backdrop_) return false;
+    SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+    return true;
+}
+
+// Pictures without a wrapped offset or an outline, whose pixels can be had.
+bool Scene_Drawer::compose_backdrop(size_t n) {
+    layers_.clear();
+    if (!compose_) return false;
+    for (size_t i = 0; i < n; ++i) {
+        const auto& r = static_cast<const Sprite_Renderer&>(*order_[i]);
+        if (r.main_tex_offset != Vec2{} || r.inner_outline_thickness > 0) return false;
+        if (r.sprite == no_sprite || r.color.a <= 0) continue;
+        const Bitmap* image = textures_.kept_pixels(r.sprite);
+        if (!image || image->pixels.empty()) return false;
+        layers_.push_back({image, backdrop_now_[i].bl, backdrop_now_[i].br, backdrop_now_[i].tl, {}});
+        const SDL_Color c = backdrop_now_[i].color;
+        layers_.back().tint = {c.r, c.g, c.b, c.a};
+    }
+    return true;
+}
+
 size_t Scene_Drawer::draw_backdrop() {
     size_t n = 0;
     while (n < order_.size() && order_[n]->kind() == Renderer::Kind::sprite) {
@@ -189,19 +231,12 @@ size_t Scene_Drawer::draw_backdrop() {
         ++n;
     }
     if (n == 0) return 0;
-    const int w = camera_->viewport_width(), h = camera_->viewport_height();
-    if (!backdrop_ || w != backdrop_w_ || h != backdrop_h_) {
-        if (backdrop_) SDL_DestroyTexture(backdrop_);
-        backdrop_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        backdrop_w_ = w, backdrop_h_ = h;
-        backdrop_drawn_.clear();
-        if (!backdrop_) return 0;  // drawn straight to the window instead
-        SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
-    }
     backdrop_now_.clear();
     for (size_t i = 0; i < n; ++i) {
         const auto& r = static_cast<const Sprite_Renderer&>(*order_[i]);
         Backdrop_Piece p{r.sprite, to_sdl(r.color), r.main_tex_offset, {}, {}, {}};
+        // Pictures we may compose keep their pixels from the start, not painted twice.
+        if (compose_ && r.main_tex_offset == Vec2{} && r.inner_outline_thickness <= 0) textures_.kept_pixels(r.sprite);
         const Texture_Cache::Entry& e = textures_.sprite(r.sprite);
         if (e.texture) {
             const Quad q = sprite_quad(*e.image, r.object(), r.flip_x, r.flip_y);
@@ -211,14 +246,24 @@ size_t Scene_Drawer::draw_backdrop() {
         }
         backdrop_now_.push_back(p);
     }
+    const int w = camera_->viewport_width(), h = camera_->viewport_height();
+    const bool composed = compose_backdrop(n);
+    if (!make_backdrop(w, h, composed)) return 0;  // drawn straight to the window instead
     if (backdrop_drawn_.empty() || !backdrop_unmoved()) {
         // Over the same clear colour the window was given, so the copy replaces it exactly.
-        SDL_Color bg = to_sdl(camera_->background);
-        SDL_SetRenderTarget(renderer_, backdrop_);
-        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-        SDL_RenderClear(renderer_);
-        for (size_t i = 0; i < n; ++i) draw_sprite(static_cast<const Sprite_Renderer&>(*order_[i]), false);
-        SDL_SetRenderTarget(renderer_, nullptr);
+        const SDL_Color bg = to_sdl(camera_->background);
+        if (composed) {
+            composed_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+            const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
+            compose_layers(layers_, {bg.r, bg.g, bg.b, 255}, w, h, composed_.data(), threads);
+            SDL_UpdateTexture(backdrop_, nullptr, composed_.data(), w * 4);
+        } else {
+            SDL_SetRenderTarget(renderer_, backdrop_);
+            SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+            SDL_RenderClear(renderer_);
+            for (size_t i = 0; i < n; ++i) draw_sprite(static_cast<const Sprite_Renderer&>(*order_[i]), false);
+            SDL_SetRenderTarget(renderer_, nullptr);
+        }
         backdrop_drawn_.swap(backdrop_now_);
     }
     SDL_RenderCopy(renderer_, backdrop_, nullptr, nullptr);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/camera.h"
+#include "platform/render/layer_compositor.h"
 #include "platform/render/render_world.h"
 #include "platform/render/sprite_geometry.h"
 #include "platform/sdl/texture_cache.h"
@@ -53,8 +54,12 @@ private:
     void find_cover();
     // The back of an uncovered scene (the title's turning sky): the leading sprites
     // of the bottom layer, drawn into a texture that is drawn again only once one
-    // of them has moved about half a pixel on screen. Returns how many it drew.
+    // of them has moved about half a pixel on screen. With the software renderer,
+    // plain pictures are composed on our side; others are drawn by the renderer.
+    // Returns how many it drew.
     size_t draw_backdrop();
+    bool compose_backdrop(size_t n);
+    bool make_backdrop(int w, int h, bool composed);
     struct Backdrop_Piece {
         Sprite_Id sprite = no_sprite;
         SDL_Color color{};
@@ -85,6 +90,12 @@ private:
     Cover cover_;
     SDL_Texture* backdrop_ = nullptr;
     int backdrop_w_ = 0, backdrop_h_ = 0;
+    bool backdrop_composed_ = false;  // a streaming texture we fill, or a render target
+    // Only a software renderer is helped by composing: a graphics card draws the
+    // turning layers faster than we could fill and upload their picture.
+    bool compose_;
+    std::vector<Composed_Layer> layers_;
+    std::vector<uint32_t> composed_;
     std::vector<Backdrop_Piece> backdrop_drawn_, backdrop_now_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

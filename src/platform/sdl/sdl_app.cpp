@@ -87,11 +87,27 @@ struct Sdl_App::State {
         if (!platform::save_window_settings(options.settings_file, window_settings))
             log_info("could not write " + options.settings_file);
     }
+    // Without a window manager nobody resizes the window for the fullscreen request,
+    // while SDL takes it as the display's size and lays out for that. So the window
+    // first covers the display itself, borderless, and the request follows: either
+    // way the window is as large as the layout.
     void toggle_fullscreen() {
         const bool leaving = is_fullscreen(window);
         remember_windowed_size();
-        SDL_SetWindowFullscreen(window, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        if (leaving) SDL_SetWindowSize(window, window_settings.width, window_settings.height);
+        if (leaving) {
+            SDL_SetWindowFullscreen(window, 0);
+            SDL_SetWindowBordered(window, SDL_TRUE);
+            SDL_SetWindowSize(window, window_settings.width, window_settings.height);
+            SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        } else {
+            SDL_Rect display{};
+            if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &display) == 0) {
+                SDL_SetWindowBordered(window, SDL_FALSE);
+                SDL_SetWindowPosition(window, display.x, display.y);
+                SDL_SetWindowSize(window, display.w, display.h);
+            }
+            SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
         save_window_settings();
     }
 
@@ -263,6 +279,12 @@ void Sdl_App::frame(float dt) {
         SDL_RenderFlush(s.renderer);
     else
         SDL_RenderPresent(s.renderer);
+}
+
+std::vector<Text_Extent> Sdl_App::text_extents() {
+    if (!state_ || !state_->widgets) return {};
+    const Canvas* canvas = state_->canvas.get(engine_);
+    return canvas ? state_->widgets->text_extents(*canvas) : std::vector<Text_Extent>{};
 }
 
 void Sdl_App::push_pointer(Vec2 window_pixels, bool button_down) {

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/text_extent.h"
+
 #include "platform/engine.h"
 
 namespace platform::sdl {
@@ -57,6 +59,10 @@ public:
     // a shown window may already have swapped its buffers.
     bool read_pixels(std::vector<uint8_t>& rgba, int& width, int& height);
     bool save_screenshot(const std::string& png_path);
+
+    // The shown labels of the scene's canvas and where their text lands, as the
+    // last frame laid it out: for checks of clipped or spilling text.
+    std::vector<Text_Extent> text_extents();
 
     // Queues a pointer move and a left-button press or release as if from the
     // window, for tests and scripted runs; the next frame handles it.

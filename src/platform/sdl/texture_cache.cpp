@@ -70,9 +70,26 @@ const Texture_Cache::Entry& Texture_Cache::sprite(Sprite_Id id) {
                 e.opaque = largest_opaque_rect(*e.image);
         }
         // The texture holds them now; keeping a second copy cost tens of megabytes.
-        if (e.texture) sprites_.release_pixels(id);
+        if (e.texture && !e.keep_pixels) sprites_.release_pixels(id);
     }
     return e;
+}
+
+const Bitmap* Texture_Cache::kept_pixels(Sprite_Id id) {
+    if (id <= 0) return nullptr;
+    const auto index = static_cast<size_t>(id);
+    if (index >= entries_.size()) entries_.resize(index + 1);
+    entries_[index].keep_pixels = true;
+    return sprites_.pixels(id);
+}
+
+void Texture_Cache::let_go_pixels() {
+    for (size_t id = 0; id < entries_.size(); ++id) {
+        Entry& e = entries_[id];
+        if (!e.keep_pixels) continue;
+        e.keep_pixels = false;
+        if (e.texture) sprites_.release_pixels(static_cast<Sprite_Id>(id));
+    }
 }
 
 SDL_Texture* Texture_Cache::outline(Sprite_Id id, int width_px) {

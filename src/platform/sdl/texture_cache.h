@@ -22,6 +22,7 @@ public:
         // Of a big picture, for the drawer to skip what it hides; empty otherwise.
         Pixel_Rect opaque;
         bool tried = false;
+        bool keep_pixels = false;
     };
 
     // Smooth scaling costs a temporary surface per copy in the software renderer,
@@ -33,7 +34,13 @@ public:
 
     // An empty entry for a sprite that paints nothing.
     const Entry& sprite(Sprite_Id id);
+    // Size, pivot and border, without making the texture.
+    const Bitmap* image(Sprite_Id id) { return sprites_.image(id); }
     SDL_Texture* outline(Sprite_Id id, int width_px);
+    // The picture's pixels, kept from now on for drawing done on our side (painted
+    // again if they were let go); let_go_pixels frees every kept one.
+    const Bitmap* kept_pixels(Sprite_Id id);
+    void let_go_pixels();
     SDL_Texture* dot() { return dot_; }
     SDL_Texture* glow() { return glow_; }
 

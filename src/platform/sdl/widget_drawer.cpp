@@ -1,5 +1,7 @@
 #include "platform/sdl/widget_drawer.h"
 
+#include <imgui_internal.h>  // ImTextCharFromUtf8, the decoder the drawing uses
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -7,6 +9,13 @@
 
 namespace platform::sdl {
 namespace {
+
+// A text close to its face's size is drawn at exactly that size: glyphs scaled by a
+// few percent are sampled between texels, and one-pixel strokes fade (the bar of a
+// "+" all but vanished).
+float drawn_size(const ImFont& face, float size) {
+    return std::abs(size - face.FontSize) <= face.FontSize * 0.06f ? face.FontSize : size;
+}
 
 // The built-in look of the controls that carry no picture of their own.
 constexpr Color control_back{0.10f, 0.12f, 0.24f, 0.92f};
@@ -78,7 +87,10 @@ Widget_Drawer::Look Widget_Drawer::look_of(const Widget& w) const {
         look.alpha = 0.85f;
     }
     if (hovered_ && under(&w.object(), hovered_->object())) {
-        look.grow = held_ ? 0.96f : 1.04f;
+        // A few pixels at most: a wide row grown by a share would spill over its list.
+        const float side = std::max({hovered_rect_.w, hovered_rect_.h, 1.0f});
+        const float change = std::min(0.04f, most_hover_growth / side);
+        look.grow = held_ ? 1 - change : 1 + change;
         if (held_) look.shade *= 0.8f;
     }
     return look;
@@ -179,12 +191,14 @@ void Widget_Drawer::image(const Image& w, const Rect& r, const Look& look) {
                 list_->AddImage(tex, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]}, color);
 }
 
-void Widget_Drawer::text(const char* begin, const char* end, float size, ImVec2 a, ImVec2 b, ImU32 color, Text_Align align,
-                         bool wrap) {
+template <class Line>
+void Widget_Drawer::lay_out_text(const char* begin, const char* end, float size, ImVec2 a, ImVec2 b, Text_Align align,
+                                 bool wrap, Line&& line) {
     if (begin == end || size <= 0) return;
     fonts_.learn(begin, end, size);
     ImFont* face = fonts_.face_for(size);
     if (!face) return;
+    size = drawn_size(*face, size);
     const float wrap_width = wrap ? std::max(b.x - a.x, 1.0f) : FLT_MAX;
     const float font_scale = size / face->FontSize;
     const auto next_line = [&](const char* s) {
@@ -209,9 +223,52 @@ void Widget_Drawer::text(const char* begin, const char* end, float size, ImVec2 
         const char* e = next_line(s);
         const float w = face->CalcTextSizeA(size, FLT_MAX, 0, s, e).x;
         const float x = column == 0 ? a.x : column == 1 ? (a.x + b.x - w) / 2 : b.x - w;
-        list_->AddText(face, size, {std::round(x), std::round(y)}, color, s, e);
+        line(*face, size, ImVec2{std::round(x), std::round(y)}, w, s, e);
         y += line_h;
     }
+}
+
+void Widget_Drawer::text(const char* begin, const char* end, float size, ImVec2 a, ImVec2 b, ImU32 color, Text_Align align,
+                         bool wrap) {
+    lay_out_text(begin, end, size, a, b, align, wrap,
+                 [&](ImFont& face, float drawn, ImVec2 at, float, const char* s, const char* e) {
+                     list_->AddText(&face, drawn, at, color, s, e);
+                 });
+}
+
+std::vector<Text_Extent> Widget_Drawer::text_extents(const Canvas& canvas) {
+    scale_ = canvas.scale();
+    hovered_ = nullptr;
+    std::vector<Text_Extent> out;
+    canvas.walk([&](Widget& w, const Rect& r, const Rect&, Vec2 widget_scale) {
+        if (w.kind() != Widget_Kind::label) return;
+        const auto& label = static_cast<const Label&>(w);
+        if (label.text.empty()) return;
+        widget_scale_ = {std::abs(widget_scale.x), std::abs(widget_scale.y)};
+        ImVec2 a, b;
+        window_rect(r, Look{}, a, b);
+        Text_Extent extent{&label, {}, {a.x, a.y, b.x - a.x, b.y - a.y}};
+        bool first = true;
+        lay_out_text(label.text.data(), label.text.data() + label.text.size(), label.font_size * scale_ * text_scale(), a, b,
+                     label.alignment, label.wrap, [&](ImFont& face, float drawn, ImVec2 at, float width, const char* s, const char* e) {
+                         while (s < e) {
+                             unsigned c = 0;
+                             s += std::max(ImTextCharFromUtf8(&c, s, e), 1);
+                             if (c != ' ' && !face.FindGlyphNoFallback(static_cast<ImWchar>(c))) ++extent.missing_glyphs;
+                         }
+                         Rect& t = extent.text;
+                         if (first) {
+                             t = {at.x, at.y, width, drawn};
+                         } else {
+                             const float left = std::min(t.x, at.x), right = std::max(t.right(), at.x + width);
+                             t = {left, t.y, right - left, at.y + drawn - t.y};
+                         }
+                         first = false;
+                     });
+        if (!first) out.push_back(extent);
+    });
+    widget_scale_ = {1, 1};
+    return out;
 }
 
 void Widget_Drawer::label(const Label& w, const Rect& r, const Look& look) {
@@ -317,7 +374,7 @@ void Widget_Drawer::input_field(const Input_Field& w, const Rect& r, const Look&
     // The caret blinks after the text while the field is focused.
     if (w.is_focused() && std::fmod(time_, 1.0) < 0.5) {
         ImFont* face = fonts_.face_for(size);
-        const float x = ta.x + (empty || !face ? 0 : face->CalcTextSizeA(size, FLT_MAX, 0, w.text().data(), w.text().data() + w.text().size()).x);
+        const float x = ta.x + (empty || !face ? 0 : face->CalcTextSizeA(drawn_size(*face, size), FLT_MAX, 0, w.text().data(), w.text().data() + w.text().size()).x);
         list_->AddLine({x + 1, (a.y + b.y - size) / 2}, {x + 1, (a.y + b.y + size) / 2}, to_im(control_text), std::max(1.0f, size * 0.08f));
     }
 }

@@ -7,8 +7,10 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/sdl/font_atlas.h"
+#include "platform/sdl/text_extent.h"
 #include "platform/sdl/texture_cache.h"
 #include "platform/widgets/widgets.h"
 
@@ -20,6 +22,10 @@ public:
 
     // pointer is in window pixels; time drives the caret's blink.
     void draw(const Canvas& canvas, ImDrawList& list, Vec2 pointer, bool pointer_held, double time);
+
+    // Where each shown label's text lands, in window pixels, laid out as it is drawn:
+    // so a check can find text that spills out of its box or its parent.
+    std::vector<Text_Extent> text_extents(const Canvas& canvas);
 
 private:
     struct Look {
@@ -42,6 +48,10 @@ private:
     void dropdown_list(const Dropdown& w);
     void input_field(const Input_Field& w, const Rect& r, const Look& look);
     void text(const char* begin, const char* end, float size, ImVec2 a, ImVec2 b, ImU32 color, Text_Align align, bool wrap);
+    // Calls line(face, drawn size, top-left, width, begin, end) for each line as drawn.
+    template <class Line>
+    void lay_out_text(const char* begin, const char* end, float size, ImVec2 a, ImVec2 b, Text_Align align, bool wrap,
+                      Line&& line);
 
     Texture_Cache& textures_;
     Font_Atlas& fonts_;
@@ -52,6 +62,7 @@ private:
     const Selectable* hovered_ = nullptr;
     bool held_ = false;
     Rect hovered_rect_;
+    static constexpr float most_hover_growth = 8;  // reference pixels across the hovered widget
 };
 
 }  // namespace platform::sdl

@@ -122,7 +122,7 @@ TEST_F(WorkshopTest, ChangingTheRecipeCancelsEveryFetchAndPutsDeliveredInputsDow
     panel->creat_Lines[0].Clear_slot();
     EXPECT_EQ(Fetches(Material_type::像菜的东西, &line), 0);
     EXPECT_FALSE(line.formula_data);
-    EXPECT_EQ(panel->creat_Lines[0].Cur_creat_Number, 0);
+    EXPECT_EQ(panel->creat_Lines[0].Cur_creat_Number(), 0);
 }
 
 TEST_F(WorkshopTest, EnergyRunsDownOnceAFrameStopsEveryLineAndOneBatteryResumesThem) {
@@ -181,15 +181,15 @@ TEST_F(WorkshopTest, OrderCountFollowsTheButtons) {
         row.Clear_Creat_Count();
         row.Set_Creat_Count(c.start);
         row.Updata_Creat_Count(c.press);
-        EXPECT_EQ(row.Cur_creat_Number, c.expected) << c.start << " " << c.press;
+        EXPECT_EQ(row.Cur_creat_Number(), c.expected) << c.start << " " << c.press;
     }
     row.Updata_Creat_Count(-5);
-    EXPECT_EQ(row.Cur_creat_Number, Creat_Line::endless) << "an endless order ignores the buttons";
+    EXPECT_EQ(row.Cur_creat_Number(), Creat_Line::endless) << "an endless order ignores the buttons";
     row.Rduce_Creat_Count();
-    EXPECT_EQ(row.Cur_creat_Number, Creat_Line::endless) << "making a unit never ends an endless order";
+    EXPECT_EQ(row.Cur_creat_Number(), Creat_Line::endless) << "making a unit never ends an endless order";
     row.Clear_slot();
     row.Updata_Creat_Count(3);
-    EXPECT_EQ(row.Cur_creat_Number, 0) << "no count without a recipe";
+    EXPECT_EQ(row.Cur_creat_Number(), 0) << "no count without a recipe";
 }
 
 TEST_F(WorkshopTest, ALineSwitchedOnByAnUpgradeStartsLikeARestoredOne) {
@@ -203,6 +203,35 @@ TEST_F(WorkshopTest, ALineSwitchedOnByAnUpgradeStartsLikeARestoredOne) {
     EXPECT_FLOAT_EQ(lines[2]->Function_Efficiency, lines[1]->Function_Efficiency);
     EXPECT_FLOAT_EQ(lines[2]->Function_Efficiency, 0);
     EXPECT_EQ(lines[2]->Need_Worker_Count, 1);
+}
+
+// The energy is the first line's room's own: without any window it is spent,
+// refilled by a battery brought to another line, saved and read back.
+class WorkshopWithoutWindow : public Colony_Fixture {};
+
+TEST_F(WorkshopWithoutWindow, TheFirstLinesRoomSpendsRefillsAndSavesTheEnergy) {
+    const std::array<Function_Room*, workshop_line_count> lines{
+        &Add_Room<Function_Room>({1.5f, -4.6f, 0}, true), &Add_Room<Function_Room>({2.7f, -4.6f, 0}, true), nullptr};
+    Function_Room::Link_Lines(lines);
+    Start_Rooms();
+    Workshop_Energy& energy = lines[0]->energy;
+    energy.Room_Function_time = 10;
+    lines[1]->Cur_Room_state = Room_state_type::work_state;
+    Step(1.0f / 60, 60);
+    EXPECT_NEAR(energy.Room_Function_time, 9, 1e-3) << "another line's work spends it";
+
+    EXPECT_TRUE(lines[1]->Inter_Action(Item(Material_type::电池)));
+    EXPECT_EQ(energy.Cur_material_count, 1);
+    AchiveData saved;
+    saved.Had_Shop_AchiData = true;
+    lines[0]->Save_Room(saved);
+    EXPECT_FLOAT_EQ(saved.function_room.Fuction_Time, energy.Room_Function_time);
+    EXPECT_EQ(saved.function_room.Cur_material_Count, 1);
+
+    Function_Room& again = Add_Room<Function_Room>({3.9f, -4.6f, 0}, true);
+    again.Inite_Room_Data(saved);
+    EXPECT_FLOAT_EQ(again.energy.Room_Function_time, saved.function_room.Fuction_Time);
+    EXPECT_EQ(again.energy.Cur_material_count, 1);
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#include "game/Rect_Grid.h"
+
+Rect_Grid::Rect_Grid(float cell_width, float cell_height, int columns, int rows)
+    : per_column_(1 / cell_width),
+      per_row_(1 / cell_height),
+      columns_(columns),
+      rows_(rows),
+      cells_(static_cast<size_t>(columns * rows)) {}
+
+void Rect_Grid::clear() {
+    for (int cell : used_) cells_[static_cast<size_t>(cell)].clear();
+    used_.clear();
+}
+
+namespace {
+
+// A point outside the grid, or not a number, falls in the nearest border cell.
+int Cell_Along(float at, float per_cell, int count) {
+    const float place = at * per_cell;
+    if (!(place >= 1)) return 0;
+    return place >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(place);
+}
+
+}  // namespace
+
+Rect_Grid::Span Rect_Grid::span_of(const platform::Rect& r) const {
+    return {Cell_Along(r.x, per_column_, columns_), Cell_Along(r.right(), per_column_, columns_),
+            Cell_Along(r.y, per_row_, rows_), Cell_Along(r.bottom(), per_row_, rows_)};
+}
+
+bool Rect_Grid::overlaps_any(const platform::Rect& r) const {
+    const Span s = span_of(r);
+    for (int row = s.first_row; row <= s.last_row; ++row)
+        for (int column = s.first_column; column <= s.last_column; ++column)
+            for (const platform::Rect& p : cells_[static_cast<size_t>(row * columns_ + column)])
+                if (p.right() > r.x && p.x < r.right() && p.y < r.bottom() && p.bottom() > r.y) return true;
+    return false;
+}
+
+void Rect_Grid::add(const platform::Rect& r) {
+    const Span s = span_of(r);
+    for (int row = s.first_row; row <= s.last_row; ++row)
+        for (int column = s.first_column; column <= s.last_column; ++column) {
+            const int cell = row * columns_ + column;
+            auto& rects = cells_[static_cast<size_t>(cell)];
+            if (rects.empty()) used_.push_back(cell);
+            rects.push_back(r);
+        }
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Rects placed on the canvas, kept by the cells of a grid they cover, so testing a
+// new rect against those placed costs its neighbourhood rather than the whole
+// crowd. Rects past the grid's edge share its border cells.
+#include <vector>
+
+#include "platform/widgets/rect_transform.h"
+
+class Rect_Grid {
+public:
+    Rect_Grid(float cell_width, float cell_height, int columns, int rows);
+    void clear();
+    // Open rects: two that only touch do not overlap.
+    bool overlaps_any(const platform::Rect& r) const;
+    void add(const platform::Rect& r);
+
+private:
+    struct Span {
+        int first_column, last_column, first_row, last_row;
+    };
+    Span span_of(const platform::Rect& r) const;
+
+    float per_column_, per_row_;  // cells per reference pixel
+    int columns_, rows_;
+    std::vector<std::vector<platform::Rect>> cells_;
+    std::vector<int> used_;  // cells holding rects, to clear only those
+};

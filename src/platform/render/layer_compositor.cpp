@@ -1,0 +1,84 @@
+#include "platform/render/layer_compositor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// A layer's picture coordinates as steps along the frame: texel (u, v) of pixel
+// (x, y) is u0 + x * du_dx + y * du_dy, and the same for v.
+struct Mapping {
+    double u0, du_dx, du_dy, v0, dv_dx, dv_dy;
+    bool usable = false;
+};
+
+Mapping map_layer(const Composed_Layer& layer) {
+    const Vec2 across = layer.br - layer.bl, up = layer.tl - layer.bl;
+    const double det = static_cast<double>(across.x) * up.y - static_cast<double>(across.y) * up.x;
+    if (std::abs(det) < 1e-9) return {};
+    const double w = layer.image->width, h = layer.image->height;
+    // s = ((p - bl) x up) / det rightwards, t = (across x (p - bl)) / det upwards; v runs down.
+    const double s_dx = up.y / det, s_dy = -up.x / det;
+    const double t_dx = -across.y / det, t_dy = across.x / det;
+    const double px = 0.5 - layer.bl.x, py = 0.5 - layer.bl.y;  // pixel centres
+    const double s0 = px * s_dx + py * s_dy, t0 = px * t_dx + py * t_dy;
+    return {s0 * w, s_dx * w, s_dy * w, (1 - t0) * h, -t_dx * h, -t_dy * h, true};
+}
+
+uint8_t mul255(int a, int b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+
+void compose_rows(std::span<const Composed_Layer> layers, std::span<const Mapping> maps, Rgba8 clear, int width,
+                  int row0, int row1, uint32_t* out) {
+    std::vector<Rgba8> line(static_cast<size_t>(width));
+    for (int y = row0; y < row1; ++y) {
+        std::fill(line.begin(), line.end(), Rgba8{clear.r, clear.g, clear.b, 255});
+        for (size_t l = 0; l < layers.size(); ++l) {
+            const Mapping& m = maps[l];
+            if (!m.usable) continue;
+            const Bitmap& image = *layers[l].image;
+            const Rgba8 tint = layers[l].tint;
+            double u = m.u0 + y * m.du_dy, v = m.v0 + y * m.dv_dy;
+            for (int x = 0; x < width; ++x, u += m.du_dx, v += m.dv_dx) {
+                if (u < 0 || v < 0) continue;
+                const int ix = static_cast<int>(u), iy = static_cast<int>(v);
+                if (ix >= image.width || iy >= image.height) continue;
+                const Rgba8 texel = image.pixels[static_cast<size_t>(iy) * static_cast<size_t>(image.width) +
+                                                 static_cast<size_t>(ix)];
+                const int a = mul255(texel.a, tint.a);
+                if (a == 0) continue;
+                Rgba8& d = line[static_cast<size_t>(x)];
+                const int r = mul255(texel.r, tint.r), g = mul255(texel.g, tint.g), b = mul255(texel.b, tint.b);
+                d.r = static_cast<uint8_t>(d.r + (r - d.r) * a / 255);
+                d.g = static_cast<uint8_t>(d.g + (g - d.g) * a / 255);
+                d.b = static_cast<uint8_t>(d.b + (b - d.b) * a / 255);
+            }
+        }
+        uint32_t* row = out + static_cast<size_t>(y) * static_cast<size_t>(width);
+        for (int x = 0; x < width; ++x) {
+            const Rgba8 p = line[static_cast<size_t>(x)];
+            row[x] = 0xff000000u | (uint32_t{p.r} << 16) | (uint32_t{p.g} << 8) | p.b;
+        }
+    }
+}
+
+}  // namespace
+
+void compose_layers(std::span<const Composed_Layer> layers, Rgba8 clear, int width, int height, uint32_t* out,
+                    int threads) {
+    if (width <= 0 || height <= 0) return;
+    std::vector<Mapping> maps;
+    for (const Composed_Layer& layer : layers)
+        maps.push_back(layer.image && !layer.image->pixels.empty() ? map_layer(layer) : Mapping{});
+    const int bands = std::clamp(threads, 1, height);
+    std::vector<std::thread> helpers;
+    for (int band = 1; band < bands; ++band)
+        helpers.emplace_back(compose_rows, layers, std::span<const Mapping>(maps), clear, width, height * band / bands,
+                             height * (band + 1) / bands, out);
+    compose_rows(layers, maps, clear, width, 0, height / bands, out);
+    for (auto& helper : helpers) helper.join();
+}
+
+}  // namespace platform
