@@ -170,7 +170,7 @@ const std::vector<Character_Control*>* Battale_Manager::List_Of(const std::strin
     return nullptr;
 }
 
-Character_Control* Battale_Manager::Get_Near_Target(const std::string& target_tag, Vec3 pos) const {
+Character_Control* Battale_Manager::Pick_Target(const std::string& target_tag, Vec3 pos, bool farthest) const {
     const auto* list = List_Of(target_tag);
     if (!list) return nullptr;
     Character_Control* best = nullptr;
@@ -178,7 +178,7 @@ Character_Control* Battale_Manager::Get_Near_Target(const std::string& target_ta
     for (Character_Control* c : *list) {
         if (!c->Is_Targetable()) continue;
         const float d = distance3(c->object().position(), pos);
-        if (!best || d < best_distance) {
+        if (!best || (farthest ? d > best_distance : d < best_distance)) {
             best = c;
             best_distance = d;
         }
@@ -186,20 +186,12 @@ Character_Control* Battale_Manager::Get_Near_Target(const std::string& target_ta
     return best;
 }
 
+Character_Control* Battale_Manager::Get_Near_Target(const std::string& target_tag, Vec3 pos) const {
+    return Pick_Target(target_tag, pos, false);
+}
+
 Character_Control* Battale_Manager::Get_Far_Target(const std::string& target_tag, Vec3 pos) const {
-    const auto* list = List_Of(target_tag);
-    if (!list) return nullptr;
-    Character_Control* best = nullptr;
-    float best_distance = 0;
-    for (Character_Control* c : *list) {
-        if (!c->Is_Targetable()) continue;
-        const float d = distance3(c->object().position(), pos);
-        if (d > best_distance) {
-            best = c;
-            best_distance = d;
-        }
-    }
-    return best;
+    return Pick_Target(target_tag, pos, true);
 }
 
 int Battale_Manager::Get_Target_Count(const std::string& target_tag) const {

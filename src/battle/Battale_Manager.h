@@ -91,6 +91,8 @@ private:
     void Show_Defeat(const std::string& text);
     platform::Vec3 Spawn_Spot(platform::Vec3 point) const;
     const std::vector<Character_Control*>* List_Of(const std::string& tag) const;
+    // The nearest (or farthest) member of that side that can be targeted.
+    Character_Control* Pick_Target(const std::string& target_tag, platform::Vec3 pos, bool farthest) const;
 
     std::vector<Enemy_Type> pending_enemies_;
     bool exit_started_ = false;
