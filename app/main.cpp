@@ -67,9 +67,10 @@ int run_headless(const Launch_Options& options) {
     platform::random().seed(options.seed.value_or(1));
     platform::Engine engine;
     // Only the stand-in player can click through the tour, and no tour covers a battle or an event played alone.
-    const bool tour = options.autoplay && !options.battle && options.event == Event_type::Null;
+    const bool tour = options.autoplay && !options.battle && !options.test_battle && options.event == Event_type::Null;
     // The random player presses the developer keys too: F9 starts any event.
-    register_game_scenes(engine, {.dev = options.chaos, .battle = options.battle, .tutorial = tour});
+    register_game_scenes(engine,
+                         {.dev = options.chaos, .battle = options.battle, .test_battle = options.test_battle, .tutorial = tour});
     engine.load_scene_now("Game");
     // The first frame brings the colony up; the recorder then counts what happens after.
     const long long frames = platform::headless::frames_for(options.minutes * 60.0, options.speed);
@@ -112,8 +113,12 @@ int run_window(const Launch_Options& options) {
     platform::random().seed(offscreen ? options.seed.value_or(1) : clock_seed());
     platform::Engine engine;
     // No tour covers a battle or an event played alone.
-    const bool plain_colony = !options.battle && options.event == Event_type::Null;
-    register_game_scenes(engine, {.autosave = !offscreen, .dev = options.dev, .battle = options.battle, .tutorial = plain_colony});
+    const bool plain_colony = !options.battle && !options.test_battle && options.event == Event_type::Null;
+    register_game_scenes(engine, {.autosave = !offscreen,
+                                  .dev = options.dev,
+                                  .battle = options.battle,
+                                  .test_battle = options.test_battle,
+                                  .tutorial = plain_colony});
     platform::sdl::Sdl_App app(engine);
     platform::sdl::Window_Options window;
     window.offscreen = offscreen;

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "battle/Battale_Manager.h"
+#include "battle/Spawn_Manager.h"
 #include "battle_setup.h"
 #include "colony_setup.h"
 #include "game/Scenes.h"
@@ -33,6 +34,38 @@ void BM_BattleLogic(benchmark::State& state) {
     for (auto _ : state) engine->step(platform::headless::frame_time);
 }
 BENCHMARK(BM_BattleLogic)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// 100 fighters, each with a cooldown skill and a passive, and 200 effects alive.
+void BM_Battle_Skills(benchmark::State& state) {
+    auto engine = Fresh_Colony();
+    if (!bench::Start_Skill_Battle(50, 50, true)) return state.SkipWithError("no battle");
+    bench::Run_Until_Fighting();
+    auto* spawner = Spawn_Manager::Instance();
+    auto* field = Battale_Manager::Instance()->Filed_root;
+    for (int i = 0; i < 200; ++i)
+        spawner->spawn_Skill_Vxf(VXF_Type::Bonde_attack, field->position(), {}, field, 0, nullptr);
+    for (int i = 0; i < 120; ++i) engine->step(platform::headless::frame_time);
+    for (auto _ : state) engine->step(platform::headless::frame_time);
+}
+BENCHMARK(BM_Battle_Skills)->Unit(benchmark::kMillisecond);
+
+// Ten against ten with the field's genes, fought to the end and back to the colony.
+void BM_Battle_Test_Skills(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = Fresh_Colony();
+        state.ResumeTiming();
+        if (!bench::Start_Skill_Battle(10, 10, false)) return state.SkipWithError("no battle");
+        auto* director = Battale_Manager::Instance();
+        for (long long i = 0; i < 60 * 310 && director->phase != Battle_Phase::colony; ++i)
+            engine->step(platform::headless::frame_time);
+        state.counters["battle_s"] = director->History.back().seconds;
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Battle_Test_Skills)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void Paint_Field(platform::Scene& scene, platform::Game_Object& root) {
     auto& sprites = scene.engine().sprites();

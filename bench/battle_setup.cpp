@@ -4,6 +4,7 @@
 
 #include "battle/Battale_Manager.h"
 #include "battle/Character_Control.h"
+#include "battle/Skill_Manager.h"
 #include "data/Game_Tables.h"
 #include "game/Game_Manager.h"
 #include "platform/engine.h"
@@ -28,6 +29,25 @@ bool Start_Test_Battle(int cats, int enemies, bool endless) {
         for (auto* list : {&director->Cat_list, &director->Enem_list})
             for (Character_Control* fighter : *list) fighter->Cur_Health = fighter->Max_Health = 1e9f;
     }
+    return true;
+}
+
+bool Start_Skill_Battle(int cats, int enemies, bool endless) {
+    if (!Start_Test_Battle(cats, enemies, endless)) return false;
+    const Gene_Name skills[] = {Gene_Name::喷火, Gene_Name::吐酸, Gene_Name::冰冻, Gene_Name::火箭冲刺,
+                                Gene_Name::裂地, Gene_Name::重力, Gene_Name::战吼, Gene_Name::生物恢复};
+    const Gene_Name passives[] = {Gene_Name::吸血, Gene_Name::强力凝血, Gene_Name::超抗性, Gene_Name::骨刺,
+                                  Gene_Name::鼓舞, Gene_Name::神经反射, Gene_Name::精防};
+    auto* director = Battale_Manager::Instance();
+    auto* manager = Skill_Manager::Instance();
+    if (!manager) return false;
+    size_t i = 0;
+    for (auto* list : {&director->Cat_list, &director->Enem_list})
+        for (Character_Control* fighter : *list) {
+            manager->Set_Skill(skills[i % std::size(skills)], *fighter);
+            manager->Set_Skill(passives[i % std::size(passives)], *fighter);
+            ++i;
+        }
     return true;
 }
 

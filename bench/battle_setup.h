@@ -6,6 +6,9 @@ namespace bench {
 // ends: nobody can be worn down and the clock stands far off, so every frame
 // still walks, scans, strikes and redraws the health bars.
 bool Start_Test_Battle(int cats, int enemies, bool endless);
+// The same, every fighter on both sides also given one cooldown skill and one
+// passive of the field's genes, in turn.
+bool Start_Skill_Battle(int cats, int enemies, bool endless);
 // Frames until the battle has started (its half-second spawn wait is over).
 void Run_Until_Fighting();
 

@@ -92,6 +92,8 @@ public:
 
     // Hides the ship behind the field (the camera moves to it) or brings it back.
     void Show_Field(bool shown);
+    // The entry of the battle being fought or last fought.
+    Battle_Record* Current_Record();
 
 private:
     bool Begin_Field(int ship_id, float seconds, const std::vector<Enemy_Type>& enemies);
@@ -109,7 +111,6 @@ private:
     const std::vector<Character_Control*>* List_Of(const std::string& tag) const;
     // The nearest (or farthest) member of that side that can be targeted.
     Character_Control* Pick_Target(const std::string& target_tag, platform::Vec3 pos, bool farthest) const;
-    Battle_Record* Current_Record();
 
     std::vector<Enemy_Type> pending_enemies_;
     bool exit_started_ = false;

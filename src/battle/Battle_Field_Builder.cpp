@@ -3,6 +3,7 @@
 #include "art/battle_art.h"
 #include "battle/Battale_Manager.h"
 #include "battle/Settig_panel.h"
+#include "battle/Skill_Manager.h"
 #include "battle/Spawn_Manager.h"
 #include "core/Draw_Layers.h"
 #include "platform/engine.h"
@@ -106,6 +107,7 @@ void build_canvas(platform::Game_Object& canvas_root, Battale_Manager& director,
 Battale_Manager& Build_Battle_Field(platform::Scene& scene, platform::Game_Object& canvas_root) {
     auto& director = scene.create("Battale_Manager").add<Battale_Manager>();
     auto& spawner = scene.create("Spawn_Manager").add<Spawn_Manager>();
+    scene.create("Skill_Manager").add<Skill_Manager>();
     build_world(scene, director, spawner);
     auto& settings = scene.create("Settig_panel").add<Settig_panel>();
     build_canvas(canvas_root, director, settings);

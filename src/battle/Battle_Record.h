@@ -32,6 +32,10 @@ struct Battle_Record {
     std::map<std::string, int> items;
     int bodies_stored = 0;               // of `bodies`, those that reached storage
     std::vector<int64_t> bodies_waiting;  // codes of the bodies not stored yet
+    std::map<std::string, int> skills;    // gene name: the times it acted
+    std::map<std::string, float> damage;  // Damage_Type name: health taken
+    std::map<std::string, int> buffs_applied;  // buff class
+    std::map<std::string, int> buffs_refused;
 };
 
 // One combatant that died, kept by value: its object may be gone long before the

@@ -15,3 +15,10 @@ inline constexpr int Damage_Type_count = 6;
 
 // Which side a combatant fought on, as the records of the dead keep it.
 enum class Battle_Side { cat, enemy };
+
+// The effect objects a skill or a hit spawns, keyed by their template.
+#define STARCATS_VXF_TYPE(X)                                                                                 \
+    X(Null, 0) X(Fire_attack, 1) X(Acid_attack, 2) X(Ice_attack, 3) X(Dush_Run, 4) X(Jump_attack, 5)         \
+    X(Dead_Star, 6) X(attack_largh, 7) X(Lighting, 8) X(Health, 9) X(Hit_punch, 10) X(attack_buff, 11)       \
+    X(heart_Lock, 12) X(Bonde_attack, 13)
+STARCATS_ENUM(VXF_Type, STARCATS_VXF_TYPE)

@@ -30,6 +30,8 @@ public:
     virtual void End_Buff_Trigger() { is_complite = true; }
     virtual void Buff_Trigger_action() {}
     virtual void Buff_Update(float time) { (void)time; }
+    // The class name the battle report counts it by.
+    virtual const char* Name() const = 0;
 };
 
 // Super food: a flat attack bonus for a while.
@@ -39,6 +41,7 @@ public:
     void Recover_Buff() override;
     void End_Buff_Trigger() override;
     void Buff_Update(float time) override;
+    const char* Name() const override { return "Promote_Attack_buff"; }
 
 private:
     bool applied_ = false;

@@ -21,11 +21,14 @@ void Cat_Character_Control::Inite_Cat_Character(const std::vector<Gene_Data>* ge
     if (modle) modle->Change_Color(&package);
     walk_anim = "walk";
     Inite_Character(genes);
-    // Bone spikes show their effect here once effects exist.
 }
 
 void Cat_Character_Control::Change_attack_anim() {
     attack_anim = "Attack_" + std::to_string(platform::random().range(1, 4));
+}
+
+void Cat_Character_Control::Flash_Color(platform::Color color) {
+    if (modle) modle->Flash_Color(color);
 }
 
 void Cat_Character_Control::Dead_Trigger() {

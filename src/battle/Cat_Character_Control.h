@@ -17,6 +17,7 @@ public:
     void Inite_Cat_Character(const std::vector<Gene_Data>* genes, const Cat_Darw_Package& package,
                              const Cat_Data& data) override;
     void Change_attack_anim() override;
+    void Flash_Color(platform::Color color) override;
     void Dead_Trigger() override;
     void Drag_Trigger() override { Drag_Begin(); }
 };

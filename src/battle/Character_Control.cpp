@@ -5,6 +5,9 @@
 
 #include "audio/Audio_Manager.h"
 #include "battle/Battale_Manager.h"
+#include "battle/Battle_Tally.h"
+#include "battle/Skill_Base.h"
+#include "battle/Skill_Manager.h"
 #include "platform/animator.h"
 #include "platform/log.h"
 #include "platform/physics_body.h"
@@ -32,8 +35,14 @@ void Character_Control::Inite_Character(const std::vector<Gene_Data>* genes) {
     Cur_Health = Max_Health;
     find_Event = [this](const std::string& tag, Vec3 pos) { return Find_near_targer(tag, pos); };
     anim_trigger.Attack_Event.add([this] { Fight_Attack_Trigger(); });
-    // Each gene's skill joins here once the skill manager exists.
-    if (genes) had_gene.insert(had_gene.end(), genes->begin(), genes->end());
+    if (!genes) {
+        Redraw_Health_Bar();
+        return;
+    }
+    had_gene.insert(had_gene.end(), genes->begin(), genes->end());
+    if (auto* skills = Skill_Manager::Instance())
+        for (const Gene_Data& gene : *genes)
+            if (!gene.is_Lock) skills->Set_Skill(gene.gene_name, *this);
     Redraw_Health_Bar();
 }
 
@@ -61,10 +70,21 @@ void Character_Control::Redraw_Health_Bar() {
 bool Character_Control::On_Hurt(float Damange, float& hurt_health, Damage_Type type) {
     hurt_health = 0;
     // Once the outcome is decided nobody is hurt any more.
-    if (is_dead || Unattack || Battle_Over()) return true;
-    if (Miss_Percent > 0 && platform::random().range(0.0f, 100.0f) < Miss_Percent) return false;
+    if (is_dead || Battle_Over()) return true;
+    if (Unattack) {
+        if (UnAttack_Gene) Tally_Skill(Gene_Name::超维度);
+        return true;
+    }
+    if (Miss_Percent > 0 && platform::random().range(0.0f, 100.0f) < Miss_Percent) {
+        Tally_Skill(Gene_Name::神经反射);
+        return false;
+    }
     float damage = Damange;
-    if (type != Damage_Type::Normal) damage *= 1 - defend_table[static_cast<int>(type)];
+    if (type != Damage_Type::Normal) {
+        const float resistance = defend_table[static_cast<int>(type)];
+        damage *= 1 - resistance;
+        if (resistance > 0 && Damange > 0) Tally_Resisted(type);
+    }
     // A resistance above 1 or a negative hit must not heal.
     damage = std::clamp(damage, 0.0f, Cur_Health);
     // Single-precision stats leave crumbs: five 40-point blows of a level-10 cat take
@@ -72,6 +92,7 @@ bool Character_Control::On_Hurt(float Damange, float& hurt_health, Damage_Type t
     if (damage > 0 && Cur_Health - damage < health_crumb) damage = Cur_Health;
     hurt_health = damage;
     Cur_Health -= damage;
+    Tally_Damage(type, damage);
     Redraw_Health_Bar();
     if (Cur_Health != 0) {
         Hurt_Event.invoke();
@@ -103,7 +124,7 @@ void Character_Control::Dizzy_Trigger(float dizzy_time) {
     if (!is_Dizzy) {
         Set_rb_velocty({});
         if (AN) AN->play("idle", 0);
-        // A running skill is cancelled here once skills exist.
+        Cancel_Skills();
         on_attack = false;
         Set_Body_Static(true);
     }
@@ -124,7 +145,13 @@ void Character_Control::Imapct_Trigger(float impact_time, float imapct_speed, Ve
 }
 
 bool Character_Control::Get_new_Buff(std::unique_ptr<Buff_Item> buff) {
-    if (!buff || defend_table[static_cast<int>(buff->damagetype)] == 1) return false;
+    if (!buff) return false;
+    if (defend_table[static_cast<int>(buff->damagetype)] == 1) {
+        Tally_Buff(buff->Name(), false);
+        Tally_Resisted(buff->damagetype);
+        return false;
+    }
+    Tally_Buff(buff->Name(), true);
     platform::log_info("Get_new_Buff");
     buff->ower = this;
     buff->Recover_Buff();
@@ -163,6 +190,7 @@ void Character_Control::State_Clock(float dt) {
 }
 
 void Character_Control::Battle_Decided() {
+    Cancel_Skills();
     Dizzy_Time = 0;
     Impact_Time = 0;
     Lock_Time = 0;
@@ -170,6 +198,26 @@ void Character_Control::Battle_Decided() {
     Hide_Stun();
     if (colde && !is_dead) colde->set_trigger(false);
     if (!is_dead) Set_Body_Static(false);
+}
+
+void Character_Control::Add_Skill(Skill_Base& skill) {
+    Skill_list.push_back(&skill);
+    Skill = &skill;
+}
+
+void Character_Control::Cancel_Skills() {
+    for (Skill_Base* skill : Skill_list)
+        if (skill->On_skill) skill->Cancle_Skill();
+}
+
+bool Character_Control::Has_Gene(Gene_Name name) const {
+    return std::any_of(had_gene.begin(), had_gene.end(), [name](const Gene_Data& g) { return g.gene_name == name; });
+}
+
+void Character_Control::Tally_Resisted(Damage_Type type) const {
+    if (type == Damage_Type::Shoot && Has_Gene(Gene_Name::精防)) Tally_Skill(Gene_Name::精防);
+    else if (type != Damage_Type::Normal && type != Damage_Type::Shoot && Has_Gene(Gene_Name::超抗性))
+        Tally_Skill(Gene_Name::超抗性);
 }
 
 void Character_Control::Set_Cur_Direct(Vec3 target) {

@@ -32,6 +32,7 @@ class Sorting_Group;
 }  // namespace platform
 
 class Abanden_Item;
+class Skill_Base;
 
 class Character_Control : public platform::Behaviour {
 public:
@@ -78,6 +79,9 @@ public:
     float defend_table[Damage_Type_count] = {};
     bool UnAttack_Gene = false;
     std::vector<std::unique_ptr<Buff_Item>> Cur_Buff_list;
+    // The cooldown and healing skills on this object; Skill is the last one created.
+    std::vector<Skill_Base*> Skill_list;
+    Skill_Base* Skill = nullptr;
     platform::Sprite_Renderer* Health_fill = nullptr;
     platform::Game_Object* healt_root = nullptr;
     platform::Color Health_color{1, 1, 1, 1};
@@ -117,6 +121,7 @@ public:
     virtual void Inite_Character(const std::vector<Gene_Data>* genes);
     virtual void Dead_Trigger();
     virtual void Change_attack_anim() = 0;
+    virtual void Flash_Color(platform::Color color) { (void)color; }
 
     void Start_battale() { is_Inite = true; }
     void update() override;
@@ -138,6 +143,11 @@ public:
     void Move_Action();
     // The outcome is decided: stuns end at once, effects stop.
     void Battle_Decided();
+    void Set_Body_Static(bool is_static);
+    void Add_Skill(Skill_Base& skill);
+    // Stuns and drags stop every running skill, not only the last one created.
+    void Cancel_Skills();
+    bool Has_Gene(Gene_Name name) const;
 
     bool Is_Dragged() const { return Cur_State == Character_State::Drag; }
     // Alive, undragged: what every target choice asks.
@@ -147,13 +157,16 @@ public:
 
 protected:
     void Fighter_Logic();
+    void Healer_Logic();
+    Character_Control* Most_Wounded_Ally() const;
     void Drag_Action();
     void Drag_Begin();
     void State_Clock(float dt);
     void Update_Buffs(float dt);
     void Redraw_Health_Bar();
-    void Set_Body_Static(bool is_static);
     bool Target_Lost() const;
     void Hide_Stun();
     bool Battle_Over() const;
+    // A gene's resistance softened or refused something: the report counts it.
+    void Tally_Resisted(Damage_Type type) const;
 };

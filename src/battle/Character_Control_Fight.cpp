@@ -5,6 +5,7 @@
 #include "audio/Audio_Manager.h"
 #include "battle/Battale_Manager.h"
 #include "battle/Battle_Sounds.h"
+#include "battle/Battle_Tally.h"
 #include "battle/Battle_Template.h"
 #include "battle/Character_Control.h"
 #include "core/Input_Manager.h"
@@ -37,7 +38,8 @@ void Character_Control::update() {
     if (!is_Inite) return;
     const float dt = time().delta_time;
     if (Cur_AI == Battale_AI::fight || Cur_AI == Battale_AI::shoot) Fighter_Logic();
-    // Healers and porters run their own logic once those behaviours exist.
+    else if (Cur_AI == Battale_AI::Health) Healer_Logic();
+    // Porters run their own logic once that behaviour exists.
     if (!Battle_Over()) Update_Buffs(dt);
     State_Clock(dt);
 }
@@ -143,12 +145,16 @@ void Character_Control::Fight_Attack_Trigger() {
     float hurt = 0;
     if (!target->On_Hurt(damage, hurt, Damage_Type::Normal)) return;
     Target = {};
-    if (attack_recover > 0 && hurt > 0) Recover_Action(attack_recover * hurt, false);
+    if (attack_recover > 0 && hurt > 0) {
+        Recover_Action(attack_recover * hurt, false);
+        Tally_Skill(Gene_Name::吸血);
+    }
     Change_State(Character_State::Idle);
 }
 
 void Character_Control::Drag_Begin() {
     if (is_dead) return;
+    Cancel_Skills();
     Target = {};
     if (colde) colde->enabled = false;
     on_attack = false;

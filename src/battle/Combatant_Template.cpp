@@ -40,15 +40,32 @@ Animation_State attack_clip(std::string name) {
     return {std::move(name), attack_length, false, {{hit_moment, Animator_trigger::attack_event}}};
 }
 
+Animation_State skill_clip(std::string name, float length, float moment) {
+    return {std::move(name), length, false, {{moment, Animator_trigger::skill_event}}};
+}
+
+// The skills' clips: the common one, the breath, and the jump (its event at the landing).
+void add_skill_clips(std::vector<Animation_State>& clips) {
+    clips.push_back(skill_clip("Skill", 0.6f, 0.35f));
+    clips.push_back(skill_clip("喷火", 0.8f, 0.4f));
+    clips.push_back(skill_clip("裂地", 1.4f, 1.3f));
+}
+
 std::vector<Animation_State> cat_clips() {
-    return {{"idle", 1.2f, true, {}},    {"walk", 0.6f, true, {}}, attack_clip("Attack_1"), attack_clip("Attack_2"),
-            attack_clip("Attack_3"),     {"Dead", dead_length, false, {}}, {"Drag", 0.6f, true, {}}};
+    std::vector<Animation_State> clips{{"idle", 1.2f, true, {}},    {"walk", 0.6f, true, {}}, attack_clip("Attack_1"),
+                                       attack_clip("Attack_2"),     attack_clip("Attack_3"),
+                                       {"Dead", dead_length, false, {}}, {"Drag", 0.6f, true, {}}};
+    add_skill_clips(clips);
+    return clips;
 }
 
 std::vector<Animation_State> enemy_clips() {
-    return {{"idle", 1.2f, true, {}},   {"walk", 0.7f, true, {}},   {"walk_2", 0.9f, true, {}},
-            {"walk_3", 0.6f, true, {}}, attack_clip("Attack"),
-            {"Dead", dead_length, false, {{dead_length, Animator_trigger::dead_event}}}};
+    std::vector<Animation_State> clips{{"idle", 1.2f, true, {}},   {"walk", 0.7f, true, {}},
+                                       {"walk_2", 0.9f, true, {}}, {"walk_3", 0.6f, true, {}},
+                                       attack_clip("Attack"),
+                                       {"Dead", dead_length, false, {{dead_length, Animator_trigger::dead_event}}}};
+    add_skill_clips(clips);
+    return clips;
 }
 
 int character_layer() { return platform::physics_layers().index_of("Character"); }

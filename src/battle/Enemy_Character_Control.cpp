@@ -14,6 +14,10 @@ void Enemy_Character_Control::Inite_Enemy_Character(const std::vector<Gene_Data>
     Inite_Character(&genes);
 }
 
+void Enemy_Character_Control::Flash_Color(platform::Color color) {
+    if (modle) modle->Flash_Color(color);
+}
+
 void Enemy_Character_Control::Dead_Trigger() {
     Character_Control::Dead_Trigger();
     Audio_Manager::Play(Audio_Type::角色, Enemy_Death_Sound(Type));

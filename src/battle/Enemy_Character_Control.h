@@ -13,6 +13,7 @@ public:
 
     void Inite_Enemy_Character(const std::vector<Gene_Data>& genes, Enemy_Type type) override;
     void Change_attack_anim() override { attack_anim = "Attack"; }
+    void Flash_Color(platform::Color color) override;
     void Dead_Trigger() override;
     // The death clip's end: the body goes to the field's loot, the enemy off the list.
     void complite_dead();

@@ -1,6 +1,9 @@
 #include "battle/Spawn_Manager.h"
 
+#include <string>
+
 #include "battle/Enemy_Character_Control.h"
+#include "battle/Vxf_Item.h"
 #include "colony/Abanden_Item.h"
 #include "data/Game_Tables.h"
 #include "platform/log.h"
@@ -11,6 +14,26 @@ namespace {
 Material_Data item_of(Material_type type) { return game_tables().material.Get_Material_data(type); }
 
 }  // namespace
+
+void Spawn_Manager::Init_Instance() {
+    Vxf_Dict.clear();
+    for (const Vxf_Template& t : effect_templates) {
+        if (!Vxf_Dict.emplace(t.type, &t).second)
+            platform::log_error(std::string("effect templates: VXF_Type ") + enum_name(t.type) +
+                                " has a second template; the first is kept");
+    }
+}
+
+Vxf_Item* Spawn_Manager::spawn_Skill_Vxf(VXF_Type type, platform::Vec3 position, platform::Vec3 direction,
+                                         platform::Game_Object* parent, float attack, Character_Control* target) {
+    (void)direction;
+    const auto found = Vxf_Dict.find(type);
+    if (found == Vxf_Dict.end()) return nullptr;
+    Vxf_Item& item = Build_Vxf(*found->second, scene(), parent);
+    item.Inite_item(target, position, attack);
+    item.object().set_position(position);
+    return &item;
+}
 
 Abanden_Item& Spawn_Manager::Spawn_Loose(const Material_Data& item, platform::Vec3 point) {
     auto& loose = scene().create("Abanden_Item", Item_root).add<Abanden_Item>();

@@ -27,6 +27,9 @@ const char* launch_usage() {
            "                                 render offscreen and write a PNG\n"
            "  --battle SHIP_ID               (headless, screenshot) the troop fights that ship's\n"
            "                                 enemies from the first frame\n"
+           "  --test-battle \"ENEMIES/CAT[/CAT...]\"\n"
+           "                                 (headless, screenshot) the test bench fights: ENEMIES a\n"
+           "                                 comma list of enemy kinds, each CAT its genes joined by \"+\"\n"
            "  --event KIND                   start that event once the colony is up, and no other:\n"
            "                                 外星瘟疫 星际急送 菜物大丰收 电磁干扰 万物复苏的时节 干劲来了\n"
            "  starcats --check-data          validate every table asset\n"
@@ -91,6 +94,10 @@ Launch_Parse parse_launch_options(const std::vector<std::string>& args) {
             int32_t id = 0;
             if (!value(v) || !parse_number(v, id)) return fail("--battle needs a ship's id");
             o.battle = id;
+        } else if (a == "--test-battle") {
+            o.test_battle = value(v) ? Parse_Test_Battle_Spec(v) : std::nullopt;
+            if (!o.test_battle)
+                return fail("--test-battle needs \"ENEMIES/CAT[/CAT...]\": enemy kinds joined by \",\", each cat's genes by \"+\"");
         } else if (a == "--event") {
             const std::optional<Event_type> kind = value(v) ? Event_Type_From_Name(v) : std::nullopt;
             // The meteor breach needs its room, which the ship does not have yet.
@@ -112,6 +119,9 @@ Launch_Parse parse_launch_options(const std::vector<std::string>& args) {
     if (o.mode != Launch_Mode::play && o.dev) return fail("--dev goes with the game window only");
     if (o.battle && o.mode != Launch_Mode::headless && o.mode != Launch_Mode::screenshot)
         return fail("--battle goes with --headless or --screenshot");
+    if (o.test_battle && o.mode != Launch_Mode::headless && o.mode != Launch_Mode::screenshot)
+        return fail("--test-battle goes with --headless or --screenshot");
+    if (o.test_battle && o.battle) return fail("--test-battle and --battle cannot go together");
     if (o.mode != Launch_Mode::screenshot && view_given) return fail("--scene and --frames go with --screenshot");
     const bool in_colony = o.mode == Launch_Mode::headless || (o.mode == Launch_Mode::screenshot && o.scene == "Game");
     if (o.event != Event_type::Null && !in_colony)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Event_type.h"
+#include "core/Test_Battle_Spec.h"
 
 enum class Launch_Mode { play, headless, screenshot, check_data, help };
 
@@ -27,6 +28,7 @@ struct Launch_Options {
     int frames = 3;
     std::optional<int32_t> battle;  // a ship's id: the troop fights it on the first frame
     Event_type event = Event_type::Null;  // --event: played alone from the start
+    std::optional<Test_Battle_Spec> test_battle;  // --test-battle: the bench fights it on the first frame
 };
 
 struct Launch_Parse {

@@ -1,5 +1,6 @@
 #include "data/Enemy_Data_Table_Reader.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -103,5 +104,14 @@ void link_enemy_genes(Enemy_Data_Table& table, const Gene_Data_Table& genes, std
         link(row, "unique_gene_pool", row.unique_gene_pool);
         link(row, "Uncommon_Data_pool", row.Uncommon_Data_pool);
         link(row, "normal_Data_pool", row.normal_Data_pool);
+        // A gene in two pools of one kind would be drawn twice as often as its rarity says.
+        std::vector<Gene_Name> seen;
+        for (const auto* pool : {&row.unique_gene_pool, &row.Uncommon_Data_pool, &row.normal_Data_pool})
+            for (const Gene_Data& g : *pool) {
+                if (std::find(seen.begin(), seen.end(), g.gene_name) != seen.end())
+                    problems.push_back(std::string(Enemy_Data_Table::file_name) + ": " + enum_name(row.type) + ": " +
+                                       enum_name(g.gene_name) + " is in two of its pools");
+                seen.push_back(g.gene_name);
+            }
     }
 }

@@ -40,6 +40,9 @@ void read_table(const Json_Reader& root, Gene_Data_Table& table) {
         if (value >= 1 && value <= last_skill && g.gene_type != Gene_Type::Skill)
             row.child("gene_type").problem("a battle skill gene must be Skill (1)");
         if (g.Incubate_Time < 0) row.child("Incubate_Time").problem("must not be negative");
+        // A resistance: above 1 would heal, below 0 would hurt more.
+        if (g.gene_name == Gene_Name::精防 && (g.Value_1 < 0 || g.Value_1 > 1))
+            row.child("Value_1").problem("must be within 0..1 (a resistance)");
 
         Gene_Desction text{g.gene_name, {}};
         row.child("gene_dection").read_required(text.gene_dection);

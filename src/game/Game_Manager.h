@@ -109,7 +109,8 @@ public:
     // Into battle from the colony only; false, with the colony running on, when the
     // ship or an enemy kind has no table row or a battle is already on.
     bool Enter_Battle_State(int32_t Ship_id) override;
-    bool Test_Enter_battle(const std::vector<Enemy_Type>& enemy_list, const std::vector<cat_data_pacage>& cat_list);
+    bool Test_Enter_battle(const std::vector<Enemy_Type>& enemy_list,
+                           const std::vector<cat_data_pacage>& cat_list) override;
     void Exit_Battle_State(bool is_wine) override;
 
     // Start-up from the stock on: the stock, the rooms (storage first), then, after

@@ -2,7 +2,9 @@
 
 #include "core/Draw_Layers.h"
 #include "battle/Battle_Field_Builder.h"
+#include "battle/Attack_Test_View.h"
 #include "game/Battle_Launch.h"
+#include "game/Test_Battle_Launch.h"
 #include "audio/Audio_Manager.h"
 #include "colony/Node_Manager.h"
 #include "colony/Storage_Manager.h"
@@ -75,7 +77,9 @@ void build_game_scene(platform::Scene& scene, const Game_Scene_Options& options)
     finish_game_hud(canvas, errors);
     if (options.autosave) scene.create("Auto_Save").add<Auto_Save>();
     if (options.dev) scene.create("Dev_Keys").add<Dev_Keys>();
+    if (options.dev) Build_Attack_Test_View(canvas.object());
     if (options.battle) scene.create("Battle_Launch").add<Battle_Launch>(*options.battle);
+    if (options.test_battle) scene.create("Test_Battle_Launch").add<Test_Battle_Launch>(*options.test_battle);
     // Last, so that it sees each frame's work done.
     if constexpr (platform::checking_build) scene.create("Invariant_Check").add<Invariant_Check>();
 }

@@ -4,6 +4,7 @@
 // before any start runs.
 #include <optional>
 
+#include "core/Test_Battle_Spec.h"
 #include "platform/engine.h"
 
 // A player's run saves by itself; headless runs and screenshots write only when told to.
@@ -11,6 +12,7 @@ struct Game_Scene_Options {
     bool autosave = false;
     bool dev = false;  // developer keys, from --dev
     std::optional<int> battle{};  // --battle: the ship fought on the first frame
+    std::optional<Test_Battle_Spec> test_battle{};  // --test-battle: the bench's battle on the first frame
     bool events = true;  // the random events; off halts their director
     // The tour of a first game; off, the archive's flag is left as it is.
     bool tutorial = false;

@@ -16,7 +16,7 @@
 namespace platform {
 
 enum class Key : uint8_t {
-    escape, f9, f11, space, enter, backspace, tab, up, down, left, right,
+    escape, f8, f9, f11, space, enter, backspace, tab, up, down, left, right,
     a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t, u, v, w, x, y, z,
     digit_0, digit_1, digit_2, digit_3, digit_4, digit_5, digit_6, digit_7, digit_8, digit_9,
     count

@@ -54,6 +54,10 @@ TEST(CheckDataTest, ValuesPastTheirBoundsAreRefusedByFileRowAndField) {
         {"Teach_Step_Table.json", "/Steps", nlohmann::json(17, {{"Text", "一"}}),
          "Teach_Step_Table.json: Steps: has 17 rows, needs at least 18"},
         {"Teach_Step_Table.json", "/Steps/4/Text", "", "Teach_Step_Table.json: Steps row 5: Text: must not be empty"},
+        // 精防 is a resistance to shots: above 1 a shot would heal.
+        {"Gene_Data_Table.json", "/Gene_Data_List/28/Value_1", 1.5, "Value_1: must be within 0..1 (a resistance)"},
+        {"Enemy_Data_Table.json", "/enemy_modle_list/0/normal_Data_pool", nlohmann::json::array({"聪明绝顶"}),
+         "Enemy_Data_Table.json: 人形: 聪明绝顶 is in two of its pools"},
     };
     const std::filesystem::path shipped = std::string(STARCATS_ASSET_DIR) + "/Data";
     for (const Spoiled_Table& c : cases) {

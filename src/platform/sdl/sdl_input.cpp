@@ -10,6 +10,7 @@ std::optional<Key> key_for(SDL_Keycode code) {
     if (code >= SDLK_0 && code <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::digit_0) + (code - SDLK_0));
     switch (code) {
         case SDLK_ESCAPE: return Key::escape;
+        case SDLK_F8: return Key::f8;
         case SDLK_F9: return Key::f9;
         case SDLK_F11: return Key::f11;
         case SDLK_SPACE: return Key::space;

@@ -1,0 +1,45 @@
+#pragma once
+// The test bench on screen (F8 with --dev): enemy rows with a kind each, cat rows
+// with their genes, and the start. It opens only while no battle runs.
+#include <vector>
+
+#include "battle/Attack_Test_Panel.h"
+#include "platform/scene.h"
+
+namespace platform {
+class Dropdown;
+class Label;
+}  // namespace platform
+
+class Attack_Test_View : public platform::Behaviour {
+public:
+    Attack_Test_Panel bench;
+    platform::Game_Object* panel_root = nullptr;
+    platform::Game_Object* enemy_root = nullptr;
+    platform::Game_Object* cat_root = nullptr;
+    platform::Label* enemy_count = nullptr;
+    platform::Label* cat_count = nullptr;
+
+    void update() override;
+    bool Is_Open() const;
+    void Open();
+    void Close();
+    void Add_Enemy_Row();
+    void Add_Cat_Row();
+    void Start();
+
+private:
+    struct Row_View {
+        Battale_Selecton_item* item = nullptr;
+        platform::Game_Object* object = nullptr;
+        platform::Dropdown* genes = nullptr;
+        platform::Label* gene_text = nullptr;
+    };
+    Row_View& Add_Row(Battale_Selecton_item& item, platform::Game_Object& root);
+    void Show_Genes(Row_View& row);
+    void Remove(Battale_Selecton_item* item);
+    void Show_Counts();
+    std::vector<Row_View> rows_;
+};
+
+Attack_Test_View& Build_Attack_Test_View(platform::Game_Object& canvas_root);
