@@ -49,24 +49,6 @@ void BM_Battle_Skills(benchmark::State& state) {
 }
 BENCHMARK(BM_Battle_Skills)->Unit(benchmark::kMillisecond);
 
-// Ten against ten with the field's genes, fought to the end and back to the colony.
-void BM_Battle_Test_Skills(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto engine = Fresh_Colony();
-        state.ResumeTiming();
-        if (!bench::Start_Skill_Battle(10, 10, false)) return state.SkipWithError("no battle");
-        auto* director = Battale_Manager::Instance();
-        for (long long i = 0; i < 60 * 310 && director->phase != Battle_Phase::colony; ++i)
-            engine->step(platform::headless::frame_time);
-        state.counters["battle_s"] = director->History.back().seconds;
-        state.PauseTiming();
-        engine.reset();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_Battle_Test_Skills)->Unit(benchmark::kMillisecond)->Iterations(3);
-
 void Paint_Field(platform::Scene& scene, platform::Game_Object& root) {
     auto& sprites = scene.engine().sprites();
     for (auto* renderer : scene.find_all<platform::Sprite_Renderer>()) {
@@ -94,13 +76,13 @@ void BM_Battle_Field_Build(benchmark::State& state) {
 }
 BENCHMARK(BM_Battle_Field_Build)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Ten against ten fought to the end and back to the colony.
-void BM_Battle_Test_Headless(benchmark::State& state) {
+// Ten against ten, started by `start`, fought to the end and back to the colony.
+void Play_Test_Battle_To_End(benchmark::State& state, bool (*start)(int, int, bool)) {
     for (auto _ : state) {
         state.PauseTiming();
         auto engine = Fresh_Colony();
         state.ResumeTiming();
-        if (!bench::Start_Test_Battle(10, 10, false)) return state.SkipWithError("no battle");
+        if (!start(10, 10, false)) return state.SkipWithError("no battle");
         auto* director = Battale_Manager::Instance();
         // A time-out freezes game time, so the bound counts frames: 300 s and the return.
         for (long long i = 0; i < 60 * 310 && director->phase != Battle_Phase::colony; ++i)
@@ -111,6 +93,12 @@ void BM_Battle_Test_Headless(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+
+void BM_Battle_Test_Headless(benchmark::State& state) { Play_Test_Battle_To_End(state, bench::Start_Test_Battle); }
 BENCHMARK(BM_Battle_Test_Headless)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same with the field's genes.
+void BM_Battle_Test_Skills(benchmark::State& state) { Play_Test_Battle_To_End(state, bench::Start_Skill_Battle); }
+BENCHMARK(BM_Battle_Test_Skills)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -165,6 +165,9 @@ protected:
     void Update_Buffs(float dt);
     void Redraw_Health_Bar();
     bool Target_Lost() const;
+    // Counts down to the next blow (or heal) at the target, then starts its clip; only a
+    // fighter's blow tells the skills.
+    void Swing_When_Ready(bool announce);
     void Hide_Stun();
     bool Battle_Over() const;
     // A gene's resistance softened or refused something: the report counts it.

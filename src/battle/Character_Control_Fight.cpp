@@ -44,6 +44,18 @@ void Character_Control::update() {
     State_Clock(dt);
 }
 
+void Character_Control::Swing_When_Ready(bool announce) {
+    if (Cur_Attack_CD < Attack_CD) {
+        Cur_Attack_CD += time().delta_time * Attack_speed;
+        return;
+    }
+    Cur_Attack_CD = 0;
+    if (announce) enter_attack_event.invoke();
+    if (AN) AN->play(attack_anim, 0.1f);
+    on_attack = true;
+    Set_Cur_Direct(Target->object().position());
+}
+
 bool Character_Control::Target_Lost() const {
     const Character_Control* target = Target.get();
     return !target || !target->Is_Targetable();
@@ -85,15 +97,7 @@ void Character_Control::Fighter_Logic() {
                 Change_State(Character_State::Idle);
                 return;
             }
-            if (Cur_Attack_CD >= Attack_CD) {
-                Cur_Attack_CD = 0;
-                enter_attack_event.invoke();
-                if (AN) AN->play(attack_anim, 0.1f);
-                on_attack = true;
-                Set_Cur_Direct(Target->object().position());
-            } else {
-                Cur_Attack_CD += time().delta_time * Attack_speed;
-            }
+            Swing_When_Ready(true);
             return;
         }
         case Character_State::Drag:

@@ -2,7 +2,6 @@
 // play the healing clip at it; the healing skill heals at the clip's skill event.
 #include "battle/Battle_Sides.h"
 #include "battle/Character_Control.h"
-#include "platform/animator.h"
 
 namespace {
 
@@ -52,14 +51,7 @@ void Character_Control::Healer_Logic() {
                 Change_State(Character_State::Idle);
                 return;
             }
-            if (Cur_Attack_CD >= Attack_CD) {
-                Cur_Attack_CD = 0;
-                if (AN) AN->play(attack_anim, 0.1f);
-                on_attack = true;
-                Set_Cur_Direct(Target->object().position());
-            } else {
-                Cur_Attack_CD += time().delta_time * Attack_speed;
-            }
+            Swing_When_Ready(false);
             return;
         }
         case Character_State::Drag:
