@@ -125,7 +125,7 @@ void Raster::play(std::vector<Color>& band, int row0, int row1) const {
 }
 
 void Raster::stroke(const Shape& shape, float width, const Paint& paint) {
-    fill(shape.grown(width * 0.5f) - shape.grown(-width * 0.5f), paint);
+    fill(shape.band(width), paint);
 }
 
 void Raster::outlined(const Shape& shape, const Paint& paint, float outline, Color ink) {
