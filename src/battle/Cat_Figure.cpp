@@ -37,8 +37,11 @@ void Cat_Figure::Show(Cat_Modle& modle) {
         shown.insert(shown.end(), {part->Color_sprite, part->Draw_sprite, part->Outline_sprite});
         tinted.insert(tinted.end(), {part->Color_sprite, part->Draw_sprite});
     }
-    std::erase_if(shown, [](const platform::Sprite_Renderer* r) {
-        return !r || !r->enabled || r->sprite == platform::no_sprite;
+    std::erase_if(shown, [](platform::Sprite_Renderer* r) {
+        if (!r) return true;
+        const bool drawn = r->enabled && r->sprite != platform::no_sprite;
+        r->enabled = false;
+        return !drawn;
     });
     std::stable_sort(shown.begin(), shown.end(), [](const auto* a, const auto* b) { return a->order_in_layer < b->order_in_layer; });
     std::vector<art::Figure_Layer> look, pale;
@@ -46,7 +49,6 @@ void Cat_Figure::Show(Cat_Modle& modle) {
         look.push_back(layer_of(*r));
         pale.push_back(look.back());
         if (std::find(tinted.begin(), tinted.end(), r) != tinted.end()) pale.back().tint = {1, 1, 1, 1};
-        r->enabled = false;
     }
     auto& sprites = scene().engine().sprites();
     figure->sprite = art::figure_sprite(sprites, std::move(look), pixels_per_unit);
