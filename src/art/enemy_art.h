@@ -17,5 +17,8 @@ platform::Bitmap paint_enemy_outline(int figure);
 // Registered under "enemy/<n>/body" and "enemy/<n>/outline"; no_sprite outside the range.
 platform::Sprite_Id enemy_body(platform::Sprite_Registry& sprites, int figure);
 platform::Sprite_Id enemy_outline(platform::Sprite_Registry& sprites, int figure);
+// The outline over the body in one picture, for a crowd: tinted as a whole, its ink
+// stays near black. No_sprite outside the range.
+platform::Sprite_Id enemy_figure(platform::Sprite_Registry& sprites, int figure);
 
 }  // namespace art
