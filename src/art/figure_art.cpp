@@ -80,26 +80,57 @@ void lay_over(std::vector<Premultiplied>& out, int width, int height, Vec2 top_l
     const float colour_scale = alpha_scale / 255.0f;
     float offsets[4];
     for (int i = 0; i < n; ++i) offsets[i] = (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
+    // The texel under a sample, -1 off the picture.
+    const auto column = [&](float u) {
+        if (u < 0 || u >= w) return -1;
+        return std::min(static_cast<int>(flip_x ? w - u : u), image.width - 1);
+    };
+    const auto row = [&](float v) {
+        if (v < 0 || v >= h) return -1;
+        return std::max(image.height - 1 - static_cast<int>(flip_y ? h - v : v), 0);
+    };
+    const auto lay = [&](int x, int y, const uint32_t (&sum)[4]) {
+        if (sum[3] == 0) return;
+        Premultiplied& o = out[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+        const float cover = static_cast<float>(sum[3]) * alpha_scale, keep = 1 - cover;
+        o = {static_cast<float>(sum[0]) * colour_scale * tint.r + o.r * keep,
+             static_cast<float>(sum[1]) * colour_scale * tint.g + o.g * keep,
+             static_cast<float>(sum[2]) * colour_scale * tint.b + o.b * keep, cover + o.a * keep};
+    };
+    const auto take = [](uint32_t (&sum)[4], platform::Rgba8 t) {
+        sum[0] += t.r * t.a, sum[1] += t.g * t.a, sum[2] += t.b * t.a, sum[3] += t.a;
+    };
+    if (u_dy == 0 && v_dx == 0) {
+        // Upright, as nearly every part stands: the texel columns and rows are found once.
+        std::vector<int> columns(static_cast<size_t>(std::max(cx1 - cx0, 0) * n)), rows(static_cast<size_t>(std::max(cy1 - cy0, 0) * n));
+        for (int x = cx0; x < cx1; ++x)
+            for (int i = 0; i < n; ++i) columns[static_cast<size_t>((x - cx0) * n + i)] = column(u0 + (static_cast<float>(x) + offsets[i]) * u_dx);
+        for (int y = cy0; y < cy1; ++y)
+            for (int i = 0; i < n; ++i) rows[static_cast<size_t>((y - cy0) * n + i)] = row(v0 + (static_cast<float>(y) + offsets[i]) * v_dy);
+        for (int y = cy0; y < cy1; ++y)
+            for (int x = cx0; x < cx1; ++x) {
+                uint32_t sum[4] = {0, 0, 0, 0};
+                for (int sy = 0; sy < n; ++sy) {
+                    const int ty = rows[static_cast<size_t>((y - cy0) * n + sy)];
+                    if (ty < 0) continue;
+                    const platform::Rgba8* line = &image.pixels[static_cast<size_t>(ty) * static_cast<size_t>(image.width)];
+                    for (int sx = 0; sx < n; ++sx)
+                        if (const int tx = columns[static_cast<size_t>((x - cx0) * n + sx)]; tx >= 0 && line[tx].a) take(sum, line[tx]);
+                }
+                lay(x, y, sum);
+            }
+        return;
+    }
     for (int y = cy0; y < cy1; ++y)
         for (int x = cx0; x < cx1; ++x) {
-            uint32_t r = 0, g = 0, b = 0, a = 0;
+            uint32_t sum[4] = {0, 0, 0, 0};
             for (int sy = 0; sy < n; ++sy)
                 for (int sx = 0; sx < n; ++sx) {
                     const float fx = static_cast<float>(x) + offsets[sx], fy = static_cast<float>(y) + offsets[sy];
-                    float u = u0 + fx * u_dx + fy * u_dy, v = v0 + fx * v_dx + fy * v_dy;
-                    if (u < 0 || u >= w || v < 0 || v >= h) continue;
-                    if (flip_x) u = w - u;
-                    if (flip_y) v = h - v;
-                    const int tx = std::min(static_cast<int>(u), image.width - 1);
-                    const int ty = std::max(image.height - 1 - static_cast<int>(v), 0);
-                    const platform::Rgba8 texel = image.at(tx, ty);
-                    r += texel.r * texel.a, g += texel.g * texel.a, b += texel.b * texel.a, a += texel.a;
+                    const int tx = column(u0 + fx * u_dx + fy * u_dy), ty = row(v0 + fx * v_dx + fy * v_dy);
+                    if (tx >= 0 && ty >= 0) take(sum, image.at(tx, ty));
                 }
-            if (a == 0) continue;
-            Premultiplied& o = out[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
-            const float cover = static_cast<float>(a) * alpha_scale, keep = 1 - cover;
-            o = {static_cast<float>(r) * colour_scale * tint.r + o.r * keep, static_cast<float>(g) * colour_scale * tint.g + o.g * keep,
-                 static_cast<float>(b) * colour_scale * tint.b + o.b * keep, cover + o.a * keep};
+            lay(x, y, sum);
         }
 }
 
