@@ -8,7 +8,8 @@
 namespace art {
 
 inline constexpr int enemy_figure_count = 16;
-inline constexpr int enemy_pixels = 200;  // two world units square
+// Two world units square: finer than the field or the lab ever shows them.
+inline constexpr int enemy_pixels = 140;
 
 // Empty for a figure number outside 0 to enemy_figure_count - 1.
 platform::Bitmap paint_enemy_body(int figure);

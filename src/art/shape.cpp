@@ -7,7 +7,7 @@
 namespace art {
 
 struct Shape::Node {
-    enum class Kind { circle, ellipse, box, capsule, polygon, unite, intersect, subtract, grow, band, rotate } kind;
+    enum class Kind { circle, ellipse, box, capsule, polygon, unite, intersect, subtract, grow, band, rotate, scale } kind;
     Vec2 a, b;
     float r = 0;
     std::vector<Vec2> points;
@@ -96,6 +96,8 @@ float distance(const Node& n, Vec2 p) {
             return std::abs(distance(*n.left, p)) - n.r;
         case Kind::rotate:
             return distance(*n.left, turn(p - n.a, -n.r) + n.a);
+        case Kind::scale:
+            return distance(*n.left, p * (1 / n.r)) * n.r;
     }
     return 1e9f;
 }
@@ -141,6 +143,10 @@ Bounds measure(const Node& n) {
             }
             return b;
         }
+        case Kind::scale: {
+            const Bounds l = n.left->box;
+            return {l.x0 * n.r, l.y0 * n.r, l.x1 * n.r, l.y1 * n.r};
+        }
     }
     return {0, 0, 0, 0};
 }
@@ -154,7 +160,8 @@ bool is_exact(const Node& n) {
         case Kind::unite: return n.left->exact && n.right->exact;
         case Kind::grow: return n.r >= 0 && n.left->exact;
         case Kind::band:
-        case Kind::rotate: return n.left->exact;
+        case Kind::rotate:
+        case Kind::scale: return n.left->exact;
         default: return false;
     }
 }
@@ -199,6 +206,10 @@ Shape Shape::grown(float d) const { return Shape(finished(make(Kind::grow, {}, {
 
 Shape Shape::band(float width) const {
     return Shape(finished(make(Kind::band, {}, {}, width * 0.5f, node_)));
+}
+
+Shape Shape::scaled(float factor) const {
+    return Shape(finished(make(Kind::scale, {}, {}, std::max(factor, 1e-6f), node_)));
 }
 
 Shape Shape::rotated(float degrees, Vec2 about) const {

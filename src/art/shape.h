@@ -33,6 +33,9 @@ public:
     // grown(width / 2) - grown(-width / 2), measuring the shape once instead of twice.
     Shape band(float width) const;
     Shape rotated(float degrees, Vec2 about) const;
+    // Every length times factor (above 0), about the origin: a figure drawn at one
+    // size painted at another.
+    Shape scaled(float factor) const;
 
     float distance(Vec2 p) const;
     Bounds bounds() const;
