@@ -38,7 +38,7 @@ void Drop_Item::Fly_Action() {
 
 void Drop_Item::Land() {
     Character_Control* target = Target.get();
-    const bool hits = target && !target->is_dead;
+    const bool hits = Hittable(target);
     if (target) {
         float hurt = 0;
         target->On_Hurt(ower_attack, hurt, Damage_Type::Shoot);

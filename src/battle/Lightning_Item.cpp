@@ -31,16 +31,17 @@ void Lightning_Item::Strike() {
         auto* struck = hit->get<Character_Control>();
         if (!struck || struck->is_dead) continue;
         Target = struck->handle_as<Character_Control>();
+        const bool hits = Hittable(struck);
         float hurt = 0;
         struck->On_Hurt(ower_attack, hurt, Damage_Type::lightning);
-        Ended(true);
+        Ended(hits);
         return;
     }
     Ended(false);
 }
 
 void Lightning_Item::Complite_fly() {
-    // The picture outlived the strike's moment only if the field did not go first.
+    // Gone before its moment (the field was cleared): it struck nobody.
     Ended(false);
     Vxf_Item::Complite_fly();
 }

@@ -1,5 +1,6 @@
 #include "battle/Shoot_item.h"
 
+#include "battle/Battale_Manager.h"
 #include "battle/Battle_Tally.h"
 #include "battle/Character_Control.h"
 
@@ -13,6 +14,11 @@ void Projectile_Life::Launched() {
     if (launched_) return;
     launched_ = true;
     Tally_Launch(kind_);
+}
+
+bool Projectile_Life::Hittable(const Character_Control* c) {
+    const auto* director = Battale_Manager::Instance();
+    return c && !c->is_dead && !(director && director->Battel_complite);
 }
 
 bool Projectile_Life::Ended(bool landed) {

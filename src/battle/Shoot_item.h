@@ -24,6 +24,8 @@ protected:
     // False when it had already ended.
     bool Ended(bool landed);
     bool Has_Ended() const { return ended_; }
+    // Alive, and the outcome still open: a hit on it counts as landing.
+    static bool Hittable(const Character_Control* c);
 
 private:
     Projectile_Kind kind_;

@@ -49,9 +49,10 @@ void Star_Item::Fly_Action() {
     // Lands once this frame's step would reach the target, however long the frame.
     if (platform::flat_distance(here, target_pos) <= std::max(land_radius, speed * dt)) {
         Character_Control* target = on_back ? nullptr : Target.get();
+        const bool hits = Hittable(target);
         float hurt = 0;
         if (target) target->On_Hurt(ower_attack, hurt, Damage_Type::Shoot);
-        Finish(target != nullptr);
+        Finish(hits);
         return;
     }
     offset_dirct = (Unit_Toward(here, target_pos) - direct) * turn_share;
