@@ -31,7 +31,7 @@ void Drop_Item::Fly_Action() {
     p1 = start * ((1 - t) * (1 - t));
     p2 = midle * (2 * t * (1 - t));
     p3 = end * (t * t);
-    object().set_position(p1 + p2 + p3);
+    Move_To(p1 + p2 + p3);
     beiser += time().delta_time;
     if (beiser > 1) Land();
 }

@@ -51,3 +51,8 @@ void Shoot_item::Expire() { Finish(false); }
 void Shoot_item::Spin(float degrees_per_second) {
     if (modle) modle->local_rotation += degrees_per_second * time().delta_time;
 }
+
+void Shoot_item::Move_To(platform::Vec3 world) {
+    const platform::Game_Object* parent = object().parent();
+    object().local_position = parent ? parent->world_to_local(world) : world;
+}

@@ -51,4 +51,7 @@ protected:
     // Ends the flight: counted as landed or expired, then gone.
     void Finish(bool landed);
     void Spin(float degrees_per_second);
+    // No collider rides on a shot, so it moves without telling the physics: a query
+    // after a move the physics must see places every body of the scene again.
+    void Move_To(platform::Vec3 world);
 };

@@ -37,7 +37,7 @@ void Slow_Item::Fly_Action() {
     Spin(spin_speed);
     for (Character_clock& clock : Contain_list) clock.time -= dt;
     std::erase_if(Contain_list, [](const Character_clock& clock) { return clock.time <= 0; });
-    object().set_position(object().position() + direct * (speed * dt));
+    Move_To(object().position() + direct * (speed * dt));
     const auto* director = Battale_Manager::Instance();
     if (!director || !director->Battel_complite) Hurt_Crossed();
 }

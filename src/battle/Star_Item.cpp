@@ -57,5 +57,5 @@ void Star_Item::Fly_Action() {
     }
     offset_dirct = (Unit_Toward(here, target_pos) - direct) * turn_share;
     direct = direct + offset_dirct;
-    object().set_position(here + direct * (speed * dt));
+    Move_To(here + direct * (speed * dt));
 }
