@@ -63,13 +63,13 @@ struct Picture_Form {
 
 Picture_Form form(Projectile_Picture picture) {
     switch (picture) {
-        case Projectile_Picture::lob: return {"lob", [](Raster& c) { boulder(c, false); }, 192, {0.5f, 0.5f}};
-        case Projectile_Picture::magic_lob: return {"magic_lob", [](Raster& c) { boulder(c, true); }, 192, {0.5f, 0.5f}};
-        case Projectile_Picture::wave: return {"wave", wave, 160, {0.5f, 0.5f}};
+        case Projectile_Picture::lob: return {"lob", [](Raster& c) { boulder(c, false); }, 150, {0.5f, 0.5f}};
+        case Projectile_Picture::magic_lob: return {"magic_lob", [](Raster& c) { boulder(c, true); }, 150, {0.5f, 0.5f}};
+        case Projectile_Picture::wave: return {"wave", wave, 110, {0.5f, 0.5f}};
         case Projectile_Picture::star: return {"star", star, 128, {0.5f, 0.5f}};
         // The strike's foot is its aim point.
         case Projectile_Picture::strike: return {"strike", strike, 48, {0.5f, 0.1f}};
-        case Projectile_Picture::pin: return {"pin", pin, 160, {0.5f, 0.5f}};
+        case Projectile_Picture::pin: return {"pin", pin, 120, {0.5f, 0.5f}};
     }
     return {"", nullptr, 100, {0.5f, 0.5f}};
 }

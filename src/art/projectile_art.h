@@ -9,8 +9,8 @@ namespace art {
 enum class Projectile_Picture { lob, magic_lob, wave, star, strike, pin };
 
 inline constexpr int projectile_pixels = 96;
-// "battle/shot/<name>": the boulder and the wave half a unit across, the star a
-// little more, the strike two units tall, the pin over a head.
+// "battle/shot/<name>": the boulders, the star and the pin under a unit across, the
+// wave near a unit, the strike two units tall.
 platform::Bitmap paint_projectile(Projectile_Picture picture);
 platform::Sprite_Id projectile_sprite(platform::Sprite_Registry& sprites, Projectile_Picture picture);
 

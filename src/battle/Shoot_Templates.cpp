@@ -11,11 +11,16 @@
 
 namespace {
 
+// Lobs and waves leave from a fighter's middle, not its feet.
+constexpr float body_lift = 0.3f;
+
 template <class Item>
-Item& build(platform::Scene& scene, platform::Game_Object* parent, const char* name, art::Projectile_Picture picture) {
+Item& build(platform::Scene& scene, platform::Game_Object* parent, const char* name, art::Projectile_Picture picture,
+            float lift) {
     auto& object = scene.create(name, parent);
     auto& item = object.add<Item>();
     auto& modle = scene.create("modle", &object);
+    modle.local_position = {0, lift, 0};
     modle.add<platform::Sprite_Renderer>(art::projectile_sprite(scene.engine().sprites(), picture)).sorting_layer =
         draw_layer::Effect;
     item.modle = &modle;
@@ -26,17 +31,17 @@ Item& build(platform::Scene& scene, platform::Game_Object* parent, const char* n
 
 Drop_Item& Build_Drop_Item(platform::Scene& scene, platform::Game_Object* parent, bool magic) {
     auto& lob = build<Drop_Item>(scene, parent, "Drop_Item",
-                                 magic ? art::Projectile_Picture::magic_lob : art::Projectile_Picture::lob);
+                                 magic ? art::Projectile_Picture::magic_lob : art::Projectile_Picture::lob, body_lift);
     lob.is_magic = magic;
     return lob;
 }
 
 Slow_Item& Build_Slow_Item(platform::Scene& scene, platform::Game_Object* parent) {
-    return build<Slow_Item>(scene, parent, "Slow_Item", art::Projectile_Picture::wave);
+    return build<Slow_Item>(scene, parent, "Slow_Item", art::Projectile_Picture::wave, body_lift);
 }
 
 Star_Item& Build_Star_Item(platform::Scene& scene, platform::Game_Object* parent) {
-    auto& star = build<Star_Item>(scene, parent, "Star_Item", art::Projectile_Picture::star);
+    auto& star = build<Star_Item>(scene, parent, "Star_Item", art::Projectile_Picture::star, 0);
     auto& trail = star.object().add<platform::Trail_Renderer>();
     trail.time = 0.35f;
     trail.width = 0.22f;

@@ -25,7 +25,7 @@ const std::vector<Vxf_Template>& Vxf_Template_List() {
          art::Projectile_Picture::strike},
         // The pin stays until its owner frees it.
         {VXF_Type::heart_Lock, 1.0e9f, 8, 0.5f, 0.08f, -0.5f, {1, 0.55f, 0.75f, 1}, {1, 0.8f, 0.9f, 0}, 0, 0,
-         art::Projectile_Picture::pin, 0.9f},
+         art::Projectile_Picture::pin, 1.05f},
     };
     return list;
 }
