@@ -377,6 +377,22 @@ TEST_F(Ranged_Skills, TwoPinsAddUpUnderOneEffect) {
     EXPECT_FALSE(fighter.is_lock);
 }
 
+TEST_F(Ranged_Skills, ThePinsEffectHidesAtDeathAndTheOutcomeEndsEveryPin) {
+    Set_Up({plain, plain}, {{}});
+    Hold_All();
+    Begin();
+    Character_Control& falls = Enemy(0);
+    Character_Control& stands = Enemy(1);
+    for (Character_Control* c : {&falls, &stands}) c->Lock_Move_trigger(10);
+    Kill(falls);
+    ASSERT_TRUE(falls.lock_vxf);
+    EXPECT_FALSE(falls.lock_vxf->object().active_self());
+    Kill(Cat(0));
+    EXPECT_FALSE(stands.is_lock);
+    Step();
+    EXPECT_FALSE(stands.lock_vxf);
+}
+
 // The inclusive integer draws reach both their ends.
 TEST_F(Ranged_Skills, DrawnCountsReachBothEnds) {
     Set_Up({plain, plain}, {{Gene_Name::流星之王}, {Gene_Name::流星呼唤}});
