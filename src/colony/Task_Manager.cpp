@@ -152,6 +152,7 @@ Task_data* Task_Manager::Add_Priority(Task_Type type, Work_Type work, int plus, 
 }
 
 Task_data* Task_Manager::Set_Event_Task(Task_Type type, Work_Type work, Task_Room* target, int priority) {
+    Complite_Event_Task();  // one event task at a time: a new one replaces the old
     Task_data* task = Take_Record(false);
     if (type == Task_Type::To_Work) ++priority;
     Fill(*task, type, work, nullptr, target, platform::Vec3{}, Inter_Point_Of(target), nullptr, priority);
@@ -229,7 +230,8 @@ Task_data* Task_Manager::single_Task_Public(Cat_Control* cat, Task_Type type, Wo
 }
 
 void Task_Manager::Complite_Task(Task_data* task) {
-    if (!task || task->Complite_Count > 0) return;
+    // Event mode owns its task until the breach ends: a worker's arrival does not finish it.
+    if (!task || task->Complite_Count > 0 || Owned_By_Event_Mode(task)) return;
     task->is_Complite = true;
     if (task->Complite_action) task->Complite_action(task->material_data.material_Type);
     if (RunTask_pool.remove(task)) Recycle(task);
@@ -264,18 +266,13 @@ void Task_Manager::Cancle_Task(Task_data* task) {
 }
 
 void Task_Manager::Deleter_Task(Task_data* task) {
-    if (!task || task->is_Complite) return;
+    if (!task || task->is_Complite || Owned_By_Event_Mode(task)) return;
     task->is_Complite = true;
     // Only the cat still carrying this task is stopped; one that has moved on keeps its work.
     if (Cat_Control* cat = task->take_cat.get(); cat && cat->Cur_Task == task) cat->Cancle_Cur_Work(false);
     task->on_Run = false;
     if (Task_List* pool = const_cast<Task_List*>(task->pool())) pool->remove(task);
-    if (task != Event_Tasl_Data || !Event_Task) {
-        Recycle(task);
-    } else {
-        Event_Tasl_Data = nullptr;
-        Event_Task = false;
-    }
+    Recycle(task);
 }
 
 void Task_Manager::Cancle_Task(Task_Type type, const Material_Data& item, Task_Room* start, Task_Room* target,

@@ -94,6 +94,7 @@ private:
     bool Hand_Out_Copy(const Task_data& source, Cat_Control* cat);
     // The event room has a place for one more worker, counting those on their way.
     bool Event_Place_Free() const;
+    bool Owned_By_Event_Mode(const Task_data* task) const { return Event_Task && task == Event_Tasl_Data; }
     void Serve(Task_data* task, Cat_Control* cat, bool someone_accepts);
     // A fetch whose unit storage no longer holds.
     bool Out_Of_Stock(const Task_data& task) const;

@@ -21,6 +21,8 @@ constexpr int meteor_order = 2;
 void Place_Stone_Room(platform::Scene& scene, platform::Game_Object& rooms_root, const Ship_Layout& layout) {
     auto* room = Place_Room<Stone_Room>(scene, &rooms_root, layout, Room_name::陨石, false);
     if (!room) return;
+    // The meteor draws itself: the bay has no furniture, lamp or idle animation to show.
+    if (auto* view = room->object().get<Room_View>()) view->enabled = false;
     auto& sprites = scene.engine().sprites();
     room->all_stone = art::stone_sprite(sprites, art::Stone_Picture::whole);
     room->half_stone = art::stone_sprite(sprites, art::Stone_Picture::half);

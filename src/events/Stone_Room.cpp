@@ -95,6 +95,11 @@ void Stone_Room::Level_Work_Cat(Cat_Control* cat) {
 
 void Stone_Room::Work_State() {
     Cur_fix_slider += time().delta_time * (Function_Efficiency + Function_promote);
+    Show_Stage();
+    if (Cur_fix_slider >= Max_fix_slider) Complite_Work();
+}
+
+void Stone_Room::Show_Stage() {
     // Both stages pass in the same frame: the whole meteor gives way to the small one.
     if (Cur_fix_slider >= half_slider && complite_state > 0.5f) {
         complite_state = 0.5f;
@@ -104,7 +109,11 @@ void Stone_Room::Work_State() {
         complite_state = 0.25f;
         Show(samll_stone);
     }
-    if (Cur_fix_slider >= Max_fix_slider) Complite_Work();
+}
+
+void Stone_Room::Restore_Progress(float progress) {
+    Cur_fix_slider = progress;
+    Show_Stage();
 }
 
 bool Stone_Room::Complite_Work() {

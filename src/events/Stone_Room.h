@@ -45,6 +45,8 @@ public:
     // A hole from the save: the saved need is written before the haul asks for it.
     void Restore_Hole(int need);
     void Close_Room();
+    // A running breach from the save: its progress, and the picture of that stage.
+    void Restore_Progress(float progress);
     // The room's tap: the need list, while the room is a hole.
     void Open_panel();
 
@@ -66,6 +68,7 @@ public:
 
 private:
     void Show(platform::Sprite_Id picture);
+    void Show_Stage();
     void Hide();
     // Asks for the metal the hole still lacks beyond what is on its way.
     void Ask_For_Metal();

@@ -111,7 +111,7 @@ void event_manager::Restore_Meteor(const Event_save_data& saved) {
     Stone_Room* stone = Stone();
     if (!stone) return;
     if (!Holl_event) {
-        if (Cur_event == Event_type::陨石穿洞) stone->Cur_fix_slider = saved.Stone_event_fix;
+        if (Cur_event == Event_type::陨石穿洞) stone->Restore_Progress(saved.Stone_event_fix);
         return;
     }
     // A hole that needs nothing could never be filled: the ship would stay slow for good.
