@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "events/Event_task_panel.h"
+#include "game/Autoplay.h"
 #include "platform/allocation_counter.h"
 #include "scenarios/events/Meteor_Scene.h"
 
@@ -173,6 +174,24 @@ TEST_F(MeteorHoleTest, TheOpenNeedListAllocatesNothingPerFrame) {
         if (frame % 60 == 0) list.Load_materal(metal);
     }
     EXPECT_EQ(test_support::allocation_count(), before);
+}
+
+// The stand-in player reads the list for 2 s of the colony clock, then closes it;
+// while the colony is stopped the clock, and the player, stand still.
+TEST_F(MeteorHoleTest, TheStandInPlayerClosesTheNeedListTwoSecondsLater) {
+    boot_quiet();
+    engine->scene().create("Autoplay").add<Autoplay>();
+    lose();
+    ASSERT_EQ(ui().Cur_panel, Panel_name::stone);
+    game().Stop_Game();
+    run_game_seconds(5);
+    EXPECT_EQ(ui().Cur_panel, Panel_name::stone);
+    game().UnStop_Game();
+    run_game_seconds(Autoplay_Stone::read_seconds - 0.1);
+    EXPECT_EQ(ui().Cur_panel, Panel_name::stone);
+    run_game_seconds(0.2);
+    EXPECT_EQ(ui().Cur_panel, Panel_name::Null);
+    EXPECT_TRUE(stone().On_Holl_state) << "closing the list leaves the hole";
 }
 
 }  // namespace
