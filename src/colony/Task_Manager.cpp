@@ -67,6 +67,7 @@ void Task_Manager::Fill(Task_data& task, Task_Type type, Work_Type work, Task_Ro
     task.ON_Back = false;
     task.event_task = false;
     task.Complite_Count = 0;
+    task.one_of_many = false;
     task.item_level_number = 0;
     task.Complite_action = std::move(action);
     task.loose_item = {};
@@ -200,7 +201,15 @@ bool Task_Manager::Hand_Out_Copy(const Task_data& source, Cat_Control* cat) {
          source.Target_point, source.Complite_action, source.priority);
     unit->material_data = source.material_data;
     unit->Egg_Code = source.Egg_Code;
-    if (!Give_Task(unit, cat) || (cat->Cur_Task != unit && cat->Wait_Task != unit)) {
+    unit->one_of_many = true;
+    if (!Give_Task(unit, cat)) {
+        Recycle(unit);
+        return false;
+    }
+    if (cat->Cur_Task != unit && cat->Wait_Task != unit) {
+        // Refused: the unit it promised goes back to the stock.
+        if (unit->type == Task_Type::Load_Item)
+            if (auto* storage = Storage_Manager::Instance()) storage->Unlock_Material_type(unit->material_data);
         Recycle(unit);
         return false;
     }
@@ -251,7 +260,9 @@ void Task_Manager::Cancle_Task(Task_data* task) {
     // queued again it would be delivered on top of the room's new request.
     // A take-item task whose item is gone would come back forever.
     // A learner's task names one cat: nobody else may take it up.
+    // A cat's own share of a shared task is asked for again by whoever shared it out.
     const bool finished = task->type == Task_Type::Load_Item || task->type == Task_Type::To_Learn ||
+                          task->one_of_many ||
                           (task->type == Task_Type::Take_Item && task->loose_item.address() &&
                            !Item_Still_There(*task));
     if (finished) {

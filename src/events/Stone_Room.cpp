@@ -67,7 +67,7 @@ void Stone_Room::Enbale_Room() {
     Function_Efficiency = base_efficiency;
     if (auto* tasks = Task_Manager::Instance()) tasks->Set_Event_Task(Task_Type::To_Work, Work_Type::生产, this, priority);
     Cur_Room_state = Room_state_type::stop_state;
-    need_work_task = 20;
+    need_work_task = enabled_worker_calls;
 }
 
 void Stone_Room::State_Logic() {

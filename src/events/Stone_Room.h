@@ -36,6 +36,9 @@ public:
     static constexpr float win_shake_seconds = 1;
     // What the meteor gives way to without any worker's bonus.
     static constexpr float base_efficiency = 1;
+    // Calls for workers counted while the meteor lies here: the event task sends them,
+    // and the count only keeps a worker's cancellation from taking it below zero.
+    static constexpr int enabled_worker_calls = 20;
 
     Stone_Room() { rom_name = Room_name::陨石; }
     void update() override;

@@ -4,6 +4,7 @@
 
 #include "events/Event_task_panel.h"
 #include "game/Autoplay.h"
+#include "platform/camera.h"
 #include "platform/allocation_counter.h"
 #include "scenarios/events/Meteor_Scene.h"
 
@@ -192,6 +193,32 @@ TEST_F(MeteorHoleTest, TheStandInPlayerClosesTheNeedListTwoSecondsLater) {
     run_game_seconds(0.2);
     EXPECT_EQ(ui().Cur_panel, Panel_name::Null);
     EXPECT_TRUE(stone().On_Holl_state) << "closing the list leaves the hole";
+}
+
+// A tap on the bay opens the need list only while there is a hole to fill.
+TEST_F(MeteorHoleTest, ATapOnTheBayOpensTheNeedListOnlyWhileItIsAHole) {
+    boot_quiet();
+    const auto tap_bay = [this] {
+        const platform::Vec2 above_the_cats = stone().object().position().xy() + platform::Vec2{0.8f, 0.5f};
+        engine->input().move_pointer(engine->scene().find<platform::Camera>()->world_to_screen(above_the_cats));
+        engine->input().press_pointer();
+        engine->step(platform::headless::frame_time);
+        engine->input().release_pointer();
+        engine->step(platform::headless::frame_time);
+    };
+    tap_bay();
+    EXPECT_EQ(ui().Cur_panel, Panel_name::Null) << "an empty bay";
+    strike();
+    tap_bay();
+    EXPECT_EQ(ui().Cur_panel, Panel_name::Null) << "a meteor, no hole yet";
+    director().Cur_event_slider = 0.001f;
+    only_producers(0);
+    engine->step(platform::headless::frame_time);
+    ASSERT_EQ(ui().Cur_panel, Panel_name::stone);
+    UI_Manager::Instance()->Close_Cur_panel();
+    engine->step(platform::headless::frame_time);  // the veil of the closed panel goes
+    tap_bay();
+    EXPECT_EQ(ui().Cur_panel, Panel_name::stone);
 }
 
 }  // namespace
