@@ -11,6 +11,8 @@ namespace {
 
 // Smaller pictures hide too little to be worth finding their opaque part.
 constexpr long long min_cover_pixels = 256 * 256;
+// A sprite shown at more sizes than this is animated, not placed.
+constexpr int max_scaled_sizes = 3;
 
 Bitmap soft_dot(int side) {
     Bitmap img(side, side);
@@ -38,6 +40,7 @@ Texture_Cache::~Texture_Cache() {
         if (e.texture) SDL_DestroyTexture(e.texture);
     for (auto& [key, texture] : outlines_)
         if (texture) SDL_DestroyTexture(texture);
+    forget_scaled();
     if (dot_) SDL_DestroyTexture(dot_);
     if (glow_) SDL_DestroyTexture(glow_);
 }
@@ -90,6 +93,43 @@ void Texture_Cache::let_go_pixels() {
         e.keep_pixels = false;
         if (e.texture) sprites_.release_pixels(static_cast<Sprite_Id>(id));
     }
+}
+
+SDL_Texture* Texture_Cache::scaled(Sprite_Id id, int w, int h) {
+    if (smooth_ || w <= 0 || h <= 0) return nullptr;
+    const Size key{id, w, h};
+    if (auto found = scaled_.find(key); found != scaled_.end()) return found->second;
+    int& made = sizes_[id];
+    const Entry& e = sprite(id);
+    if (!e.texture || made >= max_scaled_sizes) return nullptr;
+    ++made;
+    Uint32 format = 0;
+    SDL_QueryTexture(e.texture, &format, nullptr, nullptr, nullptr);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (t) {
+        // Drawn into without blending or tint: the very scaling a copy does.
+        SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, t);
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(e.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(e.texture, 255);
+        const SDL_Rect all{0, 0, w, h};
+        SDL_RenderCopy(renderer_, e.texture, nullptr, &all);
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(renderer_, before);  // which gives back the window's view and clip
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    } else {
+        log_error(std::string("could not make a texture: ") + SDL_GetError());
+    }
+    scaled_.emplace(key, t);
+    return t;
+}
+
+void Texture_Cache::forget_scaled() {
+    for (auto& [key, texture] : scaled_)
+        if (texture) SDL_DestroyTexture(texture);
+    scaled_.clear();
+    sizes_.clear();
 }
 
 SDL_Texture* Texture_Cache::outline(Sprite_Id id, int width_px) {

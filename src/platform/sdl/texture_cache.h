@@ -1,9 +1,11 @@
 #pragma once
 // Sprites as SDL textures, made the first time a sprite is drawn and kept for the
-// life of the window, plus the derived textures drawing needs: inner outlines per
+// life of the window, plus the derived textures drawing needs: copies at the size
+// they are drawn (software renderer), inner outlines per
 // width, and the soft dot of particles and lights.
 #include <SDL.h>
 
+#include <compare>
 #include <map>
 #include <utility>
 #include <vector>
@@ -37,6 +39,13 @@ public:
     // Size, pivot and border, without making the texture.
     const Bitmap* image(Sprite_Id id) { return sprites_.image(id); }
     SDL_Texture* outline(Sprite_Id id, int width_px);
+    // The sprite's texture at w x h pixels, scaled once as the software renderer
+    // scales on every copy (nearest texel, into a picture of the same layout), so
+    // that the copy each frame is a plain one. Null when smooth, and for a sprite
+    // that keeps changing size (a cat's squash): it is scaled on each copy instead.
+    SDL_Texture* scaled(Sprite_Id id, int w, int h);
+    // A new scene or window size draws at new sizes: the copies made so far go.
+    void forget_scaled();
     // The picture's pixels, kept from now on for drawing done on our side (painted
     // again if they were let go); let_go_pixels frees every kept one.
     const Bitmap* kept_pixels(Sprite_Id id);
@@ -52,6 +61,13 @@ private:
     bool smooth_;
     std::vector<Entry> entries_;  // by sprite id
     std::map<std::pair<Sprite_Id, int>, SDL_Texture*> outlines_;
+    struct Size {
+        Sprite_Id id;
+        int w, h;
+        auto operator<=>(const Size&) const = default;
+    };
+    std::map<Size, SDL_Texture*> scaled_;
+    std::map<Sprite_Id, int> sizes_;  // scaled copies made of each sprite
     SDL_Texture* dot_ = nullptr;
     SDL_Texture* glow_ = nullptr;
 };
