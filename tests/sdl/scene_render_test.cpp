@@ -275,8 +275,8 @@ struct Rescaler : Behaviour {
 };
 
 // A picture drawn smaller than painted is kept at its drawn size and copied
-// plainly; one that has shown at several sizes already (a squashing cat) is
-// scaled by the renderer on every copy. The two must look alike: the same texels
+// plainly from its second frame at that size; one that has been kept at several
+// sizes already (a squashing cat) is scaled by the renderer on every copy. The two must look alike: the same texels
 // at the same pixels, blended the same but for rounding (at most 8 levels of 255 on
 // a see-through edge). A checked pattern shows a texel off by one, a soft edge a
 // copy left unblended.
@@ -304,9 +304,9 @@ TEST_F(SceneRender, PictureKeptAtItsDrawnSizeLooksAsTheRendererScalesIt) {
             o.add<Rescaler>().scales = scales;
         };
     };
-    render(view({1}));
+    render(view({1}), 2);  // kept from the second frame at a size
     const std::vector<uint8_t> kept = rgba;
-    render(view({0.5f, 0.6f, 0.7f, 0.8f, 1}), 5);
+    render(view({0.5f, 0.5f, 0.6f, 0.6f, 0.7f, 0.7f, 1}), 8);
     ASSERT_EQ(kept.size(), rgba.size());
     int worst = 0;
     size_t shown = 0;

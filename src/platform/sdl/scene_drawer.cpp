@@ -115,6 +115,7 @@ void Scene_Drawer::draw(const Camera& camera) {
             case Renderer::Kind::light: draw_light(static_cast<const Light_2D&>(*r)); break;
         }
     }
+    textures_.free_unwanted_pixels();
     camera_ = nullptr;
 }
 
@@ -154,9 +155,9 @@ void Scene_Drawer::find_cover() {
         if (!upright(camera_->world_to_screen(quad.corners[0]), camera_->world_to_screen(quad.corners[1]),
                      camera_->world_to_screen(quad.corners[3])))
             continue;
-        const Texture_Cache::Entry& e = textures_.sprite(r.sprite);
+        const Texture_Cache::Entry& e = textures_.placed(r.sprite);
         const Pixel_Rect& part = e.opaque;
-        if (!e.texture || part.empty()) continue;
+        if ((!e.texture && !e.stood_in) || part.empty()) continue;
         const float w = static_cast<float>(e.image->width), h = static_cast<float>(e.image->height);
         const Vec2 a = camera_->world_to_screen(quad.at(part.x0 / w, 1 - part.y0 / h));
         const Vec2 b = camera_->world_to_screen(quad.at(part.x1 / w, 1 - part.y1 / h));
@@ -330,7 +331,7 @@ int Scene_Drawer::around_cover(const Quad& quad, SDL_Rect clips[16], int n_clips
     return n > 0 ? n : -1;
 }
 
-bool Scene_Drawer::copy_upright(Sprite_Id scalable, SDL_Texture* texture, const Bitmap& image, const Quad& quad,
+bool Scene_Drawer::copy_upright(Sprite_Id id, bool may_scale, SDL_Texture* texture, const Bitmap& image, const Quad& quad,
                                 const Texture_Piece* pieces, int n_pieces, SDL_Color color) {
     const Vec2 bl = camera_->world_to_screen(quad.corners[0]), br = camera_->world_to_screen(quad.corners[1]);
     const Vec2 tl = camera_->world_to_screen(quad.corners[3]);
@@ -351,16 +352,16 @@ bool Scene_Drawer::copy_upright(Sprite_Id scalable, SDL_Texture* texture, const 
         // The renderer copies to whole pixels, so a picture kept at that size copies
         // plainly: scaling the hull alone was a quarter of a software frame.
         const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-        const bool whole = n_pieces == 1 && src.w == image.width && src.h == image.height && flip == SDL_FLIP_NONE;
-        SDL_Texture* sized = whole && (w != src.w || h != src.h) ? textures_.scaled(scalable, w, h) : nullptr;
-        SDL_Texture* drawn = sized ? sized : texture;
+        const bool whole = may_scale && n_pieces == 1 && src.w == image.width && src.h == image.height && flip == SDL_FLIP_NONE;
+        SDL_Texture* sized = whole && (w != src.w || h != src.h) ? textures_.scaled(id, w, h) : nullptr;
+        SDL_Texture* drawn = sized ? sized : texture ? texture : textures_.sprite(id).texture;
         SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(drawn, color.a);
         if (sized) {
             const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
             if (!copy_covering(sized, at, color)) SDL_RenderCopyF(renderer_, sized, nullptr, &at);
         } else {
-            SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, flip);
+            SDL_RenderCopyExF(renderer_, drawn, &src, &dst, 0, nullptr, flip);
         }
     }
     return true;
@@ -406,17 +407,18 @@ void Scene_Drawer::add_turned(const Quad& quad, const Texture_Piece& p, SDL_Colo
         }
 }
 
-void Scene_Drawer::draw_picture(Sprite_Id scalable, SDL_Texture* texture, const Bitmap& image, const Quad& quad,
+void Scene_Drawer::draw_picture(Sprite_Id id, bool may_scale, SDL_Texture* texture, const Bitmap& image, const Quad& quad,
                                 const Texture_Piece* pieces, int n_pieces, SDL_Color color) {
-    if (copy_upright(scalable, texture, image, quad, pieces, n_pieces, color)) return;
+    if (copy_upright(id, may_scale, texture, image, quad, pieces, n_pieces, color)) return;
+    if (!texture) texture = textures_.sprite(id).texture;
     for (int i = 0; i < n_pieces; ++i) add_turned(quad, pieces[i], color);
     flush(texture);
 }
 
 void Scene_Drawer::draw_sprite(const Sprite_Renderer& r, bool behind_cover) {
     if (r.sprite == no_sprite || r.color.a <= 0) return;
-    const Texture_Cache::Entry& e = textures_.sprite(r.sprite);
-    if (!e.texture) return;
+    const Texture_Cache::Entry& e = textures_.placed(r.sprite);
+    if (!e.texture && !e.stood_in) return;
     SDL_Rect clips[16];
     int n_clips = clip_rects(r, clips);
     if (n_clips < 0) return;
@@ -434,9 +436,8 @@ void Scene_Drawer::draw_sprite(const Sprite_Renderer& r, bool behind_cover) {
     for (int c = 0; c < std::max(n_clips, 1); ++c) {
         if (n_clips > 0) SDL_RenderSetClipRect(renderer_, &clips[c]);
         // Scaled copies only where no clip cuts into the scaling.
-        draw_picture(n_clips == 0 ? r.sprite : no_sprite, e.texture, *e.image, quad, pieces.data(), n_pieces,
-                     to_sdl(r.color));
-        if (outline) draw_picture(no_sprite, outline, *e.image, quad, pieces.data(), n_pieces, to_sdl(lit));
+        draw_picture(r.sprite, n_clips == 0, e.texture, *e.image, quad, pieces.data(), n_pieces, to_sdl(r.color));
+        if (outline) draw_picture(r.sprite, false, outline, *e.image, quad, pieces.data(), n_pieces, to_sdl(lit));
     }
     if (n_clips > 0) SDL_RenderSetClipRect(renderer_, nullptr);
 }

@@ -68,12 +68,12 @@ private:
         Vec2 bl, br, tl;  // on screen
     };
     bool backdrop_unmoved() const;
-    // `scalable` is the sprite whose scaled copies may stand in for the texture, or
-    // no_sprite.
-    void draw_picture(Sprite_Id scalable, SDL_Texture* texture, const Bitmap& image, const Quad& quad,
+    // The texture of sprite `id`, or null while its scaled copies stand in for it;
+    // `may_scale` when one of those may be drawn instead.
+    void draw_picture(Sprite_Id id, bool may_scale, SDL_Texture* texture, const Bitmap& image, const Quad& quad,
                       const Texture_Piece* pieces, int n_pieces, SDL_Color color);
     // Upright pictures are copied as rectangles; false for turned ones.
-    bool copy_upright(Sprite_Id scalable, SDL_Texture* texture, const Bitmap& image, const Quad& quad,
+    bool copy_upright(Sprite_Id id, bool may_scale, SDL_Texture* texture, const Bitmap& image, const Quad& quad,
                       const Texture_Piece* pieces, int n_pieces, SDL_Color color);
     // The cover, copied at its own size: its opaque middle without blending and
     // the rest around it blended. False when it is not the cover or not opaque.

@@ -59,6 +59,16 @@ SDL_Texture* Texture_Cache::make(const Bitmap& image, SDL_BlendMode blend) {
 }
 
 const Texture_Cache::Entry& Texture_Cache::sprite(Sprite_Id id) {
+    const Entry& placed_one = placed(id);
+    if (!placed_one.stood_in) return placed_one;
+    Entry& e = entries_[static_cast<size_t>(id)];
+    e.stood_in = false;
+    e.texture = make(*sprites_.pixels(id), SDL_BLENDMODE_BLEND);
+    if (e.texture && !e.keep_pixels) sprites_.release_pixels(id);
+    return e;
+}
+
+const Texture_Cache::Entry& Texture_Cache::placed(Sprite_Id id) {
     static const Entry none;
     if (id <= 0) return none;
     const auto index = static_cast<size_t>(id);
@@ -83,15 +93,24 @@ const Bitmap* Texture_Cache::kept_pixels(Sprite_Id id) {
     const auto index = static_cast<size_t>(id);
     if (index >= entries_.size()) entries_.resize(index + 1);
     entries_[index].keep_pixels = true;
+    entries_[index].unwanted = false;
     return sprites_.pixels(id);
 }
 
 void Texture_Cache::let_go_pixels() {
+    for (Entry& e : entries_)
+        if (e.keep_pixels) e.unwanted = any_unwanted_ = true;
+}
+
+void Texture_Cache::free_unwanted_pixels() {
+    if (!any_unwanted_) return;
+    any_unwanted_ = false;
     for (size_t id = 0; id < entries_.size(); ++id) {
         Entry& e = entries_[id];
-        if (!e.keep_pixels) continue;
-        e.keep_pixels = false;
-        if (e.texture) sprites_.release_pixels(static_cast<Sprite_Id>(id));
+        if (!e.unwanted) continue;
+        e.unwanted = e.keep_pixels = false;
+        // Painted again should a texture be wanted after all.
+        sprites_.release_pixels(static_cast<Sprite_Id>(id));
     }
 }
 
@@ -99,10 +118,15 @@ SDL_Texture* Texture_Cache::scaled(Sprite_Id id, int w, int h) {
     if (smooth_ || w <= 0 || h <= 0) return nullptr;
     const Size key{id, w, h};
     if (auto found = scaled_.find(key); found != scaled_.end()) return found->second;
-    int& made = sizes_[id];
+    // A size is kept from its second frame on: a scene's first frame may be drawn
+    // before its camera settles.
+    Sizing& sizing = sizes_[id];
+    const bool again = sizing.w == w && sizing.h == h;
+    sizing.w = w, sizing.h = h;
+    if (!again || sizing.made >= max_scaled_sizes) return nullptr;
     const Entry& e = sprite(id);
-    if (!e.texture || made >= max_scaled_sizes) return nullptr;
-    ++made;
+    if (!e.texture) return nullptr;
+    ++sizing.made;
     Uint32 format = 0;
     SDL_QueryTexture(e.texture, &format, nullptr, nullptr, nullptr);
     SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -118,6 +142,14 @@ SDL_Texture* Texture_Cache::scaled(Sprite_Id id, int w, int h) {
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         SDL_SetRenderTarget(renderer_, before);  // which gives back the window's view and clip
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        // A big picture is let go at full size once a copy stands in: the hull's
+        // was 9.6 MB, drawn at under two thirds of it.
+        Entry& full = entries_[static_cast<size_t>(id)];
+        if (static_cast<long long>(full.image->width) * full.image->height >= min_cover_pixels) {
+            SDL_DestroyTexture(full.texture);
+            full.texture = nullptr;
+            full.stood_in = true;
+        }
     } else {
         log_error(std::string("could not make a texture: ") + SDL_GetError());
     }
