@@ -80,6 +80,8 @@ bool Physics_World_Impl::place(Body_Link& link, const Game_Object& object, bool 
     link.position = position.xy();
     link.rotation = rotation;
     if (wake) link.body->SetAwake(true);
+    // One out of Box2D's broad phase (a zone-only collider) moves nothing there.
+    if (link.body->IsEnabled()) fixtures_moved = true;
     return true;
 }
 
@@ -125,6 +127,13 @@ void Physics_World_Impl::sync() {
 }
 
 void Physics_World_Impl::simulate(float dt) {
+    // Static colliders never touch one another: without a body (the colony's case)
+    // and with nothing moved, a step would only read Box2D's timers.
+    if (bodies.empty() && !fixtures_moved) {
+        world.ClearForces();
+        return;
+    }
+    fixtures_moved = false;
     const int steps = std::clamp(static_cast<int>(std::ceil(dt / max_step)), 1, max_steps_per_frame);
     const float h = dt / static_cast<float>(steps);
     for (int i = 0; i < steps; ++i) world.Step(h, velocity_iterations, position_iterations);

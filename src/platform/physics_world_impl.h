@@ -122,6 +122,8 @@ struct Physics_World_Impl : b2ContactFilter {
     size_t emptied = 0;  // places left empty in bodies and colliders
     uint64_t next_serial = 1;
     bool placed = false;  // since the last change the physics can see
+    // A fixture was made, dropped or moved since the last step.
+    bool fixtures_moved = true;
     uint64_t placed_at = 0;
 
     std::vector<Trigger_Pair> pairs;  // touching now, sorted
