@@ -83,7 +83,7 @@ struct Physics_World_Impl : b2ContactFilter {
     void build(Collider& collider);
     void drop_fixture(Collider& collider);
     // True when the body was moved.
-    bool place(Body_Link& link, const Game_Object& object, bool wake);
+    bool place(Body_Link& link, const Game_Object::Pose& pose, bool wake);
     // Broad-phase candidates of the box, from the world and from zone_only.
     void query(const b2AABB& box);
 
