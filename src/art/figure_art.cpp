@@ -159,4 +159,18 @@ platform::Sprite_Id figure_sprite(platform::Sprite_Registry& sprites, std::vecto
     });
 }
 
+platform::Sprite_Id mirrored_sprite(platform::Sprite_Registry& sprites, platform::Sprite_Id sprite) {
+    if (sprite == platform::no_sprite) return platform::no_sprite;
+    return sprites.add(sprites.key(sprite) + "/mirrored", [&sprites, sprite] {
+        const Bitmap* source = sprites.pixels(sprite);
+        if (!source || source->empty()) return Bitmap{};
+        Bitmap image = *source;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) image.at(x, y) = source->at(image.width - 1 - x, y);
+        image.pivot.x = 1 - image.pivot.x;
+        std::swap(image.border.left, image.border.right);
+        return image;
+    });
+}
+
 }  // namespace art
