@@ -64,7 +64,7 @@ void Command_Room::Load_Oil() {
         Task_data* task =
             tasks->Collect_Event(Task_Type::Load_Item, Work_Type::搬运, fuel, nullptr, stock->Get_storage_Room(), this, 1);
         // The tank lasts a minute or two; the colony's other hauling can wait.
-        if (panel && panel->on_Fly_state) tasks->Hurry(task);
+        if (flight.on_Fly_state) tasks->Hurry(task);
         need_load_task = true;
         Oil_On_Way += fill;
     };
@@ -114,7 +114,7 @@ void Command_Room::Save_Room(AchiveData& archive) const {
 }
 
 void Command_Room::State_Logic() {
-    const bool flying = panel && panel->on_Fly_state;
+    const bool flying = flight.on_Fly_state;
     Cur_Room_state = flying || need_load_task ? Room_state_type::work_state : Room_state_type::stop_state;
 }
 

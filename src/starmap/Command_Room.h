@@ -6,6 +6,7 @@
 // asked for as soon as it fits beside those on their way: the ship never runs dry
 // while storage holds fuel, and no delivery spills over a full tank. Its panel flies the ship.
 #include "rooms/Room_Base.h"
+#include "starmap/Fly_Order.h"
 
 struct AchiveData;
 class Command_Panel;
@@ -13,6 +14,7 @@ class Command_Panel;
 class Command_Room : public Room_Base {
 public:
     Command_Panel* panel = nullptr;
+    Fly_Order flight;  // the order the command window gave
     float Max_Oil_Value = 100;
     float Cur_Oil_Value = 100;
     float Oil_Consumer = 0;
