@@ -57,7 +57,6 @@ void Command_Panel::Inite_panel(const AchiveData& Achive) {
     for (const auto& ship : map->Ship_list) Add_new_ship(ship->start_point);
     Update_Oil();
     Update_Ship_point();
-    if (Achive.Had_Shop_AchiData) Read_Save(Achive.Fly_order);
     is_inite = true;
 }
 
@@ -470,45 +469,14 @@ void Command_Panel::swich_panel(int page) {
     else if (troop_panle) troop_panle->Close_Genes();
 }
 
-void Command_Panel::Write_Save(Fly_Order_Save_Data& order) const {
-    order = Fly_Order_Save_Data{};
+void Command_Panel::Show_Restored_Flight() {
     if (!room || !room->flight.on_Fly_state) return;
-    order.mode = room->flight.Cur_Fly_Type;
-    order.heading = map ? map->Cur_Direct : platform::Vec2{};
-    order.point = room->flight.Set_point;
-    order.point_distance = room->flight.point_distance_left;
-    order.track_ship_id = room->flight.Cur_Track_Ship && room->flight.Cur_Track_Ship->Data ? room->flight.Cur_Track_Ship->Data->Ship_Id : -1;
-}
-
-void Command_Panel::Read_Save(const Fly_Order_Save_Data& order) {
-    if (order.mode == Fly_Type::Stop || !map || !room || room->Cur_Oil_Value <= 0) return;
-    switch (order.mode) {
-        case Fly_Type::Direct:
-            room->flight.Cur_direct = Direction_Between({}, order.heading);
-            map->Cur_Direct = room->flight.Cur_direct;
-            break;
-        case Fly_Type::Point:
-            room->flight.Set_point = order.point;
-            room->flight.Cur_direct = Direction_Between({}, order.heading);
-            map->Cur_Direct = room->flight.Cur_direct;
-            room->flight.point_distance_left = std::max(order.point_distance, 0.0f);
-            break;
-        case Fly_Type::Trace: {
-            Ship_Control* ship = map->Find_Ship(order.track_ship_id);
-            const bool flying = ship && (ship->Cur_state == Ship_State::Fly || ship->Cur_state == Ship_State::rotate);
-            if (!flying || (ship->Cur_point - map->Cur_point).length() > Ship_Exit_Range) return;
-            if (!ship->On_show) Spawn_ship_mode(ship);
-            room->flight.Cur_Track_Ship = ship;
-            room->flight.On_Track_state = true;
-            room->flight.Start_distance = (ship->Cur_point - map->Cur_point).length() - attack_distance;
-            if (trace_slider) trace_slider->object().parent()->set_active(true);
-            ship_part.Set_Eneny_ship(ship, true);
-            break;
-        }
-        case Fly_Type::Stop: return;
+    if (Ship_Control* ship = room->flight.Cur_Track_Ship) {
+        if (!ship->On_show) Spawn_ship_mode(ship);
+        if (trace_slider) trace_slider->object().parent()->set_active(true);
+        ship_part.Set_Eneny_ship(ship, true);
     }
-    room->flight.Cur_Fly_Type = order.mode;
-    room->flight.on_Fly_state = true;
-    player_up = room->flight.Cur_direct.length() > 0 ? room->flight.Cur_direct : player_up;
+    const platform::Vec2 heading = room->flight.Cur_direct;
+    player_up = heading.length() > 0 ? heading : player_up;
     Update_Player_speed();
 }

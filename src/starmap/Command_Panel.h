@@ -130,9 +130,9 @@ public:
     // A spot on the map this far from the ship, as an offset on the radar.
     platform::Vec2 Radar_Offset(platform::Vec2 map_offset) const { return map_offset * Leda_Range_precent; }
 
-    // The flight under way, for the save, and back from it.
-    void Write_Save(Fly_Order_Save_Data& order) const;
-    void Read_Save(const Fly_Order_Save_Data& order);
+    // The flight the bridge brought back from the save: the chased ship on the radar
+    // and its card, the ship turned along its heading.
+    void Show_Restored_Flight();
 
 private:
     // Starts a flight in a mode; false (and the refusal sound) with an empty tank.

@@ -433,6 +433,25 @@ TEST_F(Command_Flight, AFlightAndTheShipsSurviveASaveAndReload) {
     EXPECT_GT(map->Cur_point.y, player.y + 4);
 }
 
+TEST_F(Command_Flight, AChaseComesBackFromTheSaveWithItsShipOnTheRadar) {
+    Ship_Control* ship = map->Ship_list.front().get();
+    ship->Cur_state = Ship_State::Fly;
+    ship->Cur_point = map->Cur_point + platform::Vec2{40, 0};
+    ASSERT_TRUE(panel->ConFirm_Track_Ship(ship));
+    const int32_t id = ship->Data->Ship_Id;
+    Save_Game_Data(*ArchiveData_manager::Instance());
+
+    boot();
+    map = Map_Manager::Instance();
+    panel = UI_Manager::Instance()->Get_panel<Command_Panel>(Panel_name::Command);
+    room = panel->room;
+    ASSERT_EQ(room->flight.Cur_Fly_Type, Fly_Type::Trace);
+    ASSERT_NE(room->flight.Cur_Track_Ship, nullptr);
+    EXPECT_EQ(room->flight.Cur_Track_Ship->Data->Ship_Id, id);
+    EXPECT_TRUE(room->flight.Cur_Track_Ship->On_show) << "the chased ship is on the radar";
+    EXPECT_EQ(panel->ship_part.Cur_ship, room->flight.Cur_Track_Ship) << "and on the ship card";
+}
+
 TEST_F(Command_Flight, TheStandInPlayerFliesASlowSquarePatrol) {
     Stock_Crude(4);
     Autoplay_Command patrol;
