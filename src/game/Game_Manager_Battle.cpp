@@ -3,6 +3,7 @@
 #include "colony/Cat_Control.h"
 #include "colony/Room_Finder.h"
 #include "game/Game_Manager.h"
+#include "game/Teach_play_panel.h"
 #include "platform/engine.h"
 #include "starmap/Map_Manager.h"
 #include "starmap/Ship_Control.h"
@@ -48,6 +49,7 @@ void Game_Manager::Leave_Colony_For_Battle() {
         }
     }
     for (platform::Game_Object* part : ship_Canvas) part->set_active(false);
+    if (auto* tour = scene().find<Teach_play_panel>()) tour->Step_Aside(true);
 }
 
 // A fallen combatant's colony cat dies at the return, even after a victory. Test
@@ -77,4 +79,5 @@ void Game_Manager::Exit_Battle_State(bool is_wine) {
     // Back at the speed the button shows, not at 1 beside a "2x".
     scene().engine().set_time_scale(Cur_Game_Speed);
     UnStop_Game();
+    if (auto* tour = scene().find<Teach_play_panel>()) tour->Step_Aside(false);
 }
