@@ -44,9 +44,11 @@ Animation_State skill_clip(std::string name, float length, float moment) {
     return {std::move(name), length, false, {{moment, Animator_trigger::skill_event}}};
 }
 
-// The skills' clips: the common one, the breath, and the jump (its event at the landing).
+// The skills' clips: the common one, the breath, the jump (its event at the landing),
+// and the ranged attack, whose attack event fires the shot.
 void add_skill_clips(std::vector<Animation_State>& clips) {
     clips.push_back(skill_clip("Skill", 0.6f, 0.35f));
+    clips.push_back(attack_clip("Shoot"));
     clips.push_back(skill_clip("喷火", 0.8f, 0.4f));
     clips.push_back(skill_clip("裂地", 1.4f, 1.3f));
 }
