@@ -5,6 +5,7 @@
 
 #include "art/cat_art.h"
 #include "battle/Battle_Template.h"
+#include "battle/Cat_Figure.h"
 #include "battle/Cat_Character_Control.h"
 #include "battle/Enemy_Character_Control.h"
 #include "battle/Enemy_Modle.h"
@@ -143,12 +144,13 @@ Cat_Character_Control& Make_Cat_Combatant(platform::Game_Object& field, Vec3 loc
     auto& cat = object.add<Cat_Character_Control>();
     auto& model = object.scene().create("Modle", &object);
     cat.modle = &model.add<Cat_Modle>();
+    cat.figure = &model.add<Cat_Figure>();
     cat.depth_group = cat.modle->group;
     finish(cat, model, cat_clips(), "Enemy");
     add_health_bar(cat, cat_bar_place);
     add_effects(cat, cat_bar_place.y);
-    cat.Hurt_Event.add([&cat] { cat.modle->Flash_Red(); });
-    cat.Recover_Event.add([&cat] { cat.modle->Flash_Green(); });
+    cat.Hurt_Event.add([&cat] { cat.Flash_Color({1, 0, 0, 1}); });
+    cat.Recover_Event.add([&cat] { cat.Flash_Color({0, 1, 0, 1}); });
     auto& pick = object.scene().create("Drag_Pick", &object);
     pick.layer = pick_layer();
     pick.local_position = {0, drag_pick_size.y / 2 - body_radius, 0};
