@@ -8,6 +8,7 @@
 #include "battle/Cat_Character_Control.h"
 #include "battle/Combatant_Template.h"
 #include "battle/Enemy_Character_Control.h"
+#include "battle/Food_control.h"
 #include "battle/Settig_panel.h"
 #include "battle/Spawn_Manager.h"
 #include "colony/Cat_Control.h"
@@ -43,10 +44,13 @@ bool any_alive(const std::vector<Character_Control*>& list) {
 const char* Battle_Phase_Name(Battle_Phase phase) {
     switch (phase) {
         case Battle_Phase::colony: return "colony";
+        case Battle_Phase::entry: return "entry";
         case Battle_Phase::spawning: return "spawning";
         case Battle_Phase::fighting: return "fighting";
         case Battle_Phase::defeat_panel: return "defeat_panel";
+        case Battle_Phase::carrying: return "carrying";
         case Battle_Phase::victory_panel: return "victory_panel";
+        case Battle_Phase::returning: return "return";
     }
     return "";
 }
@@ -97,6 +101,8 @@ bool Battale_Manager::Begin_Field(int ship_id, float seconds, const std::vector<
     if (Battale_slider) Battale_slider->set_value_without_notify(1);
     if (Defeat_panel) Defeat_panel->set_active(false);
     winer_panel.Close();
+    // Test battles too: the bar counts the stock afresh for every battle.
+    if (food_control) food_control->Inite_food_control();
     phase = Battle_Phase::spawning;
     pending_enemies_ = enemies;
     Show_Field(true);
@@ -301,6 +307,8 @@ void Battale_Manager::Clear_Battle_Filed() {
     Enem_list.clear();
     Cat_list.clear();
     Fallen_list.clear();
+    // Uneaten cans are not kept for the next battle.
+    if (food_control) food_control->Clear_Foods();
     Dead_list.clear();
     if (auto* spawner = Spawn_Manager::Instance()) spawner->Reset_Battle_Lists();
     if (Defeat_panel) Defeat_panel->set_active(false);

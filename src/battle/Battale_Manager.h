@@ -24,6 +24,7 @@ class Character_Control;
 class Cat_Character_Control;
 class Enemy_Character_Control;
 class Cat_Control;
+class Food_control;
 
 class Battale_Manager : public SigleManger_Mono<Battale_Manager>, public Drag_Arena {
 public:
@@ -41,6 +42,9 @@ public:
     platform::Label* Defeat_Text = nullptr;
     platform::Button* Defeat_btn = nullptr;
     Wine_Panel winer_panel;
+    Food_control* food_control = nullptr;
+    // Where thrown cans lie: a child of the field, so they go with it.
+    platform::Game_Object* Food_root = nullptr;
     bool Battel_complite = false;
     bool Battel_start = false;
     int Cur_Battale_Ship = -1;
