@@ -76,7 +76,10 @@ bool Battale_Manager::Inite_Battale_Filed(int ship_id) {
 bool Battale_Manager::Inite_Test_Battle(const std::vector<Enemy_Type>& enemlist,
                                         const std::vector<cat_data_pacage>& cat_list) {
     if (!Begin_Field(-1, test_battle_time, enemlist)) return false;
-    for (const cat_data_pacage& package : cat_list) Spawn_Cat_Character(&package.genlist, package.draw, package.data);
+    for (const cat_data_pacage& package : cat_list) {
+        const Cat_Character_Control& cat = Spawn_Cat_Character(&package.genlist, package.draw, package.data);
+        if (Battle_Record* record = Current_Record()) record->troop.push_back(cat.Data.Get_Cat_Name());
+    }
     scene().sequences().start(*this, delay_spawn());
     return true;
 }
@@ -93,6 +96,7 @@ bool Battale_Manager::Begin_Field(int ship_id, float seconds, const std::vector<
     Dead_list.clear();
     exit_started_ = false;
     rewards_granted_ = false;
+    ship_sent_ = false;
     won_ = false;
     Battel_start = false;
     Battel_complite = false;
@@ -141,8 +145,6 @@ Cat_Character_Control& Battale_Manager::Spawn_Cat_Character(const std::vector<Ge
     Cat_Character_Control& cat = Make_Cat_Combatant(*Filed_root, Spawn_Spot(Cat_spawn_point));
     cat.Inite_Cat_Character(genes, look, data);
     Cat_list.push_back(&cat);
-    if (Battle_Record* record = Current_Record(); record && Cur_Battale_Ship == -1)
-        record->troop.push_back(cat.Data.Get_Cat_Name());
     return cat;
 }
 
@@ -245,18 +247,19 @@ platform::Sequence Battale_Manager::Battel_End(bool iswiner) {
     co_await platform::wait_seconds(outcome_delay);
     platform::log_info("Battel_End");
     if (iswiner) {
-        Finish_Victory();
+        Send_Ship_Away();
+        ReCollect_Action();
     } else {
         Show_Defeat(Cur_battale_time <= 0 ? "超出战斗时间" : "出战猫已全部阵亡");
     }
 }
 
-void Battale_Manager::Finish_Victory() {
-    if (rewards_granted_) return;
+void Battale_Manager::Send_Ship_Away() {
+    if (ship_sent_) return;
+    ship_sent_ = true;
     auto* map = Map_Manager::Instance();
     if (Ship_Control* ship = map && Cur_Battale_Ship != -1 ? map->Find_Ship(Cur_Battale_Ship) : nullptr)
         ship->Enter_Rspawn_State();
-    Complite_proter();
 }
 
 void Battale_Manager::Show_Defeat(const std::string& text) {
@@ -268,6 +271,8 @@ void Battale_Manager::Show_Defeat(const std::string& text) {
 void Battale_Manager::Remove_Cat(Character_Control& cat) {
     std::erase(Cat_list, &cat);
     Fallen_list.push_back(&cat);
+    // A porter that dies cannot come back: the others may be all there is.
+    if (phase == Battle_Phase::carrying) Complite_proter();
 }
 
 void Battale_Manager::Remove_Enemy(Character_Control& enemy) {
@@ -289,8 +294,12 @@ void Battale_Manager::Exit_Battale(bool iswine) {
     }
     scene().sequences().stop_all(*this);
     iswine = won_;
-    // Left in the second before its panel, a victory still sends the ship away.
-    if (won_) Finish_Victory();
+    // Left in the second before its panel or during the carrying, a victory still
+    // sends the ship away and brings its rewards, once.
+    if (won_) {
+        Send_Ship_Away();
+        Skil_proter();
+    }
     Audio_Manager::Play(Audio_Type::转场, iswine ? "转场_战斗胜利" : "转场_战斗失败");
     if (Battle_Driver* driver = Battle_Driver::Current()) driver->Exit_Battle_State(iswine);
     else Clear_Battle_Filed();
@@ -312,6 +321,7 @@ void Battale_Manager::Clear_Battle_Filed() {
     Dead_list.clear();
     if (auto* spawner = Spawn_Manager::Instance()) spawner->Reset_Battle_Lists();
     if (Defeat_panel) Defeat_panel->set_active(false);
+    if (skip_proter_btn) skip_proter_btn->set_active(false);
     winer_panel.Close();
     if (auto* settings = Settig_panel::Instance(); settings && settings->panel_modle)
         settings->panel_modle->set_active(false);

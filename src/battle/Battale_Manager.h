@@ -48,6 +48,9 @@ public:
     bool Battel_complite = false;
     bool Battel_start = false;
     int Cur_Battale_Ship = -1;
+    int Battale_count = 0;
+    int Work_count = 0;
+    platform::Game_Object* skip_proter_btn = nullptr;
 
     // The field in the world and the battle's layer of the canvas.
     platform::Game_Object* Filed_root = nullptr;
@@ -85,9 +88,15 @@ public:
     // its rewards (once) and returns as a victory whatever the caller asked.
     void Exit_Battale(bool iswine);
     void Clear_Battle_Filed();
-    // The victory's rewards: experience for the surviving troop, precious matter and
-    // the drops into storage. Granted once per battle.
+    // After a victory: porters carry the field's loot to the troop's spot, battle
+    // cats first for the excess, home cats coming out for the rest.
+    void ReCollect_Action();
+    // Every porter back: the rewards come and the victory panel opens.
     void Complite_proter();
+    // The skip button: every porter stops and leaves, the loot still lying goes.
+    void Skil_proter();
+    // Where porters bring the loot, in the world.
+    platform::Vec3 Porter_Home() const;
     // At the return: gene eggs of the fallen cats and, after a victory, fresh bodies
     // of the dead enemies, as loose items at the door on deck 1.
     void Spawn_Battel_reward(bool is_wine, platform::Vec3 door);
@@ -105,8 +114,11 @@ private:
     platform::Sequence Battel_End(bool iswiner);
     // Enemies still in their death animation leave their bodies and drops now.
     void Finish_Dying_Enemies();
-    // The beaten ship respawns and the rewards come, once.
-    void Finish_Victory();
+    // The beaten ship respawns, once.
+    void Send_Ship_Away();
+    // The victory's rewards: experience for the surviving troop, precious matter and
+    // the drops into storage, and the victory panel. Once per battle.
+    void Grant_Rewards();
     // A body brought home that enters storage counts for the battle it came from.
     void Note_Stored(const Material_Data& item);
     void Decide(bool iswiner, const char* reason);
@@ -119,6 +131,7 @@ private:
     std::vector<Enemy_Type> pending_enemies_;
     bool exit_started_ = false;
     bool rewards_granted_ = false;
+    bool ship_sent_ = false;
     bool won_ = false;
     platform::Vec3 ship_camera_;
 };

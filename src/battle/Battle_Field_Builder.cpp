@@ -150,6 +150,10 @@ void build_canvas(platform::Game_Object& canvas_root, Battale_Manager& director,
     director.Defeat_panel = &defeat.object();
     director.Defeat_panel->set_active(false);
     build_food_bar(layer.object(), director);
+    auto& skip = ui_button(layer.object(), "skip_proter_btn", ui_at({1, 0}, {220, 60}, {-24, 100}), "跳过搬运",
+                           [&director] { director.Skil_proter(); });
+    director.skip_proter_btn = &skip.object();
+    skip.object().set_active(false);
     build_victory(layer.object(), director);
     build_settings(layer.object(), settings);
     director.Battale_Canvas = &layer.object();

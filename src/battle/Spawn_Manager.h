@@ -43,6 +43,11 @@ public:
     void Spawn_Gene_Egg(const std::vector<Gene_Data>& genes, platform::Vec3 point, const std::string& cat_name);
     // Destroys what lies on the field and empties the queue of items waiting for a porter.
     void Clear_Abanden_mater();
+    void Destroy_Loose_Items();
+    // The next item waiting for a porter and where it lies; none when the queue is empty.
+    Abanden_Item* Get_lock_item(platform::Vec3& point);
+    // A porter picked it up: it no longer lies on the field.
+    void Forget_Loose(const Abanden_Item& item);
     // Empties every list of the battle: at set-up and when the field is cleared.
     void Reset_Battle_Lists();
 
