@@ -55,14 +55,48 @@ const char* Battle_Phase_Name(Battle_Phase phase) {
     return "";
 }
 
+bool Battale_Manager::Begin_Entry(int ship_id, const std::vector<Enemy_Type>* test_enemies) {
+    if (phase != Battle_Phase::colony) return false;
+    const std::vector<Enemy_Type>* enemies = test_enemies;
+    if (ship_id != -1) {
+        const ship_Troop* row = game_tables().ships.Find_Ship(ship_id);
+        if (!row) {
+            platform::log_error(std::string(Ship_Troop_Table::file_name) + ": no ship_Troops row has Ship_Id " +
+                                std::to_string(ship_id) + ", so there is no battle against it");
+            return false;
+        }
+        enemies = &row->enemy_Types;
+    }
+    for (Enemy_Type kind : *enemies)
+        if (!game_tables().enemies.Find(kind)) {
+            platform::log_error(std::string(Enemy_Data_Table::file_name) + ": no enemy_modle_list row for the kind " +
+                                std::to_string(static_cast<int>(kind)) + ", so the battle cannot start");
+            return false;
+        }
+    exit_started_ = false;
+    rewards_granted_ = false;
+    ship_sent_ = false;
+    won_ = false;
+    Battel_start = false;
+    Battel_complite = false;
+    Cur_Battale_Ship = ship_id;
+    phase = Battle_Phase::entry;
+
+    Battle_Record record;
+    record.ship_id = ship_id;
+    record.enemies = *enemies;
+    if (const Bridge_Driver* bridge = Bridge_Driver::Current()) record.entered_at = bridge->Game_Clock();
+    if (const Colony_Driver* driver = Colony_Driver::Current())
+        for (const Cat_Control* cat : driver->Roster())
+            if (cat->On_Battle_Cat && ship_id != -1) record.troop.push_back(cat->Data.Get_Cat_Name());
+    History.push_back(std::move(record));
+    return true;
+}
+
 bool Battale_Manager::Inite_Battale_Filed(int ship_id) {
     const ship_Troop* row = game_tables().ships.Find_Ship(ship_id);
-    if (!row) {
-        platform::log_error(std::string(Ship_Troop_Table::file_name) + ": no ship_Troops row has Ship_Id " +
-                            std::to_string(ship_id) + ", so there is no battle against it");
-        return false;
-    }
-    if (!Begin_Field(ship_id, row->Battale_Time, row->enemy_Types)) return false;
+    if (phase != Battle_Phase::entry || !row) return false;
+    Begin_Field(row->Battale_Time, row->enemy_Types);
     if (const Colony_Driver* driver = Colony_Driver::Current())
         for (Cat_Control* cat : driver->Roster())
             if (cat->On_Battle_Cat)
@@ -75,7 +109,8 @@ bool Battale_Manager::Inite_Battale_Filed(int ship_id) {
 
 bool Battale_Manager::Inite_Test_Battle(const std::vector<Enemy_Type>& enemlist,
                                         const std::vector<cat_data_pacage>& cat_list) {
-    if (!Begin_Field(-1, test_battle_time, enemlist)) return false;
+    if (phase != Battle_Phase::entry) return false;
+    Begin_Field(test_battle_time, enemlist);
     for (const cat_data_pacage& package : cat_list) {
         const Cat_Character_Control& cat = Spawn_Cat_Character(&package.genlist, package.draw, package.data);
         if (Battle_Record* record = Current_Record()) record->troop.push_back(cat.Data.Get_Cat_Name());
@@ -84,23 +119,9 @@ bool Battale_Manager::Inite_Test_Battle(const std::vector<Enemy_Type>& enemlist,
     return true;
 }
 
-bool Battale_Manager::Begin_Field(int ship_id, float seconds, const std::vector<Enemy_Type>& enemies) {
-    if (phase != Battle_Phase::colony) return false;
-    for (Enemy_Type kind : enemies)
-        if (!game_tables().enemies.Find(kind)) {
-            platform::log_error(std::string(Enemy_Data_Table::file_name) + ": no enemy_modle_list row for the kind " +
-                                std::to_string(static_cast<int>(kind)) + ", so the battle cannot start");
-            return false;
-        }
+void Battale_Manager::Begin_Field(float seconds, const std::vector<Enemy_Type>& enemies) {
     if (auto* spawner = Spawn_Manager::Instance()) spawner->Reset_Battle_Lists();
     Dead_list.clear();
-    exit_started_ = false;
-    rewards_granted_ = false;
-    ship_sent_ = false;
-    won_ = false;
-    Battel_start = false;
-    Battel_complite = false;
-    Cur_Battale_Ship = ship_id;
     Cur_battale_time = Max_battale_time = seconds;
     if (Battale_slider) Battale_slider->set_value_without_notify(1);
     if (Defeat_panel) Defeat_panel->set_active(false);
@@ -109,17 +130,6 @@ bool Battale_Manager::Begin_Field(int ship_id, float seconds, const std::vector<
     if (food_control) food_control->Inite_food_control();
     phase = Battle_Phase::spawning;
     pending_enemies_ = enemies;
-    Show_Field(true);
-
-    Battle_Record record;
-    record.ship_id = ship_id;
-    record.enemies = enemies;
-    if (const Bridge_Driver* bridge = Bridge_Driver::Current()) record.entered_at = bridge->Game_Clock();
-    if (const Colony_Driver* driver = Colony_Driver::Current())
-        for (const Cat_Control* cat : driver->Roster())
-            if (cat->On_Battle_Cat && ship_id != -1) record.troop.push_back(cat->Data.Get_Cat_Name());
-    History.push_back(std::move(record));
-    return true;
 }
 
 platform::Sequence Battale_Manager::delay_spawn() {
@@ -301,8 +311,13 @@ void Battale_Manager::Exit_Battale(bool iswine) {
         Skil_proter();
     }
     Audio_Manager::Play(Audio_Type::转场, iswine ? "转场_战斗胜利" : "转场_战斗失败");
-    if (Battle_Driver* driver = Battle_Driver::Current()) driver->Exit_Battle_State(iswine);
-    else Clear_Battle_Filed();
+    if (Battle_Driver* driver = Battle_Driver::Current()) {
+        driver->Exit_Battle_State(iswine);
+        return;
+    }
+    Clear_Battle_Filed();
+    if (auto* spawner = Spawn_Manager::Instance()) spawner->Clear_Abanden_mater();
+    End_Return();
 }
 
 void Battale_Manager::Clear_Battle_Filed() {
@@ -319,23 +334,34 @@ void Battale_Manager::Clear_Battle_Filed() {
     // Uneaten cans are not kept for the next battle.
     if (food_control) food_control->Clear_Foods();
     Dead_list.clear();
-    if (auto* spawner = Spawn_Manager::Instance()) spawner->Reset_Battle_Lists();
+    if (auto* spawner = Spawn_Manager::Instance()) spawner->Clear_Battle_Records();
     if (Defeat_panel) Defeat_panel->set_active(false);
     if (skip_proter_btn) skip_proter_btn->set_active(false);
     winer_panel.Close();
     if (auto* settings = Settig_panel::Instance(); settings && settings->panel_modle)
         settings->panel_modle->set_active(false);
     Battel_start = false;
+    phase = Battle_Phase::returning;
+    Show_Interface(false);
+    scene().sequences().stop_all(*this);
+}
+
+void Battale_Manager::End_Return() {
     // Back in the colony a press picks as it did before any battle.
     Battel_complite = false;
     phase = Battle_Phase::colony;
     Show_Field(false);
-    scene().sequences().stop_all(*this);
+}
+
+void Battale_Manager::Show_Interface(bool shown) {
+    if (Battale_Canvas) Battale_Canvas->set_active(shown);
 }
 
 void Battale_Manager::Show_Field(bool shown) {
-    if (Filed_root) Filed_root->set_active(shown);
-    if (Battale_Canvas) Battale_Canvas->set_active(shown);
+    if (Filed_root) {
+        Filed_root->set_active(shown);
+        Filed_root->local_position = field_origin;
+    }
     auto* camera = scene().find<platform::Camera>();
     if (!camera) return;
     if (shown) {

@@ -15,6 +15,7 @@
 #include "platform/sequence.h"
 
 namespace platform {
+class Animator;
 class Button;
 class Slider;
 class Label;
@@ -55,6 +56,7 @@ public:
     // The field in the world and the battle's layer of the canvas.
     platform::Game_Object* Filed_root = nullptr;
     platform::Game_Object* Battale_Canvas = nullptr;
+    platform::Animator* Battle_Filed_An = nullptr;
     Battle_Phase phase = Battle_Phase::colony;
     std::vector<Battle_Record> History;
 
@@ -68,8 +70,11 @@ public:
     void on_destroy() override;
     bool Battle_Over() const override { return Battel_complite; }
 
-    // False (with an error line) when the ship or an enemy kind has no row: the
-    // colony then goes on as if nothing was asked.
+    // The entry begins (the ship id, or -1 with the test battle's enemies). False
+    // (with an error line) when the ship or an enemy kind has no row, or a battle is
+    // on: the colony then goes on as if nothing was asked.
+    bool Begin_Entry(int ship_id, const std::vector<Enemy_Type>* test_enemies = nullptr);
+    // The field set-up at the end of the entry.
     bool Inite_Battale_Filed(int ship_id);
     bool Inite_Test_Battle(const std::vector<Enemy_Type>& enemlist, const std::vector<cat_data_pacage>& cat_list);
     Enemy_Character_Control* Spawn_Enemy_Character(Enemy_Type enemy);
@@ -105,11 +110,14 @@ public:
 
     // Hides the ship behind the field (the camera moves to it) or brings it back.
     void Show_Field(bool shown);
+    void Show_Interface(bool shown);
+    // The last step of the return: the colony's phase again.
+    void End_Return();
     // The entry of the battle being fought or last fought.
     Battle_Record* Current_Record();
 
 private:
-    bool Begin_Field(int ship_id, float seconds, const std::vector<Enemy_Type>& enemies);
+    void Begin_Field(float seconds, const std::vector<Enemy_Type>& enemies);
     platform::Sequence delay_spawn();
     platform::Sequence Battel_End(bool iswiner);
     // Enemies still in their death animation leave their bodies and drops now.

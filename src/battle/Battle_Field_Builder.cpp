@@ -2,6 +2,7 @@
 
 #include "art/battle_art.h"
 #include "battle/Battale_Manager.h"
+#include "battle/Battle_Transition.h"
 #include "battle/Field_Press.h"
 #include "battle/Food_Selecton_btn.h"
 #include "battle/Food_control.h"
@@ -37,6 +38,7 @@ void build_world(platform::Scene& scene, Battale_Manager& director, Spawn_Manage
     spawner.Item_root = &scene.create("Item_root", &field);
     director.Food_root = &scene.create("Food_root", &field);
     director.Filed_root = &field;
+    director.Battle_Filed_An = &field.add<platform::Animator>(battle_clip::field_clips());
     field.set_active(false);
 }
 

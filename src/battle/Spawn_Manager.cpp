@@ -114,6 +114,10 @@ void Spawn_Manager::Forget_Loose(const Abanden_Item& item) {
 
 void Spawn_Manager::Reset_Battle_Lists() {
     Clear_Abanden_mater();
+    Clear_Battle_Records();
+}
+
+void Spawn_Manager::Clear_Battle_Records() {
     Gene_Egg_temp.clear();
     Dead_Body_temp.clear();
     material_datas.clear();

@@ -48,8 +48,10 @@ public:
     Abanden_Item* Get_lock_item(platform::Vec3& point);
     // A porter picked it up: it no longer lies on the field.
     void Forget_Loose(const Abanden_Item& item);
-    // Empties every list of the battle: at set-up and when the field is cleared.
+    // Empties every list of the battle: at set-up.
     void Reset_Battle_Lists();
+    // The records of this battle's bodies, gene eggs and drops: when the field is cleared.
+    void Clear_Battle_Records();
 
 protected:
     void Init_Instance() override;

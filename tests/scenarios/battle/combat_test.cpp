@@ -180,7 +180,7 @@ TEST_F(Combat, AnAttackBonusLastsItsTimeAndNeverReachesTheColonyCat) {
     colony_cat->Data.Attack_value_Base.inite_value(100);
     colony_cat->On_Battle_Cat = true;
     ASSERT_TRUE(game->Enter_Battle_State(1));
-    run_game_seconds(Battale_Manager::spawn_delay + 0.05);
+    run_game_seconds(entry_seconds + Battale_Manager::spawn_delay + 0.05);
     Freeze_All();
     Cat_Character_Control& cat = Cat(0);
     ASSERT_FLOAT_EQ(cat.Data.Get_Add_Attack(), 20);

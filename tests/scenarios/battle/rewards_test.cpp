@@ -31,7 +31,7 @@ protected:
             if (cat->On_Battle_Cat) cats.push_back(cat);
         }
         EXPECT_TRUE(game->Enter_Battle_State(1));
-        run_game_seconds(Battale_Manager::spawn_delay + 0.05);
+        run_game_seconds(entry_seconds + Battale_Manager::spawn_delay + 0.05);
         for (auto* list : {&director->Cat_list, &director->Enem_list})
             for (Character_Control* c : *list) c->Unattack = true;
         return cats;
@@ -124,6 +124,7 @@ TEST_F(Rewards, LeavingAnUndecidedBattleEndsItAsLost) {
             game->All_Cat.front()->On_Battle_Cat = true;
             troop.push_back(game->All_Cat.front());
             ASSERT_TRUE(game->Enter_Battle_State(1));
+            run_game_seconds(entry_seconds + 0.1);
             ASSERT_EQ(director->phase, Battle_Phase::spawning);
         } else {
             troop = Fight_Ship_1(2);
@@ -238,8 +239,8 @@ TEST_F(Battle_Settings, EscapeOpensTheBattlesOwnPanelAndClosingRestoresTheScaleI
     EXPECT_EQ(engine->time_scale(), 0);
     settings->open_panel();
     settings->Exit_battale();
-    EXPECT_EQ(director->phase, Battle_Phase::colony);
     EXPECT_EQ(engine->time_scale(), 2);
+    ASSERT_TRUE(Back_Home());
     EXPECT_EQ(director->History.back().outcome, "defeat");
 }
 
