@@ -7,7 +7,7 @@
 #include "battle/Battle_Transition.h"
 #include "game/Game_Manager.h"
 #include "platform/animator.h"
-#include "platform/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "ui/Ui_Build.h"
 
 namespace {
@@ -16,7 +16,8 @@ constexpr int streak_count = 14;
 constexpr float streak_length = 420;
 constexpr float field_slide = 8;  // units the field travels as it opens or closes
 constexpr platform::Color streak_color{0.7f, 0.85f, 1, 1};
-constexpr float ship_pull_back = 0.35f;  // the view widens this much as the ship speeds off
+constexpr float ship_run = 2200;  // reference pixels the ship flies off (or in) over its clip
+constexpr platform::Vec2 ship_size{1500, 760};
 
 float clip_time(const platform::Animator* an, const char* clip) {
     if (!an || !an->is_playing() || an->state_name() != clip) return -1;
@@ -35,40 +36,41 @@ void Battle_Transition_View::update() {
     platform::Game_Object* field_root = director ? director->Filed_root : nullptr;
     const platform::Vec3 origin = Battale_Manager::field_origin;
     if (float t = clip_time(field, battle_clip::field_open); t >= 0 && field_root && field_root->active_self()) {
-        Zoom(1);
         Pose(1 - smooth(t), 1 - t, 1 + t);
         field_root->local_position = origin + platform::Vec3{field_slide * (1 - smooth(t)), 0, 0};
     } else if (t = clip_time(field, battle_clip::field_close); t >= 0 && field_root && field_root->active_self()) {
-        Zoom(1);
         Pose(smooth(t), t, -t);
         field_root->local_position = origin + platform::Vec3{-field_slide * smooth(t), 0, 0};
     } else if (t = clip_time(ship, battle_clip::ship_attack); t >= 0) {
-        // The ship gathers speed: the view pulls back, streaks thicken, the veil closes.
-        Zoom(1 + ship_pull_back * smooth(t));
-        Pose(smooth(std::clamp((t - 0.55f) / 0.45f, 0.0f, 1.0f)), std::min(1.0f, t * 1.5f), t * t * 3);
+        // Space closes round the ship, which gathers speed and shoots off ahead.
+        Pose(smooth(std::min(t / 0.3f, 1.0f)), std::min(1.0f, t * 1.5f), t * t * 3);
+        Fly_Ship(ship_run * std::pow(t, 2.5f));
     } else if (t = clip_time(ship, battle_clip::ship_back); t >= 0 && t < 1) {
-        Zoom(1 + ship_pull_back * (1 - smooth(t)));
-        Pose(1 - smooth(std::clamp(t / 0.6f, 0.0f, 1.0f)), 1 - t, -(1 - t) * 2);
+        // It comes in from behind, slows into place, and the colony shows again.
+        const float left = 1 - std::min(t / 0.6f, 1.0f);
+        Pose(t < 0.6f ? 1 : 1 - smooth((t - 0.6f) / 0.4f), 1 - t, -(1 - t) * 2);
+        Fly_Ship(-ship_run * left * left);
     } else if (shown_) {
-        Zoom(1);
         shown_ = false;
         if (art) art->set_active(false);
     }
 }
 
-void Battle_Transition_View::Zoom(float factor) {
-    auto* camera = scene().find<platform::Camera>();
-    if (!camera) return;
-    if (base_size_ <= 0) base_size_ = camera->orthographic_size;
-    camera->orthographic_size = base_size_ * factor;
-    // Back at the colony's own size, the next trip reads it afresh.
-    if (factor == 1) base_size_ = 0;
+void Battle_Transition_View::Fly_Ship(float offset) {
+    if (!ship_image) return;
+    if (ship_image->sprite == platform::no_sprite)
+        if (const auto* game = Game_Manager::Instance(); game && game->Ship_An)
+            if (const auto* hull = game->Ship_An->object().get<platform::Sprite_Renderer>())
+                ship_image->sprite = hull->sprite;
+    ship_image->object().set_active(true);
+    ship_image->rect_transform().offset.x = offset;
 }
 
 void Battle_Transition_View::Pose(float veil_alpha, float streak_alpha, float streak_travel) {
     if (!shown_) {
         shown_ = true;
         if (art) art->set_active(true);
+        if (ship_image) ship_image->object().set_active(false);
     }
     if (veil) {
         veil->color.a = veil_alpha;
@@ -94,6 +96,10 @@ void Build_Battle_Transition_View(platform::Game_Object& canvas_root) {
     auto& layer = ui_node(root, "Battle_Transition_Art", ui_fill);
     view.art = &layer;
     view.veil = &ui_box(layer, "veil", ui_fill, {0.02f, 0.02f, 0.06f, 0});
+    view.ship_image = &ui_box(layer, "ship_image", ui_at({0.5f, 0.5f}, ship_size), {1, 1, 1, 1});
+    view.ship_image->preserve_aspect = true;
+    view.ship_image->raycast_target = false;
+    view.ship_image->object().set_active(false);
     for (int i = 0; i < streak_count; ++i) {
         const float y = 60 + static_cast<float>(i) * (960.0f / streak_count) + static_cast<float>((i * 37) % 50);
         auto& streak = ui_box(layer, "streak", ui_at({0, 0}, {streak_length, 5 + static_cast<float>(i % 3) * 3}, {0, y}),

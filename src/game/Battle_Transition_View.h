@@ -15,6 +15,7 @@ class Battle_Transition_View : public platform::Behaviour {
 public:
     platform::Game_Object* art = nullptr;  // shown only while a clip plays
     platform::Image* veil = nullptr;
+    platform::Image* ship_image = nullptr;  // the hull's picture, flying
     std::vector<platform::Image*> streaks;
 
     void update() override;
@@ -22,10 +23,9 @@ public:
 private:
     // How far the veil is closed (0..1) and which way and how strongly the streaks run.
     void Pose(float veil_alpha, float streak_alpha, float streak_travel);
-    // The camera's size as a share of the colony's own.
-    void Zoom(float factor);
+    // The ship's picture over the veil, this far right of the centre.
+    void Fly_Ship(float offset);
     bool shown_ = true;
-    float base_size_ = 0;
 };
 
 void Build_Battle_Transition_View(platform::Game_Object& canvas_root);
