@@ -33,9 +33,15 @@ TEST_F(Autoplay_Battles, ChasesConfirmsThrowsBesideAWoundedCatAndComesHome) {
     auto* panel = UI_Manager::Instance()->Get_panel<Command_Panel>(Panel_name::Command);
     bool chased = false, dragged = false, wounded_at_throw = false;
     size_t cans_seen = 0;
+    int stock_at_entry = -1;
+    Battle_Phase before = director->phase;
     // Frame by frame, for at most 40 game minutes, until a battle with a throw is over.
     for (int frame = 0; frame < 60 * 60 * 40; ++frame) {
         chased = chased || panel->On_Track_state;
+        // The colony stands still in battle: nothing else takes cans then.
+        if (before == Battle_Phase::colony && director->phase != Battle_Phase::colony)
+            stock_at_entry = Storage_Manager::Instance()->Get_Material_Count(Material_type::肉罐头);
+        before = director->phase;
         for (const Character_Control* c : director->Cat_list) dragged = dragged || c->Is_Dragged();
         const Battle_Record* record = director->Current_Record();
         const size_t cans = record && record->cans_thrown.count("肉罐头") ? record->cans_thrown.at("肉罐头") : 0;
@@ -55,7 +61,8 @@ TEST_F(Autoplay_Battles, ChasesConfirmsThrowsBesideAWoundedCatAndComesHome) {
     const Battle_Record& record = director->History.back();
     EXPECT_NE(record.ship_id, -1) << "a confirmed attack";
     EXPECT_NE(record.outcome, "left");
-    EXPECT_EQ(Storage_Manager::Instance()->Get_Material_Count(Material_type::肉罐头), 4) << "throws cost no stock";
+    EXPECT_EQ(Storage_Manager::Instance()->Get_Material_Count(Material_type::肉罐头), stock_at_entry)
+        << "throws cost no stock";
 }
 
 class Autoplay_Replay : public Autoplay_Battles {
