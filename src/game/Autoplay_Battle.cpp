@@ -8,6 +8,7 @@
 #include "battle/Food_Selecton_btn.h"
 #include "battle/Food_control.h"
 #include "colony/Cat_Control.h"
+#include "colony/Storage_Manager.h"
 #include "game/Game_Manager.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -36,13 +37,24 @@ int troop_size(const std::vector<Cat_Control*>& cats) {
     return static_cast<int>(std::count_if(cats.begin(), cats.end(), [](const Cat_Control* c) { return c->On_Battle_Cat; }));
 }
 
-// A ship the troop can beat: no more enemies than cats, and a bigger ship only for
-// a troop whose strongest cat has grown.
+int healing_cans_in_stock() {
+    const auto* stock = Storage_Manager::Instance();
+    int n = 0;
+    for (Material_type kind : healing_cans) n += stock ? stock->Get_Material_Count(kind) : 0;
+    return n;
+}
+
+// A ship the troop can beat: twice as many cats as enemies, or as many with a
+// healing can in stock for each enemy; a bigger ship only for a troop whose
+// strongest cat has grown.
 bool winnable(const ship_Troop& row, const std::vector<Cat_Control*>& cats) {
     int best_level = 0;
     for (const Cat_Control* c : cats)
         if (c->On_Battle_Cat) best_level = std::max(best_level, c->Data.Cur_lv);
-    return static_cast<int>(row.enemy_Types.size()) <= troop_size(cats) && row.Ship_Size <= best_level / 5;
+    const int enemies = static_cast<int>(row.enemy_Types.size());
+    const int troop = troop_size(cats);
+    const bool outnumbered = troop >= 2 * enemies || (troop >= enemies && healing_cans_in_stock() >= enemies);
+    return outnumbered && row.Ship_Size <= best_level / 5;
 }
 
 }  // namespace
@@ -62,7 +74,7 @@ void Autoplay_Battle::Keep_Troop() {
     std::stable_sort(by_attack.begin(), by_attack.end(), [](const Cat_Control* a, const Cat_Control* b) {
         return a->Data.Get_Add_Attack() > b->Data.Get_Add_Attack();
     });
-    const size_t wanted = by_attack.size() / 2;
+    const size_t wanted = (by_attack.size() + 1) / 2;
     Cat_Control* change = nullptr;
     for (size_t i = 0; i < by_attack.size() && !change; ++i)
         if (by_attack[i]->On_Battle_Cat != (i < wanted)) change = by_attack[i];

@@ -1,7 +1,8 @@
 #pragma once
 // The stand-in player's battles. In the colony, once a round, it keeps about half
 // the colony in the troop (the strongest attackers, through each row's troop
-// button) and chases the nearest ship on the radar that the troop can beat. Every
+// button) and chases the nearest ship on the radar that the troop can beat with
+// the healing cans in stock. Every
 // frame, on real time since the colony clock stands still then, it confirms the
 // attack, throws the best healing can beside the most wounded cat, skips a long
 // carrying and presses the outcome panel.

@@ -22,7 +22,7 @@ protected:
         seed = 7;
         Reset_Globals(seed);
         boot();
-        Storage_Manager::Instance()->Set_New_Material(game_tables().material.Get_Material_data(Material_type::肉罐头), 4);
+        Storage_Manager::Instance()->Set_New_Material(game_tables().material.Get_Material_data(Material_type::肉罐头), 20);
         engine->scene().create("Autoplay").add<Autoplay>();
     }
 };
