@@ -334,7 +334,10 @@ void Battale_Manager::Clear_Battle_Filed() {
     // Uneaten cans are not kept for the next battle.
     if (food_control) food_control->Clear_Foods();
     Dead_list.clear();
-    if (auto* spawner = Spawn_Manager::Instance()) spawner->Clear_Battle_Records();
+    if (auto* spawner = Spawn_Manager::Instance()) {
+        spawner->Clear_Field_Objects();
+        spawner->Clear_Battle_Records();
+    }
     if (Defeat_panel) Defeat_panel->set_active(false);
     if (skip_proter_btn) skip_proter_btn->set_active(false);
     winer_panel.Close();

@@ -16,7 +16,10 @@
 
 class Abanden_Item;
 class Character_Control;
+class Drop_Item;
 class Enemy_Character_Control;
+class Slow_Item;
+class Star_Item;
 class Vxf_Item;
 
 class Spawn_Manager : public SigleManger_Mono<Spawn_Manager> {
@@ -40,6 +43,10 @@ public:
     // Nothing when the type has no template; the direction is not used.
     Vxf_Item* spawn_Skill_Vxf(VXF_Type type, platform::Vec3 position, platform::Vec3 direction,
                               platform::Game_Object* parent, float attack, Character_Control* target);
+    // The projectile templates, built under the parent at the point (a star places itself).
+    Drop_Item& Spawn_Drop_Item(platform::Game_Object* parent, platform::Vec3 at, bool magic);
+    Slow_Item& Spawn_Slow_Item(platform::Game_Object* parent, platform::Vec3 at);
+    Star_Item& Spawn_Star_Item(platform::Game_Object* parent);
     void Spawn_Gene_Egg(const std::vector<Gene_Data>& genes, platform::Vec3 point, const std::string& cat_name);
     // Destroys what lies on the field and empties the queue of items waiting for a porter.
     void Clear_Abanden_mater();
@@ -48,14 +55,20 @@ public:
     Abanden_Item* Get_lock_item(platform::Vec3& point);
     // A porter picked it up: it no longer lies on the field.
     void Forget_Loose(const Abanden_Item& item);
-    // Empties every list of the battle: at set-up.
+    // Empties every list of the battle, and destroys the effects and projectiles still
+    // about: at set-up.
     void Reset_Battle_Lists();
     // The records of this battle's bodies, gene eggs and drops: when the field is cleared.
     void Clear_Battle_Records();
+    // What the field owns besides its loose items: every effect and projectile spawned.
+    void Clear_Field_Objects();
 
 protected:
     void Init_Instance() override;
 
 private:
     Abanden_Item& Spawn_Loose(const Material_Data& item, platform::Vec3 point);
+    void Own(platform::Game_Object& object);
+
+    std::vector<platform::Handle<platform::Game_Object>> field_objects_;
 };

@@ -52,6 +52,8 @@ public:
     // when no idle cat can take it: the bridge's fuel while the ship flies.
     bool urgent = false;
     int Complite_Count = 0;
+    // A cat's own record of a task several cats answer: given up, it is not queued again.
+    bool one_of_many = false;
     int item_level_number = 0;
     Complite_Action Complite_action;
     // The loose item a Take_Item task was published for, so that a task whose item

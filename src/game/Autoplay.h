@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/Autoplay_Battle.h"
+#include "game/Autoplay_Stone.h"
 #include "game/Autoplay_Virus.h"
 #include "game/Autoplay_Tutorial.h"
 #include "platform/scene.h"
@@ -32,6 +33,7 @@ public:
 
 private:
     Autoplay_Virus virus_;  // taps come faster than the rounds
+    Autoplay_Stone stone_;
     Autoplay_Tutorial tutorial_;
     Autoplay_Battle battle_;  // acts while the colony is stopped too
     float next_step_ = 0;

@@ -84,6 +84,8 @@ void Autoplay_Battle::Keep_Troop() {
         opened_panel_ = false;
         return;
     }
+    // Another decision's window stays until that decision closes it.
+    if (!panel->Is_Open() && ui->Cur_panel != Panel_name::Null) return;
     if (!panel->Is_Open() || !panel->troop_page->active_self()) {
         ui->Btn_Open_panel("Command");
         panel->swich_panel(0);

@@ -83,7 +83,8 @@ std::map<Room_name, int> saved_levels(const AchiveData& a) {
     return {{Room_name::仓库, a.Storage_level},          {Room_name::孵化室, a.incubate_room.Cur_level},
             {Room_name::实验室, a.Reserch_room.Cur_level}, {Room_name::自动生产, a.creat_room.Cur_level},
             {Room_name::资源转换, a.function_room.Cur_level}, {Room_name::训练室, a.teach_room.Cur_level},
-            {Room_name::休息室, a.sleep_room.Cur_level},    {Room_name::指挥室, a.Command_room.Cur_level}};
+            {Room_name::休息室, a.sleep_room.Cur_level},    {Room_name::指挥室, a.Command_room.Cur_level},
+            {Room_name::陨石, 0}};  // the meteor bay is never upgraded
 }
 
 class CommittedSave : public Game_Scene_Fixture, public ::testing::WithParamInterface<std::string> {};
