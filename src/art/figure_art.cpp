@@ -46,13 +46,6 @@ struct Premultiplied {
     float r = 0, g = 0, b = 0, a = 0;
 };
 
-// Samples per pixel along each axis: enough that every texel under the pixel counts.
-int samples_for(const Placed& p, float pixels_per_unit) {
-    const float texels_per_pixel = std::max(p.image->width / (p.across.length() * pixels_per_unit),
-                                            p.image->height / (p.up.length() * pixels_per_unit));
-    return std::clamp(static_cast<int>(std::ceil(texels_per_pixel - 0.01f)), 1, 4);
-}
-
 void lay_over(std::vector<Premultiplied>& out, int width, int height, Vec2 top_left, float pixels_per_unit, const Placed& p) {
     const Bitmap& image = *p.image;
     Frame f;
@@ -72,14 +65,8 @@ void lay_over(std::vector<Premultiplied>& out, int width, int height, Vec2 top_l
     const float u_dx = s_of.x / pixels_per_unit, u_dy = -s_of.y / pixels_per_unit;
     const float v_dx = t_of.x / pixels_per_unit, v_dy = -t_of.y / pixels_per_unit;
     const bool flip_x = p.layer->flip_x, flip_y = p.layer->flip_y;
-    const int n = samples_for(p, pixels_per_unit);
-    // The tint is the layer's throughout: sums of texels are taken in integers and
-    // tinted once a pixel.
     const platform::Color& tint = p.layer->tint;
-    const float alpha_scale = tint.a / (255.0f * static_cast<float>(n * n));
-    const float colour_scale = alpha_scale / 255.0f;
-    float offsets[4];
-    for (int i = 0; i < n; ++i) offsets[i] = (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
+    const float alpha_scale = tint.a / 255.0f, colour_scale = alpha_scale / 255.0f;
     // The texel under a sample, -1 off the picture.
     const auto column = [&](float u) {
         if (u < 0 || u >= w) return -1;
@@ -89,48 +76,33 @@ void lay_over(std::vector<Premultiplied>& out, int width, int height, Vec2 top_l
         if (v < 0 || v >= h) return -1;
         return std::max(image.height - 1 - static_cast<int>(flip_y ? h - v : v), 0);
     };
-    const auto lay = [&](int x, int y, const uint32_t (&sum)[4]) {
-        if (sum[3] == 0) return;
+    // The nearest texel at the pixel's centre, as the renderer samples, tinted and laid over.
+    const auto lay = [&](int x, int y, platform::Rgba8 t) {
+        if (t.a == 0) return;
         Premultiplied& o = out[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
-        const float cover = static_cast<float>(sum[3]) * alpha_scale, keep = 1 - cover;
-        o = {static_cast<float>(sum[0]) * colour_scale * tint.r + o.r * keep,
-             static_cast<float>(sum[1]) * colour_scale * tint.g + o.g * keep,
-             static_cast<float>(sum[2]) * colour_scale * tint.b + o.b * keep, cover + o.a * keep};
-    };
-    const auto take = [](uint32_t (&sum)[4], platform::Rgba8 t) {
-        sum[0] += t.r * t.a, sum[1] += t.g * t.a, sum[2] += t.b * t.a, sum[3] += t.a;
+        const float cover = t.a * alpha_scale, keep = 1 - cover;
+        const float c = t.a * colour_scale;
+        o = {t.r * c * tint.r + o.r * keep, t.g * c * tint.g + o.g * keep, t.b * c * tint.b + o.b * keep, cover + o.a * keep};
     };
     if (u_dy == 0 && v_dx == 0) {
         // Upright, as nearly every part stands: the texel columns and rows are found once.
-        std::vector<int> columns(static_cast<size_t>(std::max(cx1 - cx0, 0) * n)), rows(static_cast<size_t>(std::max(cy1 - cy0, 0) * n));
-        for (int x = cx0; x < cx1; ++x)
-            for (int i = 0; i < n; ++i) columns[static_cast<size_t>((x - cx0) * n + i)] = column(u0 + (static_cast<float>(x) + offsets[i]) * u_dx);
-        for (int y = cy0; y < cy1; ++y)
-            for (int i = 0; i < n; ++i) rows[static_cast<size_t>((y - cy0) * n + i)] = row(v0 + (static_cast<float>(y) + offsets[i]) * v_dy);
-        for (int y = cy0; y < cy1; ++y)
-            for (int x = cx0; x < cx1; ++x) {
-                uint32_t sum[4] = {0, 0, 0, 0};
-                for (int sy = 0; sy < n; ++sy) {
-                    const int ty = rows[static_cast<size_t>((y - cy0) * n + sy)];
-                    if (ty < 0) continue;
-                    const platform::Rgba8* line = &image.pixels[static_cast<size_t>(ty) * static_cast<size_t>(image.width)];
-                    for (int sx = 0; sx < n; ++sx)
-                        if (const int tx = columns[static_cast<size_t>((x - cx0) * n + sx)]; tx >= 0 && line[tx].a) take(sum, line[tx]);
-                }
-                lay(x, y, sum);
-            }
+        std::vector<int> columns(static_cast<size_t>(std::max(cx1 - cx0, 0))), rows(static_cast<size_t>(std::max(cy1 - cy0, 0)));
+        for (int x = cx0; x < cx1; ++x) columns[static_cast<size_t>(x - cx0)] = column(u0 + (static_cast<float>(x) + 0.5f) * u_dx);
+        for (int y = cy0; y < cy1; ++y) rows[static_cast<size_t>(y - cy0)] = row(v0 + (static_cast<float>(y) + 0.5f) * v_dy);
+        for (int y = cy0; y < cy1; ++y) {
+            const int ty = rows[static_cast<size_t>(y - cy0)];
+            if (ty < 0) continue;
+            const platform::Rgba8* line = &image.pixels[static_cast<size_t>(ty) * static_cast<size_t>(image.width)];
+            for (int x = cx0; x < cx1; ++x)
+                if (const int tx = columns[static_cast<size_t>(x - cx0)]; tx >= 0) lay(x, y, line[tx]);
+        }
         return;
     }
     for (int y = cy0; y < cy1; ++y)
         for (int x = cx0; x < cx1; ++x) {
-            uint32_t sum[4] = {0, 0, 0, 0};
-            for (int sy = 0; sy < n; ++sy)
-                for (int sx = 0; sx < n; ++sx) {
-                    const float fx = static_cast<float>(x) + offsets[sx], fy = static_cast<float>(y) + offsets[sy];
-                    const int tx = column(u0 + fx * u_dx + fy * u_dy), ty = row(v0 + fx * v_dx + fy * v_dy);
-                    if (tx >= 0 && ty >= 0) take(sum, image.at(tx, ty));
-                }
-            lay(x, y, sum);
+            const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+            const int tx = column(u0 + fx * u_dx + fy * u_dy), ty = row(v0 + fx * v_dx + fy * v_dy);
+            if (tx >= 0 && ty >= 0) lay(x, y, image.at(tx, ty));
         }
 }
 
@@ -184,6 +156,20 @@ platform::Sprite_Id figure_sprite(platform::Sprite_Registry& sprites, std::vecto
     const std::string key = key_of(layers, pixels_per_unit);
     return sprites.add(key, [&sprites, layers = std::move(layers), pixels_per_unit] {
         return compose_figure(sprites, layers, pixels_per_unit);
+    });
+}
+
+platform::Sprite_Id mirrored_sprite(platform::Sprite_Registry& sprites, platform::Sprite_Id sprite) {
+    if (sprite == platform::no_sprite) return platform::no_sprite;
+    return sprites.add(sprites.key(sprite) + "/mirrored", [&sprites, sprite] {
+        const Bitmap* source = sprites.pixels(sprite);
+        if (!source || source->empty()) return Bitmap{};
+        Bitmap image = *source;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) image.at(x, y) = source->at(image.width - 1 - x, y);
+        image.pivot.x = 1 - image.pivot.x;
+        std::swap(image.border.left, image.border.right);
+        return image;
     });
 }
 

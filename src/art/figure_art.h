@@ -31,4 +31,8 @@ platform::Bitmap compose_figure(platform::Sprite_Registry& sprites, std::span<co
 platform::Sprite_Id figure_sprite(platform::Sprite_Registry& sprites, std::vector<Figure_Layer> layers,
                                   float pixels_per_unit);
 
+// The picture mirrored left to right about its pivot, registered under its key and
+// "/mirrored"; copied from its pixels when first drawn. No_sprite for no_sprite.
+platform::Sprite_Id mirrored_sprite(platform::Sprite_Registry& sprites, platform::Sprite_Id sprite);
+
 }  // namespace art

@@ -8,6 +8,7 @@
 #include "battle/Cat_Figure.h"
 #include "battle/Cat_Character_Control.h"
 #include "battle/Enemy_Character_Control.h"
+#include "battle/Facing_Look.h"
 #include "battle/Enemy_Modle.h"
 #include "core/Draw_Layers.h"
 #include "genetics/Cat_Modle.h"
@@ -145,6 +146,7 @@ Cat_Character_Control& Make_Cat_Combatant(platform::Game_Object& field, Vec3 loc
     auto& model = object.scene().create("Modle", &object);
     cat.modle = &model.add<Cat_Modle>();
     cat.figure = &model.add<Cat_Figure>();
+    model.add<Facing_Look>().renderers = {cat.figure->figure, cat.figure->flash};
     cat.depth_group = cat.modle->group;
     finish(cat, model, cat_clips(), "Enemy");
     add_health_bar(cat, cat_bar_place);
@@ -170,6 +172,7 @@ Enemy_Character_Control& Make_Enemy_Combatant(platform::Game_Object& field, Vec3
     enemy.modle = &model.add<Enemy_Modle>();
     for (auto* r : {enemy.modle->Color_sprite, enemy.modle->Draw_Sprite}) r->sorting_layer = draw_layer::Cat;
     enemy.depth_group = &model.add<platform::Sorting_Group>();
+    model.add<Facing_Look>().renderers = {enemy.modle->Color_sprite, enemy.modle->Draw_Sprite};
     enemy.depth_group->sorting_layer = draw_layer::Cat;
     finish(enemy, model, enemy_clips(), "Cat");
     add_health_bar(enemy, enemy_bar_place);

@@ -11,11 +11,14 @@ constexpr platform::Vec2 sides[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
 
 }  // namespace
 
+// Whether the ship flies and how much fuel it has is read from the bridge; the
+// window's radar and point order are only pressed.
 bool Autoplay_Command::Step(float dt) {
     const auto* ui = UI_Manager::Instance();
     auto* panel = ui ? ui->Get_panel<Command_Panel>(Panel_name::Command) : nullptr;
-    if (!panel || !panel->room || panel->onstop) return false;
-    if (panel->on_Fly_state) {
+    const Command_Room* room = panel ? panel->room : nullptr;
+    if (!room || room->is_stop) return false;
+    if (room->flight.on_Fly_state) {
         wait_ = rest;
         return false;
     }
@@ -23,11 +26,11 @@ bool Autoplay_Command::Step(float dt) {
         wait_ -= dt;
         return false;
     }
-    if (panel->room->Cur_Oil_Value < min_fuel) return false;
+    if (room->Cur_Oil_Value < min_fuel) return false;
     const platform::Vec2 side = sides[legs_ % 4];
-    panel->Click_Leda_Action(side * (leg_length * panel->Leda_Range_precent));
+    panel->Click_Leda_Action(panel->Radar_Offset(side * leg_length));
     panel->Set_Point();
-    if (panel->Cur_Fly_Type != Fly_Type::Point) return false;
+    if (room->flight.Cur_Fly_Type != Fly_Type::Point) return false;
     ++legs_;
     return true;
 }

@@ -57,7 +57,6 @@ void Command_Panel::Inite_panel(const AchiveData& Achive) {
     for (const auto& ship : map->Ship_list) Add_new_ship(ship->start_point);
     Update_Oil();
     Update_Ship_point();
-    if (Achive.Had_Shop_AchiData) Read_Save(Achive.Fly_order);
     is_inite = true;
 }
 
@@ -76,12 +75,12 @@ void Command_Panel::update() {
     const float dt = time().delta_time;
     sweep_angle = std::fmod(sweep_angle + sweep_speed * dt, 360.0f);
     if (Leda_sweep) Leda_sweep->set_fill_amount(sweep_angle / 360);
-    if (on_Fly_state) {
+    if (room->flight.on_Fly_state) {
         if (!Consume_oil()) {
             Cancle_Cur_Fly();
-        } else if (Cur_Fly_Type == Fly_Type::Trace) {
+        } else if (room->flight.Cur_Fly_Type == Fly_Type::Trace) {
             Track_Step();
-        } else if (Cur_Fly_Type == Fly_Type::Point) {
+        } else if (room->flight.Cur_Fly_Type == Fly_Type::Point) {
             Point_Step(dt);
         }
         if (onstop) return;  // the chase opened the confirmation
@@ -101,7 +100,7 @@ void Command_Panel::update() {
 }
 
 void Command_Panel::Track_Step() {
-    Ship_Control* ship = Cur_Track_Ship;
+    Ship_Control* ship = room->flight.Cur_Track_Ship;
     if (!ship || !map->Contains(ship) || !ship->On_show) {
         Cancle_Cur_Fly();
         Notice_Board::Tell("目标飞船离开了雷达范围，追击取消");
@@ -112,17 +111,17 @@ void Command_Panel::Track_Step() {
     player_up = normalised(player_up + (heading - player_up) * 0.1f);
     const float distance = (ship->Cur_point - map->Cur_point).length();
     // A chase begun within reach has no way to go: it reads full at once.
-    const float progress = Start_distance > 0 ? 1 - (distance - attack_distance) / Start_distance : 1;
+    const float progress = room->flight.Start_distance > 0 ? 1 - (distance - attack_distance) / room->flight.Start_distance : 1;
     if (trace_slider) trace_slider->set_fill_amount(progress);
     if (distance <= attack_distance) Open_Confirm_attack_panel();
 }
 
 void Command_Panel::Point_Step(float dt) {
     const float speed = map->Get_Player_ship_speed();
-    point_distance_left -= speed * dt;
+    room->flight.point_distance_left -= speed * dt;
     // At a standstill the time left is unknown; it is worked out again when the speed changes.
-    if (speed > 0) Cur_To_Point_time = std::max(point_distance_left, 0.0f) / speed;
-    if (point_distance_left > 0) return;
+    if (speed > 0) room->flight.Cur_To_Point_time = std::max(room->flight.point_distance_left, 0.0f) / speed;
+    if (room->flight.point_distance_left > 0) return;
     map->Cur_Direct = {};
     Cancle_Cur_Fly();
 }
@@ -143,15 +142,15 @@ bool Command_Panel::Start_Order(Fly_Type type) {
     }
     Audio_Manager::Play(Audio_Type::UI, "UI_大按钮通用");
     Change_Fly_Type(type);
-    on_Fly_state = true;
+    room->flight.on_Fly_state = true;
     return true;
 }
 
 void Command_Panel::Set_Direct() {
     if (!Start_Order(Fly_Type::Direct)) return;
-    Cur_direct = Direction_Between({}, marker_offset);
-    map->Cur_Direct = Cur_direct;
-    Prepare_Turn(Cur_direct);
+    room->flight.Cur_direct = Direction_Between({}, marker_offset);
+    map->Cur_Direct = room->flight.Cur_direct;
+    Prepare_Turn(room->flight.Cur_direct);
     if (Confirm_root) Confirm_root->set_active(false);
 }
 
@@ -165,13 +164,13 @@ void Command_Panel::Set_Point() {
 }
 
 void Command_Panel::Start_Point_Flight(platform::Vec2 target) {
-    Set_point = target;
+    room->flight.Set_point = target;
     const platform::Vec2 offset = target - map->Cur_point;
-    Cur_direct = Direction_Between({}, offset);
-    map->Cur_Direct = Cur_direct;
-    point_distance_left = offset.length();
+    room->flight.Cur_direct = Direction_Between({}, offset);
+    map->Cur_Direct = room->flight.Cur_direct;
+    room->flight.point_distance_left = offset.length();
     Update_Player_speed();
-    Prepare_Turn(Cur_direct);
+    Prepare_Turn(room->flight.Cur_direct);
 }
 
 bool Command_Panel::ConFirm_Track_Ship(Ship_Control* ship) {
@@ -180,9 +179,9 @@ bool Command_Panel::ConFirm_Track_Ship(Ship_Control* ship) {
         trace_slider->object().parent()->set_active(true);
         trace_slider->set_fill_amount(0);
     }
-    Start_distance = (ship->Cur_point - map->Cur_point).length() - attack_distance;
-    Cur_Track_Ship = ship;
-    On_Track_state = true;
+    room->flight.Start_distance = (ship->Cur_point - map->Cur_point).length() - attack_distance;
+    room->flight.Cur_Track_Ship = ship;
+    room->flight.On_Track_state = true;
     ship_part.Set_Eneny_ship(ship, true);
     return true;
 }
@@ -199,27 +198,28 @@ void Command_Panel::Prepare_Turn(platform::Vec2 heading) {
 
 void Command_Panel::Cancle_Cur_Fly() {
     Audio_Manager::Play(Audio_Type::UI, "UI_小选择通用");
-    switch (Cur_Fly_Type) {
+    if (!room) return;
+    switch (room->flight.Cur_Fly_Type) {
         case Fly_Type::Trace:
-            Cur_Track_Ship = nullptr;
-            On_Track_state = false;
+            room->flight.Cur_Track_Ship = nullptr;
+            room->flight.On_Track_state = false;
             if (trace_slider) trace_slider->object().parent()->set_active(false);
             ship_part.Clear_Ship();
             break;
         case Fly_Type::Point:
-            Cur_To_Point_time = 0;
-            point_distance_left = 0;
+            room->flight.Cur_To_Point_time = 0;
+            room->flight.point_distance_left = 0;
             break;
-        case Fly_Type::Direct: Cur_direct = {}; break;
+        case Fly_Type::Direct: room->flight.Cur_direct = {}; break;
         case Fly_Type::Stop: break;
     }
     if (map) map->Cur_Direct = {};
-    on_Fly_state = false;
-    Cur_Fly_Type = Fly_Type::Stop;
+    room->flight.on_Fly_state = false;
+    room->flight.Cur_Fly_Type = Fly_Type::Stop;
 }
 
 void Command_Panel::Stop_Flight() {
-    if (Cur_Fly_Type == Fly_Type::Stop) {
+    if (!room || room->flight.Cur_Fly_Type == Fly_Type::Stop) {
         Audio_Manager::Play(Audio_Type::UI, "UI_阻止按钮");
         Notice_Board::Tell("飞船没有在航行");
         return;
@@ -238,9 +238,9 @@ void Command_Panel::Fly_To_Marker(bool to_point) {
 }
 
 void Command_Panel::Change_Fly_Type(Fly_Type type) {
-    if (type == Cur_Fly_Type) return;
-    if (Cur_Fly_Type != Fly_Type::Stop) Cancle_Cur_Fly();
-    Cur_Fly_Type = type;
+    if (!room || type == room->flight.Cur_Fly_Type) return;
+    if (room->flight.Cur_Fly_Type != Fly_Type::Stop) Cancle_Cur_Fly();
+    room->flight.Cur_Fly_Type = type;
 }
 
 bool Command_Panel::Consume_oil() { return room && room->Update_Oil(); }
@@ -263,7 +263,7 @@ void Command_Panel::Update_Player_speed() {
     if (!map) return;
     const float speed = map->Get_Player_ship_speed();
     if (ship_part.Speed) ship_part.Update_Ship_speed(speed);
-    if (Cur_Fly_Type == Fly_Type::Point && speed > 0) Cur_To_Point_time = point_distance_left / speed;
+    if (room && room->flight.Cur_Fly_Type == Fly_Type::Point && speed > 0) room->flight.Cur_To_Point_time = room->flight.point_distance_left / speed;
 }
 
 // Bound_pos is how far the radar's rim lies past the map's edge; each axis near an
@@ -398,7 +398,7 @@ void Command_Panel::Remove_ship(Ship_Control* control, int index) {
         if (modle->control == control && control->On_show) Return_Ship_modle(modle);
     for (Ship_Modle* modle : Remove_list) std::erase(ship_Modles, modle);
     Remove_list.clear();
-    if (Cur_Track_Ship == control) Cancle_Cur_Fly();
+    if (room && room->flight.Cur_Track_Ship == control) Cancle_Cur_Fly();
     if (ship_part.Cur_ship == control) ship_part.Clear_Ship();
     const auto found = std::find_if(enemy_ship_list.begin(), enemy_ship_list.end(),
                                     [control](const Mini_Map_Icon& entry) { return entry.ship == control; });
@@ -412,7 +412,7 @@ void Command_Panel::Remove_ship(Ship_Control* control, int index) {
 }
 
 void Command_Panel::Set_Selecton_Ship(Ship_Control* ship) {
-    ship_part.Set_Eneny_ship(ship, ship && ship == Cur_Track_Ship);
+    ship_part.Set_Eneny_ship(ship, ship && room && ship == room->flight.Cur_Track_Ship);
 }
 
 bool Command_Panel::Has_Battle_Cat() const {
@@ -444,9 +444,9 @@ void Command_Panel::Close_Attack_ship_panel() {
 
 // Without a troop there is nobody to send, so there is no attack to confirm.
 void Command_Panel::Confirm_Attack_Ship() {
-    if (!confirm_open || !Cur_Track_Ship || !Has_Battle_Cat()) return;
+    if (!confirm_open || !room || !room->flight.Cur_Track_Ship || !Has_Battle_Cat()) return;
     Audio_Manager::Play(Audio_Type::UI, "UI_战斗开始");
-    const int32_t ship_id = Cur_Track_Ship->Data->Ship_Id;
+    const int32_t ship_id = room->flight.Cur_Track_Ship->Data->Ship_Id;
     confirm_open = false;
     if (Confirm_Attack_panel) Confirm_Attack_panel->set_active(false);
     Cancle_Cur_Fly();
@@ -469,45 +469,14 @@ void Command_Panel::swich_panel(int page) {
     else if (troop_panle) troop_panle->Close_Genes();
 }
 
-void Command_Panel::Write_Save(Fly_Order_Save_Data& order) const {
-    order = Fly_Order_Save_Data{};
-    if (!on_Fly_state) return;
-    order.mode = Cur_Fly_Type;
-    order.heading = map ? map->Cur_Direct : platform::Vec2{};
-    order.point = Set_point;
-    order.point_distance = point_distance_left;
-    order.track_ship_id = Cur_Track_Ship && Cur_Track_Ship->Data ? Cur_Track_Ship->Data->Ship_Id : -1;
-}
-
-void Command_Panel::Read_Save(const Fly_Order_Save_Data& order) {
-    if (order.mode == Fly_Type::Stop || !map || !room || room->Cur_Oil_Value <= 0) return;
-    switch (order.mode) {
-        case Fly_Type::Direct:
-            Cur_direct = Direction_Between({}, order.heading);
-            map->Cur_Direct = Cur_direct;
-            break;
-        case Fly_Type::Point:
-            Set_point = order.point;
-            Cur_direct = Direction_Between({}, order.heading);
-            map->Cur_Direct = Cur_direct;
-            point_distance_left = std::max(order.point_distance, 0.0f);
-            break;
-        case Fly_Type::Trace: {
-            Ship_Control* ship = map->Find_Ship(order.track_ship_id);
-            const bool flying = ship && (ship->Cur_state == Ship_State::Fly || ship->Cur_state == Ship_State::rotate);
-            if (!flying || (ship->Cur_point - map->Cur_point).length() > Ship_Exit_Range) return;
-            if (!ship->On_show) Spawn_ship_mode(ship);
-            Cur_Track_Ship = ship;
-            On_Track_state = true;
-            Start_distance = (ship->Cur_point - map->Cur_point).length() - attack_distance;
-            if (trace_slider) trace_slider->object().parent()->set_active(true);
-            ship_part.Set_Eneny_ship(ship, true);
-            break;
-        }
-        case Fly_Type::Stop: return;
+void Command_Panel::Show_Restored_Flight() {
+    if (!room || !room->flight.on_Fly_state) return;
+    if (Ship_Control* ship = room->flight.Cur_Track_Ship) {
+        if (!ship->On_show) Spawn_ship_mode(ship);
+        if (trace_slider) trace_slider->object().parent()->set_active(true);
+        ship_part.Set_Eneny_ship(ship, true);
     }
-    Cur_Fly_Type = order.mode;
-    on_Fly_state = true;
-    player_up = Cur_direct.length() > 0 ? Cur_direct : player_up;
+    const platform::Vec2 heading = room->flight.Cur_direct;
+    player_up = heading.length() > 0 ? heading : player_up;
     Update_Player_speed();
 }

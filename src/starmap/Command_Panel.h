@@ -42,23 +42,14 @@ public:
     float Rotate_angle = 0;
     int Rotate_direct = 1;
     platform::Vec2 min_map_size{240, 240};
-    platform::Vec2 Cur_direct;
-    bool on_Fly_state = false;
-    Fly_Type Cur_Fly_Type = Fly_Type::Stop;
-    bool On_Track_state = false;
     float map_size_precent = 0;
     float Leda_Range_precent = 0;
     platform::Vec2 Bound_pos;
-    platform::Vec2 Set_point;
     platform::Vec2 marker_offset;  // the marker on the radar, in radar pixels, y up
     platform::Vec2 player_up{0, 1};
     float sweep_angle = 0;
-    Ship_Control* Cur_Track_Ship = nullptr;
-    float Cur_To_Point_time = 0;
-    float point_distance_left = 0;
     bool onstop = false;
     float Oil_Height = 210;
-    float Start_distance = 0;
     bool is_inite = false;
     bool confirm_open = false;
 
@@ -136,10 +127,12 @@ public:
 
     void swich_panel(int page);
     void Stop_room(bool stop) { onstop = stop; }
+    // A spot on the map this far from the ship, as an offset on the radar.
+    platform::Vec2 Radar_Offset(platform::Vec2 map_offset) const { return map_offset * Leda_Range_precent; }
 
-    // The flight under way, for the save, and back from it.
-    void Write_Save(Fly_Order_Save_Data& order) const;
-    void Read_Save(const Fly_Order_Save_Data& order);
+    // The flight the bridge brought back from the save: the chased ship on the radar
+    // and its card, the ship turned along its heading.
+    void Show_Restored_Flight();
 
 private:
     // Starts a flight in a mode; false (and the refusal sound) with an empty tank.

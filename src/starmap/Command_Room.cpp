@@ -9,6 +9,8 @@
 #include "rooms/Room_Manager.h"
 #include "rooms/Storage_Room.h"
 #include "starmap/Command_Panel.h"
+#include "starmap/Map_Manager.h"
+#include "starmap/Ship_Control.h"
 
 void Command_Room::Inite_Room_Data(const AchiveData& archive) {
     Max_Oil_Value = tank_size;
@@ -31,6 +33,7 @@ void Command_Room::Inite_Room_Data(const AchiveData& archive) {
 
 void Command_Room::Set_AciData(const AchiveData& archive) {
     Room_Base::Set_AciData(archive);
+    if (archive.Had_Shop_AchiData) Read_Save(archive.Fly_order);
     Refresh_Panel();
 }
 
@@ -64,7 +67,7 @@ void Command_Room::Load_Oil() {
         Task_data* task =
             tasks->Collect_Event(Task_Type::Load_Item, Work_Type::搬运, fuel, nullptr, stock->Get_storage_Room(), this, 1);
         // The tank lasts a minute or two; the colony's other hauling can wait.
-        if (panel && panel->on_Fly_state) tasks->Hurry(task);
+        if (flight.on_Fly_state) tasks->Hurry(task);
         need_load_task = true;
         Oil_On_Way += fill;
     };
@@ -111,10 +114,53 @@ void Command_Room::Delivery_Ended(const Material_Data& item) {
 void Command_Room::Save_Room(AchiveData& archive) const {
     Write_Save(archive.Command_room);
     archive.Command_room.Creat_slider = Cur_Oil_Value;
+    Write_Save(archive.Fly_order);
+}
+
+void Command_Room::Write_Save(Fly_Order_Save_Data& order) const {
+    order = Fly_Order_Save_Data{};
+    if (!flight.on_Fly_state) return;
+    const Map_Manager* map = Map_Manager::Instance();
+    order.mode = flight.Cur_Fly_Type;
+    order.heading = map ? map->Cur_Direct : platform::Vec2{};
+    order.point = flight.Set_point;
+    order.point_distance = flight.point_distance_left;
+    order.track_ship_id = flight.Cur_Track_Ship && flight.Cur_Track_Ship->Data ? flight.Cur_Track_Ship->Data->Ship_Id : -1;
+}
+
+void Command_Room::Read_Save(const Fly_Order_Save_Data& order) {
+    Map_Manager* map = Map_Manager::Instance();
+    if (order.mode == Fly_Type::Stop || !map || Cur_Oil_Value <= 0) return;
+    switch (order.mode) {
+        case Fly_Type::Direct:
+            flight.Cur_direct = Direction_Between({}, order.heading);
+            map->Cur_Direct = flight.Cur_direct;
+            break;
+        case Fly_Type::Point:
+            flight.Set_point = order.point;
+            flight.Cur_direct = Direction_Between({}, order.heading);
+            map->Cur_Direct = flight.Cur_direct;
+            flight.point_distance_left = std::max(order.point_distance, 0.0f);
+            break;
+        case Fly_Type::Trace: {
+            Ship_Control* ship = map->Find_Ship(order.track_ship_id);
+            const bool flying = ship && (ship->Cur_state == Ship_State::Fly || ship->Cur_state == Ship_State::rotate);
+            const float reach = panel ? panel->Ship_Exit_Range : 0;
+            if (!flying || (ship->Cur_point - map->Cur_point).length() > reach) return;
+            flight.Cur_Track_Ship = ship;
+            flight.On_Track_state = true;
+            flight.Start_distance = (ship->Cur_point - map->Cur_point).length() - Command_Panel::attack_distance;
+            break;
+        }
+        case Fly_Type::Stop: return;
+    }
+    flight.Cur_Fly_Type = order.mode;
+    flight.on_Fly_state = true;
+    if (panel) panel->Show_Restored_Flight();
 }
 
 void Command_Room::State_Logic() {
-    const bool flying = panel && panel->on_Fly_state;
+    const bool flying = flight.on_Fly_state;
     Cur_Room_state = flying || need_load_task ? Room_state_type::work_state : Room_state_type::stop_state;
 }
 

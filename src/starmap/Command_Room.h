@@ -6,13 +6,16 @@
 // asked for as soon as it fits beside those on their way: the ship never runs dry
 // while storage holds fuel, and no delivery spills over a full tank. Its panel flies the ship.
 #include "rooms/Room_Base.h"
+#include "starmap/Fly_Order.h"
 
 struct AchiveData;
+struct Fly_Order_Save_Data;
 class Command_Panel;
 
 class Command_Room : public Room_Base {
 public:
     Command_Panel* panel = nullptr;
+    Fly_Order flight;  // the order the command window gave
     float Max_Oil_Value = 100;
     float Cur_Oil_Value = 100;
     float Oil_Consumer = 0;
@@ -46,6 +49,12 @@ public:
     bool Inter_Action(const Material_Data& item) override;
     void Cancel_Number_Count(const Material_Data& item) override;
     void Save_Room(AchiveData& archive) const override;
+
+    // The flight under way, for the save, and back from it: a flight needs fuel in
+    // the tank, and a chase a ship still flying within the radar's reach.
+    using Room_Base::Write_Save;
+    void Write_Save(Fly_Order_Save_Data& order) const;
+    void Read_Save(const Fly_Order_Save_Data& order);
 
     // One frame of a flight: false with an empty tank, else burns the frame's fuel.
     bool Update_Oil();

@@ -67,7 +67,6 @@ void Map_Manager::Write_Save(AchiveData& data) const {
         data.All_Ship_Data.push_back(ship->Get_AchiData());
     }
     platform::log_info(std::to_string(data.All_Ship_Data.size()));
-    if (panel) panel->Write_Save(data.Fly_order);
 }
 
 void Map_Manager::update() {

@@ -78,6 +78,24 @@ TEST(Figure, TurnsScalesAndFlipsLikeTheRenderer) {
     }
 }
 
+// Mirrored pixels about a mirrored pivot: drawn the other way round, the same picture.
+TEST(Figure, AMirroredPictureIsItsMirrorImage) {
+    platform::Sprite_Registry sprites;
+    const auto halves = sprites.add("halves", [] {
+        Bitmap b(4, 1);
+        b.pivot = {0.25f, 0};
+        for (int x = 0; x < 4; ++x) b.at(x, 0) = {static_cast<uint8_t>(x * 10), 0, 0, 255};
+        return b;
+    });
+    const auto mirrored = art::mirrored_sprite(sprites, halves);
+    EXPECT_EQ(art::mirrored_sprite(sprites, halves), mirrored);
+    const Bitmap* b = sprites.pixels(mirrored);
+    ASSERT_EQ(b->width, 4);
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(b->at(x, 0).r, (3 - x) * 10);
+    EXPECT_FLOAT_EQ(b->pivot.x, 0.75f);
+    EXPECT_EQ(art::mirrored_sprite(sprites, platform::no_sprite), platform::no_sprite);
+}
+
 TEST(Figure, LooksAlikeShareOnePicture) {
     platform::Sprite_Registry sprites;
     const auto red = square(sprites, "red", 4, {255, 0, 0, 255});

@@ -125,7 +125,7 @@ protected:
         for (int second = 0; second < 15 * 60; ++second) {
             run_game_seconds(1);
             result.lowest = std::min(result.lowest, room->Cur_Oil_Value);
-            if (panel->Cur_Fly_Type != Fly_Type::Direct) {
+            if (room->flight.Cur_Fly_Type != Fly_Type::Direct) {
                 ADD_FAILURE() << "stranded after " << second << " s";
                 break;
             }
@@ -242,13 +242,13 @@ TEST_F(Command_Flight, AnEmptyTankCancelsTheFlightAndRefusesNewOrders) {
     room->Cur_Oil_Value = 0.3f;
     panel->Click_Leda_Action({0, 80});
     panel->Set_Direct();
-    ASSERT_EQ(panel->Cur_Fly_Type, Fly_Type::Direct);
+    ASSERT_EQ(room->flight.Cur_Fly_Type, Fly_Type::Direct);
     run_game_seconds(1);
-    EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Stop);
+    EXPECT_EQ(room->flight.Cur_Fly_Type, Fly_Type::Stop);
     EXPECT_EQ(map->Cur_Direct, (platform::Vec2{}));
     const platform::Vec2 stopped = map->Cur_point;
     panel->Set_Direct();
-    EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Stop);
+    EXPECT_EQ(room->flight.Cur_Fly_Type, Fly_Type::Stop);
     EXPECT_NE(Notice_Board::Instance()->Current().find("燃料耗尽"), std::string::npos) << "refused on screen too";
     run_game_seconds(1);
     EXPECT_EQ(map->Cur_point, stopped);
@@ -259,7 +259,7 @@ TEST_F(Command_Flight, AnEmptyTankCancelsTheFlightAndRefusesNewOrders) {
 TEST_F(Command_Flight, TheOrderButtonsSayWhyTheyRefuseAndStopEndsAHeadingFlight) {
     const auto notice = [] { return Notice_Board::Instance()->Current(); };
     panel->Fly_To_Marker(false);
-    EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Stop);
+    EXPECT_EQ(room->flight.Cur_Fly_Type, Fly_Type::Stop);
     EXPECT_NE(notice().find("雷达"), std::string::npos);
     panel->Stop_Flight();
     run_game_seconds(Notice_Board::shown_seconds * 2 + 0.5);
@@ -268,10 +268,10 @@ TEST_F(Command_Flight, TheOrderButtonsSayWhyTheyRefuseAndStopEndsAHeadingFlight)
 
     panel->Click_Leda_Action({60, 0});
     panel->Fly_To_Marker(false);
-    ASSERT_EQ(panel->Cur_Fly_Type, Fly_Type::Direct);
+    ASSERT_EQ(room->flight.Cur_Fly_Type, Fly_Type::Direct);
     run_game_seconds(2);
     panel->Stop_Flight();
-    EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Stop);
+    EXPECT_EQ(room->flight.Cur_Fly_Type, Fly_Type::Stop);
     const platform::Vec2 stopped = map->Cur_point;
     run_game_seconds(1);
     EXPECT_EQ(map->Cur_point, stopped);
@@ -280,10 +280,10 @@ TEST_F(Command_Flight, TheOrderButtonsSayWhyTheyRefuseAndStopEndsAHeadingFlight)
 // A chased ship that leaves the radar ends the chase, and the player reads why.
 TEST_F(Command_Flight, AChaseWhoseTargetLeavesTheRadarSaysSo) {
     Ship_Control& ship = Chase_From(30);
-    ASSERT_EQ(panel->Cur_Fly_Type, Fly_Type::Trace);
+    ASSERT_EQ(room->flight.Cur_Fly_Type, Fly_Type::Trace);
     ship.Cur_point = map->Cur_point + platform::Vec2{panel->Ship_Exit_Range + 20, 0};
     run_game_seconds(0.1);
-    EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Stop);
+    EXPECT_EQ(room->flight.Cur_Fly_Type, Fly_Type::Stop);
     EXPECT_NE(Notice_Board::Instance()->Current().find("离开了雷达范围"), std::string::npos);
 }
 
@@ -291,15 +291,15 @@ TEST_F(Command_Flight, APointFlightEndsOnTimeAndSurvivesAStandstill) {
     // 30 units at speed 6: 5 s.
     panel->Click_Leda_Action({30 * panel->Leda_Range_precent, 0});
     panel->Set_Point();
-    EXPECT_NEAR(panel->Cur_To_Point_time, 5, 0.01f);
+    EXPECT_NEAR(room->flight.Cur_To_Point_time, 5, 0.01f);
     map->Change_Speed_Mult(-1);  // the ship stands still: no division by zero
     run_game_seconds(2);
-    EXPECT_TRUE(std::isfinite(panel->Cur_To_Point_time));
-    EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Point);
+    EXPECT_TRUE(std::isfinite(room->flight.Cur_To_Point_time));
+    EXPECT_EQ(room->flight.Cur_Fly_Type, Fly_Type::Point);
     map->Change_Speed_Mult(1);
-    EXPECT_NEAR(panel->Cur_To_Point_time, 5, 0.01f);
+    EXPECT_NEAR(room->flight.Cur_To_Point_time, 5, 0.01f);
     run_game_seconds(5.2);
-    EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Stop);
+    EXPECT_EQ(room->flight.Cur_Fly_Type, Fly_Type::Stop);
     EXPECT_NEAR(map->Cur_point.x, 530, 0.5f);
 }
 
@@ -316,7 +316,7 @@ TEST_F(Command_Flight, AChaseStopsTheColonyAndAsksOnlyWithATroop) {
     // Refusing resumes the colony with the flight stopped.
     panel->Close_Attack_ship_panel();
     EXPECT_FALSE(game->game_stop);
-    EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Stop);
+    EXPECT_EQ(room->flight.Cur_Fly_Type, Fly_Type::Stop);
     const double clock = game->Cur_Game_time;
     run_game_seconds(1);
     EXPECT_GT(game->Cur_Game_time, clock);
@@ -330,7 +330,7 @@ TEST_F(Command_Flight, AConfirmedAttackEntersTheBattleAndTheReturnResumesTheColo
     ASSERT_TRUE(panel->confirm_open);
     EXPECT_FLOAT_EQ(panel->trace_slider->fill_amount(), 1);
     EXPECT_TRUE(panel->had_attacker_part->active_self());
-    Ship_Control* chased = panel->Cur_Track_Ship;
+    Ship_Control* chased = room->flight.Cur_Track_Ship;
     ASSERT_NE(chased, nullptr);
     panel->Confirm_Attack_Ship();
     auto* director = Battale_Manager::Instance();
@@ -340,7 +340,7 @@ TEST_F(Command_Flight, AConfirmedAttackEntersTheBattleAndTheReturnResumesTheColo
     EXPECT_EQ(director->Cur_Battale_Ship, chased->Data->Ship_Id);
     EXPECT_TRUE(chased->Had_Attack);
     EXPECT_FALSE(panel->Confirm_Attack_panel->active_self());
-    EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Stop);
+    EXPECT_EQ(room->flight.Cur_Fly_Type, Fly_Type::Stop);
     ASSERT_TRUE(run_until([&] { return director->phase == Battle_Phase::colony; }, 200));
     EXPECT_FALSE(game->game_stop);
 }
@@ -420,7 +420,7 @@ TEST_F(Command_Flight, AFlightAndTheShipsSurviveASaveAndReload) {
     EXPECT_EQ(map->Ship_list.back()->Data->Ship_Id, ships.back().ship_id);
     EXPECT_EQ(map->Ship_list.back()->Data, &map->ship_table->Event_ship.front());
     EXPECT_NEAR(room->Cur_Oil_Value, fuel, 0.1f);
-    EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Direct);
+    EXPECT_EQ(room->flight.Cur_Fly_Type, Fly_Type::Direct);
     EXPECT_NEAR(map->Cur_Direct.y, 1, 1e-5f);
     // One frame of the new run has passed: compare within a frame's flight.
     EXPECT_NEAR(map->Cur_point.x, player.x, 0.2f);
@@ -431,6 +431,25 @@ TEST_F(Command_Flight, AFlightAndTheShipsSurviveASaveAndReload) {
     }
     run_game_seconds(1);
     EXPECT_GT(map->Cur_point.y, player.y + 4);
+}
+
+TEST_F(Command_Flight, AChaseComesBackFromTheSaveWithItsShipOnTheRadar) {
+    Ship_Control* ship = map->Ship_list.front().get();
+    ship->Cur_state = Ship_State::Fly;
+    ship->Cur_point = map->Cur_point + platform::Vec2{40, 0};
+    ASSERT_TRUE(panel->ConFirm_Track_Ship(ship));
+    const int32_t id = ship->Data->Ship_Id;
+    Save_Game_Data(*ArchiveData_manager::Instance());
+
+    boot();
+    map = Map_Manager::Instance();
+    panel = UI_Manager::Instance()->Get_panel<Command_Panel>(Panel_name::Command);
+    room = panel->room;
+    ASSERT_EQ(room->flight.Cur_Fly_Type, Fly_Type::Trace);
+    ASSERT_NE(room->flight.Cur_Track_Ship, nullptr);
+    EXPECT_EQ(room->flight.Cur_Track_Ship->Data->Ship_Id, id);
+    EXPECT_TRUE(room->flight.Cur_Track_Ship->On_show) << "the chased ship is on the radar";
+    EXPECT_EQ(panel->ship_part.Cur_ship, room->flight.Cur_Track_Ship) << "and on the ship card";
 }
 
 TEST_F(Command_Flight, TheStandInPlayerFliesASlowSquarePatrol) {
@@ -593,7 +612,7 @@ TEST_F(Command_Flight, APlayerSessionFromPrioritiesToTheAttack) {
     blip->rect->get<platform::Button>()->click();
     ASSERT_EQ(panel->ship_part.Cur_ship, blip->control);
     panel->ship_part.Ship_Btn->click();
-    EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Trace);
+    EXPECT_EQ(room->flight.Cur_Fly_Type, Fly_Type::Trace);
     EXPECT_EQ(panel->ship_part.ship_btn_text->text, "取消");
 
     ASSERT_TRUE(run_until([&] { return panel->confirm_open; }, 120));
@@ -602,7 +621,7 @@ TEST_F(Command_Flight, APlayerSessionFromPrioritiesToTheAttack) {
     panel->Confirm_Attack_Ship();
     EXPECT_NE(Battale_Manager::Instance()->phase, Battle_Phase::colony);
     EXPECT_TRUE(target.Had_Attack);
-    EXPECT_EQ(panel->Cur_Fly_Type, Fly_Type::Stop);
+    EXPECT_EQ(room->flight.Cur_Fly_Type, Fly_Type::Stop);
 }
 
 TEST_F(Command_Flight, AutoplayFliesThePatrolAmongItsDecisions) {

@@ -58,6 +58,7 @@ Scene_Drawer::Scene_Drawer(SDL_Renderer* renderer, Render_World& world, bool smo
 
 Scene_Drawer::~Scene_Drawer() {
     if (backdrop_) SDL_DestroyTexture(backdrop_);
+    drop_strips();
 }
 
 void Scene_Drawer::add_vertex(Vec2 world, SDL_Color color, Vec2 uv) {
@@ -87,7 +88,7 @@ void Scene_Drawer::forget_backdrop() {
     backdrop_ = nullptr;
     backdrop_w_ = backdrop_h_ = 0;
     backdrop_drawn_.clear();
-    backdrop_open_.clear();
+    drop_strips();
     composed_ = {};
     textures_.let_go_pixels();
     textures_.forget_scaled();
@@ -197,15 +198,18 @@ bool Scene_Drawer::backdrop_unmoved() const {
     return true;
 }
 
-bool Scene_Drawer::make_backdrop(int w, int h, bool composed) {
-    if (backdrop_ && w == backdrop_w_ && h == backdrop_h_ && composed == backdrop_composed_) return true;
-    if (backdrop_) SDL_DestroyTexture(backdrop_);
+Uint32 Scene_Drawer::backdrop_format() const {
     // In the window's own layout when it has one of ours, so the copy is a plain one:
     // converting every pixel cost a software frame more than composing them.
     SDL_Window* window = SDL_RenderGetWindow(renderer_);
-    const Uint32 format = window && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888
-                                                                                               : SDL_PIXELFORMAT_ARGB8888;
-    backdrop_ = SDL_CreateTexture(renderer_, format, composed ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET,
+    return window && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888
+                                                                                : SDL_PIXELFORMAT_ARGB8888;
+}
+
+bool Scene_Drawer::make_backdrop(int w, int h, bool composed) {
+    if (backdrop_ && w == backdrop_w_ && h == backdrop_h_ && composed == backdrop_composed_) return true;
+    if (backdrop_) SDL_DestroyTexture(backdrop_);
+    backdrop_ = SDL_CreateTexture(renderer_, backdrop_format(), composed ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET,
                                   w, h);
     backdrop_w_ = w, backdrop_h_ = h;
     backdrop_composed_ = composed;
@@ -262,35 +266,22 @@ size_t Scene_Drawer::draw_backdrop() {
     const int w = camera_->viewport_width(), h = camera_->viewport_height();
     const bool composed = compose_backdrop(n);
     if (cover_.any && !composed) return 0;
+    // Over the same clear colour the window was given, so the copy replaces it exactly.
+    const SDL_Color bg = to_sdl(camera_->background);
+    // One kind of backdrop at a time: the other's textures go.
+    if (cover_.any) {
+        if (backdrop_) SDL_DestroyTexture(backdrop_);
+        backdrop_ = nullptr;
+        backdrop_w_ = w, backdrop_h_ = h;
+        return draw_open_strips(bg) ? n : 0;
+    }
+    drop_strips();
     if (!make_backdrop(w, h, composed)) return 0;  // drawn straight to the window instead
-    // Only what the cover leaves open is composed and shown.
-    SDL_Rect open[4];
-    const int n_open = cover_.any ? around(cover_.rect, w, h, open) : 0;
-    if (cover_.any && n_open == 0) return n;
-    const bool same_open = backdrop_open_.size() == static_cast<size_t>(n_open) &&
-                           std::equal(open, open + n_open, backdrop_open_.begin(), [](const SDL_Rect& a, const SDL_Rect& b) {
-                               return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-                           });
-    if (backdrop_drawn_.empty() || !same_open || !backdrop_unmoved()) {
-        // Over the same clear colour the window was given, so the copy replaces it exactly.
-        const SDL_Color bg = to_sdl(camera_->background);
+    if (backdrop_drawn_.empty() || !backdrop_unmoved()) {
         if (composed) {
             composed_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-            Pixel_Rect regions[4];
-            for (int i = 0; i < n_open; ++i)
-                regions[i] = {open[i].x, open[i].y, open[i].x + open[i].w, open[i].y + open[i].h};
-            // A helper thread pays for itself over about a fifth of a 1280 x 720 frame;
-            // the strips around the hull are composed faster alone.
-            long long area = n_open == 0 ? static_cast<long long>(w) * h : 0;
-            for (int i = 0; i < n_open; ++i) area += static_cast<long long>(open[i].w) * open[i].h;
-            const long long most = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
-            const int threads = static_cast<int>(std::clamp(area / 200'000 + 1, 1LL, most));
-            compose_layers(layers_, {bg.r, bg.g, bg.b, 255}, w, h, composed_.data(), threads,
-                           std::span<const Pixel_Rect>(regions, static_cast<size_t>(n_open)));
-            if (n_open == 0) SDL_UpdateTexture(backdrop_, nullptr, composed_.data(), w * 4);
-            for (int i = 0; i < n_open; ++i)
-                SDL_UpdateTexture(backdrop_, &open[i], composed_.data() + static_cast<size_t>(open[i].y) * w + open[i].x,
-                                  w * 4);
+            compose_layers(layers_, {bg.r, bg.g, bg.b, 255}, w, h, composed_.data(), compose_threads(w, h));
+            SDL_UpdateTexture(backdrop_, nullptr, composed_.data(), w * 4);
         } else {
             SDL_SetRenderTarget(renderer_, backdrop_);
             SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
@@ -299,11 +290,58 @@ size_t Scene_Drawer::draw_backdrop() {
             SDL_SetRenderTarget(renderer_, nullptr);
         }
         backdrop_drawn_.swap(backdrop_now_);
-        backdrop_open_.assign(open, open + n_open);
     }
-    if (n_open == 0) SDL_RenderCopy(renderer_, backdrop_, nullptr, nullptr);
-    for (int i = 0; i < n_open; ++i) SDL_RenderCopy(renderer_, backdrop_, &open[i], &open[i]);
+    SDL_RenderCopy(renderer_, backdrop_, nullptr, nullptr);
     return n;
+}
+
+int Scene_Drawer::compose_threads(int w, int h) {
+    // A helper thread pays for itself over about a fifth of a 1280 x 720 frame; the
+    // strips around the hull are composed faster alone.
+    const long long most = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+    return static_cast<int>(std::clamp(static_cast<long long>(w) * h / 200'000 + 1, 1LL, most));
+}
+
+void Scene_Drawer::drop_strips() {
+    for (const Strip& s : strips_)
+        if (s.texture) SDL_DestroyTexture(s.texture);
+    strips_.clear();
+}
+
+bool Scene_Drawer::draw_open_strips(SDL_Color bg) {
+    SDL_Rect open[4];
+    const int n_open = around(cover_.rect, backdrop_w_, backdrop_h_, open);
+    const auto same = [](const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; };
+    bool kept = strips_.size() == static_cast<size_t>(n_open);
+    for (int i = 0; kept && i < n_open; ++i) kept = same(strips_[static_cast<size_t>(i)].rect, open[i]);
+    if (!kept) {
+        drop_strips();
+        backdrop_drawn_.clear();
+        for (int i = 0; i < n_open; ++i) {
+            SDL_Texture* t = SDL_CreateTexture(renderer_, backdrop_format(), SDL_TEXTUREACCESS_STREAMING, open[i].w, open[i].h);
+            if (!t) {
+                drop_strips();
+                return false;
+            }
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+            strips_.push_back({open[i], t});
+        }
+    }
+    if (backdrop_drawn_.empty() || !backdrop_unmoved()) {
+        // Each strip is a small frame of its own, the layers moved by its corner.
+        for (const Strip& s : strips_) {
+            shifted_ = layers_;
+            const Vec2 corner{static_cast<float>(s.rect.x), static_cast<float>(s.rect.y)};
+            for (Composed_Layer& l : shifted_) l.bl = l.bl - corner, l.br = l.br - corner, l.tl = l.tl - corner;
+            composed_.resize(static_cast<size_t>(s.rect.w) * static_cast<size_t>(s.rect.h));
+            compose_layers(shifted_, {bg.r, bg.g, bg.b, 255}, s.rect.w, s.rect.h, composed_.data(),
+                           compose_threads(s.rect.w, s.rect.h));
+            SDL_UpdateTexture(s.texture, nullptr, composed_.data(), s.rect.w * 4);
+        }
+        backdrop_drawn_.swap(backdrop_now_);
+    }
+    for (const Strip& s : strips_) SDL_RenderCopy(renderer_, s.texture, nullptr, &s.rect);
+    return true;
 }
 
 int Scene_Drawer::around_cover(const Quad& quad, SDL_Rect clips[16], int n_clips) {

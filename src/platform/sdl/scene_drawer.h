@@ -61,6 +61,11 @@ private:
     size_t draw_backdrop();
     bool compose_backdrop(size_t n);
     bool make_backdrop(int w, int h, bool composed);
+    Uint32 backdrop_format() const;
+    static int compose_threads(int w, int h);
+    // Behind a cover: each strip it leaves open composed into a texture of its size.
+    bool draw_open_strips(SDL_Color bg);
+    void drop_strips();
     struct Backdrop_Piece {
         Sprite_Id sprite = no_sprite;
         SDL_Color color{};
@@ -105,7 +110,12 @@ private:
     std::vector<Composed_Layer> layers_;
     std::vector<uint32_t> composed_;
     std::vector<Backdrop_Piece> backdrop_drawn_, backdrop_now_;
-    std::vector<SDL_Rect> backdrop_open_;  // what the cover left open when it was drawn
+    struct Strip {
+        SDL_Rect rect;  // on screen
+        SDL_Texture* texture = nullptr;
+    };
+    std::vector<Strip> strips_;
+    std::vector<Composed_Layer> shifted_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };
