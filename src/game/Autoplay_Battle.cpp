@@ -110,7 +110,7 @@ void Autoplay_Battle::Chase() {
     const Game_Manager* game = Game_Manager::Instance();
     Command_Panel* panel = command_panel();
     const Map_Manager* map = Map_Manager::Instance();
-    if (!game || !panel || !map || !panel->room || panel->onstop || panel->On_Track_state) return;
+    if (!game || !panel || !map || !panel->room || panel->onstop || panel->room->flight.On_Track_state) return;
     if (panel->room->Cur_Oil_Value < min_fuel || troop_size(game->All_Cat) == 0) return;
     Ship_Control* nearest = nullptr;
     float best = 0;

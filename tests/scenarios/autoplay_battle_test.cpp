@@ -11,6 +11,7 @@
 #include "game/Run_Recorder.h"
 #include "game/Run_Report.h"
 #include "starmap/Command_Panel.h"
+#include "starmap/Command_Room.h"
 #include "support/Game_Scene_Fixture.h"
 #include "ui/UI_Manager.h"
 
@@ -37,7 +38,7 @@ TEST_F(Autoplay_Battles, ChasesConfirmsThrowsBesideAWoundedCatAndComesHome) {
     Battle_Phase before = director->phase;
     // Frame by frame, for at most 40 game minutes, until a battle with a throw is over.
     for (int frame = 0; frame < 60 * 60 * 40; ++frame) {
-        chased = chased || panel->On_Track_state;
+        chased = chased || panel->room->flight.On_Track_state;
         // The colony stands still in battle: nothing else takes cans then.
         if (before == Battle_Phase::colony && director->phase != Battle_Phase::colony)
             stock_at_entry = Storage_Manager::Instance()->Get_Material_Count(Material_type::肉罐头);

@@ -18,6 +18,7 @@
 #include "platform/physics_collider.h"
 #include "platform/render/sprite_renderer.h"
 #include "scenarios/battle/Battle_Fixture.h"
+#include "platform/random.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ protected:
 };
 
 TEST_F(Combat, ALevelTenCatBeatsADefaultEnemyOnItsFifthBlow) {
+    platform::random().seed(2);  // an enemy whose genes drew no ranged skill
     Enter({Enemy_Type::人形}, {10});
     Cat_Character_Control& cat = Cat(0);
     int blows = 0;
