@@ -1,18 +1,26 @@
 // The battle field headless: a crowded fight per frame, building a field with its
-// looks painted, and a whole test battle played out.
+// looks painted, a whole test battle played out and the carrying after a victory;
+// and drawn: the trip to the field, the field with its interface, the transition.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "battle/Battale_Manager.h"
 #include "battle/Character_Control.h"
 #include "battle/Drop_Item.h"
+#include "battle/Enemy_Character_Control.h"
 #include "battle/Slow_Item.h"
 #include "battle/Spawn_Manager.h"
 #include "battle/Star_Item.h"
 #include "battle_setup.h"
+#include "colony/Cat_Control.h"
 #include "colony_setup.h"
+#include "data/Game_Tables.h"
+#include "game/Game_Manager.h"
 #include "game/Scenes.h"
+#include "offscreen_game.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/render/sprite_registry.h"
@@ -197,5 +205,108 @@ BENCHMARK(BM_Battle_Test_Headless)->Unit(benchmark::kMillisecond)->Iterations(3)
 // The same with the field's genes.
 void BM_Battle_Test_Skills(benchmark::State& state) { Play_Test_Battle_To_End(state, bench::Start_Skill_Battle); }
 BENCHMARK(BM_Battle_Test_Skills)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Ten porters fetching twenty items (ten wait in the queue), walking slowly so that
+// every measured frame is a carrying frame.
+void BM_Battle_Carrying(benchmark::State& state) {
+    auto engine = Fresh_Colony();
+    // Nobody stays home, so only the ten troop cats carry.
+    for (Cat_Control* cat : Game_Manager::Instance()->All_Cat) cat->On_Battle_Cat = true;
+    if (!bench::Start_Test_Battle(10, 1, false)) return state.SkipWithError("no battle");
+    bench::Run_Until_Fighting();
+    auto* director = Battale_Manager::Instance();
+    auto* spawner = Spawn_Manager::Instance();
+    for (Character_Control* cat : director->Cat_list) cat->Unattack = true;
+    auto* enemy = static_cast<Enemy_Character_Control*>(director->Enem_list.front());
+    float hurt = 0;
+    enemy->On_Hurt(1e9f, hurt, Damage_Type::Normal);
+    enemy->complite_dead();
+    spawner->Destroy_Loose_Items();
+    const Material_Data item = game_tables().material.Get_Material_data(Material_type::像菜的东西);
+    const platform::Vec3 field = director->Filed_root->position();
+    for (int i = 0; i < 20; ++i)
+        spawner->Spawn_Material(item, field + platform::Vec3{-8 + 0.8f * static_cast<float>(i), -5 + 0.2f * static_cast<float>(i % 5), 0});
+    for (int i = 0; i < 120 && director->phase != Battle_Phase::carrying; ++i) engine->step(platform::headless::frame_time);
+    if (director->phase != Battle_Phase::carrying) return state.SkipWithError("no carrying");
+    for (Character_Control* porter : director->Cat_list) porter->speed_mult = 0.001f;
+    for (auto _ : state) engine->step(platform::headless::frame_time);
+    state.counters["porters"] = static_cast<double>(director->Cat_list.size());
+    state.counters["still_carrying"] = director->phase == Battle_Phase::carrying;
+    state.counters["goal_ms"] = 0.3;
+}
+BENCHMARK(BM_Battle_Carrying)->Unit(benchmark::kMillisecond);
+
+double Elapsed_Ms(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+}
+
+// A drawn colony of the default save, its troop marked.
+bool Open_Drawn_Colony(bench::Offscreen_Game& game) {
+    if (!game.open()) return false;
+    game.engine->load_scene_now("Game");
+    game.app->run_frames(2);
+    auto& cats = Game_Manager::Instance()->All_Cat;
+    for (size_t i = 0; i + 1 < cats.size(); ++i) cats[i]->On_Battle_Cat = true;
+    return true;
+}
+
+// The slowest frame of each trip from the ship to the fight, drawn; the median of
+// those over the runs. The looks are painted while the trip plays.
+void BM_Battle_Entry(benchmark::State& state) {
+    std::vector<double> slowest;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::Offscreen_Game game;
+        if (!Open_Drawn_Colony(game)) return state.SkipWithError("no offscreen window");
+        auto* director = Battale_Manager::Instance();
+        state.ResumeTiming();
+        if (!Game_Manager::Instance()->Enter_Battle_State(1)) return state.SkipWithError("no battle");
+        double worst = 0;
+        for (int i = 0; i < 60 * 5 && !director->Battel_start; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            game.app->run_frames(1);
+            worst = std::max(worst, Elapsed_Ms(start));
+        }
+        slowest.push_back(worst);
+        state.PauseTiming();
+        game.close();
+        state.ResumeTiming();
+    }
+    std::sort(slowest.begin(), slowest.end());
+    state.counters["slowest_frame_ms"] = slowest[slowest.size() / 2];
+    state.counters["goal_ms"] = 50;
+}
+BENCHMARK(BM_Battle_Entry)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A small fight drawn with the food bar and the victory panel over it, or the
+// entry transition drawn again and again. The goal: at most 2 ms above
+// BM_Colony_Drawn_Frame of the same run.
+void BM_Battle_Drawn_Frame(benchmark::State& state, bool transition) {
+    bench::Offscreen_Game game;
+    if (!Open_Drawn_Colony(game)) return state.SkipWithError("no offscreen window");
+    auto* game_manager = Game_Manager::Instance();
+    auto* director = Battale_Manager::Instance();
+    if (!transition) {
+        if (!bench::Start_Test_Battle(3, 3, true)) return state.SkipWithError("no battle");
+        bench::Run_Until_Fighting();
+        director->winer_panel.root->set_active(true);
+        game.app->run_frames(60);
+        for (auto _ : state) game.app->run_frames(1);
+    } else {
+        for (auto _ : state) {
+            if (director->phase != Battle_Phase::entry) {
+                state.PauseTiming();
+                director->Exit_Battale(false);
+                game_manager->Finish_Return_Now();
+                game_manager->Enter_Battle_State(1);
+                state.ResumeTiming();
+            }
+            game.app->run_frames(1);
+        }
+    }
+    game.close();
+}
+BENCHMARK_CAPTURE(BM_Battle_Drawn_Frame, interface, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Battle_Drawn_Frame, transition, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -24,6 +24,7 @@ bool Start_Test_Battle(int cats, int enemies, bool endless) {
         cat.draw = game_tables().looks.Get_Random_Modle();
     }
     if (!game->Test_Enter_battle(kinds, troop)) return false;
+    Run_Until_Field();
     if (endless) {
         director->Cur_battale_time = director->Max_battale_time = 1e9f;
         for (auto* list : {&director->Cat_list, &director->Enem_list})
@@ -64,10 +65,16 @@ bool Start_Ranged_Battle(int cats, int enemies, bool endless) {
     return true;
 }
 
+void Run_Until_Field() {
+    auto* director = Battale_Manager::Instance();
+    auto& engine = director->scene().engine();
+    for (int i = 0; i < 60 * 4 && director->phase == Battle_Phase::entry; ++i) engine.step(platform::headless::frame_time);
+}
+
 void Run_Until_Fighting() {
     auto* director = Battale_Manager::Instance();
     auto& engine = director->scene().engine();
-    for (int i = 0; i < 120 && !director->Battel_start; ++i) engine.step(platform::headless::frame_time);
+    for (int i = 0; i < 60 * 4 && !director->Battel_start; ++i) engine.step(platform::headless::frame_time);
 }
 
 }  // namespace bench

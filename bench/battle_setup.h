@@ -2,7 +2,7 @@
 // Test battles the benchmarks share, on a colony scene already loaded.
 namespace bench {
 
-// Cats (level 10) against enemies of every kind in turn. An endless battle never
+// Cats (level 10) against enemies of every kind in turn, on a field set up. An endless battle never
 // ends: nobody can be worn down and the clock stands far off, so every frame
 // still walks, scans, strikes and redraws the health bars.
 bool Start_Test_Battle(int cats, int enemies, bool endless);
@@ -11,6 +11,8 @@ bool Start_Test_Battle(int cats, int enemies, bool endless);
 bool Start_Skill_Battle(int cats, int enemies, bool endless);
 // The same, every fighter given one of the ranged genes in turn (8-10, 12-15).
 bool Start_Ranged_Battle(int cats, int enemies, bool endless);
+// Frames until the trip to the field is over and the field is set up.
+void Run_Until_Field();
 // Frames until the battle has started (its half-second spawn wait is over).
 void Run_Until_Fighting();
 

@@ -8,6 +8,7 @@
 #include "battle/Cat_Character_Control.h"
 #include "battle/Combatant_Template.h"
 #include "battle/Enemy_Character_Control.h"
+#include "battle/Food_control.h"
 #include "battle/Settig_panel.h"
 #include "battle/Spawn_Manager.h"
 #include "colony/Cat_Control.h"
@@ -43,22 +44,59 @@ bool any_alive(const std::vector<Character_Control*>& list) {
 const char* Battle_Phase_Name(Battle_Phase phase) {
     switch (phase) {
         case Battle_Phase::colony: return "colony";
+        case Battle_Phase::entry: return "entry";
         case Battle_Phase::spawning: return "spawning";
         case Battle_Phase::fighting: return "fighting";
         case Battle_Phase::defeat_panel: return "defeat_panel";
+        case Battle_Phase::carrying: return "carrying";
         case Battle_Phase::victory_panel: return "victory_panel";
+        case Battle_Phase::returning: return "return";
     }
     return "";
 }
 
+bool Battale_Manager::Begin_Entry(int ship_id, const std::vector<Enemy_Type>* test_enemies) {
+    if (phase != Battle_Phase::colony) return false;
+    const std::vector<Enemy_Type>* enemies = test_enemies;
+    if (ship_id != -1) {
+        const ship_Troop* row = game_tables().ships.Find_Ship(ship_id);
+        if (!row) {
+            platform::log_error(std::string(Ship_Troop_Table::file_name) + ": no ship_Troops row has Ship_Id " +
+                                std::to_string(ship_id) + ", so there is no battle against it");
+            return false;
+        }
+        enemies = &row->enemy_Types;
+    }
+    for (Enemy_Type kind : *enemies)
+        if (!game_tables().enemies.Find(kind)) {
+            platform::log_error(std::string(Enemy_Data_Table::file_name) + ": no enemy_modle_list row for the kind " +
+                                std::to_string(static_cast<int>(kind)) + ", so the battle cannot start");
+            return false;
+        }
+    exit_started_ = false;
+    rewards_granted_ = false;
+    ship_sent_ = false;
+    won_ = false;
+    Battel_start = false;
+    Battel_complite = false;
+    Cur_Battale_Ship = ship_id;
+    phase = Battle_Phase::entry;
+
+    Battle_Record record;
+    record.ship_id = ship_id;
+    record.enemies = *enemies;
+    if (const Bridge_Driver* bridge = Bridge_Driver::Current()) record.entered_at = bridge->Game_Clock();
+    if (const Colony_Driver* driver = Colony_Driver::Current())
+        for (const Cat_Control* cat : driver->Roster())
+            if (cat->On_Battle_Cat && ship_id != -1) record.troop.push_back(cat->Data.Get_Cat_Name());
+    History.push_back(std::move(record));
+    return true;
+}
+
 bool Battale_Manager::Inite_Battale_Filed(int ship_id) {
     const ship_Troop* row = game_tables().ships.Find_Ship(ship_id);
-    if (!row) {
-        platform::log_error(std::string(Ship_Troop_Table::file_name) + ": no ship_Troops row has Ship_Id " +
-                            std::to_string(ship_id) + ", so there is no battle against it");
-        return false;
-    }
-    if (!Begin_Field(ship_id, row->Battale_Time, row->enemy_Types)) return false;
+    if (phase != Battle_Phase::entry || !row) return false;
+    Begin_Field(row->Battale_Time, row->enemy_Types);
     if (const Colony_Driver* driver = Colony_Driver::Current())
         for (Cat_Control* cat : driver->Roster())
             if (cat->On_Battle_Cat)
@@ -71,45 +109,27 @@ bool Battale_Manager::Inite_Battale_Filed(int ship_id) {
 
 bool Battale_Manager::Inite_Test_Battle(const std::vector<Enemy_Type>& enemlist,
                                         const std::vector<cat_data_pacage>& cat_list) {
-    if (!Begin_Field(-1, test_battle_time, enemlist)) return false;
-    for (const cat_data_pacage& package : cat_list) Spawn_Cat_Character(&package.genlist, package.draw, package.data);
+    if (phase != Battle_Phase::entry) return false;
+    Begin_Field(test_battle_time, enemlist);
+    for (const cat_data_pacage& package : cat_list) {
+        const Cat_Character_Control& cat = Spawn_Cat_Character(&package.genlist, package.draw, package.data);
+        if (Battle_Record* record = Current_Record()) record->troop.push_back(cat.Data.Get_Cat_Name());
+    }
     scene().sequences().start(*this, delay_spawn());
     return true;
 }
 
-bool Battale_Manager::Begin_Field(int ship_id, float seconds, const std::vector<Enemy_Type>& enemies) {
-    if (phase != Battle_Phase::colony) return false;
-    for (Enemy_Type kind : enemies)
-        if (!game_tables().enemies.Find(kind)) {
-            platform::log_error(std::string(Enemy_Data_Table::file_name) + ": no enemy_modle_list row for the kind " +
-                                std::to_string(static_cast<int>(kind)) + ", so the battle cannot start");
-            return false;
-        }
+void Battale_Manager::Begin_Field(float seconds, const std::vector<Enemy_Type>& enemies) {
     if (auto* spawner = Spawn_Manager::Instance()) spawner->Reset_Battle_Lists();
     Dead_list.clear();
-    exit_started_ = false;
-    rewards_granted_ = false;
-    won_ = false;
-    Battel_start = false;
-    Battel_complite = false;
-    Cur_Battale_Ship = ship_id;
     Cur_battale_time = Max_battale_time = seconds;
     if (Battale_slider) Battale_slider->set_value_without_notify(1);
     if (Defeat_panel) Defeat_panel->set_active(false);
     winer_panel.Close();
+    // Test battles too: the bar counts the stock afresh for every battle.
+    if (food_control) food_control->Inite_food_control();
     phase = Battle_Phase::spawning;
     pending_enemies_ = enemies;
-    Show_Field(true);
-
-    Battle_Record record;
-    record.ship_id = ship_id;
-    record.enemies = enemies;
-    if (const Bridge_Driver* bridge = Bridge_Driver::Current()) record.entered_at = bridge->Game_Clock();
-    if (const Colony_Driver* driver = Colony_Driver::Current())
-        for (const Cat_Control* cat : driver->Roster())
-            if (cat->On_Battle_Cat && ship_id != -1) record.troop.push_back(cat->Data.Get_Cat_Name());
-    History.push_back(std::move(record));
-    return true;
 }
 
 platform::Sequence Battale_Manager::delay_spawn() {
@@ -135,8 +155,6 @@ Cat_Character_Control& Battale_Manager::Spawn_Cat_Character(const std::vector<Ge
     Cat_Character_Control& cat = Make_Cat_Combatant(*Filed_root, Spawn_Spot(Cat_spawn_point));
     cat.Inite_Cat_Character(genes, look, data);
     Cat_list.push_back(&cat);
-    if (Battle_Record* record = Current_Record(); record && Cur_Battale_Ship == -1)
-        record->troop.push_back(cat.Data.Get_Cat_Name());
     return cat;
 }
 
@@ -239,18 +257,19 @@ platform::Sequence Battale_Manager::Battel_End(bool iswiner) {
     co_await platform::wait_seconds(outcome_delay);
     platform::log_info("Battel_End");
     if (iswiner) {
-        Finish_Victory();
+        Send_Ship_Away();
+        ReCollect_Action();
     } else {
         Show_Defeat(Cur_battale_time <= 0 ? "超出战斗时间" : "出战猫已全部阵亡");
     }
 }
 
-void Battale_Manager::Finish_Victory() {
-    if (rewards_granted_) return;
+void Battale_Manager::Send_Ship_Away() {
+    if (ship_sent_) return;
+    ship_sent_ = true;
     auto* map = Map_Manager::Instance();
     if (Ship_Control* ship = map && Cur_Battale_Ship != -1 ? map->Find_Ship(Cur_Battale_Ship) : nullptr)
         ship->Enter_Rspawn_State();
-    Complite_proter();
 }
 
 void Battale_Manager::Show_Defeat(const std::string& text) {
@@ -262,6 +281,8 @@ void Battale_Manager::Show_Defeat(const std::string& text) {
 void Battale_Manager::Remove_Cat(Character_Control& cat) {
     std::erase(Cat_list, &cat);
     Fallen_list.push_back(&cat);
+    // A porter that dies cannot come back: the others may be all there is.
+    if (phase == Battle_Phase::carrying) Complite_proter();
 }
 
 void Battale_Manager::Remove_Enemy(Character_Control& enemy) {
@@ -283,11 +304,20 @@ void Battale_Manager::Exit_Battale(bool iswine) {
     }
     scene().sequences().stop_all(*this);
     iswine = won_;
-    // Left in the second before its panel, a victory still sends the ship away.
-    if (won_) Finish_Victory();
+    // Left in the second before its panel or during the carrying, a victory still
+    // sends the ship away and brings its rewards, once.
+    if (won_) {
+        Send_Ship_Away();
+        Skil_proter();
+    }
     Audio_Manager::Play(Audio_Type::转场, iswine ? "转场_战斗胜利" : "转场_战斗失败");
-    if (Battle_Driver* driver = Battle_Driver::Current()) driver->Exit_Battle_State(iswine);
-    else Clear_Battle_Filed();
+    if (Battle_Driver* driver = Battle_Driver::Current()) {
+        driver->Exit_Battle_State(iswine);
+        return;
+    }
+    Clear_Battle_Filed();
+    if (auto* spawner = Spawn_Manager::Instance()) spawner->Clear_Abanden_mater();
+    End_Return();
 }
 
 void Battale_Manager::Clear_Battle_Filed() {
@@ -301,23 +331,40 @@ void Battale_Manager::Clear_Battle_Filed() {
     Enem_list.clear();
     Cat_list.clear();
     Fallen_list.clear();
+    // Uneaten cans are not kept for the next battle.
+    if (food_control) food_control->Clear_Foods();
     Dead_list.clear();
-    if (auto* spawner = Spawn_Manager::Instance()) spawner->Reset_Battle_Lists();
+    if (auto* spawner = Spawn_Manager::Instance()) {
+        spawner->Clear_Field_Objects();
+        spawner->Clear_Battle_Records();
+    }
     if (Defeat_panel) Defeat_panel->set_active(false);
+    if (skip_proter_btn) skip_proter_btn->set_active(false);
     winer_panel.Close();
     if (auto* settings = Settig_panel::Instance(); settings && settings->panel_modle)
         settings->panel_modle->set_active(false);
     Battel_start = false;
+    phase = Battle_Phase::returning;
+    Show_Interface(false);
+    scene().sequences().stop_all(*this);
+}
+
+void Battale_Manager::End_Return() {
     // Back in the colony a press picks as it did before any battle.
     Battel_complite = false;
     phase = Battle_Phase::colony;
     Show_Field(false);
-    scene().sequences().stop_all(*this);
+}
+
+void Battale_Manager::Show_Interface(bool shown) {
+    if (Battale_Canvas) Battale_Canvas->set_active(shown);
 }
 
 void Battale_Manager::Show_Field(bool shown) {
-    if (Filed_root) Filed_root->set_active(shown);
-    if (Battale_Canvas) Battale_Canvas->set_active(shown);
+    if (Filed_root) {
+        Filed_root->set_active(shown);
+        Filed_root->local_position = field_origin;
+    }
     auto* camera = scene().find<platform::Camera>();
     if (!camera) return;
     if (shown) {

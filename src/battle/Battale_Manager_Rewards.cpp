@@ -52,7 +52,7 @@ void Battale_Manager::Finish_Dying_Enemies() {
             dying->complite_dead();
 }
 
-void Battale_Manager::Complite_proter() {
+void Battale_Manager::Grant_Rewards() {
     if (rewards_granted_) return;
     rewards_granted_ = true;
     Finish_Dying_Enemies();
@@ -75,6 +75,7 @@ void Battale_Manager::Complite_proter() {
     if (spawner)
         for (const Material_Data& drop : spawner->material_datas) store(room, drop);
     phase = Battle_Phase::victory_panel;
+    if (skip_proter_btn) skip_proter_btn->set_active(false);
     if (spawner)
         winer_panel.Open_wine_pane(static_cast<int>(spawner->Dead_Body_temp.size()),
                                    static_cast<int>(spawner->Gene_Egg_temp.size()), precious, experience,

@@ -24,7 +24,7 @@ struct Projectile_Count {
 };
 
 // Fighting lasts through the second between the last death and its panel.
-enum class Battle_Phase { colony, spawning, fighting, defeat_panel, victory_panel };
+enum class Battle_Phase { colony, entry, spawning, fighting, defeat_panel, carrying, victory_panel, returning };
 const char* Battle_Phase_Name(Battle_Phase phase);
 
 struct Battle_Record {
@@ -44,6 +44,7 @@ struct Battle_Record {
     int gene_eggs = 0;
     int precious_matter = 0;
     std::map<std::string, int> items;
+    std::map<std::string, int> cans_thrown;  // by can kind
     int bodies_stored = 0;               // of `bodies`, those that reached storage
     std::vector<int64_t> bodies_waiting;  // codes of the bodies not stored yet
     std::map<std::string, int> skills;    // gene name: the times it acted

@@ -102,6 +102,10 @@ public:
     bool Back_ship = false;
     bool on_Start = false;
     bool on_Back = false;
+    bool carrying = false;  // holds the item it was sent for
+
+    static constexpr float porter_anim_speed = 2;
+    static constexpr float arrive_radius = 0.1f;
 
     static constexpr float scan_gap = 0.1f;
     static constexpr float min_health = 5;
@@ -158,6 +162,11 @@ public:
     // Stuns and drags stop every running skill, not only the last one created.
     void Cancel_Skills();
     bool Has_Gene(Gene_Name name) const;
+    // Porters, after a victory: fetch exactly this item, or walk back empty-handed.
+    void Set_Proter_Task(platform::Vec3 targt, Abanden_Item* item);
+    void Come_Back_Task();
+    // The carrying was skipped: the porter stops where it is and leaves the field.
+    void Stop_Porter();
 
     bool Is_Dragged() const { return Cur_State == Character_State::Drag; }
     // Alive, undragged: what every target choice asks.
@@ -168,6 +177,10 @@ public:
 protected:
     void Fighter_Logic();
     void Healer_Logic();
+    void Porter_Logic();
+    // One step towards the point at the current speed; true once there.
+    bool Walk_To(platform::Vec3 point);
+    void Start_Walk();
     Character_Control* Most_Wounded_Ally() const;
     void Drag_Action();
     void Drag_Begin();
@@ -182,4 +195,7 @@ protected:
     bool Battle_Over() const;
     // A gene's resistance softened or refused something: the report counts it.
     void Tally_Resisted(Damage_Type type) const;
+
+private:
+    bool trip_logged_ = false;
 };

@@ -39,7 +39,7 @@ void Character_Control::update() {
     const float dt = time().delta_time;
     if (Cur_AI == Battale_AI::fight || Cur_AI == Battale_AI::shoot) Fighter_Logic();
     else if (Cur_AI == Battale_AI::Health) Healer_Logic();
-    // Porters run their own logic once that behaviour exists.
+    else Porter_Logic();
     if (!Battle_Over()) Update_Buffs(dt);
     State_Clock(dt);
 }

@@ -130,17 +130,42 @@ void Spawn_Manager::Spawn_Gene_Egg(const std::vector<Gene_Data>& genes, platform
 
 void Spawn_Manager::Clear_Abanden_mater() {
     platform::log_info("Clear_Abanden_mater");
+    Destroy_Loose_Items();
+}
+
+void Spawn_Manager::Destroy_Loose_Items() {
     Lock_item_list.clear();
+    Task_proter_count = 0;
     for (auto& item : abanden_item_list)
         if (Abanden_Item* loose = item.get()) scene().destroy(loose->object());
     abanden_item_list.clear();
 }
 
+Abanden_Item* Spawn_Manager::Get_lock_item(platform::Vec3& point) {
+    point = {};
+    while (!Lock_item_list.empty()) {
+        Abanden_Item* item = Lock_item_list.front().get();
+        Lock_item_list.erase(Lock_item_list.begin());
+        --Task_proter_count;
+        if (!item) continue;  // gone with a skip
+        point = item->object().position();
+        return item;
+    }
+    return nullptr;
+}
+
+void Spawn_Manager::Forget_Loose(const Abanden_Item& item) {
+    std::erase_if(abanden_item_list, [&item](const platform::Handle<Abanden_Item>& h) { return h.get() == &item; });
+}
+
 void Spawn_Manager::Reset_Battle_Lists() {
     Clear_Field_Objects();
     Clear_Abanden_mater();
+    Clear_Battle_Records();
+}
+
+void Spawn_Manager::Clear_Battle_Records() {
     Gene_Egg_temp.clear();
     Dead_Body_temp.clear();
     material_datas.clear();
-    Task_proter_count = 0;
 }

@@ -50,18 +50,25 @@ public:
     void Spawn_Gene_Egg(const std::vector<Gene_Data>& genes, platform::Vec3 point, const std::string& cat_name);
     // Destroys what lies on the field and empties the queue of items waiting for a porter.
     void Clear_Abanden_mater();
+    void Destroy_Loose_Items();
+    // The next item waiting for a porter and where it lies; none when the queue is empty.
+    Abanden_Item* Get_lock_item(platform::Vec3& point);
+    // A porter picked it up: it no longer lies on the field.
+    void Forget_Loose(const Abanden_Item& item);
     // Empties every list of the battle, and destroys the effects and projectiles still
-    // about: at set-up and when the field is cleared.
+    // about: at set-up.
     void Reset_Battle_Lists();
+    // The records of this battle's bodies, gene eggs and drops: when the field is cleared.
+    void Clear_Battle_Records();
+    // What the field owns besides its loose items: every effect and projectile spawned.
+    void Clear_Field_Objects();
 
 protected:
     void Init_Instance() override;
 
 private:
     Abanden_Item& Spawn_Loose(const Material_Data& item, platform::Vec3 point);
-    // What the field owns besides its loose items: every effect and projectile spawned.
     void Own(platform::Game_Object& object);
-    void Clear_Field_Objects();
 
     std::vector<platform::Handle<platform::Game_Object>> field_objects_;
 };

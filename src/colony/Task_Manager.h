@@ -1,6 +1,7 @@
 #pragma once
 // Rooms never address cats: every need becomes a task here, and once a frame the
-// oldest waiting task that an idle cat can take goes to the most suitable one. The manager owns every
+// oldest waiting task that an idle cat can take goes to the most suitable one;
+// urgent tasks wait ahead of the others. The manager owns every
 // task record and recycles them, so steady work allocates nothing; it also keeps
 // the list of loose items on the ship, whose take-item tasks it serves.
 #include <cstddef>

@@ -9,22 +9,25 @@
 
 namespace {
 
-bool Can_Be_Called_Away(const Cat_Control& cat) {
+// The breach's workers and haulers (`event_room`, or a share of a task many cats
+// answer) race its clock: they stay.
+bool Can_Be_Called_Away(const Cat_Control& cat, const Task_Room* event_room) {
     if (cat.power <= Cat_Control::sleep_power) return false;
-    if (cat.Cur_State == Cat_State_type::Work) return cat.Cur_Work_Room != nullptr;
+    if (cat.Cur_State == Cat_State_type::Work) return cat.Cur_Work_Room && cat.Cur_Work_Room != event_room;
     return cat.Cur_State == Cat_State_type::Proter && cat.To_Start && cat.Contain_Material_Item.empty() &&
-           cat.Cur_Task && !cat.Cur_Task->urgent;
+           cat.Cur_Task && !cat.Cur_Task->urgent && !cat.Cur_Task->one_of_many;
 }
 
 // Of the cats that can be called away, the one with the highest priority for the
 // work, then the nearest; the roster order breaks ties.
-Cat_Control* Cat_To_Call(const std::vector<Cat_Control*>& roster, Work_Type work, platform::Vec3 point) {
+Cat_Control* Cat_To_Call(const std::vector<Cat_Control*>& roster, Work_Type work, platform::Vec3 point,
+                         const Task_Room* event_room) {
     Cat_Control* best = nullptr;
     int best_priority = 0;
     float best_distance = 0;
     for (Cat_Control* cat : roster) {
         const int priority = cat->Get_Work_Priority(work);
-        if (priority <= 0 || !Can_Be_Called_Away(*cat)) continue;
+        if (priority <= 0 || !Can_Be_Called_Away(*cat, event_room)) continue;
         const float distance = platform::flat_distance(cat->object().position(), point);
         if (!best || priority > best_priority || (priority == best_priority && distance < best_distance)) {
             best = cat;
@@ -60,7 +63,8 @@ bool Task_Manager::Serve_Urgent() {
         Serve(task, choice.cat, choice.accepted);
         return true;
     }
-    Cat_Control* cat = Cat_To_Call(game->Roster(), task->need_work_type, point);
+    const Task_Room* event_room = Event_Task && Event_Tasl_Data ? Event_Tasl_Data->Target_Room : nullptr;
+    Cat_Control* cat = Cat_To_Call(game->Roster(), task->need_work_type, point, event_room);
     if (!cat) return false;
     cat->Cancle_Cur_Work(false);
     Serve(task, cat, true);

@@ -48,8 +48,8 @@ public:
     bool on_Run = false;
     bool ON_Back = false;
     bool event_task = false;
-    // Served before every ordinary waiting task, and calls a worker out of its room
-    // when no idle cat can take it: the bridge's fuel while the ship flies.
+    // Served before every ordinary waiting task, and calls a busy cat away when no
+    // idle cat can take it: the bridge's fuel while the ship flies.
     bool urgent = false;
     int Complite_Count = 0;
     // A cat's own record of a task several cats answer: given up, it is not queued again.

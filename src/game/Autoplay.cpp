@@ -7,6 +7,7 @@
 #include "game/Autoplay_Teach.h"
 #include "game/Autoplay_Workshop.h"
 #include "game/Game_Manager.h"
+#include "game/Outcome_Presser.h"
 
 Autoplay::Autoplay() {
     decisions = {
@@ -14,6 +15,7 @@ Autoplay::Autoplay() {
         {"hatchery", [hatchery = std::make_shared<Autoplay_Hatchery>()] { hatchery->Step(); }},
         {"command", [patrol = std::make_shared<Autoplay_Command>()] { patrol->Step(step_seconds); }},
         {"training room", Autoplay_Teach},
+        {"battle", [this] { battle_.Step(); }},
     };
 }
 
@@ -22,6 +24,7 @@ void Autoplay::update() {
     if (tutorial_.Step(scene(), time().unscaled_delta_time)) return;
     const Game_Manager* game = Game_Manager::Instance();
     if (!game) return;
+    battle_.Frame(scene(), time().unscaled_delta_time);
     // The colony clock stands still while the colony is stopped, and so does the player.
     const float clock = game->Cur_Game_time;
     virus_.Update(game->Cur_Game_time);
@@ -29,6 +32,8 @@ void Autoplay::update() {
     if (!started_) {
         started_ = true;
         next_step_ = clock;
+        // Comes home from each battle: the outcome panel's button, 2 real seconds after it shows.
+        object().add<Outcome_Presser>();
     }
     if (clock < next_step_) return;
     next_step_ = clock + step_seconds;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Autoplay_Battle.h"
 #include "game/Autoplay_Stone.h"
 #include "game/Autoplay_Virus.h"
 #include "game/Autoplay_Tutorial.h"
@@ -34,6 +35,7 @@ private:
     Autoplay_Virus virus_;  // taps come faster than the rounds
     Autoplay_Stone stone_;
     Autoplay_Tutorial tutorial_;
+    Autoplay_Battle battle_;  // acts while the colony is stopped too
     float next_step_ = 0;
     bool started_ = false;
 };

@@ -15,6 +15,7 @@
 #include "data/Saved_Items.h"
 #include "events/event_manager.h"
 #include "genetics/Gene_Manager.h"
+#include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/camera.h"
 #include "platform/log.h"
@@ -43,6 +44,7 @@ void Game_Manager::start() {
     engine.target_frame_rate = 60;
     Cur_Game_Speed = 1;
     is_andriod = engine.platform_name == "Android";
+    if (platform::Game_Object* hull = scene().find_object("Ship")) Ship_An = hull->get<platform::Animator>();
     if (auto* camera = scene().find<platform::Camera>())
         camera->orthographic_size = is_andriod ? camera_size_android : camera_size;
     if (!material_Data_Table) material_Data_Table = &game_tables().material;

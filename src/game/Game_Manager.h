@@ -14,9 +14,14 @@
 #include "core/Work_Type.h"
 #include "core/SigleManger.h"
 #include "platform/math.h"
+#include "platform/sequence_runner.h"
 #include "platform/sprite.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
+
+namespace platform {
+class Animator;
+}  // namespace platform
 
 struct Material_Data_Table;
 struct Cat_Color_Table;
@@ -57,6 +62,8 @@ public:
     platform::Game_Object* Ship_door = nullptr;
     // The colony's interface, hidden while a battle is on: the top bar and the name tags.
     std::vector<platform::Game_Object*> ship_Canvas;
+    // The ship view's animator: it leaves for a battle and comes back.
+    platform::Animator* Ship_An = nullptr;
 
     static constexpr float default_time_clip_gap = 40;
     static constexpr float camera_size = 5.75f;
@@ -112,6 +119,8 @@ public:
     bool Test_Enter_battle(const std::vector<Enemy_Type>& enemy_list,
                            const std::vector<cat_data_pacage>& cat_list) override;
     void Exit_Battle_State(bool is_wine) override;
+    // Closing the window mid-return: the rest of the return now, so the save holds a colony.
+    void Finish_Return_Now();
 
     // Start-up from the stock on: the stock, the rooms (storage first), then, after
     // the star map, the interface and the events, the archive's loose items and
@@ -130,6 +139,13 @@ private:
     void Set_Stop_All(bool stop);
     // The entry's colony half, once the field is set up: stop, close, call the troop.
     void Leave_Colony_For_Battle();
+    platform::Sequence Battle_anim(int ship_id);
+    platform::Sequence Test_Battle_anim(std::vector<Enemy_Type> enem_lsit, std::vector<cat_data_pacage> cat_list);
+    platform::Sequence Entry_Transition();
+    platform::Sequence Battle_Back_anim(bool is_wine);
+    void Ship_Comes_Back();
+    void Back_In_Colony();
+    platform::Sequence_Id battle_trip_ = platform::no_sequence;
     void Bury_Fallen_Cats(const std::vector<Dead_Record>& dead);
     void Life_Clip();
     void Place_Ship_Nodes();

@@ -23,7 +23,9 @@ void Quit_Prompt::on_destroy() {
 // (and its return run) before any save.
 void Quit_Prompt::Resolve_Battle() {
     auto* director = Battale_Manager::Instance();
-    if (director && director->phase != Battle_Phase::colony) director->Exit_Battale(false);
+    if (!director || director->phase == Battle_Phase::colony) return;
+    director->Exit_Battale(false);
+    if (auto* game = Game_Manager::Instance()) game->Finish_Return_Now();
 }
 
 void Quit_Prompt::Save_On_Terminate() {

@@ -120,6 +120,7 @@ Json battle_entry(const Battle_Record& battle) {
             {"enemies_killed", battle.enemies_killed}, {"experience", battle_experience(battle)},
             {"bodies", battle.bodies},                 {"gene_eggs", battle.gene_eggs},
             {"precious_matter", battle.precious_matter}, {"items", battle.items},
+            {"cans_thrown", battle.cans_thrown},
             {"bodies_stored", battle.bodies_stored},   {"skills", battle.skills},
             {"damage", battle.damage},
             {"buffs", {{"applied", battle.buffs_applied}, {"refused", battle.buffs_refused}}},

@@ -4,6 +4,7 @@
 #include "battle/Battle_Field_Builder.h"
 #include "battle/Attack_Test_View.h"
 #include "game/Battle_Launch.h"
+#include "game/Battle_Transition_View.h"
 #include "game/Test_Battle_Launch.h"
 #include "audio/Audio_Manager.h"
 #include "colony/Node_Manager.h"
@@ -70,6 +71,7 @@ void build_game_scene(platform::Scene& scene, const Game_Scene_Options& options)
     Build_Room_Panels(canvas.object(), ui);
     Build_Command_Panel(canvas.object(), ui, game_tables().layout);
     Build_Battle_Field(scene, canvas.object());
+    Build_Battle_Transition_View(canvas.object());
     Build_Events(scene, canvas, rooms, {.running = options.events, .dev = options.dev});
     // Over the room panels it opens; under the settings window, the close prompt and
     // the error panel, which stay usable during the tour.

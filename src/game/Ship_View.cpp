@@ -2,6 +2,7 @@
 
 #include "art/backdrop_art.h"
 #include "art/ship_art.h"
+#include "battle/Battle_Transition.h"
 #include "core/BackGround_Control.h"
 #include "core/Draw_Layers.h"
 #include "game/Game_Manager.h"
@@ -88,4 +89,5 @@ void build_ship_view(platform::Scene& scene, const Ship_Layout& layout) {
     auto& hull = scene.create("Ship");
     hull.add<platform::Sprite_Renderer>(art::ship_sprite(scene.engine().sprites(), art_layout(layout))).sorting_layer =
         draw_layer::Ship;
+    hull.add<platform::Animator>(battle_clip::ship_clips());
 }

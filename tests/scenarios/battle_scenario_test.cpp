@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/Battale_Manager.h"
+#include "battle/Battle_Transition.h"
 #include "battle/Cat_Character_Control.h"
 #include "battle/Skill_Buffs.h"
 #include "colony/Cat_Control.h"
@@ -68,6 +69,14 @@ TEST_F(Battle_Scenario, AShipBattleChangesTheColonyOnlyByItsOutcome) {
 
     ASSERT_TRUE(game->Enter_Battle_State(1));
     EXPECT_TRUE(game->game_stop);
+    EXPECT_EQ(director->phase, Battle_Phase::entry);
+    // The ship leaves (1.8 s), the field opens (1.1 s); then the troop and the enemies appear.
+    run_game_seconds(2.85);
+    EXPECT_EQ(director->phase, Battle_Phase::entry);
+    EXPECT_TRUE(director->Cat_list.empty());
+    EXPECT_FALSE(director->Battale_Canvas->active_self());
+    run_game_seconds(0.1);
+    ASSERT_EQ(director->phase, Battle_Phase::spawning);
     // The battle's layer covers the screen, so the colony's taps skip every press.
     const auto* canvas = engine->scene().find<platform::Canvas>();
     for (platform::Vec2 point : {platform::Vec2{100, 900}, platform::Vec2{960, 600}, platform::Vec2{1800, 200}}) {
@@ -81,7 +90,7 @@ TEST_F(Battle_Scenario, AShipBattleChangesTheColonyOnlyByItsOutcome) {
     EXPECT_EQ(director->Cat_list.size(), troop);
     EXPECT_EQ(director->Enem_list.size(), game_tables().ships.Find_Ship(1)->enemy_Types.size());
     EXPECT_FALSE(director->Battel_start);
-    run_game_seconds(0.45);
+    run_game_seconds(0.4);
     EXPECT_FALSE(director->Battel_start);
     run_game_seconds(0.1);
     ASSERT_TRUE(director->Battel_start);
@@ -89,13 +98,20 @@ TEST_F(Battle_Scenario, AShipBattleChangesTheColonyOnlyByItsOutcome) {
     EXPECT_LT(countdown, director->Max_battale_time);
 
     bool stopped_throughout = true;
+    bool carried = false;
     int frames = 0;
+    int return_frames = 0;
     while (director->phase != Battle_Phase::colony && frames++ < 60 * 200) {
         stopped_throughout = stopped_throughout && game->game_stop;
+        carried = carried || director->phase == Battle_Phase::carrying;
+        return_frames += director->phase == Battle_Phase::returning;
         engine->step(platform::headless::frame_time);
     }
     ASSERT_EQ(director->phase, Battle_Phase::colony);
     EXPECT_TRUE(stopped_throughout);
+    // The field closes (1.1 s), the ship comes back (1.7 s).
+    EXPECT_NEAR(return_frames / 60.0, 2.8, 2.5 / 60);
+    EXPECT_EQ(engine->time_scale(), game->Cur_Game_Speed);
     EXPECT_FALSE(game->game_stop);
     ASSERT_EQ(director->History.size(), 1u);
     const Battle_Record& record = director->History[0];
@@ -105,6 +121,7 @@ TEST_F(Battle_Scenario, AShipBattleChangesTheColonyOnlyByItsOutcome) {
     EXPECT_EQ(game->Cur_Game_time, clock);
     ASSERT_EQ(game->All_Cat.size(), before.size() - record.cats_lost);
     EXPECT_EQ(record.experience.size(), record.outcome == "victory" ? troop - record.cats_lost : 0);
+    EXPECT_EQ(carried, record.outcome == "victory") << "porters carry after a victory only";
     Expect_Changed_Only_By_Experience(before, record);
     for (const Cat_Control* cat : game->All_Cat) {
         if (cat->On_Battle_Cat) {
@@ -126,7 +143,8 @@ TEST_F(Battle_Scenario, InspireAndSlowsLeaveNothingOnTheColonyCats) {
     for (const Cat_Control* cat : game->All_Cat) before.push_back(cat->Data);
 
     ASSERT_TRUE(game->Enter_Battle_State(1));
-    run_game_seconds(Battale_Manager::spawn_delay + 0.05);
+    run_game_seconds(battle_clip::ship_attack_length + battle_clip::field_open_length + Battale_Manager::spawn_delay +
+                     0.05);
     ASSERT_TRUE(director->Battel_start);
     for (Character_Control* fighter : director->Cat_list) {
         fighter->Cur_Health = fighter->Max_Health = 1e6f;  // all still standing when it is decided

@@ -198,6 +198,12 @@ TEST_F(ColonyWork, HurriedTasksGoFirstAndCallACatAwayFromItsRoom) {
     ASSERT_NE(its_room, nullptr);
     worker->Set_Work_Priority(Work_Type::搬运, 1);  // the only hauler, and busy
     ASSERT_EQ(tasks->IdleTask_pool.front(), first);
+    // While its room is the breach's, the worker races the breach's clock: it stays.
+    tasks->Set_Event_Task(Task_Type::To_Work, Work_Type::Null, its_room, 1);
+    for (int frame = 0; frame < 30; ++frame) engine->step(platform::headless::frame_time);
+    EXPECT_TRUE(its_room->Has_Worker(worker));
+    EXPECT_EQ(tasks->IdleTask_pool.front(), first);
+    tasks->Complite_Event_Task();
     engine->step(platform::headless::frame_time);
     EXPECT_EQ(worker->Cur_Task, first);
     EXPECT_EQ(worker->Cur_State, Cat_State_type::Proter);

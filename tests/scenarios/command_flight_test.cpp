@@ -625,7 +625,9 @@ TEST_F(Command_Flight, APlayerSessionFromPrioritiesToTheAttack) {
 }
 
 TEST_F(Command_Flight, AutoplayFliesThePatrolAmongItsDecisions) {
-    engine->scene().create("Autoplay").add<Autoplay>();
+    auto& player = engine->scene().create("Autoplay").add<Autoplay>();
+    // A chase would take over from the patrol; the battles have their own test.
+    std::erase_if(player.decisions, [](const Autoplay_Decision& d) { return d.name == "battle"; });
     const platform::Vec2 start = map->Cur_point;
     run_game_seconds(12);
     EXPECT_GT((map->Cur_point - start).length(), 30);

@@ -90,7 +90,9 @@ TEST_F(GameSave, FailedWriteIsReported) {
 
 TEST_F(GameSave, BusyColonyComesBackFieldByField) {
     // The stand-in player keeps the workshop and the hatchery busy; the lab takes the bodies by itself.
-    engine->scene().create("Autoplay").add<Autoplay>();
+    // No battles: a stopped colony hauls nothing.
+    auto& player = engine->scene().create("Autoplay").add<Autoplay>();
+    std::erase_if(player.decisions, [](const Autoplay_Decision& d) { return d.name == "battle"; });
     for (Enemy_Type kind : {Enemy_Type::菜汪, Enemy_Type::菜汪}) Add_Body(kind);
     run_game_seconds(8 * 60);
     ASSERT_TRUE(run_until(

@@ -36,6 +36,11 @@ protected:
         boot();
         Find();
     }
+    // The stand-in player without its battles, whose dead would hide the colony's growth.
+    void Add_Peaceful_Autoplay() {
+        auto& player = engine->scene().create("Autoplay").add<Autoplay>();
+        std::erase_if(player.decisions, [](const Autoplay_Decision& d) { return d.name == "battle"; });
+    }
     void Find() {
         hatchery = Room_Manager::Instance()->Get_Room<Incubate_Room>(Room_name::孵化室);
         stock = Storage_Manager::Instance();
@@ -99,7 +104,7 @@ TEST_F(Hatchery, OnlyTheStandInPlayerHatchesEggsAndTheColonyRenews) {
         SCOPED_TRACE(autoplay ? "autoplay" : "left alone");
         TearDown();
         SetUp();
-        if (autoplay) engine->scene().create("Autoplay").add<Autoplay>();
+        if (autoplay) Add_Peaceful_Autoplay();
         Births births;
         EventManager::instatnce().AddEvent("Cat_Spawn_Event", Event_Listener<Cat_Control*>::of(&births, &Births::on));
         // Halfway the game is saved and loaded; the player comes back with it.
@@ -110,7 +115,7 @@ TEST_F(Hatchery, OnlyTheStandInPlayerHatchesEggsAndTheColonyRenews) {
         engine->step(0);
         Find();
         births = {};  // the restored cats are no births
-        if (autoplay) engine->scene().create("Autoplay").add<Autoplay>();
+        if (autoplay) Add_Peaceful_Autoplay();
         run_game_seconds(15 * 60);
         born_at.insert(born_at.end(), births.at.begin(), births.at.end());
         if (!autoplay) {

@@ -161,7 +161,7 @@ TEST_F(Test_Bench, ABattleStartedFromTheF8PanelRuns) {
     view->Start();
     EXPECT_FALSE(view->Is_Open());
     auto* director = Battale_Manager::Instance();
-    run_game_seconds(1);
+    run_game_seconds(4);  // the trip to the field, then the spawn wait
     EXPECT_TRUE(director->Battel_start);
     Tap_F8();
     EXPECT_FALSE(view->Is_Open()) << "nothing opens during a battle";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/Battale_Manager.h"
+#include "battle/Battle_Transition.h"
 #include "battle/Cat_Character_Control.h"
 #include "battle/Enemy_Character_Control.h"
 #include "battle/Spawn_Manager.h"
@@ -17,6 +18,10 @@
 
 class Battle_Fixture : public Game_Scene_Fixture {
 protected:
+    // The ship leaves, then the field opens.
+    static constexpr double entry_seconds = battle_clip::ship_attack_length + battle_clip::field_open_length;
+    static constexpr double return_seconds = battle_clip::field_close_length + battle_clip::ship_back_length;
+
     void SetUp() override {
         Game_Scene_Fixture::SetUp();
         boot();
@@ -46,7 +51,7 @@ protected:
         std::vector<cat_data_pacage> cats;
         for (int level : cat_levels) cats.push_back(Test_Cat(level));
         ASSERT_TRUE(game->Test_Enter_battle(enemies, cats));
-        run_game_seconds(Battale_Manager::spawn_delay + 0.05);
+        run_game_seconds(entry_seconds + Battale_Manager::spawn_delay + 0.05);
         ASSERT_TRUE(director->Battel_start);
     }
     Cat_Character_Control& Cat(size_t i) { return *static_cast<Cat_Character_Control*>(director->Cat_list.at(i)); }

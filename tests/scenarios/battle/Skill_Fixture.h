@@ -21,6 +21,8 @@ protected:
         std::vector<cat_data_pacage> packages;
         for (const auto& genes : cats) packages.push_back(Gene_Cat(genes));
         ASSERT_TRUE(game->Test_Enter_battle(enemies, packages));
+        // Stops on the frame the field is set up, before any fighter has started.
+        ASSERT_TRUE(Run_Until([&] { return director->phase == Battle_Phase::spawning; }, 60 * 4));
         ASSERT_EQ(director->Enem_list.size(), enemies.size());
     }
     void Begin() {

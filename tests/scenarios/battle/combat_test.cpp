@@ -18,6 +18,7 @@
 #include "platform/physics_collider.h"
 #include "platform/render/sprite_renderer.h"
 #include "scenarios/battle/Battle_Fixture.h"
+#include "platform/random.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ protected:
 };
 
 TEST_F(Combat, ALevelTenCatBeatsADefaultEnemyOnItsFifthBlow) {
+    platform::random().seed(2);  // an enemy whose genes drew no ranged skill
     Enter({Enemy_Type::人形}, {10});
     Cat_Character_Control& cat = Cat(0);
     int blows = 0;
@@ -182,7 +184,7 @@ TEST_F(Combat, AnAttackBonusLastsItsTimeAndNeverReachesTheColonyCat) {
     colony_cat->Data.Attack_value_Base.inite_value(100);
     colony_cat->On_Battle_Cat = true;
     ASSERT_TRUE(game->Enter_Battle_State(1));
-    run_game_seconds(Battale_Manager::spawn_delay + 0.05);
+    run_game_seconds(entry_seconds + Battale_Manager::spawn_delay + 0.05);
     Freeze_All();
     Cat_Character_Control& cat = Cat(0);
     ASSERT_FLOAT_EQ(cat.Data.Get_Add_Attack(), 20);

@@ -175,3 +175,39 @@ TEST_F(Outcome, EachBattleKeepsOnlyItsOwnLoot) {
 }
 
 }  // namespace
+
+namespace {
+
+class Trip : public Battle_Fixture {};
+
+TEST_F(Trip, LeavingDuringTheEntryCancelsItAndNoFieldIsSetUpBehindTheReturn) {
+    game->change_Game_speed(2);
+    game->All_Cat.front()->On_Battle_Cat = true;
+    ASSERT_TRUE(game->Enter_Battle_State(1));
+    run_game_seconds(1);
+    ASSERT_EQ(director->phase, Battle_Phase::entry);
+    director->Exit_Battale(false);
+    EXPECT_EQ(director->phase, Battle_Phase::returning);
+    EXPECT_EQ(engine->time_scale(), 2);
+    run_game_seconds(return_seconds + 0.1);
+    EXPECT_EQ(director->phase, Battle_Phase::colony);
+    EXPECT_FALSE(game->game_stop);
+    run_game_seconds(5);
+    EXPECT_EQ(Log_Count("Battel_start"), 0);
+    EXPECT_TRUE(director->Cat_list.empty() && director->Enem_list.empty());
+    EXPECT_EQ(director->History.back().outcome, "defeat");
+}
+
+TEST_F(Trip, TheReturnCanBeFinishedAtOnce) {
+    Enter({Enemy_Type::人形}, {0});
+    director->Exit_Battale(false);
+    ASSERT_EQ(director->phase, Battle_Phase::returning);
+    game->Finish_Return_Now();
+    EXPECT_EQ(director->phase, Battle_Phase::colony);
+    EXPECT_FALSE(game->game_stop);
+    EXPECT_TRUE(game->Ship_An->object().active_self());
+    run_game_seconds(5);
+    EXPECT_EQ(director->phase, Battle_Phase::colony) << "the cancelled return does not run on";
+}
+
+}  // namespace

@@ -31,7 +31,7 @@ protected:
             if (cat->On_Battle_Cat) cats.push_back(cat);
         }
         EXPECT_TRUE(game->Enter_Battle_State(1));
-        run_game_seconds(Battale_Manager::spawn_delay + 0.05);
+        run_game_seconds(entry_seconds + Battale_Manager::spawn_delay + 0.05);
         for (auto* list : {&director->Cat_list, &director->Enem_list})
             for (Character_Control* c : *list) c->Unattack = true;
         return cats;
@@ -124,6 +124,7 @@ TEST_F(Rewards, LeavingAnUndecidedBattleEndsItAsLost) {
             game->All_Cat.front()->On_Battle_Cat = true;
             troop.push_back(game->All_Cat.front());
             ASSERT_TRUE(game->Enter_Battle_State(1));
+            run_game_seconds(entry_seconds + 0.1);
             ASSERT_EQ(director->phase, Battle_Phase::spawning);
         } else {
             troop = Fight_Ship_1(2);
@@ -173,6 +174,33 @@ TEST(Wine_Panel_Slots, EqualRecordsShareASlot) {
 }
 
 class Panels : public Rewards {};
+
+TEST_F(Panels, TheVictoryPanelShowsOneSlotPerDistinctItem) {
+    const Material_Data meat = game_tables().material.Get_Material_data(Material_type::像肉的东西);
+    const Material_Data metal = game_tables().material.Get_Material_data(Material_type::类金属);
+    Material_Data body = game_tables().material.Get_Material_data(Material_type::尸体);
+    Material_Data other_body = body;
+    other_body.enemy_type = 3;
+    struct Case {
+        std::vector<Material_Data> items;
+        std::vector<std::string> counts;
+    };
+    const Case cases[] = {{{meat, metal, meat}, {"2", "1"}}, {{body, other_body}, {"1", "1"}}};
+    for (const Case& c : cases) {
+        director->winer_panel.Open_wine_pane(2, 1, 3, 600, c.items);
+        EXPECT_EQ(director->winer_panel.body_text->text, "X2");
+        EXPECT_EQ(director->winer_panel.gene_egg_text->text, "X1");
+        EXPECT_EQ(director->winer_panel.precious_text->text, "X3");
+        EXPECT_EQ(director->winer_panel.exp_text->text, "600");
+        const auto& slots = director->winer_panel.slots;
+        for (size_t i = 0; i < slots.size(); ++i) {
+            SCOPED_TRACE(i);
+            const bool used = i < c.counts.size();
+            EXPECT_EQ(slots[i].root->active_self(), used);
+            if (used) EXPECT_EQ(slots[i].count->text, c.counts[i]);
+        }
+    }
+}
 
 TEST_F(Panels, EachOutcomePanelWaitsForItsButton) {
     engine->scene().find<Outcome_Presser>()->enabled = false;
@@ -238,8 +266,8 @@ TEST_F(Battle_Settings, EscapeOpensTheBattlesOwnPanelAndClosingRestoresTheScaleI
     EXPECT_EQ(engine->time_scale(), 0);
     settings->open_panel();
     settings->Exit_battale();
-    EXPECT_EQ(director->phase, Battle_Phase::colony);
     EXPECT_EQ(engine->time_scale(), 2);
+    ASSERT_TRUE(Back_Home());
     EXPECT_EQ(director->History.back().outcome, "defeat");
 }
 
