@@ -66,6 +66,7 @@ void Task_Manager::Fill(Task_data& task, Task_Type type, Work_Type work, Task_Ro
     task.on_Run = false;
     task.ON_Back = false;
     task.event_task = false;
+    task.urgent = false;
     task.Complite_Count = 0;
     task.one_of_many = false;
     task.item_level_number = 0;
@@ -273,7 +274,7 @@ void Task_Manager::Cancle_Task(Task_data* task) {
     }
     task->on_Run = false;
     task->ON_Back = true;
-    IdleTask_pool.push_back(task);
+    Queue_Idle(task);
 }
 
 void Task_Manager::Deleter_Task(Task_data* task) {
@@ -309,7 +310,7 @@ void Task_Manager::Deleter_Fetch(const Material_Data& item, Task_Room* target) {
 void Task_Manager::Update_work_type_task(Work_Type work) {
     for (Task_data* task = Uncomplite_Task.front(); task;) {
         Task_data* next = task->next();
-        if (task->need_work_type == work) IdleTask_pool.push_back(task);
+        if (task->need_work_type == work) Queue_Idle(task);
         task = next;
     }
 }
@@ -337,7 +338,7 @@ void Task_Manager::update() {
             return;
         }
     }
-    if (IdleTask_pool.empty() || Not_Work_Cat) return;
+    if (Serve_Urgent() || IdleTask_pool.empty() || Not_Work_Cat) return;
     Public_idle_Task();
 }
 

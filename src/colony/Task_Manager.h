@@ -61,6 +61,9 @@ public:
     // Units of the item on their way to the target room or still to be handed out.
     int Fetches_Under_Way(const Material_Data& item, const Task_Room* target) const;
     void Update_work_type_task(Work_Type work);
+    // Marks a waiting task urgent: it goes ahead of every ordinary waiting task (after
+    // the urgent ones before it), and may call a cat out of its room.
+    void Hurry(Task_data* task);
 
     void update() override;
     void Public_idle_Task();
@@ -85,6 +88,11 @@ public:
 private:
     Task_data* Take_Record(bool at_point);
     void Recycle(Task_data* task);
+    // Back into the idle pool: an urgent task after the urgent ones, any other at the end.
+    void Queue_Idle(Task_data* task);
+    // Hands out the urgent task at the front of the pool; false when there is none or
+    // no cat, idle or working, can take it now.
+    bool Serve_Urgent();
     void Fill(Task_data& task, Task_Type type, Work_Type work, Task_Room* start, Task_Room* target,
               platform::Vec3 start_point, platform::Vec3 target_point, Complite_Action action, int priority);
     Task_data* Publish(Task_Type type, Work_Type work, const Material_Data& item, Complite_Action action,

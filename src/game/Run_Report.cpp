@@ -100,6 +100,16 @@ Json battle_experience(const Battle_Record& battle) {
     return out;
 }
 
+Json battle_projectiles(const Battle_Record& battle) {
+    Json out = Json::object();
+    for (int i = 0; i < Projectile_Kind_count; ++i) {
+        const Projectile_Count& n = battle.projectiles[static_cast<size_t>(i)];
+        out[enum_name(static_cast<Projectile_Kind>(i))] = {
+            {"launched", n.launched}, {"landed", n.landed}, {"expired", n.expired}};
+    }
+    return out;
+}
+
 Json battle_entry(const Battle_Record& battle) {
     Json enemies = Json::array();
     for (Enemy_Type kind : battle.enemies) enemies.push_back(enum_name(kind));
@@ -112,7 +122,8 @@ Json battle_entry(const Battle_Record& battle) {
             {"precious_matter", battle.precious_matter}, {"items", battle.items},
             {"bodies_stored", battle.bodies_stored},   {"skills", battle.skills},
             {"damage", battle.damage},
-            {"buffs", {{"applied", battle.buffs_applied}, {"refused", battle.buffs_refused}}}};
+            {"buffs", {{"applied", battle.buffs_applied}, {"refused", battle.buffs_refused}}},
+            {"projectiles", battle_projectiles(battle)}};
 }
 
 Json event_entries(const std::vector<Run_Event>& events) {

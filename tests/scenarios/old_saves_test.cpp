@@ -108,6 +108,9 @@ TEST_P(CommittedSave, LoadsWithItsCatsStockAndRoomsAndPlaysOn) {
         const int promised = static_cast<int>(std::count(stock.Lock_Material.begin(), stock.Lock_Material.end(), stack.Material));
         EXPECT_EQ(stock.Count_Of(stack.Material) + promised, stack.Count) << enum_name(stack.Material.material_Type);
     }
+    EXPECT_EQ(stock.Game_All_Egg.size(), saved->Game_all_egg.size()) << "eggs";
+    EXPECT_EQ(stock.Game_All_DeadBody.size(), saved->Game_all_dead_body.size()) << "bodies";
+    EXPECT_EQ(stock.Game_All_Gene_Egg.size(), saved->Game_all_gene_egg.size()) << "gene eggs";
 
     const std::map<Room_name, int> levels = saved_levels(*saved);
     std::map<Room_name, int> live;
