@@ -4,6 +4,7 @@
 
 #include "audio/Audio_Manager.h"
 #include "colony/Abanden_Item.h"
+#include "colony/Unit_Ledger.h"
 #include "colony/Cat_Control.h"
 #include "core/Identity_Code.h"
 #include "colony/Storage_Manager.h"
@@ -260,6 +261,8 @@ void Game_Manager::Spawn_abanden_Item_tast(Material_type type, platform::Vec3 po
         record.Item_Code = egg->HashCode;
         stock->Get_New_Egg(egg, record);
     }
+    // The developer's key makes a unit from nothing.
+    Unit_Ledger::Note(Unit_Change::production);
     Spawn_abanden_Item(record, point, 1);
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // The colony's own bookkeeping, checked every frame in the checking build (the
-// scene adds this only there; see platform/checks.h): stock never negative and
-// never changed behind storage's back, no task held twice or held while queued or
-// recycled, every egg in one place, no cat or room that is gone still listed, the
-// clock moving while the colony runs, and the time scale what the speed button
-// says. A broken rule logs one line naming it and the frame, and ends the run.
+// scene adds this only there; see platform/checks.h): stock never negative nor
+// below what is promised; every unit in one place, its number changed only
+// through a noted production, consumption, reward or loss (colony/Unit_Ledger.h);
+// no task held twice, held while queued or held after it was recycled; every egg in
+// exactly one place; nothing gone still listed or pointed at by a task or a cat;
+// the clock moving while the colony runs, and the time scale what the speed
+// button says. A broken rule logs one line naming it and the frame, and ends the run.
+#include <cstdint>
 #include <string>
 
 #include "platform/scene.h"
@@ -21,9 +24,11 @@ public:
 
 private:
     void Check_Stock();
+    void Check_Units(bool fresh_colony);
     void Check_Tasks();
     void Check_Eggs();
     void Check_Listed();
+    void Check_Task_Holders();
     void Check_Clock();
     void Fail(const char* rule, const std::string& detail);
 

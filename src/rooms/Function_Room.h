@@ -54,6 +54,7 @@ public:
     bool Inter_Action(const Material_Data& item) override;
     using Room_Base::Exter_Action;
     bool Exter_Action(std::vector<Material_Data>& taken, float Weight) override;
+    int64_t Units_Inside() const override { return Room_Base::Units_Inside() + static_cast<int64_t>(Had_Material_count.size()); }
     void Join_Action(Cat_Control* cat) override;
     void Level_Work_Cat(Cat_Control* cat) override;
     void Remove_All_Work() override;

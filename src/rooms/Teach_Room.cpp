@@ -150,3 +150,10 @@ void Teach_Room::Cancle_Studio_Cat(Cat_Control* cat) {
     cat->Cancle_Cur_Work(false);
     cat->Clear_Wait_Task();
 }
+
+int64_t Teach_Room::Units_Inside() const {
+    int64_t cans = 0;
+    if (panel)
+        for (const Studio_Slot& seat : panel->studio_slot_list) cans += seat.mater_slot.on_Fire;
+    return Room_Base::Units_Inside() + cans;
+}

@@ -36,6 +36,8 @@ public:
     void Join_Action(Cat_Control* cat) override;
     void Level_Work_Cat(Cat_Control* cat) override;
     void Save_Room(AchiveData& archive) const override;
+    // The cans in the students' food slots count with the input.
+    int64_t Units_Inside() const override;
 
     void Selecton_Teacher_Cat(Cat_Control* cat);
     void Selecton_Studio_Cat(Cat_Control* cat);

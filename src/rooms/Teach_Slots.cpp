@@ -7,6 +7,7 @@
 #include "audio/Audio_Manager.h"
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
+#include "colony/Unit_Ledger.h"
 #include "core/EventManager.h"
 #include "platform/log.h"
 #include "rooms/Teach_Panel.h"
@@ -121,6 +122,7 @@ bool Material_Slot::Update_Slider(float delta) {
     Cur_time -= delta;
     if (Cur_time <= 0) {
         Cur_time = 0;
+        Unit_Ledger::Note(Unit_Change::consumption);
         if (Ower->Take_Can(Cur_type)) Cur_time = Cur_mater_max_time;
         else Empty();
     }
@@ -138,6 +140,7 @@ bool Material_Slot::Set_Material(Material_type kind) {
     }
     Audio_Manager::Play(Audio_Type::UI, "UI_物品置入");
     if (give_back) Ower->Return_Can(Cur_type);
+    else if (on_Fire) Unit_Ledger::Note(Unit_Change::consumption);
     Ower->Take_Can(kind);
     Cur_type = kind;
     Cur_time = Cur_mater_max_time;

@@ -1,36 +1,118 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
+#include "colony/Task_Manager.h"
+#include "game/Autoplay.h"
+#include "game/Game_Manager.h"
 #include "game/Invariant_Check.h"
 #include "platform/checks.h"
+#include "rooms/Creat_Room.h"
+#include "rooms/Room_Manager.h"
+#include "rooms/Room_storage_point.h"
 #include "support/Game_Scene_Fixture.h"
 
 namespace {
 
-class InvariantCheck : public Game_Scene_Fixture {};
+class InvariantCheck : public Game_Scene_Fixture {
+protected:
+    void SetUp() override {
+        if constexpr (!platform::checking_build) GTEST_SKIP() << "only the checking build checks its bookkeeping";
+        Game_Scene_Fixture::SetUp();
+    }
 
-// A unit removed behind storage's back is caught on the very next frame, named,
-// and the run stops; the real colony before it breaks no rule.
-TEST_F(InvariantCheck, AUnitRemovedBehindStoragesBackIsCaughtOnItsFrame) {
-    if constexpr (!platform::checking_build) GTEST_SKIP() << "only the checking build keeps the ledger";
+    // The real colony, played by the stand-in player, breaks no rule.
+    void Play_Cleanly(double seconds) {
+        boot();
+        engine->scene().create("Autoplay").add<Autoplay>();
+        run_game_seconds(seconds);
+        ASSERT_TRUE(log.errors().empty()) << log.errors().front();
+        ASSERT_FALSE(engine->quit_requested());
+    }
+
+    // The one line a fault behind the bookkeeping's back gives, on its own frame.
+    void Expect_Caught(const char* rule) {
+        engine->step(platform::headless::frame_time);
+        ASSERT_EQ(log.errors().size(), 1u) << (log.errors().empty() ? "" : log.errors().back());
+        EXPECT_NE(log.errors()[0].find("invariant broken at frame "), std::string::npos) << log.errors()[0];
+        EXPECT_NE(log.errors()[0].find(rule), std::string::npos) << log.errors()[0];
+        EXPECT_TRUE(engine->quit_requested());
+        EXPECT_TRUE(Invariant_Check::Broken());
+    }
+
     Log_Capture log;
-    boot();
-    run_game_seconds(30);
-    ASSERT_TRUE(log.errors().empty()) << log.errors().front();
-    ASSERT_FALSE(engine->quit_requested());
+};
 
+// Each unit removed or added where no production, consumption, reward or loss was
+// noted is caught on the frame it happens, wherever it was.
+TEST_F(InvariantCheck, AUnitChangedBehindTheLedgersBackIsCaughtOnItsFrame) {
+    struct Case {
+        const char* place;
+        std::function<bool()> tamper;  // false when the colony had no unit there to tamper with
+    };
+    const Case cases[] = {
+        {"storage",
+         [] {
+             auto& counts = Storage_Manager::Instance()->Had_Material_Count;
+             auto unit = std::find_if(counts.begin(), counts.end(), [](const auto& e) { return e.second > 0; });
+             if (unit == counts.end()) return false;
+             --unit->second;
+             return true;
+         }},
+        {"a hauler's paws",
+         [] {
+             for (Cat_Control* cat : Game_Manager::Instance()->All_Cat)
+                 if (cat->Contain_Material_Item.size() > 0) {
+                     cat->Contain_Material_Item.pop_back();
+                     return true;
+                 }
+             return false;
+         }},
+        {"a room's shelf",
+         [] {
+             auto* room = Room_Manager::Instance()->Get_Room<Creat_Room>(Room_name::自动生产);
+             if (!room || !room->storage) return false;
+             room->storage->Material_list.push_back(room->verager_data);
+             return true;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        TearDown();
+        SetUp();
+        log.lines.clear();
+        Play_Cleanly(20);
+        bool tampered = false;
+        for (int tries = 0; tries < 6000 && !tampered; ++tries) {
+            tampered = c.tamper();
+            if (!tampered) engine->step(platform::headless::frame_time);
+        }
+        ASSERT_TRUE(tampered) << "no unit there to take";
+        ASSERT_TRUE(log.errors().empty()) << log.errors().front();
+        Expect_Caught("every unit accounted for once");
+    }
+}
+
+// Half an hour of the real colony, its rooms making, using and hatching, keeps every rule.
+TEST_F(InvariantCheck, APlayedColonyKeepsEveryRule) {
+    Play_Cleanly(30 * 60);
+    const Storage_Manager& stock = *Storage_Manager::Instance();
+    EXPECT_GT(stock.Units_Held(), 0);
+}
+
+TEST_F(InvariantCheck, AnEggInTwoPlacesIsCaught) {
+    Play_Cleanly(5);
     Storage_Manager& stock = *Storage_Manager::Instance();
-    auto unit = std::find_if(stock.Had_Material_Count.begin(), stock.Had_Material_Count.end(),
-                             [](const auto& entry) { return entry.second > 0; });
-    ASSERT_NE(unit, stock.Had_Material_Count.end());
-    --unit->second;
+    ASSERT_FALSE(stock.Storage_Egg.empty()) << "the new colony has an egg in storage";
+    Cat_Control* cat = Game_Manager::Instance()->All_Cat.front();
+    cat->Contain_Material_Item.push_back(stock.Storage_Egg.front());
+    stock.Get_out_Material(stock.Storage_Egg.front());  // keeps the count, so only the egg rule sees it
+    log.lines.clear();
     engine->step(platform::headless::frame_time);
-
-    ASSERT_EQ(log.errors().size(), 1u);
-    EXPECT_NE(log.errors()[0].find("invariant broken at frame "), std::string::npos) << log.errors()[0];
-    EXPECT_NE(log.errors()[0].find("stock changes only through storage"), std::string::npos) << log.errors()[0];
-    EXPECT_TRUE(engine->quit_requested());
-    EXPECT_TRUE(Invariant_Check::Broken());
+    ASSERT_FALSE(log.errors().empty());
+    EXPECT_NE(log.errors()[0].find("every egg in one place"), std::string::npos) << log.errors()[0];
 }
 
 }  // namespace
