@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "colony/Abanden_Item.h"
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
@@ -102,17 +103,21 @@ TEST_F(InvariantCheck, APlayedColonyKeepsEveryRule) {
     EXPECT_GT(stock.Units_Held(), 0);
 }
 
+// An egg laid on the floor and, behind the bookkeeping's back, also put in a cat's paws.
 TEST_F(InvariantCheck, AnEggInTwoPlacesIsCaught) {
     Play_Cleanly(5);
-    Storage_Manager& stock = *Storage_Manager::Instance();
-    ASSERT_FALSE(stock.Storage_Egg.empty()) << "the new colony has an egg in storage";
-    Cat_Control* cat = Game_Manager::Instance()->All_Cat.front();
-    cat->Contain_Material_Item.push_back(stock.Storage_Egg.front());
-    stock.Get_out_Material(stock.Storage_Egg.front());  // keeps the count, so only the egg rule sees it
-    log.lines.clear();
+    Game_Manager& game = *Game_Manager::Instance();
+    game.Spawn_abanden_Item_tast(Material_type::卵, {0, 0, 0});
     engine->step(platform::headless::frame_time);
-    ASSERT_FALSE(log.errors().empty());
-    EXPECT_NE(log.errors()[0].find("every egg in one place"), std::string::npos) << log.errors()[0];
+    ASSERT_TRUE(log.errors().empty()) << log.errors().front();
+    const Task_Manager& tasks = *Task_Manager::Instance();
+    ASSERT_FALSE(tasks.All_Abanden_Item.empty());
+    game.All_Cat.front()->Contain_Material_Item.push_back(tasks.All_Abanden_Item.back()->Data);
+    engine->step(platform::headless::frame_time);
+    const auto errors = log.errors();
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& line) {
+        return line.find("every egg in one place") != std::string::npos && line.find("the floor") != std::string::npos;
+    })) << (errors.empty() ? "no error line" : errors.front());
 }
 
 }  // namespace
