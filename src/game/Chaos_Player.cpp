@@ -79,12 +79,15 @@ void Chaos_Player::Play(double game_seconds, long long max_frames) {
     }
 }
 
-// A colony loaded afresh starts from its saved clock: only what it runs after counts.
+// Only what a colony runs counts: a frame moves its clock by at most the frame time at
+// the fastest speed, and a bigger step is its save's clock read on its first frame.
 void Chaos_Player::Count_Played() {
     Game_Manager* game = Game_Manager::Instance();
     if (!game) return;
-    if (colony_.get() == game) played_ += std::max(game->Cur_Game_time - last_clock_, 0.0);
-    else colony_ = game->handle_as<Game_Manager>();
+    constexpr double fastest_frame = 2.0 * platform::headless::frame_time * 1.001;
+    const double step = game->Cur_Game_time - last_clock_;
+    if (colony_.get() == game && step > 0 && step <= fastest_frame) played_ += step;
+    if (colony_.get() != game) colony_ = game->handle_as<Game_Manager>();
     last_clock_ = game->Cur_Game_time;
 }
 

@@ -26,16 +26,6 @@ int64_t Units_In(const std::vector<Material_Data>& items) {
     return units;
 }
 
-// Where the colony's units are, place by place.
-struct Unit_Places {
-    int64_t storage = 0, carried = 0, loose = 0, rooms = 0;
-    int64_t Total() const { return storage + carried + loose + rooms; }
-    std::string Describe() const {
-        return "storage " + std::to_string(storage) + ", carried " + std::to_string(carried) + ", loose " +
-               std::to_string(loose) + ", in rooms " + std::to_string(rooms);
-    }
-};
-
 Unit_Places Count_Places() {
     Unit_Places places;
     if (const Storage_Manager* stock = Storage_Manager::Instance()) places.storage = stock->Units_Held();
@@ -44,11 +34,33 @@ Unit_Places Count_Places() {
     if (const Task_Manager* tasks = Task_Manager::Instance())
         for (const Abanden_Item* item : tasks->All_Abanden_Item) places.loose += Is_Unit(item->Data);
     if (const Room_Manager* rooms = Room_Manager::Instance())
-        for (const Room_Base* room : rooms->all_room) places.rooms += room->Units_Inside();
+        for (const Room_Base* room : rooms->all_room) places.rooms[enum_name(room->rom_name)] += room->Units_Inside();
     return places;
 }
 
 }  // namespace
+
+int64_t Unit_Places::Total() const {
+    int64_t total = storage + carried + loose;
+    for (const auto& [name, units] : rooms) total += units;
+    return total;
+}
+
+std::string Unit_Places::Changes_Since(const Unit_Places& before) const {
+    std::string text;
+    const auto note = [&text](const std::string& place, int64_t change) {
+        if (change == 0) return;
+        text += (text.empty() ? "" : ", ") + place + (change > 0 ? " +" : " ") + std::to_string(change);
+    };
+    note("storage", storage - before.storage);
+    note("carried", carried - before.carried);
+    note("loose", loose - before.loose);
+    for (const auto& [name, units] : rooms) {
+        const auto was = before.rooms.find(name);
+        note(name, units - (was == before.rooms.end() ? 0 : was->second));
+    }
+    return text.empty() ? "no place changed" : text;
+}
 
 void Invariant_Check::update() {
     ++frame_;
@@ -79,16 +91,15 @@ void Invariant_Check::Check_Stock() {
 // ledger's entries change it.
 void Invariant_Check::Check_Units(bool fresh_colony) {
     Unit_Ledger& ledger = Unit_Ledger::Ledger();
-    const Unit_Places places = Count_Places();
-    if (fresh_colony) {
-        ledger.Start(places.Total());
-        return;
+    Unit_Places places = Count_Places();
+    if (!fresh_colony && places.Total() != ledger.Expected()) {
+        Fail("every unit accounted for once", std::to_string(places.Total()) + " units against the ledger's " +
+                                                  std::to_string(ledger.Expected()) + " (" + ledger.Describe() +
+                                                  "); this frame: " + places.Changes_Since(last_places_));
+        fresh_colony = true;  // one fault, one line: the next frame counts from here
     }
-    if (places.Total() != ledger.Expected())
-        Fail("every unit accounted for once", places.Describe() + " against the ledger's " +
-                                                  std::to_string(ledger.Expected()) + " (" + ledger.Describe() + ")");
-    // Whatever the failure, the next frame is measured from here, so one fault is one line.
-    if (broken_) ledger.Start(places.Total());
+    if (fresh_colony) ledger.Start(places.Total());
+    last_places_ = std::move(places);
 }
 
 void Invariant_Check::Check_Tasks() {

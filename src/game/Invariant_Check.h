@@ -8,11 +8,21 @@
 // the clock moving while the colony runs, and the time scale what the speed
 // button says. A broken rule logs one line naming it and the frame, and ends the run.
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "platform/scene.h"
 
 class Game_Manager;
+
+// Where the colony's units are, place by place.
+struct Unit_Places {
+    int64_t storage = 0, carried = 0, loose = 0;
+    std::map<std::string, int64_t> rooms;  // by room name
+    int64_t Total() const;
+    // Each place whose count moved since `before`, as "storage +1, 自动生产 -2".
+    std::string Changes_Since(const Unit_Places& before) const;
+};
 
 class Invariant_Check : public platform::Behaviour {
 public:
@@ -33,6 +43,7 @@ private:
     void Fail(const char* rule, const std::string& detail);
 
     long long frame_ = 0;
+    Unit_Places last_places_;
     const Game_Manager* last_game_ = nullptr;
     double last_clock_ = 0;
     bool last_stopped_ = false;

@@ -462,6 +462,7 @@ bool reserch_Room::Dissolve(Cat_Control& cat) {
     Gene_Egg_Base egg;
     egg.inite_Gene_Egg(cat.gene_Datas, cat.Data.Get_Cat_Name());
     stock->Game_All_Gene_Egg.push_back(egg);
+    Unit_Ledger::Note(Unit_Change::production);
     store->Inter_Action(Gene_Egg_Item(egg));
     cat.Dead_Action();
     return true;
