@@ -82,6 +82,11 @@ void Chaos_Player::Play(double game_seconds, long long max_frames) {
 // Only what a colony runs counts: a frame moves its clock by at most the frame time at
 // the fastest speed, and a bigger step is its save's clock read on its first frame.
 void Chaos_Player::Count_Played() {
+    // The report shows how often its presses led into a battle.
+    const Battale_Manager* battle = Battale_Manager::Instance();
+    const bool fighting = battle && battle->phase != Battle_Phase::colony;
+    if (fighting && !was_fighting_) Count("battle_entered");
+    was_fighting_ = fighting;
     Game_Manager* game = Game_Manager::Instance();
     if (!game) return;
     constexpr double fastest_frame = 2.0 * platform::headless::frame_time * 1.001;

@@ -88,4 +88,5 @@ private:
     platform::Handle<Game_Manager> colony_;
     double last_clock_ = 0;
     double played_ = 0;
+    bool was_fighting_ = false;
 };

@@ -13,6 +13,7 @@
 #include "rooms/Creat_Room.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Room_storage_point.h"
+#include "rooms/reserch_Room.h"
 #include "support/Game_Scene_Fixture.h"
 
 namespace {
@@ -101,6 +102,18 @@ TEST_F(InvariantCheck, APlayedColonyKeepsEveryRule) {
     Play_Cleanly(30 * 60);
     const Storage_Manager& stock = *Storage_Manager::Instance();
     EXPECT_GT(stock.Units_Held(), 0);
+}
+
+// A cat dissolved in the lab leaves a gene egg in storage: a production the ledger notes.
+TEST_F(InvariantCheck, ADissolvedCatsGeneEggIsNoted) {
+    Play_Cleanly(5);
+    auto* lab = Room_Manager::Instance()->Get_Room<reserch_Room>(Room_name::实验室);
+    ASSERT_NE(lab, nullptr);
+    const int64_t before = Storage_Manager::Instance()->Units_Held();
+    ASSERT_TRUE(lab->Dissolve(*Game_Manager::Instance()->All_Cat.front()));
+    run_game_seconds(1);
+    EXPECT_EQ(Storage_Manager::Instance()->Units_Held(), before + 1);
+    EXPECT_TRUE(log.errors().empty()) << log.errors().front();
 }
 
 // An egg laid on the floor and, behind the bookkeeping's back, also put in a cat's paws.
