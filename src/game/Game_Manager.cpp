@@ -43,6 +43,8 @@ void Game_Manager::start() {
     auto& engine = scene().engine();
     engine.target_frame_rate = 60;
     Cur_Game_Speed = 1;
+    // A colony starts at the speed its button shows, whatever the scene before it left.
+    engine.set_time_scale(Cur_Game_Speed);
     is_andriod = engine.platform_name == "Android";
     if (auto* camera = scene().find<platform::Camera>())
         camera->orthographic_size = is_andriod ? camera_size_android : camera_size;

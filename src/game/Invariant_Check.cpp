@@ -15,6 +15,9 @@
 #include "rooms/Room_Base.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Room_storage_point.h"
+#include "rooms/Storage_Room.h"
+#include "starmap/Command_Panel.h"
+#include "starmap/Map_Manager.h"
 
 namespace {
 
@@ -90,6 +93,7 @@ void Invariant_Check::Check_Stock() {
 // A colony just loaded or begun is where the count starts; from then on only the
 // ledger's entries change it.
 void Invariant_Check::Check_Units(bool fresh_colony) {
+    if (!count_units) return;
     Unit_Ledger& ledger = Unit_Ledger::Ledger();
     Unit_Places places = Count_Places();
     if (!fresh_colony && places.Total() != ledger.Expected()) {
@@ -150,6 +154,7 @@ void Invariant_Check::Check_Eggs() {
         for (const std::string& place : where) list += (list.empty() ? "" : ", ") + place;
         Fail("every egg in one place", "egg " + std::to_string(code) + " in " + list);
     }
+    if (!count_units) return;
     for (const auto& egg : stock->Game_All_Egg)
         if (egg && !places.contains(egg->HashCode))
             Fail("every egg in one place", "egg " + std::to_string(egg->HashCode) + " listed but nowhere");
@@ -174,17 +179,29 @@ void Invariant_Check::Check_Task_Holders() {
     const Task_Manager* tasks = Task_Manager::Instance();
     const Game_Manager* game = Game_Manager::Instance();
     if (!rooms || !tasks || !game) return;
-    const std::set<const Task_Room*> listed(rooms->all_room.begin(), rooms->all_room.end());
+    // Every room alive in the scene: the workshop's further lines are rooms the registry does not list.
+    const std::vector<Task_Room*> alive = scene().find_all<Task_Room>();
+    const std::set<const Task_Room*> listed(alive.begin(), alive.end());
     const auto known = [&listed](const Task_Room* room) { return !room || listed.contains(room); };
     for (const Task_List* pool : {&tasks->IdleTask_pool, &tasks->RunTask_pool, &tasks->Uncomplite_Task})
         for (const Task_data* task : *pool) {
             if (!known(task->Start_Room) || !known(task->Target_Room))
-                Fail("no handle to a destroyed object", std::string("a task of type ") + enum_name(task->type) + " names a room not listed");
+                Fail("no handle to a destroyed object", std::string("a task of type ") + enum_name(task->type) + " names a room that is gone");
             if (task->loose_item && task->loose_item->object().is_destroyed())
                 Fail("no handle to a destroyed object", "a take-item task's loose item");
         }
     for (const Cat_Control* cat : game->All_Cat)
         if (!known(cat->Cur_Work_Room)) Fail("no handle to a destroyed object", "the work room of " + cat->Data.Get_Cat_Name());
+    if (const Storage_Manager* stock = Storage_Manager::Instance())
+        for (const Task_Room* store : stock->all_storage)
+            if (!known(store)) Fail("no handle to a destroyed object", "a storage room that is gone");
+    // The bridge's chase and its card name ships of the star map, which may leave it.
+    const Map_Manager* map = Map_Manager::Instance();
+    const Command_Panel* bridge = scene().find<Command_Panel>();
+    if (!map || !bridge) return;
+    const auto on_map = [map](const Ship_Control* ship) { return !ship || map->Contains(ship); };
+    if (!on_map(bridge->Cur_Track_Ship)) Fail("no handle to a destroyed object", "the ship the bridge chases");
+    if (!on_map(bridge->ship_part.Cur_ship)) Fail("no handle to a destroyed object", "the ship on the bridge's card");
 }
 
 void Invariant_Check::Check_Clock() {

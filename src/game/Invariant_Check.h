@@ -4,7 +4,8 @@
 // below what is promised; every unit in one place, its number changed only
 // through a noted production, consumption, reward or loss (colony/Unit_Ledger.h);
 // no task held twice, held while queued or held after it was recycled; every egg in
-// exactly one place; nothing gone still listed or pointed at by a task or a cat;
+// exactly one place; nothing gone still listed or pointed at by a task, a cat, storage
+// or the bridge;
 // the clock moving while the colony runs, and the time scale what the speed
 // button says. A broken rule logs one line naming it and the frame, and ends the run.
 #include <cstdint>
@@ -31,6 +32,9 @@ public:
     // Any rule broken in this run; main turns it into the exit status.
     static bool Broken() { return broken_; }
     static constexpr int exit_status = 4;
+    // The game counts every unit; a test that arranges its colony by hand, units or
+    // eggs put in place with no production behind them, turns the count off.
+    static inline bool count_units = true;
 
 private:
     void Check_Stock();

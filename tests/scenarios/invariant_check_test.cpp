@@ -23,6 +23,7 @@ protected:
     void SetUp() override {
         if constexpr (!platform::checking_build) GTEST_SKIP() << "only the checking build checks its bookkeeping";
         Game_Scene_Fixture::SetUp();
+        Invariant_Check::count_units = true;
     }
 
     // The real colony, played by the stand-in player, breaks no rule.
