@@ -2,8 +2,14 @@
 // looks painted, and a whole test battle played out.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "battle/Battale_Manager.h"
+#include "battle/Character_Control.h"
+#include "battle/Drop_Item.h"
+#include "battle/Slow_Item.h"
 #include "battle/Spawn_Manager.h"
+#include "battle/Star_Item.h"
 #include "battle_setup.h"
 #include "colony_setup.h"
 #include "game/Scenes.h"
@@ -48,6 +54,97 @@ void BM_Battle_Skills(benchmark::State& state) {
     for (auto _ : state) engine->step(platform::headless::frame_time);
 }
 BENCHMARK(BM_Battle_Skills)->Unit(benchmark::kMillisecond);
+
+// Keeps a mix of lobs, stars and waves in flight from the cats' side at the enemies,
+// topping it up as shots land.
+class Volley {
+public:
+    explicit Volley(int count) : count_(count) {}
+
+    void Top_Up() {
+        std::erase_if(flying_, [](const platform::Handle<platform::Game_Object>& shot) { return !shot; });
+        auto* director = Battale_Manager::Instance();
+        auto* spawner = Spawn_Manager::Instance();
+        if (director->Enem_list.empty() || director->Cat_list.empty()) return;
+        while (static_cast<int>(flying_.size()) < count_) {
+            Character_Control* target = director->Enem_list[next_ % director->Enem_list.size()];
+            const platform::Vec3 from = director->Cat_list[next_ % director->Cat_list.size()]->object().position();
+            const platform::Vec3 at = target->object().position();
+            platform::Game_Object* shot = nullptr;
+            switch (next_++ % 5) {
+                case 0:
+                case 1: {
+                    Slow_Item& wave = spawner->Spawn_Slow_Item(director->Filed_root, from);
+                    wave.Inite_item(target, at, 1);
+                    shot = &wave.object();
+                    break;
+                }
+                case 2:
+                case 3: {
+                    Star_Item& star = spawner->Spawn_Star_Item(director->Filed_root);
+                    star.Inite_item(target, at, 1);
+                    shot = &star.object();
+                    break;
+                }
+                default: {
+                    Drop_Item& lob = spawner->Spawn_Drop_Item(director->Filed_root, from, next_ % 2 == 0);
+                    lob.Inite_item(target, at, 1);
+                    shot = &lob.object();
+                    break;
+                }
+            }
+            flying_.push_back(shot->handle());
+        }
+    }
+
+private:
+    int count_;
+    size_t next_ = 0;
+    std::vector<platform::Handle<platform::Game_Object>> flying_;
+};
+
+// 500 projectiles and waves on a field of two fighters that stand still.
+void BM_Projectiles(benchmark::State& state) {
+    auto engine = Fresh_Colony();
+    if (!bench::Start_Test_Battle(1, 1, true)) return state.SkipWithError("no battle");
+    bench::Run_Until_Fighting();
+    for (auto* list : {&Battale_Manager::Instance()->Cat_list, &Battale_Manager::Instance()->Enem_list})
+        for (Character_Control* fighter : *list) {
+            fighter->speed_mult = 0;
+            fighter->Attack_CD = 1e9f;
+        }
+    Volley volley(static_cast<int>(state.range(0)));
+    for (int i = 0; i < 120; ++i) {
+        volley.Top_Up();
+        engine->step(platform::headless::frame_time);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        volley.Top_Up();
+        state.ResumeTiming();
+        engine->step(platform::headless::frame_time);
+    }
+}
+BENCHMARK(BM_Projectiles)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// 100 fighters with the ranged genes, shooting as they will, and 200 more shots in flight.
+void BM_Battle_Ranged(benchmark::State& state) {
+    auto engine = Fresh_Colony();
+    if (!bench::Start_Ranged_Battle(50, 50, true)) return state.SkipWithError("no battle");
+    bench::Run_Until_Fighting();
+    Volley volley(200);
+    for (int i = 0; i < 120; ++i) {
+        volley.Top_Up();
+        engine->step(platform::headless::frame_time);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        volley.Top_Up();
+        state.ResumeTiming();
+        engine->step(platform::headless::frame_time);
+    }
+}
+BENCHMARK(BM_Battle_Ranged)->Unit(benchmark::kMillisecond);
 
 void Paint_Field(platform::Scene& scene, platform::Game_Object& root) {
     auto& sprites = scene.engine().sprites();

@@ -51,6 +51,19 @@ bool Start_Skill_Battle(int cats, int enemies, bool endless) {
     return true;
 }
 
+bool Start_Ranged_Battle(int cats, int enemies, bool endless) {
+    if (!Start_Test_Battle(cats, enemies, endless)) return false;
+    const Gene_Name ranged[] = {Gene_Name::流星之王, Gene_Name::麒麟臂, Gene_Name::雷电, Gene_Name::波动气功,
+                                Gene_Name::流星呼唤, Gene_Name::心灵穿透, Gene_Name::法师麒麟臂};
+    auto* director = Battale_Manager::Instance();
+    auto* manager = Skill_Manager::Instance();
+    if (!manager) return false;
+    size_t i = 0;
+    for (auto* list : {&director->Cat_list, &director->Enem_list})
+        for (Character_Control* fighter : *list) manager->Set_Skill(ranged[i++ % std::size(ranged)], *fighter);
+    return true;
+}
+
 void Run_Until_Fighting() {
     auto* director = Battale_Manager::Instance();
     auto& engine = director->scene().engine();

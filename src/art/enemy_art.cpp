@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "art/figure_art.h"
 #include "art/motifs.h"
 #include "art/raster.h"
 
@@ -11,8 +12,11 @@ namespace art {
 namespace {
 
 using namespace palette;
-constexpr float S = enemy_pixels;
+// The figures are drawn on a canvas of 200 and painted at the picture's size.
+constexpr float S = 200;
+constexpr float to_picture = enemy_pixels / S;
 constexpr float ink_line = 5;
+constexpr float pixels_per_unit = enemy_pixels / 2.0f;  // two world units square
 
 // A figure: the silhouette that takes the tint, and the ink marks over it.
 struct Figure {
@@ -181,18 +185,18 @@ platform::Bitmap paint_enemy_body(int n) {
     if (!in_range(n)) return {};
     Raster c(enemy_pixels, enemy_pixels);
     // Pale so the tint decides the colour; darker below for volume.
-    c.fill(figure(n).body, Paint::linear({0, 0}, white, {0, S}, hex(0xb9bcc8)));
-    return c.image({0.5f, 0.0f});
+    c.fill(figure(n).body.scaled(to_picture), Paint::linear({0, 0}, white, {0, static_cast<float>(enemy_pixels)}, hex(0xb9bcc8)));
+    return c.image({0.5f, 0.0f}, pixels_per_unit);
 }
 
 platform::Bitmap paint_enemy_outline(int n) {
     if (!in_range(n)) return {};
     const Figure f = figure(n);
     Raster c(enemy_pixels, enemy_pixels);
-    c.stroke(f.body, ink_line, ink);
-    for (const Shape& line : f.lines) c.stroke(line, 3, ink_soft);
-    for (const Shape& mark : f.marks) c.fill(mark, ink);
-    return c.image({0.5f, 0.0f});
+    c.stroke(f.body.scaled(to_picture), ink_line * to_picture, ink);
+    for (const Shape& line : f.lines) c.stroke(line.scaled(to_picture), 3 * to_picture, ink_soft);
+    for (const Shape& mark : f.marks) c.fill(mark.scaled(to_picture), ink);
+    return c.image({0.5f, 0.0f}, pixels_per_unit);
 }
 
 platform::Sprite_Id enemy_body(platform::Sprite_Registry& sprites, int n) {
@@ -203,6 +207,15 @@ platform::Sprite_Id enemy_body(platform::Sprite_Registry& sprites, int n) {
 platform::Sprite_Id enemy_outline(platform::Sprite_Registry& sprites, int n) {
     if (!in_range(n)) return platform::no_sprite;
     return sprites.add("enemy/" + std::to_string(n) + "/outline", [n] { return paint_enemy_outline(n); });
+}
+
+platform::Sprite_Id enemy_figure(platform::Sprite_Registry& sprites, int n) {
+    if (!in_range(n)) return platform::no_sprite;
+    // At the parts' own resolution, so that composing copies their pixels.
+    Figure_Layer body, outline;
+    body.sprite = enemy_body(sprites, n);
+    outline.sprite = enemy_outline(sprites, n);
+    return figure_sprite(sprites, {body, outline}, pixels_per_unit);
 }
 
 }  // namespace art

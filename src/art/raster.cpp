@@ -125,7 +125,7 @@ void Raster::play(std::vector<Color>& band, int row0, int row1) const {
 }
 
 void Raster::stroke(const Shape& shape, float width, const Paint& paint) {
-    fill(shape.grown(width * 0.5f) - shape.grown(-width * 0.5f), paint);
+    fill(shape.band(width), paint);
 }
 
 void Raster::outlined(const Shape& shape, const Paint& paint, float outline, Color ink) {
@@ -153,7 +153,10 @@ platform::Bitmap Raster::image(Vec2 pivot, float pixels_per_unit) const {
             play(band, row0, row1);
             for (int y = row0; y < row1; ++y)
                 for (int x = 0; x < width_; ++x) {
-                    const Color c = straight(band[static_cast<size_t>(y - row0) * static_cast<size_t>(width_) + static_cast<size_t>(x)]);
+                    const Color& p = band[static_cast<size_t>(y - row0) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+                    // Most of a figure's picture is clear, and the image starts clear.
+                    if (p.a <= 0) continue;
+                    const Color c = straight(p);
                     img.at(x, y) = {to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a)};
                 }
         }

@@ -7,11 +7,15 @@
 namespace art {
 
 struct Shape::Node {
-    enum class Kind { circle, ellipse, box, capsule, polygon, unite, intersect, subtract, grow, rotate } kind;
+    enum class Kind { circle, ellipse, box, capsule, polygon, unite, intersect, subtract, grow, band, rotate, scale } kind;
     Vec2 a, b;
     float r = 0;
     std::vector<Vec2> points;
     std::shared_ptr<const Node> left, right;
+    Bounds box{};  // of the whole subtree, kept so that a union can pass over a far part
+    // Outside the shape the distance is the true one, so never less than the box's:
+    // not so for an ellipse's estimate, a shrunk shape, an intersection or a difference.
+    bool exact = false;
 };
 
 namespace {
@@ -45,6 +49,12 @@ float polygon_distance(const std::vector<Vec2>& v, Vec2 p) {
     return sign * std::sqrt(d);
 }
 
+// How far p lies outside the box; 0 inside it.
+float outside(const Bounds& b, Vec2 p) {
+    const float dx = std::max({b.x0 - p.x, 0.0f, p.x - b.x1}), dy = std::max({b.y0 - p.y, 0.0f, p.y - b.y1});
+    return std::sqrt(dx * dx + dy * dy);
+}
+
 float distance(const Node& n, Vec2 p) {
     switch (n.kind) {
         case Kind::circle:
@@ -67,21 +77,33 @@ float distance(const Node& n, Vec2 p) {
         }
         case Kind::polygon:
             return polygon_distance(n.points, p);
-        case Kind::unite:
-            return std::min(distance(*n.left, p), distance(*n.right, p));
+        case Kind::unite: {
+            // A part whose box is no nearer than the rest cannot come nearer itself.
+            const float near = distance(*n.left, p);
+            if (n.right->exact) {
+                const float gap = outside(n.right->box, p);
+                if (gap > 0 && gap >= near) return near;
+            }
+            return std::min(near, distance(*n.right, p));
+        }
         case Kind::intersect:
             return std::max(distance(*n.left, p), distance(*n.right, p));
         case Kind::subtract:
             return std::max(distance(*n.left, p), -distance(*n.right, p));
         case Kind::grow:
             return distance(*n.left, p) - n.r;
+        case Kind::band:
+            return std::abs(distance(*n.left, p)) - n.r;
         case Kind::rotate:
             return distance(*n.left, turn(p - n.a, -n.r) + n.a);
+        case Kind::scale:
+            return distance(*n.left, p * (1 / n.r)) * n.r;
     }
     return 1e9f;
 }
 
-Bounds bounds(const Node& n) {
+// From the children's kept boxes, so building a tree stays linear.
+Bounds measure(const Node& n) {
     switch (n.kind) {
         case Kind::circle:
             return {n.a.x - n.r, n.a.y - n.r, n.a.x + n.r, n.a.y + n.r};
@@ -98,21 +120,22 @@ Bounds bounds(const Node& n) {
             return b;
         }
         case Kind::unite: {
-            const Bounds l = bounds(*n.left), r = bounds(*n.right);
+            const Bounds l = n.left->box, r = n.right->box;
             return {std::min(l.x0, r.x0), std::min(l.y0, r.y0), std::max(l.x1, r.x1), std::max(l.y1, r.y1)};
         }
         case Kind::intersect: {
-            const Bounds l = bounds(*n.left), r = bounds(*n.right);
+            const Bounds l = n.left->box, r = n.right->box;
             return {std::max(l.x0, r.x0), std::max(l.y0, r.y0), std::min(l.x1, r.x1), std::min(l.y1, r.y1)};
         }
         case Kind::subtract:
-            return bounds(*n.left);
-        case Kind::grow: {
-            const Bounds l = bounds(*n.left);
+            return n.left->box;
+        case Kind::grow:
+        case Kind::band: {
+            const Bounds l = n.left->box;
             return {l.x0 - n.r, l.y0 - n.r, l.x1 + n.r, l.y1 + n.r};
         }
         case Kind::rotate: {
-            const Bounds l = bounds(*n.left);
+            const Bounds l = n.left->box;
             Bounds b{1e9f, 1e9f, -1e9f, -1e9f};
             for (const Vec2 c : {Vec2{l.x0, l.y0}, Vec2{l.x1, l.y0}, Vec2{l.x1, l.y1}, Vec2{l.x0, l.y1}}) {
                 const Vec2 t = turn(c - n.a, n.r) + n.a;
@@ -120,47 +143,80 @@ Bounds bounds(const Node& n) {
             }
             return b;
         }
+        case Kind::scale: {
+            const Bounds l = n.left->box;
+            return {l.x0 * n.r, l.y0 * n.r, l.x1 * n.r, l.y1 * n.r};
+        }
     }
     return {0, 0, 0, 0};
 }
 
+bool is_exact(const Node& n) {
+    switch (n.kind) {
+        case Kind::circle:
+        case Kind::box:
+        case Kind::capsule:
+        case Kind::polygon: return true;
+        case Kind::unite: return n.left->exact && n.right->exact;
+        case Kind::grow: return n.r >= 0 && n.left->exact;
+        case Kind::band:
+        case Kind::rotate:
+        case Kind::scale: return n.left->exact;
+        default: return false;
+    }
+}
+
+std::shared_ptr<const Node> finished(Node n) {
+    n.box = measure(n);
+    n.exact = is_exact(n);
+    return std::make_shared<const Node>(std::move(n));
+}
+
 }  // namespace
 
-Shape Shape::circle(Vec2 center, float radius) { return Shape(std::make_shared<Node>(make(Kind::circle, center, {}, radius))); }
+Shape Shape::circle(Vec2 center, float radius) { return Shape(finished(make(Kind::circle, center, {}, radius))); }
 
 Shape Shape::ellipse(Vec2 center, Vec2 radii) {
-    return Shape(std::make_shared<Node>(make(Kind::ellipse, center, {std::max(radii.x, 0.01f), std::max(radii.y, 0.01f)}, 0)));
+    return Shape(finished(make(Kind::ellipse, center, {std::max(radii.x, 0.01f), std::max(radii.y, 0.01f)}, 0)));
 }
 
 Shape Shape::box(Vec2 min, Vec2 max, float corner_radius) {
     const float limit = std::max(std::min(max.x - min.x, max.y - min.y) * 0.5f, 0.0f);
-    return Shape(std::make_shared<Node>(make(Kind::box, min, max, std::clamp(corner_radius, 0.0f, limit))));
+    return Shape(finished(make(Kind::box, min, max, std::clamp(corner_radius, 0.0f, limit))));
 }
 
-Shape Shape::capsule(Vec2 a, Vec2 b, float radius) { return Shape(std::make_shared<Node>(make(Kind::capsule, a, b, radius))); }
+Shape Shape::capsule(Vec2 a, Vec2 b, float radius) { return Shape(finished(make(Kind::capsule, a, b, radius))); }
 
 Shape Shape::polygon(std::vector<Vec2> points) {
     if (points.empty()) points.push_back({});
     Node n = make(Kind::polygon, {}, {}, 0);
     n.points = std::move(points);
-    return Shape(std::make_shared<Node>(std::move(n)));
+    return Shape(finished(std::move(n)));
 }
 
-Shape operator|(const Shape& a, const Shape& b) { return Shape(std::make_shared<Shape::Node>(make(Kind::unite, {}, {}, 0, a.node_, b.node_))); }
+Shape operator|(const Shape& a, const Shape& b) { return Shape(finished(make(Kind::unite, {}, {}, 0, a.node_, b.node_))); }
 Shape operator&(const Shape& a, const Shape& b) {
-    return Shape(std::make_shared<Shape::Node>(make(Kind::intersect, {}, {}, 0, a.node_, b.node_)));
+    return Shape(finished(make(Kind::intersect, {}, {}, 0, a.node_, b.node_)));
 }
 Shape operator-(const Shape& a, const Shape& b) {
-    return Shape(std::make_shared<Shape::Node>(make(Kind::subtract, {}, {}, 0, a.node_, b.node_)));
+    return Shape(finished(make(Kind::subtract, {}, {}, 0, a.node_, b.node_)));
 }
 
-Shape Shape::grown(float d) const { return Shape(std::make_shared<Node>(make(Kind::grow, {}, {}, d, node_))); }
+Shape Shape::grown(float d) const { return Shape(finished(make(Kind::grow, {}, {}, d, node_))); }
+
+Shape Shape::band(float width) const {
+    return Shape(finished(make(Kind::band, {}, {}, width * 0.5f, node_)));
+}
+
+Shape Shape::scaled(float factor) const {
+    return Shape(finished(make(Kind::scale, {}, {}, std::max(factor, 1e-6f), node_)));
+}
 
 Shape Shape::rotated(float degrees, Vec2 about) const {
-    return Shape(std::make_shared<Node>(make(Kind::rotate, about, {}, degrees * std::numbers::pi_v<float> / 180, node_)));
+    return Shape(finished(make(Kind::rotate, about, {}, degrees * std::numbers::pi_v<float> / 180, node_)));
 }
 
 float Shape::distance(Vec2 p) const { return art::distance(*node_, p); }
-Bounds Shape::bounds() const { return art::bounds(*node_); }
+Bounds Shape::bounds() const { return node_->box; }
 
 }  // namespace art

@@ -29,7 +29,13 @@ public:
     friend Shape operator-(const Shape& a, const Shape& b);
     // Grown outwards by d pixels (inwards when negative), corners rounding.
     Shape grown(float d) const;
+    // The band of the given width centred on the edge: the same as
+    // grown(width / 2) - grown(-width / 2), measuring the shape once instead of twice.
+    Shape band(float width) const;
     Shape rotated(float degrees, Vec2 about) const;
+    // Every length times factor (above 0), about the origin: a figure drawn at one
+    // size painted at another.
+    Shape scaled(float factor) const;
 
     float distance(Vec2 p) const;
     Bounds bounds() const;

@@ -8,8 +8,10 @@
 
 namespace platform {
 class Dropdown;
+class Image;
 class Label;
 }  // namespace platform
+class Cat_Portrait;
 
 class Attack_Test_View : public platform::Behaviour {
 public:
@@ -32,10 +34,17 @@ private:
     struct Row_View {
         Battale_Selecton_item* item = nullptr;
         platform::Game_Object* object = nullptr;
+        // An enemy row's kind, as its figure: the tinted body under the outline.
+        platform::Image* Head_Image = nullptr;
+        platform::Image* head_outline = nullptr;
+        // A cat row's look, its gene choice and its chips.
+        Cat_Portrait* Cat_modle = nullptr;
         platform::Dropdown* genes = nullptr;
-        platform::Label* gene_text = nullptr;
+        platform::Game_Object* Gene_item_root = nullptr;
     };
-    Row_View& Add_Row(Battale_Selecton_item& item, platform::Game_Object& root);
+    Row_View& Add_Row(Battale_Selecton_item& item, platform::Game_Object& root, float height);
+    Row_View* Find_Row(const Battale_Selecton_item* item);
+    void Show_Head(Row_View& row);
     void Show_Genes(Row_View& row);
     void Remove(Battale_Selecton_item* item);
     void Show_Counts();

@@ -1,5 +1,6 @@
 #pragma once
 // What the run report tells of one battle, and where a battle stands.
+#include <array>
 #include <map>
 #include <string>
 #include <utility>
@@ -7,7 +8,20 @@
 
 #include "battle/Battle_Types.h"
 #include "core/Enemy_Type.h"
+#include "core/Enum.h"
 #include "core/Gene_Data.h"
+
+// The things that fly on the field, as the report counts them.
+#define STARCATS_PROJECTILE_KIND(X) X(Drop_Item, 0) X(Slow_Item, 1) X(Star_Item, 2) X(Lightning_Item, 3)
+STARCATS_ENUM(Projectile_Kind, STARCATS_PROJECTILE_KIND)
+inline constexpr int Projectile_Kind_count = 4;
+
+// Each projectile ends once: landed when it hurt someone, expired when it did not.
+struct Projectile_Count {
+    int launched = 0;
+    int landed = 0;
+    int expired = 0;
+};
 
 // Fighting lasts through the second between the last death and its panel.
 enum class Battle_Phase { colony, spawning, fighting, defeat_panel, victory_panel };
@@ -36,6 +50,7 @@ struct Battle_Record {
     std::map<std::string, float> damage;  // Damage_Type name: health taken
     std::map<std::string, int> buffs_applied;  // buff class
     std::map<std::string, int> buffs_refused;
+    std::array<Projectile_Count, Projectile_Kind_count> projectiles{};  // by Projectile_Kind
 };
 
 // One combatant that died, kept by value: its object may be gone long before the

@@ -23,3 +23,14 @@ void Tally_Damage(Damage_Type type, float amount) {
 void Tally_Buff(const char* buff_class, bool applied) {
     if (auto* record = fought()) ++(applied ? record->buffs_applied : record->buffs_refused)[buff_class];
 }
+
+void Tally_Launch(Projectile_Kind kind) {
+    if (auto* record = fought()) ++record->projectiles[static_cast<size_t>(kind)].launched;
+}
+
+void Tally_Projectile_End(Projectile_Kind kind, bool landed) {
+    if (auto* record = fought()) {
+        Projectile_Count& count = record->projectiles[static_cast<size_t>(kind)];
+        ++(landed ? count.landed : count.expired);
+    }
+}

@@ -5,6 +5,7 @@
 #include "audio/Audio_Manager.h"
 #include "battle/Battale_Manager.h"
 #include "battle/Battle_Sounds.h"
+#include "battle/Cat_Figure.h"
 #include "battle/Spawn_Manager.h"
 #include "genetics/Cat_Modle.h"
 #include "platform/log.h"
@@ -18,7 +19,10 @@ void Cat_Character_Control::Inite_Cat_Character(const std::vector<Gene_Data>* ge
     Data = data;
     Data.up_level_action = nullptr;
     if (genes) Had_gene_list.insert(Had_gene_list.end(), genes->begin(), genes->end());
-    if (modle) modle->Change_Color(&package);
+    if (modle) {
+        modle->Change_Color(&package);
+        if (figure) figure->Show(*modle);
+    }
     walk_anim = "walk";
     Inite_Character(genes);
 }
@@ -28,7 +32,7 @@ void Cat_Character_Control::Change_attack_anim() {
 }
 
 void Cat_Character_Control::Flash_Color(platform::Color color) {
-    if (modle) modle->Flash_Color(color);
+    if (figure) figure->Flash_Color(color);
 }
 
 void Cat_Character_Control::Dead_Trigger() {

@@ -6,11 +6,14 @@
 #include "battle/Character_Control.h"
 #include "core/Input_Manager.h"
 
+class Cat_Figure;
 class Cat_Modle;
 
 class Cat_Character_Control : public Character_Control, public Drag_Target {
 public:
     Cat_Modle* modle = nullptr;
+    // What the field shows of the model: its look as one picture.
+    Cat_Figure* figure = nullptr;
     std::vector<Gene_Data> Had_gene_list;
     int64_t Cat_code = 0;
 

@@ -8,6 +8,8 @@
 #include "battle/Battle_Tally.h"
 #include "battle/Skill_Base.h"
 #include "battle/Skill_Manager.h"
+#include "battle/Spawn_Manager.h"
+#include "battle/Vxf_Item.h"
 #include "platform/animator.h"
 #include "platform/log.h"
 #include "platform/physics_body.h"
@@ -144,6 +146,27 @@ void Character_Control::Imapct_Trigger(float impact_time, float imapct_speed, Ve
     if (rb) rb->add_impulse(platform::Vec2{impacte_direct.x, impacte_direct.y} * imapct_speed);
 }
 
+void Character_Control::Lock_Move_trigger(float _lock_time) {
+    if (is_dead || Is_Dragged() || Battle_Over()) return;
+    if (!lock_vxf)
+        if (auto* spawner = Spawn_Manager::Instance())
+            if (Vxf_Item* pin = spawner->spawn_Skill_Vxf(VXF_Type::heart_Lock, object().position(), {}, &object(), 0,
+                                                         nullptr))
+                lock_vxf = pin->handle_as<Vxf_Item>();
+    is_lock = true;
+    Lock_Time += _lock_time;
+    Set_Body_Static(true);
+}
+
+void Character_Control::Release_Pin() {
+    const bool was_pinned = is_lock;
+    Lock_Time = 0;
+    is_lock = false;
+    if (was_pinned && !on_attack) Set_Body_Static(false);
+    if (Vxf_Item* pin = lock_vxf.get()) scene().destroy(pin->object());
+    lock_vxf = {};
+}
+
 bool Character_Control::Get_new_Buff(std::unique_ptr<Buff_Item> buff) {
     if (!buff) return false;
     if (defend_table[static_cast<int>(buff->damagetype)] == 1) {
@@ -169,7 +192,7 @@ void Character_Control::State_Clock(float dt) {
         Dizzy_Time -= dt;
         if (Dizzy_Time <= 0) {
             Hide_Stun();
-            Set_Body_Static(false);
+            Release_Body();
         }
     }
     if (Impact_Time > 0) {
@@ -182,10 +205,7 @@ void Character_Control::State_Clock(float dt) {
     }
     if (is_lock) {
         Lock_Time -= dt;
-        if (Lock_Time <= 0) {
-            if (!on_attack) Set_Body_Static(false);
-            is_lock = false;
-        }
+        if (Lock_Time <= 0) Release_Pin();
     }
 }
 
@@ -193,8 +213,7 @@ void Character_Control::Battle_Decided() {
     Cancel_Skills();
     Dizzy_Time = 0;
     Impact_Time = 0;
-    Lock_Time = 0;
-    is_lock = false;
+    Release_Pin();
     Hide_Stun();
     if (colde && !is_dead) colde->set_trigger(false);
     if (!is_dead) Set_Body_Static(false);
@@ -261,7 +280,7 @@ void Character_Control::Change_State(Character_State state) {
             break;
         case Character_State::Walk:
             if (AN) AN->play(walk_anim, 0.2f, random.range(0.0f, 1.0f));
-            Set_Body_Static(false);
+            Release_Body();
             break;
         case Character_State::Attack:
             if (AN) AN->play("idle", 0.1f, random.range(0.0f, 1.0f));
@@ -286,6 +305,7 @@ void Character_Control::Change_State(Character_State state) {
 void Character_Control::Dead_Trigger() {
     if (taril) taril->emitting = false;
     Hide_Stun();
+    if (Vxf_Item* pin = lock_vxf.get()) pin->object().set_active(false);
     is_dead = true;
     if (colde) colde->set_trigger(true);
     Change_State(Character_State::Dead);

@@ -33,6 +33,7 @@ class Sorting_Group;
 
 class Abanden_Item;
 class Skill_Base;
+class Vxf_Item;
 
 class Character_Control : public platform::Behaviour {
 public:
@@ -76,6 +77,7 @@ public:
     float speed_mult = 100;
     platform::Trail_Renderer* taril = nullptr;
     platform::Particle_Burst* dizzy_vxf = nullptr;
+    platform::Handle<Vxf_Item> lock_vxf;
     float defend_table[Damage_Type_count] = {};
     bool UnAttack_Gene = false;
     std::vector<std::unique_ptr<Buff_Item>> Cur_Buff_list;
@@ -131,6 +133,10 @@ public:
     void Recover_Action(float health, bool over_max);
     void Dizzy_Trigger(float dizzy_time);
     void Imapct_Trigger(float impact_time, float imapct_speed, platform::Vec3 impacte_direct, bool is_dizzy);
+    // Pins add up; the pin's effect is shown once and goes when the pin ends.
+    void Lock_Move_trigger(float _lock_time);
+    // The pin's end, whether its time ran out or its caster let go.
+    void Release_Pin();
     // False when the combatant refuses the buff (immune to its kind).
     bool Get_new_Buff(std::unique_ptr<Buff_Item> buff);
     void Set_Cur_Direct(platform::Vec3 target);
@@ -139,6 +145,10 @@ public:
     Character_Control* Find_near_targer(const std::string& tag, platform::Vec3 pos);
     void Check_Range_enemy();
     void Fight_Attack_Trigger();
+    // Ends a ranged attack clip: the shot is the skill's, the state is the fighter's.
+    void Shoot_Attack_Trigger();
+    // Back to a dynamic body after a swing, unless a pin holds it.
+    void Release_Body() { Set_Body_Static(is_lock); }
     void Change_State(Character_State state);
     void Move_Action();
     // The outcome is decided: stuns end at once, effects stop.

@@ -135,7 +135,7 @@ void Character_Control::Check_Range_enemy() {
 void Character_Control::Fight_Attack_Trigger() {
     platform::log_info("Fight_Attack_Trigger");
     on_attack = false;
-    Set_Body_Static(false);
+    Release_Body();
     Change_attack_anim();
     Character_Control* target = Target.get();
     if (!target || !target->Is_Targetable() ||
@@ -154,6 +154,12 @@ void Character_Control::Fight_Attack_Trigger() {
         Tally_Skill(Gene_Name::吸血);
     }
     Change_State(Character_State::Idle);
+}
+
+void Character_Control::Shoot_Attack_Trigger() {
+    on_attack = false;
+    Release_Body();
+    if (Target_Lost()) Change_State(Character_State::Idle);
 }
 
 void Character_Control::Drag_Begin() {

@@ -5,6 +5,7 @@
 
 #include "art/cat_art.h"
 #include "battle/Battle_Template.h"
+#include "battle/Cat_Figure.h"
 #include "battle/Cat_Character_Control.h"
 #include "battle/Enemy_Character_Control.h"
 #include "battle/Enemy_Modle.h"
@@ -44,9 +45,11 @@ Animation_State skill_clip(std::string name, float length, float moment) {
     return {std::move(name), length, false, {{moment, Animator_trigger::skill_event}}};
 }
 
-// The skills' clips: the common one, the breath, and the jump (its event at the landing).
+// The skills' clips: the common one, the breath, the jump (its event at the landing),
+// and the ranged attack, whose attack event fires the shot.
 void add_skill_clips(std::vector<Animation_State>& clips) {
     clips.push_back(skill_clip("Skill", 0.6f, 0.35f));
+    clips.push_back(attack_clip("Shoot"));
     clips.push_back(skill_clip("喷火", 0.8f, 0.4f));
     clips.push_back(skill_clip("裂地", 1.4f, 1.3f));
 }
@@ -141,12 +144,13 @@ Cat_Character_Control& Make_Cat_Combatant(platform::Game_Object& field, Vec3 loc
     auto& cat = object.add<Cat_Character_Control>();
     auto& model = object.scene().create("Modle", &object);
     cat.modle = &model.add<Cat_Modle>();
+    cat.figure = &model.add<Cat_Figure>();
     cat.depth_group = cat.modle->group;
     finish(cat, model, cat_clips(), "Enemy");
     add_health_bar(cat, cat_bar_place);
     add_effects(cat, cat_bar_place.y);
-    cat.Hurt_Event.add([&cat] { cat.modle->Flash_Red(); });
-    cat.Recover_Event.add([&cat] { cat.modle->Flash_Green(); });
+    cat.Hurt_Event.add([&cat] { cat.Flash_Color({1, 0, 0, 1}); });
+    cat.Recover_Event.add([&cat] { cat.Flash_Color({0, 1, 0, 1}); });
     auto& pick = object.scene().create("Drag_Pick", &object);
     pick.layer = pick_layer();
     pick.local_position = {0, drag_pick_size.y / 2 - body_radius, 0};

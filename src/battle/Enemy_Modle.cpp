@@ -27,10 +27,11 @@ void Enemy_Modle::Set_Sprite_type(Enemy_Type enemy) {
     const Enemy_Data* row = game_tables().enemies.Find(enemy);
     auto& sprites = scene().engine().sprites();
     const int figure = row ? row->modle.Mode_Id : -1;
-    const platform::Sprite_Id body = art::enemy_body(sprites, figure);
-    if (body != platform::no_sprite) {
-        Color_sprite->sprite = body;
-        Draw_Sprite->sprite = art::enemy_outline(sprites, figure);
+    const platform::Sprite_Id whole = art::enemy_figure(sprites, figure);
+    if (whole != platform::no_sprite) {
+        // The outline is in the one picture: a crowd of enemies costs a copy each.
+        Color_sprite->sprite = whole;
+        Draw_Sprite->sprite = platform::no_sprite;
         auto& random = platform::random();
         const float r = random.range(0.0f, 1.0f);
         const float g = random.range(0.0f, 1.0f);

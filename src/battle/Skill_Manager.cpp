@@ -6,25 +6,32 @@
 #include "battle/Character_Control.h"
 #include "battle/Skill_Area.h"
 #include "battle/Skill_Health.h"
+#include "battle/Skill_Heart_Call.h"
 #include "battle/Skill_Move.h"
 #include "battle/Skill_Passive.h"
+#include "battle/Skill_Ranged.h"
+#include "battle/Skill_Star_King.h"
 #include "data/Game_Tables.h"
 #include "platform/log.h"
 
 namespace {
 
 template <class Skill>
-void attach(Gene_Name name, Character_Control& character) {
-    character.object().add<Skill>().gene = name;
+Skill& attach(Gene_Name name, Character_Control& character) {
+    Skill& skill = character.object().add<Skill>();
+    skill.gene = name;
+    return skill;
 }
 
-// The genes this manager acts on; the others (and the ranged ones, for now) do nothing.
+// The genes this manager acts on; the others do nothing.
 bool acts_in_battle(Gene_Name name) {
     switch (name) {
         case Gene_Name::喷火: case Gene_Name::吐酸: case Gene_Name::冰冻: case Gene_Name::火箭冲刺:
         case Gene_Name::裂地: case Gene_Name::重力: case Gene_Name::战吼: case Gene_Name::生物恢复:
         case Gene_Name::吸血: case Gene_Name::精防: case Gene_Name::强力凝血: case Gene_Name::超抗性:
         case Gene_Name::骨刺: case Gene_Name::鼓舞: case Gene_Name::神经反射: case Gene_Name::超维度:
+        case Gene_Name::流星之王: case Gene_Name::麒麟臂: case Gene_Name::雷电: case Gene_Name::波动气功:
+        case Gene_Name::流星呼唤: case Gene_Name::心灵穿透: case Gene_Name::法师麒麟臂:
             return true;
         default:
             return false;
@@ -50,6 +57,13 @@ void Skill_Manager::Set_Skill(Gene_Name skill_name, Character_Control& character
         case Gene_Name::重力: attach<Skill_Impact>(skill_name, character); break;
         case Gene_Name::战吼: attach<Skill_Lager>(skill_name, character); break;
         case Gene_Name::生物恢复: attach<Skill_Health>(skill_name, character); break;
+        case Gene_Name::流星之王: attach<Skill_Star_King>(skill_name, character); break;
+        case Gene_Name::麒麟臂: attach<Skill_Shoot>(skill_name, character); break;
+        case Gene_Name::法师麒麟臂: attach<Skill_Shoot>(skill_name, character).is_magic = true; break;
+        case Gene_Name::雷电: attach<Skill_Line>(skill_name, character); break;
+        case Gene_Name::波动气功: attach<Skill_Slow_Bullet>(skill_name, character); break;
+        case Gene_Name::流星呼唤: attach<Skill_Star_Call>(skill_name, character); break;
+        case Gene_Name::心灵穿透: attach<Skill_Heart_Call>(skill_name, character); break;
         case Gene_Name::强力凝血: attach<Skill_auto_Recover>(skill_name, character); break;
         case Gene_Name::骨刺: attach<Skill_Bone_attack>(skill_name, character); break;
         case Gene_Name::鼓舞: attach<Skill_Attack_promote>(skill_name, character); break;

@@ -96,8 +96,8 @@ void Skill_Attack_promote::Inspire() {
     const platform::Vec3 here = Ower->object().position();
     auto* spawner = Spawn_Manager::Instance();
     for (Character_Control* ally : *allies) {
-        if (ally == Ower || ally->is_dead || platform::flat_distance(here, ally->object().position()) > Promote_range)
-            continue;
+        // Its owner is one of its side, at no distance: it inspires itself too.
+        if (ally->is_dead || platform::flat_distance(here, ally->object().position()) > Promote_range) continue;
         auto buff = std::make_unique<Promote_Attack_buff>();
         buff->Inite_Buff(Skill_CD, Data.Value_1, ally);
         if (!ally->Get_new_Buff(std::move(buff))) continue;

@@ -33,7 +33,8 @@ private:
     bool Has_Clock(const Character_Control& c) const;
 };
 
-// Inspire: every CD seconds, each ally within reach gets V1 attack for CD seconds.
+// Inspire: every CD seconds, each of its side within reach, itself too, gets V1
+// attack for CD seconds.
 class Skill_Attack_promote : public Skill_Base {
 public:
     float Promote_range = 3;

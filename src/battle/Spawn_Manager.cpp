@@ -2,7 +2,13 @@
 
 #include <string>
 
+#include <algorithm>
+
+#include "battle/Drop_Item.h"
 #include "battle/Enemy_Character_Control.h"
+#include "battle/Shoot_Templates.h"
+#include "battle/Slow_Item.h"
+#include "battle/Star_Item.h"
 #include "battle/Vxf_Item.h"
 #include "colony/Abanden_Item.h"
 #include "data/Game_Tables.h"
@@ -30,9 +36,49 @@ Vxf_Item* Spawn_Manager::spawn_Skill_Vxf(VXF_Type type, platform::Vec3 position,
     const auto found = Vxf_Dict.find(type);
     if (found == Vxf_Dict.end()) return nullptr;
     Vxf_Item& item = Build_Vxf(*found->second, scene(), parent);
+    Own(item.object());
     item.Inite_item(target, position, attack);
     item.object().set_position(position);
     return &item;
+}
+
+Drop_Item& Spawn_Manager::Spawn_Drop_Item(platform::Game_Object* parent, platform::Vec3 at, bool magic) {
+    Drop_Item& lob = Build_Drop_Item(scene(), parent, magic);
+    Own(lob.object());
+    lob.object().set_position(at);
+    lob.start = at;
+    return lob;
+}
+
+Slow_Item& Spawn_Manager::Spawn_Slow_Item(platform::Game_Object* parent, platform::Vec3 at) {
+    Slow_Item& wave = Build_Slow_Item(scene(), parent);
+    Own(wave.object());
+    wave.object().set_position(at);
+    return wave;
+}
+
+Star_Item& Spawn_Manager::Spawn_Star_Item(platform::Game_Object* parent) {
+    Star_Item& star = Build_Star_Item(scene(), parent);
+    Own(star.object());
+    return star;
+}
+
+void Spawn_Manager::Own(platform::Game_Object& object) {
+    // Forget the ones already gone before the list would grow.
+    if (field_objects_.size() == field_objects_.capacity())
+        std::erase_if(field_objects_, [](const auto& owned) { return !owned; });
+    field_objects_.push_back(object.handle());
+}
+
+void Spawn_Manager::Clear_Field_Objects() {
+    for (auto& owned : field_objects_) {
+        platform::Game_Object* object = owned.get();
+        if (!object || object->is_destroyed()) continue;
+        // A shot still flying hurt nobody.
+        if (auto* life = object->get<Projectile_Life>()) life->Expire();
+        if (!object->is_destroyed()) scene().destroy(*object);
+    }
+    field_objects_.clear();
 }
 
 Abanden_Item& Spawn_Manager::Spawn_Loose(const Material_Data& item, platform::Vec3 point) {
@@ -91,6 +137,7 @@ void Spawn_Manager::Clear_Abanden_mater() {
 }
 
 void Spawn_Manager::Reset_Battle_Lists() {
+    Clear_Field_Objects();
     Clear_Abanden_mater();
     Gene_Egg_temp.clear();
     Dead_Body_temp.clear();

@@ -16,7 +16,10 @@
 
 class Abanden_Item;
 class Character_Control;
+class Drop_Item;
 class Enemy_Character_Control;
+class Slow_Item;
+class Star_Item;
 class Vxf_Item;
 
 class Spawn_Manager : public SigleManger_Mono<Spawn_Manager> {
@@ -40,10 +43,15 @@ public:
     // Nothing when the type has no template; the direction is not used.
     Vxf_Item* spawn_Skill_Vxf(VXF_Type type, platform::Vec3 position, platform::Vec3 direction,
                               platform::Game_Object* parent, float attack, Character_Control* target);
+    // The projectile templates, built under the parent at the point (a star places itself).
+    Drop_Item& Spawn_Drop_Item(platform::Game_Object* parent, platform::Vec3 at, bool magic);
+    Slow_Item& Spawn_Slow_Item(platform::Game_Object* parent, platform::Vec3 at);
+    Star_Item& Spawn_Star_Item(platform::Game_Object* parent);
     void Spawn_Gene_Egg(const std::vector<Gene_Data>& genes, platform::Vec3 point, const std::string& cat_name);
     // Destroys what lies on the field and empties the queue of items waiting for a porter.
     void Clear_Abanden_mater();
-    // Empties every list of the battle: at set-up and when the field is cleared.
+    // Empties every list of the battle, and destroys the effects and projectiles still
+    // about: at set-up and when the field is cleared.
     void Reset_Battle_Lists();
 
 protected:
@@ -51,4 +59,9 @@ protected:
 
 private:
     Abanden_Item& Spawn_Loose(const Material_Data& item, platform::Vec3 point);
+    // What the field owns besides its loose items: every effect and projectile spawned.
+    void Own(platform::Game_Object& object);
+    void Clear_Field_Objects();
+
+    std::vector<platform::Handle<platform::Game_Object>> field_objects_;
 };

@@ -1,8 +1,11 @@
 #include "battle/Vxf_Templates.h"
 
+#include "battle/Lightning_Item.h"
 #include "battle/Vxf_Item.h"
 #include "core/Draw_Layers.h"
+#include "platform/engine.h"
 #include "platform/render/particle_burst.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene.h"
 
 const std::vector<Vxf_Template>& Vxf_Template_List() {
@@ -17,6 +20,12 @@ const std::vector<Vxf_Template>& Vxf_Template_List() {
         {VXF_Type::Health, 0.8f, 14, 1.2f, 0.14f, -1.5f, {0.3f, 1, 0.4f, 1}, {0.6f, 1, 0.6f, 0}},
         {VXF_Type::attack_buff, 0.8f, 14, 1.0f, 0.12f, -2.0f, {1, 0.4f, 0.2f, 1}, {1, 0.8f, 0.2f, 0}},
         {VXF_Type::Bonde_attack, 1.0e9f, 10, 0.6f, 0.1f, 0, {0.95f, 0.92f, 0.8f, 1}, {0.9f, 0.9f, 0.9f, 0}},
+        // The strike outlives its tenth of a second so the bolt is seen.
+        {VXF_Type::Lighting, 0.45f, 18, 3.0f, 0.1f, 0, {0.8f, 0.9f, 1, 1}, {1, 1, 1, 0}, 0, 0,
+         art::Projectile_Picture::strike},
+        // The pin stays until its owner frees it.
+        {VXF_Type::heart_Lock, 1.0e9f, 8, 0.5f, 0.08f, -0.5f, {1, 0.55f, 0.75f, 1}, {1, 0.8f, 0.9f, 0}, 0, 0,
+         art::Projectile_Picture::pin, 1.05f},
     };
     return list;
 }
@@ -39,8 +48,16 @@ Vxf_Item& Build_Vxf(const Vxf_Template& t, platform::Scene& scene, platform::Gam
         well.Add_Force = t.well_force;
         well.Exist_time = t.life;
         item = &well;
+    } else if (t.type == VXF_Type::Lighting) {
+        item = &object.add<Lightning_Item>();
     } else {
         item = &object.add<Vxf_Item>();
+    }
+    if (t.picture) {
+        auto& shown = scene.create("picture", &object);
+        shown.local_position = {0, t.picture_lift, 0};
+        auto& look = shown.add<platform::Sprite_Renderer>(art::projectile_sprite(scene.engine().sprites(), *t.picture));
+        look.sorting_layer = draw_layer::Effect;
     }
     item->gene_type = t.type;
     item->modle = &object;

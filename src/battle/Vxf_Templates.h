@@ -1,8 +1,10 @@
 #pragma once
 // The effect templates of the field: what each effect type looks like and how
 // long it lives. The spawner keys them by type.
+#include <optional>
 #include <vector>
 
+#include "art/projectile_art.h"
 #include "battle/Battle_Types.h"
 #include "platform/math.h"
 
@@ -24,6 +26,9 @@ struct Vxf_Template {
     // The gravity well's pull; zero range for a picture only.
     float well_range = 0;
     float well_force = 0;
+    // A painted picture over the sparks, raised this far above the effect's point.
+    std::optional<art::Projectile_Picture> picture = std::nullopt;
+    float picture_lift = 0;
 };
 
 // Every effect that something spawns; Dush_Run and Hit_punch are spawned by nothing.

@@ -22,7 +22,11 @@ Cat_Control* Cat_Under(platform::Vec2 world) {
         const platform::Vec2 d = world - feet;
         if (std::abs(d.x) > cat_tap_half_width || d.y < -0.1f || d.y > cat_tap_height) continue;
         const float distance = std::abs(d.x) + std::abs(d.y - cat_tap_height / 2);
-        if (!best || distance < best_distance) best = cat, best_distance = distance;
+        // A plagued cat is what a tap over a crowd is for: its cure takes ten taps, and
+        // a healthy cat walking across it must not swallow them.
+        const bool cure_first = best && cat->Trigger_tappable != best->Trigger_tappable;
+        if (!best || (cure_first ? cat->Trigger_tappable : distance < best_distance))
+            best = cat, best_distance = distance;
     }
     return best;
 }

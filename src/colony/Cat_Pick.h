@@ -12,5 +12,6 @@ inline constexpr float cat_tap_height = 1.2f;
 
 // A living cat whose look is on screen, so a tap can reach it.
 bool Cat_Tappable(const Cat_Control& cat);
-// The living cat whose look is under a world point, the nearest if several.
+// The living cat whose look is under a world point: a plagued one before a healthy
+// one, then the nearest.
 Cat_Control* Cat_Under(platform::Vec2 world);

@@ -66,7 +66,9 @@ void Task_Manager::Fill(Task_data& task, Task_Type type, Work_Type work, Task_Ro
     task.on_Run = false;
     task.ON_Back = false;
     task.event_task = false;
+    task.urgent = false;
     task.Complite_Count = 0;
+    task.one_of_many = false;
     task.item_level_number = 0;
     task.Complite_action = std::move(action);
     task.loose_item = {};
@@ -152,6 +154,7 @@ Task_data* Task_Manager::Add_Priority(Task_Type type, Work_Type work, int plus, 
 }
 
 Task_data* Task_Manager::Set_Event_Task(Task_Type type, Work_Type work, Task_Room* target, int priority) {
+    Complite_Event_Task();  // one event task at a time: a new one replaces the old
     Task_data* task = Take_Record(false);
     if (type == Task_Type::To_Work) ++priority;
     Fill(*task, type, work, nullptr, target, platform::Vec3{}, Inter_Point_Of(target), nullptr, priority);
@@ -164,10 +167,56 @@ Task_data* Task_Manager::Set_Event_Task(Task_Type type, Work_Type work, Task_Roo
 
 void Task_Manager::Complite_Event_Task() {
     if (!Event_Task) return;
+    // No cat holds the record (each answer went out as a copy), so it can be reused.
+    if (Task_data* task = Event_Tasl_Data) {
+        RunTask_pool.remove(task);
+        task->is_Complite = true;
+        Recycle(task);
+    }
     Event_Task = false;
-    // The record stays out of the free list: every cat that answered still holds it.
-    if (Event_Tasl_Data) RunTask_pool.remove(Event_Tasl_Data);
     Event_Tasl_Data = nullptr;
+}
+
+int Task_Manager::Fetches_Under_Way(const Material_Data& item, const Task_Room* target) const {
+    int units = 0;
+    for (const Task_List* pool : {&IdleTask_pool, &RunTask_pool, &Uncomplite_Task})
+        for (const Task_data* task : *pool)
+            if (task->type == Task_Type::Load_Item && task->Target_Room == target &&
+                task->material_data.material_Type == item.material_Type)
+                units += std::max(task->Complite_Count, 1);
+    return units;
+}
+
+bool Task_Manager::Event_Place_Free() const {
+    const Task_Room* room = Event_Tasl_Data ? Event_Tasl_Data->Target_Room : nullptr;
+    if (!room) return false;
+    int taken = static_cast<int>(room->Cur_work_list.size());
+    for (const Task_data* task : RunTask_pool)
+        if (task->type == Task_Type::To_Work && task->Target_Room == room && !task->event_task) ++taken;
+    return taken < room->Max_Worker_Count;
+}
+
+bool Task_Manager::Hand_Out_Copy(const Task_data& source, Cat_Control* cat) {
+    Task_data* unit = Take_Record(false);
+    Fill(*unit, source.type, source.need_work_type, source.Start_Room, source.Target_Room, source.Start_point,
+         source.Target_point, source.Complite_action, source.priority);
+    unit->material_data = source.material_data;
+    unit->Egg_Code = source.Egg_Code;
+    unit->one_of_many = true;
+    if (!Give_Task(unit, cat)) {
+        Recycle(unit);
+        return false;
+    }
+    if (cat->Cur_Task != unit && cat->Wait_Task != unit) {
+        // Refused: the unit it promised goes back to the stock.
+        if (unit->type == Task_Type::Load_Item)
+            if (auto* storage = Storage_Manager::Instance()) storage->Unlock_Material_type(unit->material_data);
+        Recycle(unit);
+        return false;
+    }
+    unit->on_Run = true;
+    RunTask_pool.push_back(unit);
+    return true;
 }
 
 Task_data* Task_Manager::single_Task_Public(Cat_Control* cat, Task_Type type, Work_Type work,
@@ -191,7 +240,8 @@ Task_data* Task_Manager::single_Task_Public(Cat_Control* cat, Task_Type type, Wo
 }
 
 void Task_Manager::Complite_Task(Task_data* task) {
-    if (!task || task->Complite_Count > 0) return;
+    // Event mode owns its task until the breach ends: a worker's arrival does not finish it.
+    if (!task || task->Complite_Count > 0 || Owned_By_Event_Mode(task)) return;
     task->is_Complite = true;
     if (task->Complite_action) task->Complite_action(task->material_data.material_Type);
     if (RunTask_pool.remove(task)) Recycle(task);
@@ -211,7 +261,9 @@ void Task_Manager::Cancle_Task(Task_data* task) {
     // queued again it would be delivered on top of the room's new request.
     // A take-item task whose item is gone would come back forever.
     // A learner's task names one cat: nobody else may take it up.
+    // A cat's own share of a shared task is asked for again by whoever shared it out.
     const bool finished = task->type == Task_Type::Load_Item || task->type == Task_Type::To_Learn ||
+                          task->one_of_many ||
                           (task->type == Task_Type::Take_Item && task->loose_item.address() &&
                            !Item_Still_There(*task));
     if (finished) {
@@ -222,22 +274,17 @@ void Task_Manager::Cancle_Task(Task_data* task) {
     }
     task->on_Run = false;
     task->ON_Back = true;
-    IdleTask_pool.push_back(task);
+    Queue_Idle(task);
 }
 
 void Task_Manager::Deleter_Task(Task_data* task) {
-    if (!task || task->is_Complite) return;
+    if (!task || task->is_Complite || Owned_By_Event_Mode(task)) return;
     task->is_Complite = true;
     // Only the cat still carrying this task is stopped; one that has moved on keeps its work.
     if (Cat_Control* cat = task->take_cat.get(); cat && cat->Cur_Task == task) cat->Cancle_Cur_Work(false);
     task->on_Run = false;
     if (Task_List* pool = const_cast<Task_List*>(task->pool())) pool->remove(task);
-    if (task != Event_Tasl_Data || !Event_Task) {
-        Recycle(task);
-    } else {
-        Event_Tasl_Data = nullptr;
-        Event_Task = false;
-    }
+    Recycle(task);
 }
 
 void Task_Manager::Cancle_Task(Task_Type type, const Material_Data& item, Task_Room* start, Task_Room* target,
@@ -263,7 +310,7 @@ void Task_Manager::Deleter_Fetch(const Material_Data& item, Task_Room* target) {
 void Task_Manager::Update_work_type_task(Work_Type work) {
     for (Task_data* task = Uncomplite_Task.front(); task;) {
         Task_data* next = task->next();
-        if (task->need_work_type == work) IdleTask_pool.push_back(task);
+        if (task->need_work_type == work) Queue_Idle(task);
         task = next;
     }
 }
@@ -277,16 +324,21 @@ void Task_Manager::update() {
     if (Is_Stop) return;
     auto* game = Colony_Driver::Current();
     if (!game) return;
-    if (Event_Task) {
-        if (!Event_Tasl_Data || Not_Work_Cat) return;
+    // The breach's call for workers comes first while the room has a free place; the
+    // cats it does not take go on with the ordinary tasks.
+    if (Event_Task && Event_Tasl_Data && !Not_Work_Cat && Event_Place_Free()) {
         const Cat_Choice choice = game->Choose_Cat(Event_Tasl_Data->need_work_type, Choice_Point(*Event_Tasl_Data));
-        if (choice.idle_count > 0)
-            Give_Task(Event_Tasl_Data, choice.cat);
-        else
+        if (choice.idle_count == 0) {
             Not_Work_Cat = true;
-        return;
+            return;
+        }
+        if (choice.cat) {
+            platform::log_info(choice.cat->Data.Get_Cat_Name());
+            Hand_Out_Copy(*Event_Tasl_Data, choice.cat);
+            return;
+        }
     }
-    if (IdleTask_pool.empty() || Not_Work_Cat) return;
+    if (Serve_Urgent() || IdleTask_pool.empty() || Not_Work_Cat) return;
     Public_idle_Task();
 }
 
@@ -334,12 +386,18 @@ void Task_Manager::Serve(Task_data* task, Cat_Control* cat, bool someone_accepts
         Recycle(task);
         return;
     }
+    // A task of several hand-outs gives each cat a record of its own: one shared record
+    // would be recycled by the first cat done while the others still carry it.
+    if (task->Complite_Count > 0 && cat) {
+        if (!Hand_Out_Copy(*task, cat)) return;
+        if (--task->Complite_Count > 0) return;
+        IdleTask_pool.remove(task);
+        task->is_Complite = true;
+        Recycle(task);
+        return;
+    }
     if (Give_Task(task, cat)) {
         task->on_Run = true;
-        if (task->Complite_Count > 0) {
-            const int before = task->Complite_Count--;
-            if (before > 1) return;
-        }
         RunTask_pool.push_back(task);
         return;
     }
@@ -357,7 +415,6 @@ bool Task_Manager::Give_Task(Task_data* task, Cat_Control* cat) {
     if (!cat) return false;
     if (task->type == Task_Type::Load_Item)
         if (auto* storage = Storage_Manager::Instance()) storage->Lock_Material_type(task->material_data);
-    if (task->event_task) platform::log_info(cat->Data.Get_Cat_Name());
     cat->Set_Task(task);
     return true;
 }

@@ -58,7 +58,12 @@ public:
     // Deletes the fetch of this very unit (its code too) for the target room, wherever it is.
     void Deleter_Fetch(const Material_Data& item, Task_Room* target);
     void Complite_Event_Task();
+    // Units of the item on their way to the target room or still to be handed out.
+    int Fetches_Under_Way(const Material_Data& item, const Task_Room* target) const;
     void Update_work_type_task(Work_Type work);
+    // Marks a waiting task urgent: it goes ahead of every ordinary waiting task (after
+    // the urgent ones before it), and may call a cat out of its room.
+    void Hurry(Task_data* task);
 
     void update() override;
     void Public_idle_Task();
@@ -83,11 +88,21 @@ public:
 private:
     Task_data* Take_Record(bool at_point);
     void Recycle(Task_data* task);
+    // Back into the idle pool: an urgent task after the urgent ones, any other at the end.
+    void Queue_Idle(Task_data* task);
+    // Hands out the urgent task at the front of the pool; false when there is none or
+    // no cat, idle or working, can take it now.
+    bool Serve_Urgent();
     void Fill(Task_data& task, Task_Type type, Work_Type work, Task_Room* start, Task_Room* target,
               platform::Vec3 start_point, platform::Vec3 target_point, Complite_Action action, int priority);
     Task_data* Publish(Task_Type type, Work_Type work, const Material_Data& item, Complite_Action action,
                        Task_Room* start, Task_Room* target, int priority);
     bool Give_Task(Task_data* task, Cat_Control* cat);
+    // A record of its own for the cat, copied from a task several cats answer.
+    bool Hand_Out_Copy(const Task_data& source, Cat_Control* cat);
+    // The event room has a place for one more worker, counting those on their way.
+    bool Event_Place_Free() const;
+    bool Owned_By_Event_Mode(const Task_data* task) const { return Event_Task && task == Event_Tasl_Data; }
     void Serve(Task_data* task, Cat_Control* cat, bool someone_accepts);
     // A fetch whose unit storage no longer holds.
     bool Out_Of_Stock(const Task_data& task) const;

@@ -21,6 +21,21 @@ void Task_List::push_back(Task_data* task) {
     ++size_;
 }
 
+void Task_List::insert_before(Task_data* at, Task_data* task) {
+    if (at == task) return;
+    if (!contains(at)) return push_back(task);
+    if (task->pool_) task->pool_->remove(task);
+    task->pool_ = this;
+    task->next_ = at;
+    task->prev_ = at->prev_;
+    if (at->prev_)
+        at->prev_->next_ = task;
+    else
+        head_ = task;
+    at->prev_ = task;
+    ++size_;
+}
+
 Task_data* Task_List::pop_front() {
     Task_data* task = head_;
     if (task) remove(task);

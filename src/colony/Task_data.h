@@ -48,7 +48,12 @@ public:
     bool on_Run = false;
     bool ON_Back = false;
     bool event_task = false;
+    // Served before every ordinary waiting task, and calls a worker out of its room
+    // when no idle cat can take it: the bridge's fuel while the ship flies.
+    bool urgent = false;
     int Complite_Count = 0;
+    // A cat's own record of a task several cats answer: given up, it is not queued again.
+    bool one_of_many = false;
     int item_level_number = 0;
     Complite_Action Complite_action;
     // The loose item a Take_Item task was published for, so that a task whose item
@@ -92,6 +97,8 @@ public:
     bool contains(const Task_data* task) const { return task && task->pool_ == this; }
 
     void push_back(Task_data* task);
+    // Puts the task just before `at`, a member of this pool; at the end when `at` is null.
+    void insert_before(Task_data* at, Task_data* task);
     Task_data* pop_front();
     // False when the task is not in this pool.
     bool remove(Task_data* task);

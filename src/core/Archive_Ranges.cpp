@@ -69,6 +69,7 @@ void event(Clamp& clamp, Event_save_data& e) {
     clamp("event_save.event_gap", e.event_gap, 0.0f, max_timer);
     clamp("event_save.Stone_event_fix", e.Stone_event_fix, 0.0f, max_timer);
     clamp("event_save.Stone_event_Fill_Count", e.Stone_event_Fill_Count, 0, max_count);
+    clamp("event_save.Stone_event_gap", e.Stone_event_gap, 0, max_count);
 }
 
 void cat(Clamp& clamp, const std::string& where, Cat_Save_Data& c) {

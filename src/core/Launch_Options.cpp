@@ -100,8 +100,7 @@ Launch_Parse parse_launch_options(const std::vector<std::string>& args) {
                 return fail("--test-battle needs \"ENEMIES/CAT[/CAT...]\": enemy kinds joined by \",\", each cat's genes by \"+\"");
         } else if (a == "--event") {
             const std::optional<Event_type> kind = value(v) ? Event_Type_From_Name(v) : std::nullopt;
-            // The meteor breach needs its room, which the ship does not have yet.
-            if (!kind || *kind == Event_type::Null || *kind == Event_type::陨石穿洞)
+            if (!kind || *kind == Event_type::Null)
                 return fail("--event needs the name of an event");
             o.event = *kind;
         } else if (a == "--frames") {

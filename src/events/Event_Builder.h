@@ -1,6 +1,6 @@
 #pragma once
-// The colony scene's events: the director, its notice on the canvas and, for a
-// developer, the list that starts any event.
+// The colony scene's events: the director, its notice on the canvas, the meteor bay
+// with its need list and, for a developer, the list that starts any event.
 #include "events/event_manager.h"
 #include "platform/widgets/canvas.h"
 
@@ -9,4 +9,6 @@ struct Events_Options {
     bool dev = false;     // the F9 list
 };
 
-event_manager& Build_Events(platform::Scene& scene, platform::Canvas& canvas, const Events_Options& options);
+// The meteor bay goes under `rooms_root`, beside the rooms of the other folders.
+event_manager& Build_Events(platform::Scene& scene, platform::Canvas& canvas, platform::Game_Object& rooms_root,
+                            const Events_Options& options);

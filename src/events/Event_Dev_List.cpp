@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr platform::Vec2 list_size{420, 560};
+constexpr platform::Vec2 list_size{420, 640};
 constexpr platform::Vec2 button_size{360, 64};
 constexpr float spacing = 12;
 

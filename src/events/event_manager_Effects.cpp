@@ -4,6 +4,7 @@
 #include "audio/Audio_Manager.h"
 #include "colony/Cat_Control.h"
 #include "colony/Colony_Driver.h"
+#include "events/Stone_Room.h"
 #include "events/Virus_Event.h"
 #include "events/event_manager.h"
 #include "platform/log.h"
@@ -11,6 +12,7 @@
 #include "rooms/Room_Manager.h"
 #include "rooms/Sleep_Room.h"
 #include "starmap/Map_Manager.h"
+#include "ui/UI_Manager.h"
 
 namespace {
 
@@ -18,6 +20,12 @@ constexpr float harvest_factor = 2;
 constexpr float interference_cycle = 30;
 constexpr float cycle_after_interference = 40;
 constexpr float revival_factor = 3;
+constexpr float meteor_shake_power = 1;
+constexpr float meteor_shake_seconds = 1;
+
+void Slow_Ship(float delta) {
+    if (Map_Manager* map = Map_Manager::Instance()) map->Change_Speed_Mult(delta);
+}
 
 template <class Room>
 Room* Find_Room(Room_name name) {
@@ -83,8 +91,42 @@ void event_manager::Drive(bool on) {
     }
 }
 
+void event_manager::Meteor_Strikes() {
+    if (auto* ui = UI_Manager::Instance()) ui->Shack_Camera(meteor_shake_power, meteor_shake_seconds);
+    Audio_Manager::Play(Audio_Type::事件, "事件_陨石落地");
+    if (Stone_Room* stone = Stone()) stone->Enbale_Room();
+    Slow_Ship(-meteor_slowdown);
+}
+
+void event_manager::Close_Meteor() {
+    On_Event_task = false;
+    Last_Event_time = Clock();
+    if (Stone_Room* stone = Stone()) stone->Close_Room();
+    Slow_Ship(meteor_slowdown);
+    Cur_event = Event_type::Null;
+    on_event_change.invoke(Event_type::陨石穿洞, Event_Phase::ended);
+}
+
+void event_manager::Restore_Meteor(const Event_save_data& saved) {
+    Stone_Room* stone = Stone();
+    if (!stone) return;
+    if (!Holl_event) {
+        if (Cur_event == Event_type::陨石穿洞) stone->Restore_Progress(saved.Stone_event_fix);
+        return;
+    }
+    // A hole that needs nothing could never be filled: the ship would stay slow for good.
+    if (saved.Stone_event_Fill_Count <= 0) {
+        platform::log_error("存档的船体破洞不需要材料，忽略: event_save.Stone_event_Fill_Count");
+        Holl_event = false;
+        return;
+    }
+    Slow_Ship(-meteor_slowdown);
+    stone->Restore_Hole(saved.Stone_event_Fill_Count);
+}
+
 void event_manager::Start_Effect(Event_type type, float time) {
     switch (type) {
+        case Event_type::陨石穿洞: Meteor_Strikes(); break;
         case Event_type::外星瘟疫:
             Audio_Manager::Play(Audio_Type::事件, "事件_瘟疫传染");
             Cur_Virus_orignal = Spawn_Virus_Event(object(), *event_tabel, colony_stopped_);
@@ -96,8 +138,7 @@ void event_manager::Start_Effect(Event_type type, float time) {
         case Event_type::电磁干扰: Every_Room_Cycle(interference_cycle); break;
         case Event_type::万物复苏的时节: Revival(revival_factor); break;
         case Event_type::干劲来了: Drive(true); break;
-        case Event_type::Null:
-        case Event_type::陨石穿洞: break;
+        case Event_type::Null: break;
     }
 }
 

@@ -25,6 +25,7 @@ void Autoplay::update() {
     // The colony clock stands still while the colony is stopped, and so does the player.
     const float clock = game->Cur_Game_time;
     virus_.Update(game->Cur_Game_time);
+    stone_.Update(game->Cur_Game_time);
     if (!started_) {
         started_ = true;
         next_step_ = clock;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Autoplay_Stone.h"
 #include "game/Autoplay_Virus.h"
 #include "game/Autoplay_Tutorial.h"
 #include "platform/scene.h"
@@ -31,6 +32,7 @@ public:
 
 private:
     Autoplay_Virus virus_;  // taps come faster than the rounds
+    Autoplay_Stone stone_;
     Autoplay_Tutorial tutorial_;
     float next_step_ = 0;
     bool started_ = false;

@@ -50,7 +50,7 @@ void Autoplay_Hatchery::Step() {
         if (!egg) return;
         since = -1;
         hatchery->Click_Slot(i);
-        if (!storage->Open_egg) continue;
+        if (!storage->Picking_Egg()) continue;
         egg->Set_Selecton_Item();
         storage->Open_up_level_panel();
     }

@@ -6,7 +6,9 @@
 
 #include "colony/Cat_Control.h"
 #include "game/Game_Manager.h"
+#include "rooms/Room_Manager.h"
 #include "rooms/Teach_Panel.h"
+#include "rooms/Teach_Room.h"
 #include "ui/UI_Manager.h"
 
 namespace {
@@ -17,19 +19,19 @@ constexpr std::array<Material_type, 4> cans_by_price{Material_type::素罐头, M
 
 float Experience(const Cat_Control& cat) { return static_cast<float>(cat.Data.Cur_lv) * 600 + cat.Data.Cur_Exp; }
 
-// Idle cats the panel offers for its current mode, in roster order.
-std::vector<Cat_Control*> Offered_Idle(const Teach_Panel& panel) {
+// Idle cats that may take the place, in roster order, as the panel offers them.
+std::vector<Cat_Control*> Offered_Idle(const Teach_Room& room, const Game_Manager& game, bool as_teacher) {
     std::vector<Cat_Control*> cats;
-    for (const auto& entry : panel.Selecton_Item_list)
-        if (Cat_Control* cat = entry.get(); cat && cat->Cur_State == Cat_State_type::Idle && !cat->Data.lv_Max)
+    for (Cat_Control* cat : game.All_Cat)
+        if (room.May_Take(*cat, as_teacher) && cat->Cur_State == Cat_State_type::Idle && !cat->Data.lv_Max)
             cats.push_back(cat);
     return cats;
 }
 
-void Staff_Teacher(Teach_Panel& panel) {
-    if (panel.teach_slot.Cur_Cat) return;
+void Staff_Teacher(const Teach_Room& room, Teach_Panel& panel, const Game_Manager& game) {
+    if (room.Teach_Cat) return;
     panel.Selecton_slot_item(-1);
-    const std::vector<Cat_Control*> cats = Offered_Idle(panel);
+    const std::vector<Cat_Control*> cats = Offered_Idle(room, game, true);
     // The most experienced; on a tie the first in the roster.
     const auto best = std::max_element(cats.begin(), cats.end(), [](const Cat_Control* a, const Cat_Control* b) {
         return Experience(*a) < Experience(*b);
@@ -37,11 +39,11 @@ void Staff_Teacher(Teach_Panel& panel) {
     if (best != cats.end()) panel.Complite_Selecton(*best);
 }
 
-void Staff_Seats(Teach_Panel& panel) {
-    for (Studio_Slot& seat : panel.studio_slot_list) {
+void Staff_Seats(const Teach_Room& room, Teach_Panel& panel, const Game_Manager& game) {
+    for (const Teach_Seat& seat : room.lesson.seats) {
         if (!seat.is_inite || seat.Cur_Cat) continue;
         panel.Selecton_slot_item(seat.index);
-        const std::vector<Cat_Control*> cats = Offered_Idle(panel);
+        const std::vector<Cat_Control*> cats = Offered_Idle(room, game, false);
         // The youngest: the most life left; on a tie the first in the roster.
         const auto youngest = std::max_element(cats.begin(), cats.end(), [](const Cat_Control* a, const Cat_Control* b) {
             return a->Data.Get_Add_life() < b->Data.Get_Add_life();
@@ -51,32 +53,36 @@ void Staff_Seats(Teach_Panel& panel) {
     }
 }
 
-void Feed_Seats(Teach_Panel& panel) {
-    for (Studio_Slot& seat : panel.studio_slot_list) {
-        if (!seat.Cur_Cat || seat.mater_slot.on_Fire) continue;
+void Feed_Seats(const Teach_Room& room, Teach_Panel& panel) {
+    for (const Teach_Seat& seat : room.lesson.seats) {
+        if (!seat.Cur_Cat || seat.on_Fire) continue;
         const auto can = std::find_if(cans_by_price.begin(), cans_by_price.end(),
-                                      [&panel](Material_type kind) { return panel.Has_Can(kind); });
+                                      [&room](Material_type kind) { return room.Has_Can(kind); });
         if (can == cans_by_price.end()) return;
-        seat.mater_slot.Click_Slot();
+        panel.studio_slot_list[static_cast<size_t>(seat.index)].mater_slot.Click_Slot();
         panel.Complite_selecton_material(*can);
     }
 }
 
 }  // namespace
 
+// Who teaches, who learns and what each eats is read from the room and the stock;
+// the window's slots, list and can picker are only pressed.
 void Autoplay_Teach() {
     const UI_Manager* ui = UI_Manager::Instance();
+    const Room_Manager* rooms = Room_Manager::Instance();
     auto* panel = ui ? ui->Get_panel<Teach_Panel>(Panel_name::Teach) : nullptr;
+    const Teach_Room* room = rooms ? rooms->Get_Room<Teach_Room>(Room_name::训练室) : nullptr;
     const Game_Manager* game = Game_Manager::Instance();
-    if (!panel || !panel->is_inite || !game) return;
+    if (!panel || !panel->is_inite || !room || !game) return;
     // With every cat busy there is nobody to send, and no slot is worth tapping.
     if (std::none_of(game->All_Cat.begin(), game->All_Cat.end(),
                      [](const Cat_Control* cat) { return cat->Cur_State == Cat_State_type::Idle; }))
         return;
     const bool cans_in_stock = std::any_of(cans_by_price.begin(), cans_by_price.end(),
-                                           [panel](Material_type kind) { return panel->Has_Can(kind); });
+                                           [room](Material_type kind) { return room->Has_Can(kind); });
     if (!cans_in_stock) return;
-    Staff_Teacher(*panel);
-    Staff_Seats(*panel);
-    Feed_Seats(*panel);
+    Staff_Teacher(*room, *panel, *game);
+    Staff_Seats(*room, *panel, *game);
+    Feed_Seats(*room, *panel);
 }

@@ -1,7 +1,6 @@
 #include "game/Autoplay_Workshop.h"
 
 #include "colony/Storage_Manager.h"
-#include "rooms/Creat_Line.h"
 #include "rooms/Function_Room.h"
 #include "rooms/Function_panel.h"
 #include "rooms/Room_Manager.h"
@@ -9,8 +8,8 @@
 
 namespace {
 
-// A line that can take an order: its room switched on, with its row to press.
-bool Line_Open(const Function_Room* room) { return room && room->line && room->object().active_self(); }
+// A line that can take an order: its room switched on.
+bool Line_Open(const Function_Room* room) { return room && room->object().active_self(); }
 
 bool Makes_Vegetable_Cans(const Function_Room* room) {
     return Line_Open(room) && room->formula_data && room->formula_data->Spawn_Material == Material_type::素罐头;
@@ -36,19 +35,21 @@ void Autoplay_Workshop() {
     if (!panel || !first || !stock ||
         stock->Get_Material_Count(Material_type::素罐头) >= autoplay_vegetable_can_threshold)
         return;
-    for (Function_Room* room : first->workshop_lines)
-        if (Makes_Vegetable_Cans(room)) {
-            if (room->Order_Count() == 0) room->line->Updata_Creat_Count(autoplay_vegetable_can_batch);
+    const auto& lines = first->workshop_lines;
+    for (size_t k = 0; k < lines.size(); ++k)
+        if (Makes_Vegetable_Cans(lines[k])) {
+            if (lines[k]->Order_Count() == 0) panel->creat_Lines[k].Updata_Creat_Count(autoplay_vegetable_can_batch);
             return;
         }
     const int entry = Vegetable_Can_Entry(panel->product_Selecton_Panel);
     if (entry < 0) return;
-    for (Function_Room* room : first->workshop_lines) {
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const Function_Room* room = lines[k];
         if (!Line_Open(room) || room->formula_data) continue;
-        const int slot = room->line->Slot_number;
+        const int slot = static_cast<int>(k);
         panel->product_Selecton_Panel.Open(slot);
         panel->Choose_Recipe(slot, panel->product_Selecton_Panel.items[static_cast<size_t>(entry)].recipe);
-        room->line->Updata_Creat_Count(autoplay_vegetable_can_batch - room->Order_Count());
+        panel->creat_Lines[k].Updata_Creat_Count(autoplay_vegetable_can_batch - room->Order_Count());
         return;
     }
 }

@@ -16,7 +16,8 @@ using platform::Vec2;
 namespace {
 
 constexpr Vec2 tag_size{280, 30};
-constexpr float tag_gap = 4;  // between stacked or neighbouring tags
+// Between names side by side: half a character and more, or two short names read as one.
+constexpr float tag_gap = Cat_Name_Tags::font_size * 0.6f;
 
 Event_Listener<Cat_Control*> Listener(Cat_Name_Tags* tags, void (Cat_Name_Tags::*on)(Cat_Control*)) {
     return Event_Listener<Cat_Control*>::of(tags, on);

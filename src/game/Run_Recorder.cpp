@@ -40,7 +40,7 @@ void Run_Recorder::Listen_To_Events() {
     director_ = {};
     if (event_manager* director = event_manager::Instance()) {
         director_ = director->handle_as<event_manager>();
-        event_listener_ = director->on_event_change.add([this](Event_type kind, bool started) { On_Event(kind, started); });
+        event_listener_ = director->on_event_change.add([this](Event_type kind, Event_Phase phase) { On_Event(kind, phase); });
     }
 }
 
@@ -56,10 +56,12 @@ void Run_Recorder::on_destroy() {
 void Run_Recorder::On_Dead(Cat_Control* cat) { deaths.push_back({cat->Data.Get_Cat_Name(), clock_now()}); }
 void Run_Recorder::On_Spawn(Cat_Control* cat) { births.push_back({cat->Data.Get_Cat_Name(), clock_now()}); }
 
-void Run_Recorder::On_Event(Event_type kind, bool started) {
+void Run_Recorder::On_Event(Event_type kind, Event_Phase phase) {
     const bool open = !events.empty() && !events.back().end;
-    if (!started) {
-        if (open) events.back().end = clock_now();
+    if (phase != Event_Phase::started) {
+        if (!open) return;
+        events.back().end = clock_now();
+        events.back().outcome = phase == Event_Phase::won ? "won" : phase == Event_Phase::lost ? "lost" : "ended";
         return;
     }
     // An event restored by a reload goes on under its first entry.

@@ -31,9 +31,11 @@ struct Run_Event {
     Event_type kind = Event_type::Null;
     double start = 0;
     std::optional<double> end;
+    const char* outcome = "running";  // then "ended", or "won" / "lost" for the meteor breach
 };
 
 class event_manager;
+enum class Event_Phase;
 
 class Run_Recorder : public platform::Behaviour {
 public:
@@ -52,7 +54,7 @@ private:
     void Listen_To_Events();
     void On_Dead(Cat_Control* cat);
     void On_Spawn(Cat_Control* cat);
-    void On_Event(Event_type kind, bool started);
+    void On_Event(Event_type kind, Event_Phase phase);
     int log_listener_ = 0;
     int notice_listener_ = -1;
     platform::Handle<event_manager> director_;

@@ -6,6 +6,7 @@
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
 #include "core/ArchiveData_manager.h"
+#include "events/Stone_Room.h"
 #include "events/event_manager.h"
 #include "game/Cat_Activity.h"
 #include "game/Chaos_Player.h"
@@ -100,6 +101,16 @@ Json battle_experience(const Battle_Record& battle) {
     return out;
 }
 
+Json battle_projectiles(const Battle_Record& battle) {
+    Json out = Json::object();
+    for (int i = 0; i < Projectile_Kind_count; ++i) {
+        const Projectile_Count& n = battle.projectiles[static_cast<size_t>(i)];
+        out[enum_name(static_cast<Projectile_Kind>(i))] = {
+            {"launched", n.launched}, {"landed", n.landed}, {"expired", n.expired}};
+    }
+    return out;
+}
+
 Json battle_entry(const Battle_Record& battle) {
     Json enemies = Json::array();
     for (Enemy_Type kind : battle.enemies) enemies.push_back(enum_name(kind));
@@ -112,7 +123,8 @@ Json battle_entry(const Battle_Record& battle) {
             {"precious_matter", battle.precious_matter}, {"items", battle.items},
             {"bodies_stored", battle.bodies_stored},   {"skills", battle.skills},
             {"damage", battle.damage},
-            {"buffs", {{"applied", battle.buffs_applied}, {"refused", battle.buffs_refused}}}};
+            {"buffs", {{"applied", battle.buffs_applied}, {"refused", battle.buffs_refused}}},
+            {"projectiles", battle_projectiles(battle)}};
 }
 
 Json event_entries(const std::vector<Run_Event>& events) {
@@ -121,7 +133,7 @@ Json event_entries(const std::vector<Run_Event>& events) {
         out.push_back({{"kind", enum_name(e.kind)},
                        {"start", e.start},
                        {"end", e.end ? Json(*e.end) : Json(nullptr)},
-                       {"outcome", e.end ? "ended" : "running"}});
+                       {"outcome", e.outcome}});
     return out;
 }
 
@@ -129,6 +141,14 @@ Json gap_left() {
     const event_manager* director = event_manager::Instance();
     const std::optional<double> left = director ? director->Gap_Left() : std::nullopt;
     return left ? Json(*left) : Json(nullptr);
+}
+
+// The hole a lost meteor breach left, and the metal it still needs.
+Json hull_entry() {
+    const event_manager* director = event_manager::Instance();
+    const Stone_Room* stone = director ? director->Stone() : nullptr;
+    const bool hole = director && director->Holl_event;
+    return {{"hole", hole}, {"metal_needed", hole && stone ? stone->Need_Materail_Count : 0}};
 }
 
 }  // namespace
@@ -164,6 +184,8 @@ std::string make_run_report(const Run_Recorder& recorder, const Chaos_Player* ch
     report["time_scale"] = game ? game->scene().engine().time_scale() : 1.0f;
     report["events"] = event_entries(recorder.events);
     report["next_event_after"] = gap_left();
+    report["hull"] = hull_entry();
+    if (const Map_Manager* map = Map_Manager::Instance()) report["ship_speed_multiplier"] = map->Mult_value;
     // The save is read before the recorder exists, so its problems come from the archive manager.
     Json errors = Json::array();
     if (const ArchiveData_manager* archive = ArchiveData_manager::Instance())

@@ -70,7 +70,7 @@ void build_game_scene(platform::Scene& scene, const Game_Scene_Options& options)
     Build_Room_Panels(canvas.object(), ui);
     Build_Command_Panel(canvas.object(), ui, game_tables().layout);
     Build_Battle_Field(scene, canvas.object());
-    Build_Events(scene, canvas, {.running = options.events, .dev = options.dev});
+    Build_Events(scene, canvas, rooms, {.running = options.events, .dev = options.dev});
     // Over the room panels it opens; under the settings window, the close prompt and
     // the error panel, which stay usable during the tour.
     if (options.tutorial) build_teach_play_panel(canvas, game_tables().teach_steps, options.autosave);

@@ -73,6 +73,7 @@ void Physics_World_Impl::remove_collider(Collider& collider) {
 void Physics_World_Impl::drop_fixture(Collider& collider) {
     Collider_Link& link = *collider.link_;
     if (!link.fixture) return;
+    fixtures_moved = true;
     if (link.host) {
         link.host->link_->body->DestroyFixture(link.fixture);
         apply_mass(*link.host);
@@ -87,6 +88,7 @@ void Physics_World_Impl::drop_fixture(Collider& collider) {
 
 void Physics_World_Impl::build(Collider& collider) {
     drop_fixture(collider);
+    fixtures_moved = true;
     Collider_Link& link = *collider.link_;
     Game_Object& object = collider.object();
     if (link.host_dirty) {

@@ -41,8 +41,7 @@ size_t Physics_World_Impl::overlap_shape(const b2Shape& shape, Layer_Mask mask, 
     shape.ComputeAABB(&box, identity, 0);
     gather(box);
     for (b2Fixture* f : candidates)
-        if (counts(f, mask) && b2TestOverlap(&shape, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform()))
-            hit(f);
+        if (counts(f, mask) && shapes_overlap(shape, box, identity, *f)) hit(f);
     return hand_out(out);
 }
 

@@ -48,6 +48,9 @@ void Physics_World_Impl::find_pairs() {
         const Collider_Link& link = *c->link_;
         if (!c->trigger_ || !link.fixture || !link.fixture->GetBody()->IsEnabled()) continue;
         query(link.fixture->GetAABB(0));
+        const b2Shape& shape = *link.fixture->GetShape();
+        const b2Transform& at = link.fixture->GetBody()->GetTransform();
+        const b2AABB box = aabb_of(*link.fixture);
         for (b2Fixture* f : candidates) {
             Collider* other = collider_of(f);
             const Collider_Link& other_link = *other->link_;
@@ -55,9 +58,7 @@ void Physics_World_Impl::find_pairs() {
             // Two triggers meet once, from the earlier one's side.
             if (other->trigger_ && other_link.serial < link.serial) continue;
             if (!layers_collide(link, other_link)) continue;
-            if (!b2TestOverlap(link.fixture->GetShape(), 0, f->GetShape(), 0, link.fixture->GetBody()->GetTransform(),
-                               f->GetBody()->GetTransform()))
-                continue;
+            if (!shapes_overlap(shape, box, at, *f)) continue;
             if (link.serial < other_link.serial)
                 found.push_back({link.serial, other_link.serial, c, other, false});
             else

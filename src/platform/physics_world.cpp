@@ -72,14 +72,16 @@ bool Physics_World_Impl::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     return layers_collide(*collider_of(a)->link_, *collider_of(b)->link_);
 }
 
-bool Physics_World_Impl::place(Body_Link& link, const Game_Object& object, bool wake) {
-    const Vec3 position = object.position();
-    const float rotation = object.rotation();
+bool Physics_World_Impl::place(Body_Link& link, const Game_Object::Pose& pose, bool wake) {
+    const Vec3 position = pose.position;
+    const float rotation = pose.rotation;
     if (position.x == link.position.x && position.y == link.position.y && rotation == link.rotation) return false;
     link.body->SetTransform({position.x, position.y}, rotation / degrees_per_radian);
     link.position = position.xy();
     link.rotation = rotation;
     if (wake) link.body->SetAwake(true);
+    // One out of Box2D's broad phase (a zone-only collider) moves nothing there.
+    if (link.body->IsEnabled()) fixtures_moved = true;
     return true;
 }
 
@@ -100,7 +102,7 @@ void Physics_World_Impl::sync() {
         if (b->object().is_destroyed()) continue;
         const bool enabled = b->simulated_ && b->is_active();
         if (b->link_->body->IsEnabled() != enabled) b->link_->body->SetEnabled(enabled);
-        if (enabled) place(*b->link_, b->object(), b->kind_ == Body_Kind::dynamic_body);
+        if (enabled) place(*b->link_, b->object().pose(), b->kind_ == Body_Kind::dynamic_body);
     }
     for (auto* c : colliders) {
         if (!c) continue;  // left during the walk, through an exit it was sent
@@ -114,10 +116,12 @@ void Physics_World_Impl::sync() {
             }
             continue;
         }
+        // One walk up the parents for all three.
+        const Game_Object::Pose pose = object.pose();
         if (!link.fixture || c->dirty_ || link.host_dirty || object.layer != link.built_layer ||
-            object.lossy_scale() != link.built_scale)
+            pose.scale != link.built_scale)
             build(*c);
-        else if (!link.host && place(link.own, object, false) && link.zone_proxy != b2_nullNode)
+        else if (!link.host && place(link.own, pose, false) && link.zone_proxy != b2_nullNode)
             zone_only.MoveProxy(link.zone_proxy, aabb_of(*link.fixture), b2Vec2_zero);
     }
     placed = true;
@@ -125,6 +129,13 @@ void Physics_World_Impl::sync() {
 }
 
 void Physics_World_Impl::simulate(float dt) {
+    // Static colliders never touch one another: without a body (the colony's case)
+    // and with nothing moved, a step would only read Box2D's timers.
+    if (bodies.empty() && !fixtures_moved) {
+        world.ClearForces();
+        return;
+    }
+    fixtures_moved = false;
     const int steps = std::clamp(static_cast<int>(std::ceil(dt / max_step)), 1, max_steps_per_frame);
     const float h = dt / static_cast<float>(steps);
     for (int i = 0; i < steps; ++i) world.Step(h, velocity_iterations, position_iterations);

@@ -3,6 +3,7 @@
 // never includes this; it sees the world through physics_world.h.
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -82,7 +83,7 @@ struct Physics_World_Impl : b2ContactFilter {
     void build(Collider& collider);
     void drop_fixture(Collider& collider);
     // True when the body was moved.
-    bool place(Body_Link& link, const Game_Object& object, bool wake);
+    bool place(Body_Link& link, const Game_Object::Pose& pose, bool wake);
     // Broad-phase candidates of the box, from the world and from zone_only.
     void query(const b2AABB& box);
 
@@ -121,6 +122,8 @@ struct Physics_World_Impl : b2ContactFilter {
     size_t emptied = 0;  // places left empty in bodies and colliders
     uint64_t next_serial = 1;
     bool placed = false;  // since the last change the physics can see
+    // A fixture was made, dropped or moved since the last step.
+    bool fixtures_moved = true;
     uint64_t placed_at = 0;
 
     std::vector<Trigger_Pair> pairs;  // touching now, sorted
@@ -142,6 +145,48 @@ inline b2AABB aabb_of(const b2Fixture& fixture) {
     b2AABB box;
     fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), 0);
     return box;
+}
+
+// An upright box: its box in the world, less its skin, is the shape itself.
+inline bool upright_box(const b2Shape& shape, const b2Transform& at) {
+    if (shape.GetType() != b2Shape::e_polygon || at.q.s != 0 || at.q.c != 1) return false;
+    const auto& p = static_cast<const b2PolygonShape&>(shape);
+    const b2Vec2* v = p.m_vertices;
+    return p.m_count == 4 && v[0].y == v[1].y && v[1].x == v[2].x && v[2].y == v[3].y && v[3].x == v[0].x;
+}
+
+// A shape that reaches well into an upright box: a circle with its centre inside
+// it, or another upright box crossing it on both axes.
+inline bool deep_in_box(const b2Shape& shape, const b2AABB& shape_box, const b2Transform& at, const b2Shape& box_shape,
+                        const b2AABB& box, const b2Transform& box_at, float margin) {
+    if (!upright_box(box_shape, box_at)) return false;
+    const float r = box_shape.m_radius;
+    const b2Vec2 lo{box.lowerBound.x + r + margin, box.lowerBound.y + r + margin};
+    const b2Vec2 hi{box.upperBound.x - r - margin, box.upperBound.y - r - margin};
+    if (shape.GetType() == b2Shape::e_circle) {
+        const b2Vec2 c = b2Mul(at, static_cast<const b2CircleShape&>(shape).m_p);
+        return c.x > lo.x && c.x < hi.x && c.y > lo.y && c.y < hi.y;
+    }
+    if (!upright_box(shape, at)) return false;
+    const float s = shape.m_radius;
+    return shape_box.upperBound.x - s > lo.x && shape_box.lowerBound.x + s < hi.x &&
+           shape_box.upperBound.y - s > lo.y && shape_box.lowerBound.y + s < hi.y;
+}
+
+// Box2D's exact test behind cheap ones: the broad phase hands out every shape whose
+// fattened box meets, and most lie well apart, which their own boxes show at a
+// fraction of the exact test's cost; and a cat well inside a room's zone overlaps
+// it. The margin keeps rounding on the exact side.
+inline bool shapes_overlap(const b2Shape& a, const b2AABB& a_box, const b2Transform& xa, const b2Fixture& b) {
+    constexpr float margin = 1e-3f;
+    const b2AABB b_box = aabb_of(b);
+    if (b_box.lowerBound.x - a_box.upperBound.x > margin || a_box.lowerBound.x - b_box.upperBound.x > margin ||
+        b_box.lowerBound.y - a_box.upperBound.y > margin || a_box.lowerBound.y - b_box.upperBound.y > margin)
+        return false;
+    const b2Shape& bs = *b.GetShape();
+    const b2Transform& xb = b.GetBody()->GetTransform();
+    if (deep_in_box(a, a_box, xa, bs, b_box, xb, margin) || deep_in_box(bs, b_box, xb, a, a_box, xa, margin)) return true;
+    return b2TestOverlap(&a, 0, &bs, 0, xa, xb);
 }
 
 inline Collider* collider_of(b2Fixture* fixture) {

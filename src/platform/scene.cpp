@@ -89,6 +89,11 @@ void Game_Object::set_rotation(float world_degrees) {
 
 Vec2 Game_Object::lossy_scale() const { return world().scale; }
 
+Game_Object::Pose Game_Object::pose() const {
+    const World_Transform& w = world();
+    return {w.position, w.rotation, w.scale};
+}
+
 void Game_Object::set_parent(Game_Object* parent, bool keep_world) {
     const Vec3 world = position();
     const float world_rot = rotation();

@@ -85,6 +85,13 @@ public:
     float rotation() const;
     void set_rotation(float world_degrees);
     Vec2 lossy_scale() const;
+    // The three at once, for a walk over many objects that needs them all.
+    struct Pose {
+        Vec3 position;
+        float rotation = 0;
+        Vec2 scale;
+    };
+    Pose pose() const;
     Vec3 local_to_world(Vec3 local) const;
     Vec3 world_to_local(Vec3 world) const;
 

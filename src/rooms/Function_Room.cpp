@@ -9,8 +9,6 @@
 #include "core/AchiveData.h"
 #include "data/Game_Tables.h"
 #include "platform/log.h"
-#include "rooms/Creat_Line.h"
-#include "rooms/Function_panel.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Room_storage_point.h"
 #include "rooms/Storage_Room.h"
@@ -40,21 +38,21 @@ int Function_Room::Count_Of(const std::vector<Material_type>& list, Material_typ
 
 void Function_Room::Add_Order(int number) {
     if (Infinete) return;
-    if (number < Creat_Line::endless) {
-        Cur_creat_Number = std::clamp(Cur_creat_Number + number, 0, Creat_Line::max_count);
+    if (number < endless) {
+        Cur_creat_Number = std::clamp(Cur_creat_Number + number, 0, max_count);
     } else {
-        Cur_creat_Number = Creat_Line::endless;
+        Cur_creat_Number = endless;
         Infinete = true;
     }
 }
 
 void Function_Room::Set_Order(int count) {
-    Infinete = count >= Creat_Line::endless;
-    Cur_creat_Number = Infinete ? Creat_Line::endless : std::max(count, 0);
+    Infinete = count >= endless;
+    Cur_creat_Number = Infinete ? endless : std::max(count, 0);
 }
 
 void Function_Room::Reduce_Order() {
-    if (Cur_creat_Number >= 1 && Cur_creat_Number <= Creat_Line::max_count) --Cur_creat_Number;
+    if (Cur_creat_Number >= 1 && Cur_creat_Number <= max_count) --Cur_creat_Number;
 }
 
 void Function_Room::Init_Line(const Room_Data& record, int level) {
@@ -71,6 +69,31 @@ void Function_Room::Inite_Room_Data(const AchiveData& archive) {
                                     ? std::min(saved.Fuction_Time, energy.Room_Function_Max_time)
                                     : energy.Room_Function_Max_time;
     energy.Cur_material_count = std::max(saved.Cur_material_Count, 0);
+    if (first_line != this) return;
+    Open_Lines(level, &archive);
+    Read_Save(saved);
+}
+
+void Function_Room::Up_Room_Level(const Room_Data& record) {
+    Room_Base::Up_Room_Level(record);
+    if (first_line == this) Open_Lines(record.Level, nullptr);
+}
+
+void Function_Room::Open_Lines(int level, const AchiveData* archive) {
+    level = std::clamp(level, 0, workshop_line_count - 1);
+    for (size_t k = 1; k < workshop_lines.size(); ++k) {
+        Function_Room* room = workshop_lines[k];
+        if (!room) continue;
+        if (static_cast<int>(k) > level) {
+            if (archive) room->object().set_active(false);
+            continue;
+        }
+        const bool was_off = !room->object().active_self();
+        room->object().set_active(true);
+        if (archive) room->Inite_Room_Data(*archive);
+        else if (was_off) room->Inite_Room_Data(level);
+        else room->Take_Level(Data);
+    }
 }
 
 void Function_Room::Inite_Room_Data(int level) {
@@ -165,14 +188,8 @@ bool Function_Room::Inter_Action(const Material_Data& item) {
     if (!Take_One(Unloading_Material, item.material_Type)) return false;
     Had_Material_count.push_back(item.material_Type);
     if (need_Material_task > 0) --need_Material_task;
-    if (line && Need_material_dict.contains(Record_Of(item.material_Type)))
-        line->Update_Materai_Count(item.material_Type, Count_Of(Had_Material_count, item.material_Type));
     if (need_Material_task == 0) Cur_Room_state = Room_state_type::stop_state;
     return true;
-}
-
-void Function_Room::Show_Progress() {
-    if (line && Max_Work_slider > 0) line->Update_Creat_slider(Work_Process / Max_Work_slider);
 }
 
 void Function_Room::Work_State() {
@@ -180,15 +197,13 @@ void Function_Room::Work_State() {
     if (Work_Process >= Max_Work_slider) {
         if (storage && !storage->is_max) {
             Work_Process = 0;
-            if (line) line->Rduce_Creat_Count();  // the row shows what its room keeps
-            else Reduce_Order();
+            Reduce_Order();
         }
         if (!Complite_Work()) {
             Remove_All_Work();
             Cur_Room_state = Room_state_type::error_state;
         }
     }
-    Show_Progress();
 }
 
 bool Function_Room::Complite_Work() {
@@ -211,7 +226,6 @@ bool Function_Room::Complite_Work() {
                                         input.material_Type);
             need_Material_task += input.Spawn_Count;
             if (input.Spawn_Count > 0) result = false;
-            if (line) line->Update_Materai_Count(input.material_Type, 0);
         }
     }
     Unit_Ledger::Note(Unit_Change::production, static_cast<int64_t>(Exter_Material.size()));
@@ -226,27 +240,6 @@ bool Function_Room::Exter_Action(std::vector<Material_Data>& taken, float Weight
     return Hand_Out_Shelf(taken, Weight, static_cast<int>(Exter_Material.size()));
 }
 
-void Function_Room::Join_Action(Cat_Control* cat) {
-    Room_Base::Join_Action(cat);
-    platform::log_info("Join_Action_cat");
-    if (line && Has_Worker(cat)) line->Add_new_Cat(cat);
-}
-
-void Function_Room::Level_Work_Cat(Cat_Control* cat) {
-    Room_Base::Level_Work_Cat(cat);
-    if (line && Cur_work_list.empty()) line->Remove_Cat();
-}
-
-void Function_Room::Remove_All_Work() {
-    Room_Base::Remove_All_Work();
-    if (line) line->Remove_Cat();
-}
-
-void Function_Room::Dead_Cat_Action(Cat_Control* cat) {
-    Room_Base::Dead_Cat_Action(cat);
-    if (line && Cur_work_list.empty()) line->Remove_Cat();
-}
-
 void Function_Room::Cancel_Number_Count(const Material_Data& item) {
     if (item.material_Type == Need_Material_type) {
         if (first_line) first_line->Battery_Given_Up();
@@ -257,10 +250,7 @@ void Function_Room::Cancel_Number_Count(const Material_Data& item) {
 }
 
 void Function_Room::exit_ALL_Material() {
-    if (Work_Process > 0) {
-        Work_Process = 0;
-        Show_Progress();
-    }
+    Work_Process = 0;
     for (const Material_type kind : Had_Material_count) Drop_At_Room(Record_Of(kind));
     // Cancelling a fetch calls back into Cancel_Number_Count: the list is taken out first.
     std::vector<Material_type> open_fetches;
@@ -273,8 +263,13 @@ void Function_Room::exit_ALL_Material() {
     Had_Material_count.clear();
     Unloading_Material.clear();
     needloading_Material.clear();
-    if (line)
-        for (Material_Fill_info& info : line->material_Fill_Infos) line->Update_Materai_Count(info.Cur_tpye, 0);
+}
+
+void Function_Room::Change_Recipe(const std::optional<Formula_Data>& recipe) {
+    Set_Order(recipe ? 1 : 0);
+    Cancle_Action();
+    exit_ALL_Material();
+    Set_Creat_Formulat(recipe);
 }
 
 void Function_Room::Set_Creat_Formulat(const std::optional<Formula_Data>& recipe) {
@@ -302,13 +297,6 @@ void Function_Room::Restore_Delivered(Material_type kind, int count) {
     const int taken = std::clamp(count, 0, std::max(room_for, 0));
     Had_Material_count.insert(Had_Material_count.end(), static_cast<size_t>(taken), kind);
     need_Material_task = std::max(need_Material_task - taken, 0);
-    if (line) line->Update_Materai_Count(kind, Count_Of(Had_Material_count, kind));
 }
 
-void Function_Room::Save_Room(AchiveData& archive) const {
-    if (Control_panel) Control_panel->Write_Save(archive.function_room);
-    if (first_line) {
-        archive.function_room.Fuction_Time = first_line->energy.Room_Function_time;
-        archive.function_room.Cur_material_Count = first_line->energy.Cur_material_count;
-    }
-}
+void Function_Room::Save_Room(AchiveData& archive) const { Write_Save(archive.function_room); }

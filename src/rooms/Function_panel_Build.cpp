@@ -97,7 +97,7 @@ void Function_panel::Show_Line_States() {
         Creat_Line& row = creat_Lines[i];
         const Function_Room* room = funct_rooms[i];
         if (!row.view.state || !room) continue;
-        const char* text = !row.unLock || !row.Cur_formul_data              ? ""
+        const char* text = !row.unLock() || !room->formula_data             ? ""
                            : room->Not_Enegy                                ? "缺少能源"
                            : room->Cur_Room_state == Room_state_type::work_state ? "加工中"
                            : room->need_Material_task > 0                   ? "等待原料"

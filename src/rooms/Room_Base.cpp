@@ -237,14 +237,20 @@ void Room_Base::Leave_List(Cat_Control* cat) {
     if (found != Cur_work_list.end()) Cur_work_list.erase(found);
 }
 
-void Room_Base::Level_Work_Cat(Cat_Control* cat) {
-    if (!Has_Worker(cat)) return;
+bool Room_Base::Leave_Work(Cat_Control* cat) {
+    if (!Has_Worker(cat)) return false;
     if (auto* audio = Audio_Manager::Instance()) audio->Player_Random_Cat(50);
     // Off the list first: the cat's cancellation calls back in here.
     Leave_List(cat);
     Function_promote -= Get_Work_promote(cat);
     Function_Efficiency -= Work_Bonus(cat);
     cat->Cancle_Cur_Work(false);
+    if (Cur_work_list.empty()) Cur_Room_state = Room_state_type::stop_state;
+    return true;
+}
+
+void Room_Base::Level_Work_Cat(Cat_Control* cat) {
+    if (!Leave_Work(cat)) return;
     if (!Cur_work_list.empty() && Cur_Room_state == Room_state_type::work_state) {
         const int missing = Max_Worker_Count - Worker_Count();
         if (need_work_task < missing - need_work_task) {
@@ -253,7 +259,6 @@ void Room_Base::Level_Work_Cat(Cat_Control* cat) {
                 tasks->Collect_Event(Task_Type::To_Work, need_work_type, nullptr, nullptr, this, 1);
         }
     }
-    if (Cur_work_list.empty()) Cur_Room_state = Room_state_type::stop_state;
 }
 
 void Room_Base::Remove_All_Work() {

@@ -114,6 +114,9 @@ protected:
     // The work bonus of one cat for this room's kind of work.
     float Work_Bonus(Cat_Control* cat) const;
     void Leave_List(Cat_Control* cat);
+    // A worker leaves: off the list, its bonuses taken back, its work cancelled; the
+    // room stops when the last one is gone. False when the cat did not work here.
+    bool Leave_Work(Cat_Control* cat);
     void Forget_Gone_Workers();
     // A product that found no place on the shelf is put down at the room.
     void Drop_At_Room(const Material_Data& item);

@@ -1,5 +1,7 @@
 #include "rooms/Room_Builder.h"
 
+#include <array>
+
 #include "art/item_art.h"
 #include "colony/Storage_Manager.h"
 #include "platform/engine.h"
@@ -29,6 +31,7 @@ constexpr float line_work_offset = 0.4f;
 void Place_Workshop(platform::Scene& scene, platform::Game_Object* root, const Ship_Layout& layout) {
     const Layout_Room* bay = layout.room(Room_name::资源转换);
     if (!bay) return;
+    std::array<Function_Room*, workshop_line_count> lines{};
     for (int i = 0; i < workshop_line_count; ++i) {
         // The first line is the workshop the registry knows; the others are numbered after it.
         static constexpr const char* names[workshop_line_count] = {"资源转换", "资源转换_2", "资源转换_3"};
@@ -48,7 +51,9 @@ void Place_Workshop(platform::Scene& scene, platform::Game_Object* root, const S
         auto& view = object.add<Function_View>();
         view.station = {x, bay->Work_Point.y - Room_View::furniture_drop, 0};
         view.with_back_wall = i == 0;
+        lines[static_cast<size_t>(i)] = &room;
     }
+    Function_Room::Link_Lines(lines);
 }
 
 }  // namespace

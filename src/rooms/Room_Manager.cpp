@@ -26,6 +26,7 @@ void Room_Manager::inite_room(const AchiveData& archive) {
     }
     for (Room_Base* room : all_room)
         if (room->rom_name != Room_name::仓库) room->Inite_Room_Data(archive);
+    stone_room = Get_Room<Room_Base>(Room_name::陨石);
 }
 
 void Room_Manager::Set_Achidata(const AchiveData& archive) {

@@ -24,5 +24,7 @@ void Room_Tap::update() {
     const platform::Vec2 pointer = input.pointer_position();
     if (canvas_ && canvas_->hit_at(canvas_->to_reference(pointer))) return;
     const platform::Vec2 world = camera_->screen_to_world(pointer);
-    if (Contains(world) && !Cat_Under(world)) ui->Btn_Open_panel(enum_name(panel));
+    if (!Contains(world) || Cat_Under(world)) return;
+    if (on_tap) on_tap();
+    else ui->Btn_Open_panel(enum_name(panel));
 }

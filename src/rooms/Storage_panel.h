@@ -60,6 +60,8 @@ public:
     void Swich_Btn(int page);
     void Open_panel() override;
     void Open_Egg_panel(const std::vector<Material_Data>& chosen);
+    // The window is open to pick an egg for the hatchery.
+    bool Picking_Egg() const { return Open_egg; }
     void Selecton_Slot(Slot_Base* slot);
     void Open_Item_panel(const Material_Data& item);
     void Open_Gene_panel(const std::vector<Gene_Data>& genes, const std::string& name);

@@ -1,20 +1,17 @@
 #pragma once
-// The training room's window and the keeper of its lessons. The player taps the
-// teacher's slot or a student seat, picks a cat from the list and feeds each
-// student a can from storage. Once a frame, while the teacher is in the room,
-// every seated student with a can gains experience at the can's rate times the
-// teacher's bonus, the teacher spends power, and a can that runs out is replaced
-// from storage or leaves its slot empty.
+// The training room's window. The player taps the teacher's slot or a student
+// seat, picks a cat from the list and feeds each student a can from storage; each
+// choice calls the room, which keeps and runs the lesson, and the slots show it.
 #include <array>
 #include <vector>
 
 #include "core/Work_Type.h"
 #include "platform/handle.h"
+#include "rooms/Teach_Lesson.h"
 #include "rooms/Teach_Slots.h"
 #include "ui/Panel_Base.h"
 
 struct AchiveData;
-struct Teach_Save_Data;
 class Teach_Room;
 class Gene_List_panel;
 class Scroll_Hide;
@@ -43,7 +40,7 @@ struct Material_Selecton {
 
 class Teach_Panel : public Panel_Base {
 public:
-    static constexpr int studio_slot_count = 3;  // seat i opens at room level i
+    static constexpr int studio_slot_count = Teach_Lesson::seat_count;
     static constexpr int shown_rows = 4;
 
     Teach_Room* Room = nullptr;
@@ -53,15 +50,11 @@ public:
     std::array<Studio_Slot, studio_slot_count> studio_slot_list{};
     std::vector<platform::Handle<Cat_Control>> Selecton_Item_list;  // the cats offered, in roster order
     std::array<Teach_Selecton_item, shown_rows> rows{};
-    std::vector<Material_Slot*> Fire_Material_slot;  // food slots holding a can, in the order filled
-    std::vector<Material_Slot*> Remove_Material_slot;
     Material_Selecton _material_selecton;
     platform::Handle<Cat_Control> Cur_item;
     Material_Slot* Cur_mater_slot = nullptr;
     bool on_open_teacher = true;
-    float Teacher_effecty = 0;  // the teaching bonus of the teacher in the room
     bool is_inite = false;
-    bool had_promote_gene = false;  // the teacher carries 催眠术
     int first_row = 0;
 
     Teach_Panel() {
@@ -96,35 +89,9 @@ public:
     void Update_Priority(Work_Type type, Cat_Control* cat);
     void Check_Storage_Size(Material_type kind);
 
-    // What the room tells the panel.
-    void Teacher_Arrived(Cat_Control& cat);
-    // The teacher is no longer in the room; its bonus goes with it.
-    void Teacher_Left();
-    void Student_Arrived(Cat_Control& cat);
-    void Student_Left(Cat_Control& cat);
-
-    // The student's experience; true while it is below the top level.
-    bool Update_Cur_Cat_Exp(Studio_Slot& slot, float value);
-    // One unit of the can, locked and taken out of storage; false when none is there.
-    bool Take_Can(Material_type kind);
-    bool Has_Can(Material_type kind) const;
-    void Return_Can(Material_type kind);
-    int Unlocked_Seats() const;
-    Studio_Slot* Seat_Of(const Cat_Control* cat);
-    bool Lesson_Running() const;
-
-    // The seats' cans and the class, for the save, and back from it.
-    void Write_Save(Teach_Save_Data& record) const;
-    void Read_Save(const Teach_Save_Data& record);
-
 private:
-    // One entry per unlocked seat, an empty one for a seat without a can, so entry k is seat k.
-    void Write_Food(Teach_Save_Data& record) const;
-    void Restore_Food(const Teach_Save_Data& record);
-    // The teacher and the students by their place in the roster, which the save keeps in order.
-    void Write_Class(Teach_Save_Data& record) const;
-    void Restore_Class(const Teach_Save_Data& record);
-    void Unlock_Seats(int level);
+    // The slots as the room has them.
+    void Show_Class();
     void Show_List();
     void Show_Picker_Counts();
     void Build_Teacher_Slot(platform::Game_Object& content);
@@ -134,6 +101,4 @@ private:
     bool Offered(const Cat_Control& cat) const;
 
     void Follow_Pointer();
-
-    float teacher_bonus_ = 0;  // what the teacher in the room added to Teacher_effecty
 };

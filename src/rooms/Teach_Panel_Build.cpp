@@ -39,7 +39,9 @@ platform::Image& Icon(platform::Game_Object& parent, const char* name, const Ui_
 
 void Teach_Panel::Build(platform::Game_Object& canvas_root, Teach_Room& room) {
     Room = &room;
-    room.panel = this;
+    room.panel.Class_Changed = [this] {
+        if (is_inite) Update_Cat_List();
+    };
     platform::Game_Object& content = Build_Panel_Frame(canvas_root, *this, "训练室", false);
     Build_Teacher_Slot(content);
     Build_List(content);
@@ -134,7 +136,6 @@ void Teach_Panel::Build_Seat(platform::Game_Object& content, int seat) {
     auto& mask = ui_box(back.object(), "Lock_Mask", ui_fill, {0.05f, 0.06f, 0.1f, 0.85f});
     ui_label(mask.object(), "text", ui_fill, "升级后开放", 24, ui_color::dim_text);
     slot.Lock_Mask = &mask.object();
-    slot.Set_Cat_Come_state(false);
 }
 
 void Teach_Panel::Build_Picker(platform::Game_Object& content) {

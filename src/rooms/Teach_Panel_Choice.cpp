@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "rooms/Teach_Panel.h"
+#include "rooms/Teach_Room.h"
 #include "ui/Gene_List_panel.h"
 #include "ui/Scroll_Hide.h"
 
@@ -38,7 +39,7 @@ void Teach_Panel::Selecton_Slot(bool open_teacher) {
 
 void Teach_Panel::Selecton_slot_item(int seat) {
     if (seat >= studio_slot_count) return;
-    if (seat >= 0 && !studio_slot_list[static_cast<size_t>(seat)].is_inite) {
+    if (seat >= 0 && (!Room || !Room->lesson.seats[static_cast<size_t>(seat)].is_inite)) {
         Audio_Manager::Play(Audio_Type::UI, "UI_阻止按钮");
         return;
     }
@@ -56,12 +57,7 @@ void Teach_Panel::Selecton_slot_item(int seat) {
     chosen.Show_Highlight();
 }
 
-bool Teach_Panel::Offered(const Cat_Control& cat) const {
-    if (teach_slot.Cur_Cat.get() == &cat) return false;
-    for (const Studio_Slot& seat : studio_slot_list)
-        if (seat.Cur_Cat.get() == &cat) return false;
-    return !on_open_teacher || cat.Get_Work_Priority(Work_Type::教学) > 0;
-}
+bool Teach_Panel::Offered(const Cat_Control& cat) const { return Room && Room->May_Take(cat, on_open_teacher); }
 
 void Teach_Panel::Update_Cat_List() {
     Selecton_Item_list.clear();
@@ -95,17 +91,18 @@ void Teach_Panel::Confirm_Item(int row) {
 }
 
 bool Teach_Panel::Complite_Selecton(Cat_Control* cat) {
-    if (!cat) return false;
+    if (!cat || !Room) return false;
     // A cat has one place in the room: taking a new one gives up the old.
     if (teach_slot.On_Selecton) {
-        if (Studio_Slot* seat = Seat_Of(cat)) seat->Cancle_Cat(false);
+        if (const Teach_Seat* seat = Room->Seat_Of(cat)) studio_slot_list[static_cast<size_t>(seat->index)].Cancle_Cat(false);
         teach_slot.Set_Cat(cat);
         return true;
     }
     for (Studio_Slot& seat : studio_slot_list) {
-        if (!seat.On_Selecton || !seat.is_inite) continue;
-        if (teach_slot.Cur_Cat.get() == cat) teach_slot.Cancle_Cat(false);
-        if (Studio_Slot* old = Seat_Of(cat); old && old != &seat) old->Cancle_Cat(false);
+        if (!seat.On_Selecton || !Room->lesson.seats[static_cast<size_t>(seat.index)].is_inite) continue;
+        if (Room->Is_Teacher(cat)) teach_slot.Cancle_Cat(false);
+        if (const Teach_Seat* old = Room->Seat_Of(cat); old && old->index != seat.index)
+            studio_slot_list[static_cast<size_t>(old->index)].Cancle_Cat(false);
         seat.Set_Cat(cat);
         return true;
     }

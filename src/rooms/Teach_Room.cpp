@@ -7,24 +7,35 @@
 #include "core/AchiveData.h"
 #include "platform/log.h"
 #include "rooms/Room_Manager.h"
-#include "rooms/Teach_Panel.h"
 
 void Teach_Room::Inite_Room_Data(const AchiveData& archive) {
     auto* rooms = Room_Manager::Instance();
     const int level = archive.teach_room.Cur_level;
     const Room_Data record = rooms ? rooms->room_data_table.Get_Room_Data(level, rom_name) : Room_Data{};
     Init_Base(record, level, 0, start_function_time);
+    Open_Seats();
 }
 
-void Teach_Room::Set_AciData(const AchiveData& archive) {
-    if (!panel) return;
-    panel->Read_Save(archive.teach_room);
+void Teach_Room::Set_AciData(const AchiveData& archive) { Read_Save(archive.teach_room); }
+
+void Teach_Room::Save_Room(AchiveData& archive) const { Write_Save(archive.teach_room); }
+
+void Teach_Room::Up_Room_Level(const Room_Data& record) {
+    Room_Base::Up_Room_Level(record);
+    Open_Seats();
 }
 
-void Teach_Room::Save_Room(AchiveData& archive) const {
-    Write_Save(archive.teach_room);
-    if (!panel) return;
-    panel->Write_Save(archive.teach_room);
+void Teach_Room::Open_Seats() {
+    for (int i = 0; i < Teach_Lesson::seat_count; ++i) {
+        Teach_Seat& seat = lesson.seats[static_cast<size_t>(i)];
+        seat.index = i;
+        if (i <= Room_Level) seat.is_inite = true;
+    }
+}
+
+void Teach_Room::update() {
+    State_Logic();
+    Lesson_Step(time().delta_time);
 }
 
 // Whatever the state: the room never asks for workers, so only its own step runs.
@@ -37,7 +48,7 @@ void Teach_Room::State_Logic() {
 void Teach_Room::Work_State() {
     On_Error = !Teach_Cat || not_materia;
     // Nothing reads the state here but the room's lamp: green in class, red while a chosen class lacks cans.
-    if (panel && panel->Lesson_Running()) Cur_Room_state = Room_state_type::work_state;
+    if (Lesson_Running()) Cur_Room_state = Room_state_type::work_state;
     else if (Teach_Cat && not_materia) Cur_Room_state = Room_state_type::error_state;
     else Cur_Room_state = Room_state_type::stop_state;
     if (!call_teacher_back_) return;
@@ -70,7 +81,7 @@ platform::Vec3 Teach_Room::Desk_Position(int slot) const {
 }
 
 void Teach_Room::Seat(Cat_Control& cat) {
-    const Studio_Slot* seat = panel ? panel->Seat_Of(&cat) : nullptr;
+    const Teach_Seat* seat = Seat_Of(&cat);
     cat.object().set_position(seat ? Desk_Position(seat->index) : Teacher_Position());
     cat.Filp_modle({seat ? -1.0f : 1.0f, 0});
 }
@@ -85,7 +96,7 @@ void Teach_Room::Join_Action(Cat_Control* cat) {
     Room_Base::Join_Action(cat);
     if (Is_Student(cat)) {
         Seat(*cat);
-        if (panel) panel->Student_Arrived(*cat);
+        if (Teach_Seat* seat = Seat_Of(cat)) seat->Cat_Come = true;
         return;
     }
     if (!Is_Teacher(cat)) {
@@ -95,22 +106,22 @@ void Teach_Room::Join_Action(Cat_Control* cat) {
         return;
     }
     Seat(*cat);
-    if (panel) panel->Teacher_Arrived(*cat);
+    Teacher_Arrived(*cat);
 }
 
 void Teach_Room::Level_Work_Cat(Cat_Control* cat) {
     if (!cat) return;
     Leave_List(cat);
     if (Is_Student(cat)) {
-        if (panel) panel->Student_Left(*cat);
+        for (const Teach_Seat& seat : lesson.seats)
+            if (seat.Cur_Cat.get() == cat) Cancel_Student(seat.index, true);
         return;
     }
     if (!Is_Teacher(cat)) return;
-    if (panel) panel->Teacher_Left();
+    Teacher_Left();
     if (cat->Get_Work_Priority(Work_Type::教学) <= 0) {
         platform::log_info("Level_Work_Cat_2");
-        if (panel) panel->teach_slot.Cancle_Cat(true);
-        else Cancle_Teaher_Cat();
+        Cancel_Teacher(true);
         return;
     }
     platform::log_info("Level_Work_Cat_1");
@@ -153,7 +164,6 @@ void Teach_Room::Cancle_Studio_Cat(Cat_Control* cat) {
 
 int64_t Teach_Room::Units_Inside() const {
     int64_t cans = 0;
-    if (panel)
-        for (const Studio_Slot& seat : panel->studio_slot_list) cans += seat.mater_slot.on_Fire;
+    for (const Teach_Seat& seat : lesson.seats) cans += seat.on_Fire;
     return Room_Base::Units_Inside() + cans;
 }

@@ -4,7 +4,6 @@
 #include "art/room_art.h"
 #include "core/Draw_Layers.h"
 #include "platform/engine.h"
-#include "rooms/Teach_Panel.h"
 #include "rooms/Teach_Room.h"
 #include "rooms/View_Part.h"
 
@@ -26,10 +25,9 @@ void Teach_View::start() {
 }
 
 void Teach_View::update() {
-    const Teach_Panel* panel = room_ ? room_->panel : nullptr;
-    if (!panel) return;
+    if (!room_) return;
     auto& sprites = scene().engine().sprites();
-    if (const bool teaching = panel->Lesson_Running(); teaching != shown_teaching_) {
+    if (const bool teaching = room_->Lesson_Running(); teaching != shown_teaching_) {
         shown_teaching_ = teaching;
         board_->sprite = art::teach_board(sprites, teaching);
     }
@@ -37,12 +35,12 @@ void Teach_View::update() {
     board_->inner_outline_thickness = room_->room_outline;
     for (platform::Sprite_Renderer* desk : desks_) desk->inner_outline_thickness = room_->room_outline;
     for (size_t i = 0; i < static_cast<size_t>(seats); ++i) {
-        const Studio_Slot& seat = panel->studio_slot_list[i];
+        const Teach_Seat& seat = room_->lesson.seats[i];
         if (seat.is_inite != shown_open_[i]) {
             shown_open_[i] = seat.is_inite;
             desks_[i]->sprite = seat.is_inite ? art::teach_desk(sprites) : platform::no_sprite;
         }
-        const Material_type can = seat.mater_slot.on_Fire ? seat.mater_slot.Cur_type : Material_type::Null;
+        const Material_type can = seat.on_Fire ? seat.Cur_type : Material_type::Null;
         if (can != shown_can_[i]) {
             shown_can_[i] = can;
             cans_[i]->sprite = can == Material_type::Null ? platform::no_sprite : art::item_icon(sprites, can);

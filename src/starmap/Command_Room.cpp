@@ -55,16 +55,17 @@ bool Command_Room::Update_Oil() {
 }
 
 void Command_Room::Load_Oil() {
-    const float missing = Max_Oil_Value - Cur_Oil_Value;
-    if (missing < crude_missing) return;
-    // One delivery at a time while the tank and what is on its way last long enough.
-    const float reserve = Oil_Consumer * flight_reserve_seconds;
-    if (need_load_task && Cur_Oil_Value + Oil_On_Way >= reserve) return;
+    // What is on its way counts as in the tank: a further delivery once it fits.
+    const float uncovered = Max_Oil_Value - Cur_Oil_Value - Oil_On_Way;
+    if (uncovered < crude_missing) return;
     auto* stock = Storage_Manager::Instance();
     auto* tasks = Task_Manager::Instance();
     if (!stock || !tasks) return;
     const auto request = [&](const Material_Data& fuel, float fill) {
-        tasks->Collect_Event(Task_Type::Load_Item, Work_Type::搬运, fuel, nullptr, stock->Get_storage_Room(), this, 1);
+        Task_data* task =
+            tasks->Collect_Event(Task_Type::Load_Item, Work_Type::搬运, fuel, nullptr, stock->Get_storage_Room(), this, 1);
+        // The tank lasts a minute or two; the colony's other hauling can wait.
+        if (panel && panel->on_Fly_state) tasks->Hurry(task);
         need_load_task = true;
         Oil_On_Way += fill;
     };
@@ -73,7 +74,7 @@ void Command_Room::Load_Oil() {
         else Check_Load = true;
         return;
     }
-    if (missing < refined_missing || Check_Load_best) return;
+    if (uncovered < refined_missing || Check_Load_best) return;
     if (stock->Check_Had_Material_type(best_Oil_Data)) request(best_Oil_Data, refined_fill);
     else Check_Load_best = true;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The bridge: it holds the fuel tank that flying burns, and while a flight runs it
 // asks storage for fuel when the tank runs low, crude fuel first, refined fuel when
-// there is no crude and the tank is half empty. A haul can take minutes while the
-// tank lasts 100 s at 1 %/s, so it keeps several deliveries on their way: enough
-// that the ship never runs dry while storage holds fuel. Its panel flies the ship.
+// there is no crude and the tank is half empty. The tank lasts 100 s at 1 %/s, so
+// a flight's deliveries go ahead of the colony's other hauling, and a further one is
+// asked for as soon as it fits beside those on their way: the ship never runs dry
+// while storage holds fuel, and no delivery spills over a full tank. Its panel flies the ship.
 #include "rooms/Room_Base.h"
 
 struct AchiveData;
@@ -26,12 +27,9 @@ public:
     static constexpr float tank_size = 100;
     static constexpr float crude_fill = 30;
     static constexpr float refined_fill = 60;
-    static constexpr float crude_missing = 20;    // a request waits until this much is gone
+    // A request waits until this much is gone beyond what is on its way.
+    static constexpr float crude_missing = 20;
     static constexpr float refined_missing = 50;  // refined fuel only when this much is gone
-    // More deliveries are asked for while the tank and the fuel on its way would
-    // last less than this much flight at the current rate: a haul through a busy
-    // colony takes a few minutes.
-    static constexpr float flight_reserve_seconds = 240;
     static constexpr float screen_gap = 1;
 
     Command_Room() { rom_name = Room_name::指挥室; }

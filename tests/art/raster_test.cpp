@@ -33,6 +33,24 @@ TEST(Shape, SignedDistances) {
     for (const Case& c : cases) EXPECT_NEAR(c.shape.distance(c.at), c.distance, 1e-3f) << c.name;
 }
 
+// A union passes over parts whose boxes lie farther than what it has measured, and
+// a band measures its shape once: neither may change a distance anywhere.
+TEST(Shape, ShortcutsKeepEveryDistance) {
+    const Shape parts[] = {Shape::circle({10, 10}, 6), Shape::ellipse({60, 20}, {30, 8}),
+                           Shape::polygon({{20, 50}, {40, 80}, {5, 70}}), Shape::capsule({70, 60}, {90, 90}, 4),
+                           Shape::box({40, 30}, {50, 45}, 2).rotated(30, {45, 37}), Shape::circle({50, 50}, 5).grown(-2)};
+    Shape all = parts[0];
+    for (size_t i = 1; i < std::size(parts); ++i) all = all | parts[i];
+    const Shape band = all.band(4), difference = all.grown(2) - all.grown(-2);
+    for (float y = -10; y < 110; y += 1.7f)
+        for (float x = -10; x < 110; x += 1.3f) {
+            float nearest = 1e9f;
+            for (const Shape& part : parts) nearest = std::min(nearest, part.distance({x, y}));
+            ASSERT_EQ(all.distance({x, y}), nearest) << x << ", " << y;
+            ASSERT_EQ(band.distance({x, y}), difference.distance({x, y})) << x << ", " << y;
+        }
+}
+
 // Edges are anti-aliased: half-covered pixels blend, full ones take the colour.
 TEST(Raster, FillsWithCoverageAndOutlinesInk) {
     Raster r(40, 40);

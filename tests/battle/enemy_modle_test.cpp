@@ -21,7 +21,7 @@ TEST_F(EnemyModleTest, EachKindGetsItsOwnFigureInAnOpaqueColour) {
     modle->Set_Sprite_type(Enemy_Type::触手);
     const platform::Sprite_Id tentacle = modle->Color_sprite->sprite;
     EXPECT_NE(tentacle, platform::no_sprite);
-    EXPECT_NE(modle->Draw_Sprite->sprite, platform::no_sprite);
+    EXPECT_EQ(modle->Draw_Sprite->sprite, platform::no_sprite) << "the outline is in the figure's one picture";
     EXPECT_EQ(modle->normal_color.a, 1);
     EXPECT_EQ(modle->Color_sprite->color, modle->normal_color);
     modle->Set_Sprite_type(Enemy_Type::机械);

@@ -28,7 +28,7 @@ grep -q '^usage:' "$dir/out" || { echo "FAIL: --battle with an unknown ship prin
 expect_status 2 --battle 1
 expect_status 0 --headless --minutes 3 --seed 1 --battle 1 --data-dir "$dir/battle" --report "$dir/battle.json"
 grep -q '"enemies_killed"' "$dir/battle.json" || { echo "FAIL: --battle reports no battle"; failures=$((failures + 1)); }
-for kind in Nothing Null 陨石穿洞; do
+for kind in Nothing Null; do
     expect_status 2 --headless --minutes 1 --event "$kind" --data-dir "$dir/data"
     grep -q '^usage:' "$dir/out" || { echo "FAIL: --event $kind prints no usage"; failures=$((failures + 1)); }
 done

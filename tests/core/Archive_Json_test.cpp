@@ -196,6 +196,8 @@ TEST(Archive_Json, OutOfRangeValuesAreClampedNamingTheField) {
          "AchiveData: function_room.Creat_line_Data_s[0].slot_2.Count: -5 is out of range, read as 0"},
         {R"({"event_save":{"Stone_event_Fill_Count":-7}})",
          "AchiveData: event_save.Stone_event_Fill_Count: -7 is out of range, read as 0"},
+        {R"({"event_save":{"Stone_event_gap":-3}})",
+         "AchiveData: event_save.Stone_event_gap: -3 is out of range, read as 0"},
     };
     for (const Range_Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -43,7 +43,6 @@ TEST(LaunchOptionsTest, BadOptionsAreRefusedWithAReason) {
         {"--screenshot", "a.png", "--dev"},
         {"--headless", "--minutes", "5", "--event", "Nothing"},
         {"--headless", "--minutes", "5", "--event", "Null"},
-        {"--headless", "--minutes", "5", "--event", "陨石穿洞"},
         {"--headless", "--minutes", "5", "--event"},
         {"--event", "外星瘟疫"},
         {"--screenshot", "a.png", "--event", "外星瘟疫"},
@@ -83,4 +82,6 @@ TEST(LaunchOptionsTest, AnEventIsChosenForAColonyRun) {
         EXPECT_EQ(p.options->event, Event_type::电磁干扰);
     }
     EXPECT_EQ(parse_launch_options({"--headless", "--minutes", "1"}).options->event, Event_type::Null);
+    EXPECT_EQ(parse_launch_options({"--headless", "--minutes", "1", "--event", "陨石穿洞"}).options->event,
+              Event_type::陨石穿洞);
 }

@@ -173,12 +173,14 @@ TEST_F(CatNameTagsTest, ACrowdShowsOnlyNamesThatReadApart) {
     for (Cat_Control* cat : roster) (tags->Tag_Of(cat)->visible() ? shown : hidden).push_back(cat);
     ASSERT_FALSE(hidden.empty()) << "sixty names cannot all stack over one spot";
     ASSERT_GT(shown.size(), 5u);
+    // Two names on one line keep a gap of half a character between them, or they read as one.
+    const float name_width = 2 * Cat_Name_Tags::font_size;
     for (size_t i = 0; i < shown.size(); ++i)
         for (size_t j = i + 1; j < shown.size(); ++j) {
-            if (std::abs(feet_on_canvas(*shown[i]).x - feet_on_canvas(*shown[j]).x) >= 2 * Cat_Name_Tags::font_size)
-                continue;
-            const float dy = std::abs(tags->Tag_Of(shown[i])->rect().bottom() - tags->Tag_Of(shown[j])->rect().bottom());
-            EXPECT_GE(dy, Cat_Name_Tags::line_height - 0.01f) << "names print over each other";
+            const platform::Rect a = tags->Tag_Of(shown[i])->rect(), b = tags->Tag_Of(shown[j])->rect();
+            if (std::abs(a.bottom() - b.bottom()) >= Cat_Name_Tags::line_height - 0.01f) continue;
+            const float gap = std::abs(a.center().x - b.center().x) - name_width;
+            EXPECT_GE(gap, Cat_Name_Tags::font_size / 2) << "names on one line run together";
         }
 
     Cat_Control& left_behind = *hidden.front();

@@ -97,6 +97,23 @@ TEST_F(Physics_Body_Test, SolidsBlockDynamicBodiesUnlessTriggerOrLayersApart) {
     }
 }
 
+// A world of colliders alone (the colony) skips Box2D's step while nothing moves;
+// a wall moved meanwhile, and a body that comes later, meet where they stand.
+TEST_F(Physics_Body_Test, WallsThatStoodAloneStillBlockABodyThatComes) {
+    Game_Object& wall = box("wall", {5, 0}, {0.5f, 4}, false, layer("Obstacle"));
+    frames(30);
+    wall.local_position = {2, 0, 0};
+    frames(30);
+    Game_Object& mover = circle("mover", {0, 0}, 0.25f);
+    auto& body = mover.add<Rigid_Body>();
+    for (int i = 0; i < 90; ++i) {
+        body.set_velocity({4, 0});
+        engine.step(1.0f / 60);
+    }
+    EXPECT_LT(mover.position().x, 1.76f);
+    EXPECT_GT(mover.position().x, 1.4f) << "it got as far as the wall";
+}
+
 TEST_F(Physics_Body_Test, MovingTheObjectByCodePlacesTheBody) {
     Game_Object& o = circle("o", {0, 0}, 0.25f);
     auto& body = o.add<Rigid_Body>();

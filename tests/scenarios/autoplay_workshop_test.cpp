@@ -27,12 +27,12 @@ TEST_F(AutoplayWorkshop, KeepsOneLineOnVegetableCansWhileTheyRunLow) {
     Creat_Line& row = panel->creat_Lines[0];
     Cans_In_Storage(autoplay_vegetable_can_threshold);
     Autoplay_Workshop();
-    EXPECT_FALSE(row.Cur_formul_data) << "enough cans: nothing ordered";
+    EXPECT_FALSE(row.room->formula_data) << "enough cans: nothing ordered";
 
     Cans_In_Storage(autoplay_vegetable_can_threshold - 1);
     Autoplay_Workshop();
-    ASSERT_TRUE(row.Cur_formul_data);
-    EXPECT_EQ(row.Cur_formul_data->Spawn_Material, Material_type::素罐头);
+    ASSERT_TRUE(row.room->formula_data);
+    EXPECT_EQ(row.room->formula_data->Spawn_Material, Material_type::素罐头);
     EXPECT_EQ(row.Cur_creat_Number(), autoplay_vegetable_can_batch);
     EXPECT_FALSE(panel->product_Selecton_Panel.Is_Open());
 
@@ -47,7 +47,7 @@ TEST_F(AutoplayWorkshop, KeepsOneLineOnVegetableCansWhileTheyRunLow) {
     row.Clear_Creat_Count();
     Autoplay_Workshop();
     EXPECT_EQ(row.Cur_creat_Number(), autoplay_vegetable_can_batch) << "a finished order is renewed";
-    for (size_t i = 1; i < panel->creat_Lines.size(); ++i) EXPECT_FALSE(panel->creat_Lines[i].Cur_formul_data);
+    for (size_t i = 1; i < panel->creat_Lines.size(); ++i) EXPECT_FALSE(panel->creat_Lines[i].room->formula_data);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "battle/Battale_Manager.h"
+#include "battle/Cat_Character_Control.h"
+#include "battle/Skill_Buffs.h"
 #include "colony/Cat_Control.h"
 #include "data/Game_Tables.h"
 #include "game/Game_Manager.h"
@@ -31,6 +33,20 @@ std::vector<game_value> stats_of(const Cat_Data& d) {
 
 class Battle_Scenario : public Game_Scene_Fixture {
 protected:
+    // Every living colony cat as it was before the battle, but for the experience
+    // the battle gave the troop.
+    void Expect_Changed_Only_By_Experience(const std::vector<Cat_Data>& before, const Battle_Record& record) {
+        int experience = 0;
+        for (const auto& entry : record.experience) experience = entry.second;
+        for (const Cat_Control* cat : game->All_Cat) {
+            const auto was = std::find_if(before.begin(), before.end(),
+                                          [&](const Cat_Data& d) { return d.Cat_code == cat->Data.Cat_code; });
+            ASSERT_NE(was, before.end());
+            Cat_Data expected = *was;
+            if (cat->On_Battle_Cat) expected.Update_Cur_exp(static_cast<float>(experience));
+            EXPECT_EQ(stats_of(cat->Data), stats_of(expected)) << cat->Data.Get_Cat_Name();
+        }
+    }
     void SetUp() override {
         Game_Scene_Fixture::SetUp();
         boot();
@@ -88,17 +104,8 @@ TEST_F(Battle_Scenario, AShipBattleChangesTheColonyOnlyByItsOutcome) {
     EXPECT_EQ(record.troop.size(), troop);
     EXPECT_EQ(game->Cur_Game_time, clock);
     ASSERT_EQ(game->All_Cat.size(), before.size() - record.cats_lost);
-    int experience = 0;
-    for (const auto& entry : record.experience) experience = entry.second;
     EXPECT_EQ(record.experience.size(), record.outcome == "victory" ? troop - record.cats_lost : 0);
-    for (const Cat_Control* cat : game->All_Cat) {
-        const auto was = std::find_if(before.begin(), before.end(),
-                                      [&](const Cat_Data& d) { return d.Cat_code == cat->Data.Cat_code; });
-        ASSERT_NE(was, before.end());
-        Cat_Data expected = *was;
-        if (cat->On_Battle_Cat) expected.Update_Cur_exp(static_cast<float>(experience));
-        EXPECT_EQ(stats_of(cat->Data), stats_of(expected)) << cat->Data.Get_Cat_Name();
-    }
+    Expect_Changed_Only_By_Experience(before, record);
     for (const Cat_Control* cat : game->All_Cat) {
         if (cat->On_Battle_Cat) {
             EXPECT_EQ(cat->Cur_level_number, 1);
@@ -107,6 +114,50 @@ TEST_F(Battle_Scenario, AShipBattleChangesTheColonyOnlyByItsOutcome) {
     EXPECT_TRUE(director->Cat_list.empty());
     EXPECT_FALSE(director->Battale_Canvas->active_self());
     for (const platform::Game_Object* part : game->ship_Canvas) EXPECT_TRUE(part->active_self());
+}
+
+// The inspiring cat's attack bonus and two freezes' slows act on the fighters, which
+// fight with copies of their cats' records: the colony cats come home as they left.
+TEST_F(Battle_Scenario, InspireAndSlowsLeaveNothingOnTheColonyCats) {
+    const Gene_Data* inspire = game_tables().genes.Find(Gene_Name::鼓舞);
+    ASSERT_NE(inspire, nullptr);
+    game->All_Cat[0]->gene_Datas.push_back(*inspire);
+    std::vector<Cat_Data> before;
+    for (const Cat_Control* cat : game->All_Cat) before.push_back(cat->Data);
+
+    ASSERT_TRUE(game->Enter_Battle_State(1));
+    run_game_seconds(Battale_Manager::spawn_delay + 0.05);
+    ASSERT_TRUE(director->Battel_start);
+    for (Character_Control* fighter : director->Cat_list) {
+        fighter->Cur_Health = fighter->Max_Health = 1e6f;  // all still standing when it is decided
+        for (int i = 0; i < 2; ++i) {
+            auto slow = std::make_unique<Buff_Ice>();
+            slow->Inite_Buff(1000, 0.5f, fighter);
+            ASSERT_TRUE(fighter->Get_new_Buff(std::move(slow)));
+        }
+    }
+    auto& inspirer = *static_cast<Cat_Character_Control*>(director->Cat_list.front());
+    ASSERT_EQ(inspirer.Cat_code, before[0].Cat_code);
+    const float attack = inspirer.Data.Get_Add_Attack();
+    const auto acted = [&] { return director->History.back().skills["鼓舞"] > 0; };
+    for (int frame = 0; frame < 60 * 30 && !acted(); ++frame) engine->step(platform::headless::frame_time);
+    ASSERT_TRUE(acted());
+    EXPECT_FLOAT_EQ(inspirer.Data.Get_Add_Attack(), attack + inspire->Value_1);
+    EXPECT_FLOAT_EQ(inspirer.Data.speed_Base.Base_mult,
+                    std::max(before[0].speed_Base.Base_mult - 1, game_value::min_mult));
+
+    for (Character_Control* enemy : director->Enem_list) {
+        enemy->Unattack = false;
+        float hurt = 0;
+        enemy->On_Hurt(1e9f, hurt, Damage_Type::Normal);
+    }
+    for (int frame = 0; frame < 60 * 30 && director->phase != Battle_Phase::colony; ++frame)
+        engine->step(platform::headless::frame_time);
+    ASSERT_EQ(director->phase, Battle_Phase::colony);
+    const Battle_Record& record = director->History.back();
+    EXPECT_EQ(record.outcome, "victory");
+    EXPECT_EQ(record.cats_lost, 0);
+    Expect_Changed_Only_By_Experience(before, record);
 }
 
 class Battle_Replay : public Game_Scene_Fixture {

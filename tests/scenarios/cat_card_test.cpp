@@ -78,6 +78,25 @@ TEST_F(CatCardTest, ATapOnAPlaguedCatCountsTowardItsCure) {
     EXPECT_FALSE(card->Is_Shown());
 }
 
+// A healthy cat standing right over a plagued one: the tap is for the cure.
+TEST_F(CatCardTest, ATapOverAPlaguedCatAndAHealthyOneGoesToTheCure) {
+    Cat_Control& plagued = *game->All_Cat[0];
+    Cat_Control& healthy = *game->All_Cat[1];
+    plagued.Set_Stop(true);
+    healthy.Set_Stop(true);
+    plagued.Get_Virus();
+    const Vec2 aside{0.3f, 0};
+    healthy.object().set_position(plagued.object().position() + platform::Vec3{aside.x, 0, 0});
+    engine->step(platform::headless::frame_time);
+    Tap_World(Middle_Of(healthy));  // nearer the healthy cat
+    EXPECT_EQ(plagued.Virus_Count, Cat_Control::virus_taps - 1);
+    EXPECT_FALSE(card->Is_Shown());
+    // Once cured, the same tap opens the nearer cat's card.
+    while (plagued.Had_Virus) Cat_Card::Tap_Virus(plagued);
+    Tap_World(Middle_Of(healthy));
+    EXPECT_EQ(card->Shown_Cat(), &healthy);
+}
+
 TEST_F(CatCardTest, TheCardOfARestoredCatShowsItsSavedValues) {
     Cat_Control& before = *game->All_Cat.front();
     before.Data.Cur_lv = 4;

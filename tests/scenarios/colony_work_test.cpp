@@ -16,6 +16,7 @@
 #include "rooms/Room_Manager.h"
 #include "rooms/Sleep_Room.h"
 #include "rooms/Storage_Room.h"
+#include "starmap/Command_Room.h"
 #include "support/Game_Scene_Fixture.h"
 
 namespace {
@@ -159,6 +160,50 @@ TEST_F(ColonyWork, NoHaulerParksHaulingUntilOneIsAllowed) {
 
     game->All_Cat[0]->Set_Work_Priority(Work_Type::搬运, 1);
     ASSERT_TRUE(run_until([&] { return Stored(Material_type::电池) > batteries; }, 600));
+}
+
+// A hurried task waits ahead of every ordinary one, behind the hurried ones before it;
+// with no cat idle, a cat at work in a room leaves it to take the hurried one.
+TEST_F(ColonyWork, HurriedTasksGoFirstAndCallACatAwayFromItsRoom) {
+    auto* bridge = Room_Manager::Instance()->Get_Room<Command_Room>(Room_name::指挥室);
+    ASSERT_NE(bridge, nullptr);
+    const Material_Data fuel = game->Get_Material_data(Material_type::初级燃料);
+    stock->Set_New_Material(fuel, 10);
+    for (Cat_Control* cat : game->All_Cat) cat->Set_Work_Priority(Work_Type::搬运, 0);
+    const auto fetch = [&] {
+        return tasks->Collect_Event(Task_Type::Load_Item, Work_Type::搬运, fuel, nullptr, stock->Get_storage_Room(),
+                                    bridge, 1);
+    };
+    Task_data* old_a = fetch();
+    Task_data* old_b = fetch();
+    Task_data* first = fetch();
+    Task_data* second = fetch();
+    tasks->Hurry(first);
+    tasks->Hurry(second);
+    std::vector<Task_data*> order;
+    for (Task_data* task : tasks->IdleTask_pool)
+        if (task == old_a || task == old_b || task == first || task == second) order.push_back(task);
+    EXPECT_EQ(order, (std::vector<Task_data*>{first, second, old_a, old_b}));
+    EXPECT_EQ(tasks->IdleTask_pool.front(), first);
+    for (Task_data* task : {old_a, old_b, second}) tasks->Deleter_Task(task);
+
+    // The one cat that hauls is at work in a room: it is called away.
+    Cat_Control* worker = nullptr;
+    ASSERT_TRUE(run_until([&] {
+        for (Cat_Control* cat : game->All_Cat)
+            if (cat->Cur_State == Cat_State_type::Work && cat->Cur_Work_Room) worker = cat;
+        return worker != nullptr;
+    }, 120));
+    auto* its_room = dynamic_cast<Room_Base*>(worker->Cur_Work_Room);
+    ASSERT_NE(its_room, nullptr);
+    worker->Set_Work_Priority(Work_Type::搬运, 1);  // the only hauler, and busy
+    ASSERT_EQ(tasks->IdleTask_pool.front(), first);
+    engine->step(platform::headless::frame_time);
+    EXPECT_EQ(worker->Cur_Task, first);
+    EXPECT_EQ(worker->Cur_State, Cat_State_type::Proter);
+    EXPECT_FALSE(its_room->Has_Worker(worker));
+    const float before = bridge->Cur_Oil_Value = 50;
+    ASSERT_TRUE(run_until([&] { return bridge->Cur_Oil_Value > before; }, 120)) << "the fuel arrives";
 }
 
 TEST_F(ColonyWork, HaulersAreSentOnlyToShelvesWithSomethingOnThem) {

@@ -103,6 +103,37 @@ protected:
         return -1;
     }
 
+    // Fifteen minutes of a heading flight from 77 % with 60 crude fuel in storage: the
+    // lowest the tank fell, and the fuel left in storage.
+    struct Long_Flight {
+        float lowest = 0;
+        int crude_left = 0;
+    };
+
+    // `haulers` cats haul (the others only work the rooms), and `backlog` loose items at
+    // the door wait for them before the flight asks for its first fuel.
+    Long_Flight Fly_A_Long_Heading(size_t haulers, int backlog) {
+        Long_Flight result;
+        Stock_Crude(60);
+        for (size_t i = haulers; i < game->All_Cat.size(); ++i) game->All_Cat[i]->Set_Work_Priority(Work_Type::搬运, 0);
+        for (int i = 0; i < backlog; ++i)
+            game->Spawn_abanden_Item(game->Get_Material_data(Material_type::像菜的东西), game->Ship_door->position(), 1);
+        room->Cur_Oil_Value = 77;
+        panel->Click_Leda_Action({0, 100});
+        panel->Set_Direct();
+        result.lowest = room->Cur_Oil_Value;
+        for (int second = 0; second < 15 * 60; ++second) {
+            run_game_seconds(1);
+            result.lowest = std::min(result.lowest, room->Cur_Oil_Value);
+            if (panel->Cur_Fly_Type != Fly_Type::Direct) {
+                ADD_FAILURE() << "stranded after " << second << " s";
+                break;
+            }
+        }
+        result.crude_left = Storage_Manager::Instance()->Get_Material_Count(Material_type::初级燃料);
+        return result;
+    }
+
     Game_Manager* game = nullptr;
     Map_Manager* map = nullptr;
     Command_Panel* panel = nullptr;
@@ -126,9 +157,8 @@ TEST_F(Command_Flight, TwentySecondsOfFlightBurnTheLevelRateAndAskForCrudeFuel) 
     run_game_seconds(0.1);
     EXPECT_TRUE(room->need_load_task);
     EXPECT_TRUE(Fuel_Requested());
-    // The tank lasts 80 s, a haul may take minutes: more is on its way than one can.
-    EXPECT_GE(room->Cur_Oil_Value + room->Oil_On_Way, rate * Command_Room::flight_reserve_seconds);
-    EXPECT_LE(room->Oil_On_Way, rate * Command_Room::flight_reserve_seconds);
+    // One delivery fits beside the tank: no more is asked for until it would not spill.
+    EXPECT_EQ(room->Oil_On_Way, Command_Room::crude_fill);
 
     // Deliveries dropped on the way free their requests, and the room asks again.
     for (float on_way = room->Oil_On_Way; on_way > 0; on_way -= Command_Room::crude_fill)
@@ -144,20 +174,21 @@ TEST_F(Command_Flight, TwentySecondsOfFlightBurnTheLevelRateAndAskForCrudeFuel) 
 }
 
 // A tank of 100 lasts 100 s at 1 %/s; a haul through the colony can take minutes.
-// With fuel in storage the ship flies on through ten minutes of a heading flight.
 TEST_F(Command_Flight, ALongHeadingFlightNeverRunsDryWhileStorageHoldsFuel) {
-    Stock_Crude(60);
-    room->Cur_Oil_Value = 77;
-    panel->Click_Leda_Action({0, 100});
-    panel->Set_Direct();
-    float lowest = room->Cur_Oil_Value;
-    for (int second = 0; second < 10 * 60; ++second) {
-        run_game_seconds(1);
-        lowest = std::min(lowest, room->Cur_Oil_Value);
-        ASSERT_EQ(panel->Cur_Fly_Type, Fly_Type::Direct) << "stranded after " << second << " s";
-    }
-    EXPECT_GT(lowest, 10) << "the tank ran low with fuel in storage";
-    EXPECT_GT(Storage_Manager::Instance()->Get_Material_Count(Material_type::初级燃料), 0);
+    const Long_Flight flight = Fly_A_Long_Heading(game->All_Cat.size(), 0);
+    EXPECT_GT(flight.lowest, 10) << "the tank ran low with fuel in storage";
+    // 900 s at 1 %/s from 77 %: about 28 deliveries of 30. Deliveries that spill
+    // over a full tank would empty the stock faster.
+    EXPECT_GE(flight.crude_left, 60 - 33);
+}
+
+// Two cats only work the rooms and the other three have forty items to carry: the
+// fuel goes ahead of them, and a cat at work or on its way to an ordinary pick-up
+// leaves it for the fuel when no cat is idle.
+TEST_F(Command_Flight, ALongHeadingFlightNeverRunsDryWithMostCatsBusy) {
+    const Long_Flight flight = Fly_A_Long_Heading(3, 40);
+    EXPECT_GT(flight.lowest, 10) << "the tank ran low with fuel in storage";
+    EXPECT_GT(flight.crude_left, 0);
 }
 
 // A delivery with the ship at rest shows at once on the gauge.
@@ -581,3 +612,4 @@ TEST_F(Command_Flight, AutoplayFliesThePatrolAmongItsDecisions) {
     EXPECT_GT((map->Cur_point - start).length(), 30);
     EXPECT_LT(room->Cur_Oil_Value, 100);
 }
+

@@ -83,7 +83,8 @@ std::map<Room_name, int> saved_levels(const AchiveData& a) {
     return {{Room_name::仓库, a.Storage_level},          {Room_name::孵化室, a.incubate_room.Cur_level},
             {Room_name::实验室, a.Reserch_room.Cur_level}, {Room_name::自动生产, a.creat_room.Cur_level},
             {Room_name::资源转换, a.function_room.Cur_level}, {Room_name::训练室, a.teach_room.Cur_level},
-            {Room_name::休息室, a.sleep_room.Cur_level},    {Room_name::指挥室, a.Command_room.Cur_level}};
+            {Room_name::休息室, a.sleep_room.Cur_level},    {Room_name::指挥室, a.Command_room.Cur_level},
+            {Room_name::陨石, 0}};  // the meteor bay is never upgraded
 }
 
 class CommittedSave : public Game_Scene_Fixture, public ::testing::WithParamInterface<std::string> {};
@@ -107,6 +108,9 @@ TEST_P(CommittedSave, LoadsWithItsCatsStockAndRoomsAndPlaysOn) {
         const int promised = static_cast<int>(std::count(stock.Lock_Material.begin(), stock.Lock_Material.end(), stack.Material));
         EXPECT_EQ(stock.Count_Of(stack.Material) + promised, stack.Count) << enum_name(stack.Material.material_Type);
     }
+    EXPECT_EQ(stock.Game_All_Egg.size(), saved->Game_all_egg.size()) << "eggs";
+    EXPECT_EQ(stock.Game_All_DeadBody.size(), saved->Game_all_dead_body.size()) << "bodies";
+    EXPECT_EQ(stock.Game_All_Gene_Egg.size(), saved->Game_all_gene_egg.size()) << "gene eggs";
 
     const std::map<Room_name, int> levels = saved_levels(*saved);
     std::map<Room_name, int> live;

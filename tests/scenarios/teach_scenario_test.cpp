@@ -37,7 +37,7 @@ protected:
         room = Room_Manager::Instance()->Get_Room<Teach_Room>(Room_name::训练室);
         panel = UI_Manager::Instance()->Get_panel<Teach_Panel>(Panel_name::Teach);
         ASSERT_TRUE(room && panel);
-        ASSERT_EQ(room->panel, panel);
+        ASSERT_EQ(panel->Room, room);
     }
     // A cat with no genes, so its teaching bonus is the level's own; it appears beside the room.
     Cat_Control& New_Cat(std::vector<Gene_Data> genes = {}) {
@@ -57,7 +57,7 @@ protected:
         panel->studio_slot_list[static_cast<size_t>(seat)].mater_slot.Click_Slot();
         return panel->Complite_selecton_material(can);
     }
-    Material_Slot& Food(int seat) { return panel->studio_slot_list[static_cast<size_t>(seat)].mater_slot; }
+    Teach_Seat& Food(int seat) { return room->lesson.seats[static_cast<size_t>(seat)]; }
     void Stock(Material_type kind, int count) { stock->Set_New_Material(game->Get_Material_data(kind), count); }
     int Stored(Material_type kind) const { return stock->Get_Material_Count(kind); }
     // Every unit of a can: in storage, promised, or in a food slot.
@@ -65,17 +65,16 @@ protected:
         int n = Stored(kind);
         n += static_cast<int>(std::count_if(stock->Lock_Material.begin(), stock->Lock_Material.end(),
                                             [kind](const Material_Data& m) { return m.material_Type == kind; }));
-        for (const Studio_Slot& seat : panel->studio_slot_list)
-            n += seat.mater_slot.on_Fire && seat.mater_slot.Cur_type == kind ? 1 : 0;
+        for (const Teach_Seat& seat : room->lesson.seats) n += seat.on_Fire && seat.Cur_type == kind ? 1 : 0;
         return n;
     }
     static float Total_Exp(const Cat_Control& cat) { return static_cast<float>(cat.Data.Cur_lv) * 600 + cat.Data.Cur_Exp; }
     bool Class_Seated(int students = 1) {
         return run_until(
             [&] {
-                if (!panel->teach_slot.Cat_Come) return false;
+                if (!room->lesson.Teacher_Come) return false;
                 for (int i = 0; i < students; ++i)
-                    if (!panel->studio_slot_list[static_cast<size_t>(i)].Cat_Come) return false;
+                    if (!room->lesson.seats[static_cast<size_t>(i)].Cat_Come) return false;
                 return true;
             },
             60, 0.25);
@@ -151,12 +150,12 @@ TEST_F(TeachScenario, StudentsLearnAtTheCanRateTimesTheTeachersBonus) {
         Choose_Student(0, student);
         ASSERT_TRUE(Feed(0, c.can));
         ASSERT_TRUE(Class_Seated());
-        EXPECT_FLOAT_EQ(panel->Teacher_effecty, 0.2f + c.extra_teaching);
+        EXPECT_FLOAT_EQ(room->lesson.Teacher_effecty, 0.2f + c.extra_teaching);
         const float before = Total_Exp(student);
         run_game_seconds(10);
         EXPECT_NEAR(Total_Exp(student) - before, c.per_second * 10, c.per_second * 0.02f);
         panel->teach_slot.Cancle_Cat(true);
-        EXPECT_FLOAT_EQ(panel->Teacher_effecty, 0) << "a dismissed teacher takes its bonus along";
+        EXPECT_FLOAT_EQ(room->lesson.Teacher_effecty, 0) << "a dismissed teacher takes its bonus along";
         const float after = Total_Exp(student);
         run_game_seconds(5);
         EXPECT_FLOAT_EQ(Total_Exp(student), after) << "no student learns without a teacher in the room";
@@ -195,7 +194,7 @@ TEST_F(TeachScenario, ACanThatRunsOutWithNoStockEmptiesItsSlotAndTheClassStops) 
     ASSERT_TRUE(Class_Seated());
     run_game_seconds(51);
     EXPECT_FALSE(Food(0).on_Fire);
-    EXPECT_TRUE(panel->Fire_Material_slot.empty());
+    EXPECT_TRUE(room->lesson.Fire_Material_slot.empty());
     EXPECT_TRUE(room->not_materia);
     const float exp = Total_Exp(student);
     run_game_seconds(5);
@@ -219,7 +218,7 @@ TEST_F(TeachScenario, ARefilledSlotIsListedOnceAndAnUntouchedCanGoesBack) {
     ASSERT_TRUE(Feed(0, Material_type::素罐头)) << "replaced once started";
     EXPECT_EQ(Stored(Material_type::肉罐头), 2) << "a started can is spent";
     EXPECT_EQ(Stored(Material_type::素罐头), 2);
-    EXPECT_EQ(panel->Fire_Material_slot.size(), 1u);
+    EXPECT_EQ(room->lesson.Fire_Material_slot.size(), 1u);
     const float before = Total_Exp(student);
     run_game_seconds(10);
     EXPECT_NEAR(Total_Exp(student) - before, 20, 0.5f) << "one slot advances once a frame";
@@ -238,7 +237,7 @@ TEST_F(TeachScenario, AStudentAtTheTopLevelLeavesItsSeatAndTheCanStays) {
     ASSERT_TRUE(Class_Seated());
     run_game_seconds(3);
     EXPECT_EQ(student.Data.Cur_lv, 40);
-    EXPECT_FALSE(panel->studio_slot_list[0].Cur_Cat);
+    EXPECT_FALSE(room->lesson.seats[0].Cur_Cat);
     EXPECT_FALSE(room->Is_Student(&student));
     EXPECT_FALSE(room->Has_Worker(&student)) << "the room's list lets go of a cat that left";
     EXPECT_NE(student.Cur_State, Cat_State_type::Learn);
@@ -256,14 +255,14 @@ TEST_F(TeachScenario, ATeacherGoneToRestTakesItsBonusAndComesBackWithItOnce) {
     ASSERT_TRUE(Class_Seated());
     teacher.power = Cat_Control::sleep_power + 1;
     ASSERT_TRUE(run_until([&] { return teacher.Cur_State == Cat_State_type::Sleep; }, 10, 0.25));
-    EXPECT_FLOAT_EQ(panel->Teacher_effecty, 0);
-    EXPECT_FALSE(panel->teach_slot.Cat_Come);
+    EXPECT_FLOAT_EQ(room->lesson.Teacher_effecty, 0);
+    EXPECT_FALSE(room->lesson.Teacher_Come);
     EXPECT_TRUE(room->Is_Teacher(&teacher)) << "still the chosen teacher";
     const float exp = Total_Exp(student);
     run_game_seconds(2);
     EXPECT_FLOAT_EQ(Total_Exp(student), exp);
-    ASSERT_TRUE(run_until([&] { return panel->teach_slot.Cat_Come; }, 900, 0.25)) << "back after resting";
-    EXPECT_FLOAT_EQ(panel->Teacher_effecty, teacher.Data.Get_Add_Teach());
+    ASSERT_TRUE(run_until([&] { return room->lesson.Teacher_Come; }, 900, 0.25)) << "back after resting";
+    EXPECT_FLOAT_EQ(room->lesson.Teacher_effecty, teacher.Data.Get_Add_Teach());
     EXPECT_GT(Total_Exp(student), exp);
 }
 
@@ -288,8 +287,8 @@ TEST_F(TeachScenario, ATeacherLeavingWithoutTeachingPriorityOrDyingIsForgottenWi
             EXPECT_EQ(teacher.Wait_Task, nullptr) << "not called back";
         }
         run_game_seconds(1);
-        EXPECT_FLOAT_EQ(panel->Teacher_effecty, 0);
-        EXPECT_FALSE(panel->teach_slot.Cur_Cat);
+        EXPECT_FLOAT_EQ(room->lesson.Teacher_effecty, 0);
+        EXPECT_FALSE(room->Teach_Cat);
         EXPECT_FALSE(room->Teach_Cat);
         for (const Task_data* task = tasks->RunTask_pool.front(); task; task = task->next())
             EXPECT_NE(task->type, Task_Type::To_Learn) << "no learner's task left behind";
@@ -304,7 +303,7 @@ TEST_F(TeachScenario, ALearnerLetsGoOfItsTaskSoCancellingItNeverTouchesAnotherCa
     Choose_Teacher(teacher);
     Task_data* learner_task = teacher.Cur_Task;
     ASSERT_NE(learner_task, nullptr);
-    ASSERT_TRUE(run_until([&] { return panel->teach_slot.Cat_Come; }, 60, 0.25));
+    ASSERT_TRUE(run_until([&] { return room->lesson.Teacher_Come; }, 60, 0.25));
     EXPECT_EQ(teacher.Cur_Task, nullptr);
     // The learner's finished record is taken up for another cat's haul.
     Task_data* reused = nullptr;
@@ -346,16 +345,16 @@ TEST_F(TeachScenario, AHypnotistTeacherRemovesABadGeneAtTwoPercentPerLevel) {
         Cat_Control& student = New_Cat(std::vector<Gene_Data>(100, bad));
         Choose_Teacher(teacher);
         Choose_Student(0, student);
-        EXPECT_EQ(panel->had_promote_gene, c.hypnotist);
-        Studio_Slot& seat = panel->studio_slot_list[0];
+        EXPECT_EQ(room->lesson.had_promote_gene, c.hypnotist);
+        Teach_Seat& seat = room->lesson.seats[0];
         for (int level = 0; level < 1500; ++level) {
             student.Data.Cur_lv = 0;
-            ASSERT_TRUE(panel->Update_Cur_Cat_Exp(seat, 600));
+            ASSERT_TRUE(room->Update_Cur_Cat_Exp(seat, 600));
         }
         const int removed = 100 - static_cast<int>(student.gene_Datas.size());
         EXPECT_GE(removed, c.low);
         EXPECT_LE(removed, c.high);
-        seat.Cancle_Cat(true);
+        panel->studio_slot_list[0].Cancle_Cat(true);
         panel->teach_slot.Cancle_Cat(true);
     }
 }
@@ -369,8 +368,8 @@ TEST_F(TeachScenario, AnUpgradeOpensASecondSeatAndTheClassComesBackFromASaveWith
     ASSERT_TRUE(upgrade);
     upgrade->Open_up_level(Room_name::训练室);
     ASSERT_TRUE(upgrade->Confirm());
-    EXPECT_EQ(panel->Unlocked_Seats(), 2);
-    EXPECT_FALSE(panel->studio_slot_list[2].is_inite);
+    EXPECT_EQ(room->Unlocked_Seats(), 2);
+    EXPECT_FALSE(room->lesson.seats[2].is_inite);
 
     Stock(Material_type::素罐头, 4);
     Stock(Material_type::肉罐头, 4);
@@ -388,7 +387,7 @@ TEST_F(TeachScenario, AnUpgradeOpensASecondSeatAndTheClassComesBackFromASaveWith
     EXPECT_GT(second.Data.Cur_Exp, first.Data.Cur_Exp) << "the meat can teaches faster";
     const float time_0 = Food(0).Cur_time;
     const float time_1 = Food(1).Cur_time;
-    EXPECT_LT(time_0, Material_Slot::can_seconds);
+    EXPECT_LT(time_0, Teach_Seat::can_seconds);
     const int veg = Everywhere(Material_type::素罐头);
     const int meat = Everywhere(Material_type::肉罐头);
     const auto place = [this](const Cat_Control& cat) {
@@ -411,9 +410,9 @@ TEST_F(TeachScenario, AnUpgradeOpensASecondSeatAndTheClassComesBackFromASaveWith
     // The class comes back: the same cats, by their place in the roster, go back to their seats.
     const auto& roster = game->All_Cat;
     ASSERT_EQ(roster.size(), roster_size);
-    EXPECT_EQ(panel->teach_slot.Cur_Cat.get(), roster[class_places[0]]);
-    EXPECT_EQ(panel->studio_slot_list[0].Cur_Cat.get(), roster[class_places[1]]);
-    EXPECT_EQ(panel->studio_slot_list[1].Cur_Cat.get(), roster[class_places[2]]);
+    EXPECT_EQ(room->Teach_Cat.get(), roster[class_places[0]]);
+    EXPECT_EQ(room->lesson.seats[0].Cur_Cat.get(), roster[class_places[1]]);
+    EXPECT_EQ(room->lesson.seats[1].Cur_Cat.get(), roster[class_places[2]]);
     ASSERT_TRUE(Class_Seated(2));
     const float exp = Total_Exp(*roster[class_places[1]]);
     run_game_seconds(5);
@@ -441,10 +440,10 @@ TEST_F(TeachScenario, SavedEntriesBeyondTheOpenSeatsOrTheRosterAreReportedAndNoC
     Find_Managers();
     EXPECT_EQ(Food(0).Cur_type, Material_type::素罐头);
     EXPECT_FLOAT_EQ(Food(0).Cur_time, 12);
-    EXPECT_EQ(panel->Fire_Material_slot.size(), 1u);
+    EXPECT_EQ(room->lesson.Fire_Material_slot.size(), 1u);
     EXPECT_EQ(Stored(Material_type::素罐头), 4) << "the two cans without a seat";
-    EXPECT_FALSE(panel->teach_slot.Cur_Cat);
-    EXPECT_EQ(panel->studio_slot_list[0].Cur_Cat.get(), game->All_Cat[2]);
+    EXPECT_FALSE(room->Teach_Cat);
+    EXPECT_EQ(room->lesson.seats[0].Cur_Cat.get(), game->All_Cat[2]);
     const auto reported = [&log](const std::string& field) {
         return std::count_if(log.lines.begin(), log.lines.end(), [&field](const Log_Capture::Line& l) {
             return l.message.starts_with("AchiveData: teach_room." + field);

@@ -76,9 +76,9 @@ TEST_F(WorkshopScenario, TwoLinesTurnVegetablesIntoCansThatReachStorage) {
     // Two lines need the second level; the upgrade goes through the room as the player's would.
     Function_Room* first = panel->funct_rooms[0];
     first->Up_Room_Level(Room_Manager::Instance()->room_data_table.Get_Room_Data(1, Room_name::资源转换));
-    ASSERT_TRUE(panel->creat_Lines[1].unLock);
+    ASSERT_TRUE(panel->creat_Lines[1].unLock());
     ASSERT_TRUE(panel->funct_rooms[1]->object().active_self());
-    EXPECT_FALSE(panel->creat_Lines[2].unLock);
+    EXPECT_FALSE(panel->creat_Lines[2].unLock());
 
     const int cans = Stored(Material_type::素罐头);
     for (int line : {0, 1}) {
@@ -166,9 +166,9 @@ TEST_F(WorkshopScenario, EveryLineComesBackFromTheSave) {
     stock = Storage_Manager::Instance();
     panel = UI_Manager::Instance()->Get_panel<Function_panel>(Panel_name::Function);
     ASSERT_TRUE(panel);
-    EXPECT_TRUE(panel->creat_Lines[2].unLock);
-    EXPECT_FALSE(panel->creat_Lines[0].Cur_formul_data) << "the recipe stays on its own line";
-    ASSERT_TRUE(panel->creat_Lines[1].Cur_formul_data);
+    EXPECT_TRUE(panel->creat_Lines[2].unLock());
+    EXPECT_FALSE(panel->creat_Lines[0].room->formula_data) << "the recipe stays on its own line";
+    ASSERT_TRUE(panel->creat_Lines[1].room->formula_data);
     EXPECT_EQ(*panel->funct_rooms[1]->formula_data, super_can);
     EXPECT_EQ(panel->creat_Lines[1].Cur_creat_Number(), 7);
     EXPECT_FLOAT_EQ(panel->funct_rooms[1]->Work_Process, 10);

@@ -1,8 +1,11 @@
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "art/ship_art.h"
 #include "core/Draw_Layers.h"
 #include "game/Ship_View.h"
 #include "offscreen_fixture.h"
@@ -212,39 +215,105 @@ TEST_F(SceneRender, LoopRunsUntilTheGameQuits) {
 
 }  // namespace
 
-// The title's turning sky composed on our side against the same layers drawn one by
-// one by the renderer: a picture with an outline far off in the back layer makes the
+// The turning sky composed on our side against the same layers drawn one by one by
+// the renderer: a picture with an outline far off in the back layer makes the
 // drawer hand the layers to the renderer. Rounding differs a little at every blend,
 // and a nearest texel can fall either side of a star's edge, so at most 2 % of the
 // pixels may differ by more than 5 % of full scale, and the mean by 3 levels of 255.
+// Over the title's open sky, and around the hull, where only the strips it leaves
+// open are composed.
 TEST_F(SceneRender, ComposedSkyMatchesTheLayersDrawnOneByOne) {
-    const auto sky = [](bool composed) {
-        return [composed](Scene& s) {
-            build_sky_view(s);
-            for (Game_Object* layer : s.find_object("BackGround")->children()) layer->local_rotation += 23;
-            if (composed) return;
-            auto& far = s.create("far away");
-            far.local_position = {100, 100, 0};
-            auto& outlined = far.add<Sprite_Renderer>(s.engine().sprites().add("outlined", [] { return halves(red, red); }));
-            outlined.inner_outline_thickness = 1;
-            outlined.sorting_layer = draw_layer::Background;
-            outlined.order_in_layer = -1;
+    for (const bool hull : {false, true}) {
+        SCOPED_TRACE(hull ? "around the hull" : "the open sky");
+        const auto sky = [hull](bool composed) {
+            return [composed, hull](Scene& s) {
+                build_sky_view(s);
+                for (Game_Object* layer : s.find_object("BackGround")->children()) layer->local_rotation += 23;
+                if (hull) {
+                    auto& ship = s.create("Ship");
+                    ship.local_scale = {0.1f, 0.1f};
+                    ship.add<Sprite_Renderer>(art::ship_sprite(s.engine().sprites(), art::default_ship_layout()))
+                        .sorting_layer = draw_layer::Ship;
+                }
+                if (composed) return;
+                auto& far = s.create("far away");
+                far.local_position = {100, 100, 0};
+                auto& outlined =
+                    far.add<Sprite_Renderer>(s.engine().sprites().add("outlined", [] { return halves(red, red); }));
+                outlined.inner_outline_thickness = 1;
+                outlined.sorting_layer = draw_layer::Background;
+                outlined.order_in_layer = -1;
+            };
+        };
+        render(sky(true));
+        const std::vector<uint8_t> composed = rgba;
+        render(sky(false));
+        ASSERT_EQ(composed.size(), rgba.size());
+        size_t far_off = 0;
+        double total = 0;
+        for (size_t i = 0; i < rgba.size(); i += 4) {
+            int worst = 0;
+            for (size_t c = 0; c < 3; ++c) worst = std::max(worst, std::abs(composed[i + c] - rgba[i + c]));
+            far_off += worst > 13 ? 1 : 0;
+            total += worst;
+        }
+        const double pixels = static_cast<double>(rgba.size() / 4);
+        EXPECT_LE(static_cast<double>(far_off) / pixels, 0.02);
+        EXPECT_LE(total / pixels, 3.0) << "mean of the largest channel difference, about 1 % of full scale";
+        EXPECT_NE(composed, std::vector<uint8_t>(composed.size(), 0));
+    }
+}
+
+// Shows its object at one scale a frame, then stays at the last.
+struct Rescaler : Behaviour {
+    std::vector<float> scales;
+    size_t frame = 0;
+    void update() override {
+        const float k = scales[std::min(frame++, scales.size() - 1)];
+        object().local_scale = {k, k};
+    }
+};
+
+// A picture drawn smaller than painted is kept at its drawn size and copied
+// plainly from its second frame at that size; one that has been kept at several
+// sizes already (a squashing cat) is scaled by the renderer on every copy. The two must look alike: the same texels
+// at the same pixels, blended the same but for rounding (at most 8 levels of 255 on
+// a see-through edge). A checked pattern shows a texel off by one, a soft edge a
+// copy left unblended.
+TEST_F(SceneRender, PictureKeptAtItsDrawnSizeLooksAsTheRendererScalesIt) {
+    const auto view = [](std::vector<float> scales) {
+        return [scales](Scene& s) {
+            const Sprite_Id picture = s.engine().sprites().add("checked", [] {
+                Bitmap b(90, 90);
+                b.pixels_per_unit = 37;  // about 48.6 pixels on screen
+                for (int y = 0; y < 90; ++y)
+                    for (int x = 0; x < 90; ++x) {
+                        const float d = std::hypot(x - 44.5f, y - 44.5f) / 45;
+                        const auto alpha = static_cast<uint8_t>(std::clamp(1 - d, 0.0f, 1.0f) * 255);
+                        b.at(x, y) = (x / 3 + y / 3) % 2 ? Rgba8{250, 200, 40, alpha} : Rgba8{30, 90, 220, alpha};
+                    }
+                return b;
+            });
+            s.create("back").add<Sprite_Renderer>(s.engine().sprites().add("back", [] { return halves(red, blue); }))
+                .sorting_layer = draw_layer::Background;
+            auto& o = s.create("picture");
+            o.local_position = {-0.27f, 0.31f, 0};
+            auto& r = o.add<Sprite_Renderer>(picture);
+            r.color = {1, 0.8f, 0.9f, 0.85f};
+            r.sorting_layer = draw_layer::Item;  // not the back layer, which is composed
+            o.add<Rescaler>().scales = scales;
         };
     };
-    render(sky(true));
-    const std::vector<uint8_t> composed = rgba;
-    render(sky(false));
-    ASSERT_EQ(composed.size(), rgba.size());
-    size_t far_off = 0;
-    double total = 0;
+    render(view({1}), 2);  // kept from the second frame at a size
+    const std::vector<uint8_t> kept = rgba;
+    render(view({0.5f, 0.5f, 0.6f, 0.6f, 0.7f, 0.7f, 1}), 8);
+    ASSERT_EQ(kept.size(), rgba.size());
+    int worst = 0;
+    size_t shown = 0;
     for (size_t i = 0; i < rgba.size(); i += 4) {
-        int worst = 0;
-        for (size_t c = 0; c < 3; ++c) worst = std::max(worst, std::abs(composed[i + c] - rgba[i + c]));
-        far_off += worst > 13 ? 1 : 0;
-        total += worst;
+        for (size_t c = 0; c < 3; ++c) worst = std::max(worst, std::abs(kept[i + c] - rgba[i + c]));
+        shown += kept[i] != background.r ? 1 : 0;
     }
-    const double pixels = static_cast<double>(rgba.size() / 4);
-    EXPECT_LE(static_cast<double>(far_off) / pixels, 0.02);
-    EXPECT_LE(total / pixels, 3.0) << "mean of the largest channel difference, about 1 % of full scale";
-    EXPECT_NE(composed, std::vector<uint8_t>(composed.size(), 0));
+    EXPECT_LE(worst, 8);
+    EXPECT_GT(shown, 1000u) << "the picture is drawn";
 }

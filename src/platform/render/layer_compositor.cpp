@@ -30,18 +30,20 @@ Mapping map_layer(const Composed_Layer& layer) {
 
 uint8_t mul255(int a, int b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
+// Rows y0 to y1 of a region, columns x0 to x1.
 void compose_rows(std::span<const Composed_Layer> layers, std::span<const Mapping> maps, Rgba8 clear, int width,
-                  int row0, int row1, uint32_t* out) {
-    std::vector<Rgba8> line(static_cast<size_t>(width));
-    for (int y = row0; y < row1; ++y) {
+                  Pixel_Rect part, uint32_t* out) {
+    const int n = part.x1 - part.x0;
+    std::vector<Rgba8> line(static_cast<size_t>(n));
+    for (int y = part.y0; y < part.y1; ++y) {
         std::fill(line.begin(), line.end(), Rgba8{clear.r, clear.g, clear.b, 255});
         for (size_t l = 0; l < layers.size(); ++l) {
             const Mapping& m = maps[l];
             if (!m.usable) continue;
             const Bitmap& image = *layers[l].image;
             const Rgba8 tint = layers[l].tint;
-            double u = m.u0 + y * m.du_dy, v = m.v0 + y * m.dv_dy;
-            for (int x = 0; x < width; ++x, u += m.du_dx, v += m.dv_dx) {
+            double u = m.u0 + y * m.du_dy + part.x0 * m.du_dx, v = m.v0 + y * m.dv_dy + part.x0 * m.dv_dx;
+            for (int x = 0; x < n; ++x, u += m.du_dx, v += m.dv_dx) {
                 if (u < 0 || v < 0) continue;
                 const int ix = static_cast<int>(u), iy = static_cast<int>(v);
                 if (ix >= image.width || iy >= image.height) continue;
@@ -56,28 +58,51 @@ void compose_rows(std::span<const Composed_Layer> layers, std::span<const Mappin
                 d.b = static_cast<uint8_t>(d.b + (b - d.b) * a / 255);
             }
         }
-        uint32_t* row = out + static_cast<size_t>(y) * static_cast<size_t>(width);
-        for (int x = 0; x < width; ++x) {
+        uint32_t* row = out + static_cast<size_t>(y) * static_cast<size_t>(width) + part.x0;
+        for (int x = 0; x < n; ++x) {
             const Rgba8 p = line[static_cast<size_t>(x)];
             row[x] = 0xff000000u | (uint32_t{p.r} << 16) | (uint32_t{p.g} << 8) | p.b;
         }
     }
 }
 
+// Each band takes its share of every region's rows, so that thin regions (the
+// strips around a cover) spread over the threads as a whole frame does.
+void compose_band(std::span<const Composed_Layer> layers, std::span<const Mapping> maps, Rgba8 clear, int width,
+                  std::span<const Pixel_Rect> regions, int band, int bands, uint32_t* out) {
+    for (const Pixel_Rect& r : regions) {
+        const int rows = r.y1 - r.y0;
+        Pixel_Rect part = r;
+        part.y0 = r.y0 + rows * band / bands;
+        part.y1 = r.y0 + rows * (band + 1) / bands;
+        if (!part.empty()) compose_rows(layers, maps, clear, width, part, out);
+    }
+}
+
 }  // namespace
 
 void compose_layers(std::span<const Composed_Layer> layers, Rgba8 clear, int width, int height, uint32_t* out,
-                    int threads) {
+                    int threads, std::span<const Pixel_Rect> regions) {
     if (width <= 0 || height <= 0) return;
+    std::vector<Pixel_Rect> parts;
+    const Pixel_Rect frame{0, 0, width, height};
+    if (regions.empty()) parts.push_back(frame);
+    for (const Pixel_Rect& r : regions) {
+        const Pixel_Rect inside{std::max(r.x0, 0), std::max(r.y0, 0), std::min(r.x1, width), std::min(r.y1, height)};
+        if (!inside.empty()) parts.push_back(inside);
+    }
+    long long rows = 0;
+    for (const Pixel_Rect& r : parts) rows += r.y1 - r.y0;
+    if (rows == 0) return;
     std::vector<Mapping> maps;
     for (const Composed_Layer& layer : layers)
         maps.push_back(layer.image && !layer.image->pixels.empty() ? map_layer(layer) : Mapping{});
-    const int bands = std::clamp(threads, 1, height);
+    const int bands = static_cast<int>(std::clamp<long long>(threads, 1, rows));
     std::vector<std::thread> helpers;
     for (int band = 1; band < bands; ++band)
-        helpers.emplace_back(compose_rows, layers, std::span<const Mapping>(maps), clear, width, height * band / bands,
-                             height * (band + 1) / bands, out);
-    compose_rows(layers, maps, clear, width, 0, height / bands, out);
+        helpers.emplace_back(compose_band, layers, std::span<const Mapping>(maps), clear, width,
+                             std::span<const Pixel_Rect>(parts), band, bands, out);
+    compose_band(layers, maps, clear, width, parts, 0, bands, out);
     for (auto& helper : helpers) helper.join();
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/math.h"
 #include "platform/render/bitmap.h"
+#include "platform/render/opaque_area.h"
 
 namespace platform {
 
@@ -20,7 +21,9 @@ struct Composed_Layer {
 };
 
 // `out` holds width * height pixels as 0xAARRGGBB, rows from the top, every one opaque.
+// Only the regions are composed (the whole frame when there are none); the rest of
+// `out` is left as it was. Regions must not overlap.
 void compose_layers(std::span<const Composed_Layer> layers, Rgba8 clear, int width, int height, uint32_t* out,
-                    int threads);
+                    int threads, std::span<const Pixel_Rect> regions = {});
 
 }  // namespace platform

@@ -87,19 +87,27 @@ void Scene_Drawer::forget_backdrop() {
     backdrop_ = nullptr;
     backdrop_w_ = backdrop_h_ = 0;
     backdrop_drawn_.clear();
+    backdrop_open_.clear();
     composed_ = {};
     textures_.let_go_pixels();
+    textures_.forget_scaled();
 }
 
 void Scene_Drawer::draw(const Camera& camera) {
     camera_ = &camera;
+    if (camera.viewport_width() != drawn_w_ || camera.viewport_height() != drawn_h_) {
+        textures_.forget_scaled();
+        drawn_w_ = camera.viewport_width(), drawn_h_ = camera.viewport_height();
+    }
     world_.draw_order(order_);
     find_cover();
-    for (size_t i = cover_.any ? 0 : draw_backdrop(); i < order_.size(); ++i) {
+    for (size_t i = draw_backdrop(); i < order_.size(); ++i) {
         Renderer* r = order_[i];
         switch (r->kind()) {
             case Renderer::Kind::sprite:
+                drawing_cover_ = cover_.any && i == cover_.index;
                 draw_sprite(static_cast<const Sprite_Renderer&>(*r), cover_.any && i < cover_.index);
+                drawing_cover_ = false;
                 break;
             case Renderer::Kind::line: draw_line(static_cast<const Line_Renderer&>(*r)); break;
             case Renderer::Kind::trail: draw_trail(static_cast<const Trail_Renderer&>(*r)); break;
@@ -107,6 +115,7 @@ void Scene_Drawer::draw(const Camera& camera) {
             case Renderer::Kind::light: draw_light(static_cast<const Light_2D&>(*r)); break;
         }
     }
+    textures_.free_unwanted_pixels();
     camera_ = nullptr;
 }
 
@@ -146,9 +155,9 @@ void Scene_Drawer::find_cover() {
         if (!upright(camera_->world_to_screen(quad.corners[0]), camera_->world_to_screen(quad.corners[1]),
                      camera_->world_to_screen(quad.corners[3])))
             continue;
-        const Texture_Cache::Entry& e = textures_.sprite(r.sprite);
+        const Texture_Cache::Entry& e = textures_.placed(r.sprite);
         const Pixel_Rect& part = e.opaque;
-        if (!e.texture || part.empty()) continue;
+        if ((!e.texture && !e.stood_in) || part.empty()) continue;
         const float w = static_cast<float>(e.image->width), h = static_cast<float>(e.image->height);
         const Vec2 a = camera_->world_to_screen(quad.at(part.x0 / w, 1 - part.y0 / h));
         const Vec2 b = camera_->world_to_screen(quad.at(part.x1 / w, 1 - part.y1 / h));
@@ -230,16 +239,20 @@ size_t Scene_Drawer::draw_backdrop() {
         if (r.sorting_layer != order_[0]->sorting_layer || r.mask_interaction != Mask_Interaction::none) break;
         ++n;
     }
-    if (n == 0) return 0;
+    if (cover_.any) n = std::min(n, cover_.index);
+    // Behind a cover only composing pays: the renderer draws the open strips well enough.
+    if (n == 0 || (cover_.any && !compose_)) return 0;
     backdrop_now_.clear();
     for (size_t i = 0; i < n; ++i) {
         const auto& r = static_cast<const Sprite_Renderer&>(*order_[i]);
         Backdrop_Piece p{r.sprite, to_sdl(r.color), r.main_tex_offset, {}, {}, {}};
-        // Pictures we may compose keep their pixels from the start, not painted twice.
-        if (compose_ && r.main_tex_offset == Vec2{} && r.inner_outline_thickness <= 0) textures_.kept_pixels(r.sprite);
-        const Texture_Cache::Entry& e = textures_.sprite(r.sprite);
-        if (e.texture) {
-            const Quad q = sprite_quad(*e.image, r.object(), r.flip_x, r.flip_y);
+        // Pictures we may compose keep their pixels from the start, not painted twice,
+        // and get no texture unless the renderer has to draw them after all.
+        const bool composable = compose_ && r.main_tex_offset == Vec2{} && r.inner_outline_thickness <= 0;
+        if (composable) textures_.kept_pixels(r.sprite);
+        const Bitmap* image = composable ? textures_.image(r.sprite) : textures_.sprite(r.sprite).image;
+        if (image) {
+            const Quad q = sprite_quad(*image, r.object(), r.flip_x, r.flip_y);
             p.bl = camera_->world_to_screen(q.corners[0]);
             p.br = camera_->world_to_screen(q.corners[1]);
             p.tl = camera_->world_to_screen(q.corners[3]);
@@ -248,15 +261,36 @@ size_t Scene_Drawer::draw_backdrop() {
     }
     const int w = camera_->viewport_width(), h = camera_->viewport_height();
     const bool composed = compose_backdrop(n);
+    if (cover_.any && !composed) return 0;
     if (!make_backdrop(w, h, composed)) return 0;  // drawn straight to the window instead
-    if (backdrop_drawn_.empty() || !backdrop_unmoved()) {
+    // Only what the cover leaves open is composed and shown.
+    SDL_Rect open[4];
+    const int n_open = cover_.any ? around(cover_.rect, w, h, open) : 0;
+    if (cover_.any && n_open == 0) return n;
+    const bool same_open = backdrop_open_.size() == static_cast<size_t>(n_open) &&
+                           std::equal(open, open + n_open, backdrop_open_.begin(), [](const SDL_Rect& a, const SDL_Rect& b) {
+                               return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+                           });
+    if (backdrop_drawn_.empty() || !same_open || !backdrop_unmoved()) {
         // Over the same clear colour the window was given, so the copy replaces it exactly.
         const SDL_Color bg = to_sdl(camera_->background);
         if (composed) {
             composed_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-            const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
-            compose_layers(layers_, {bg.r, bg.g, bg.b, 255}, w, h, composed_.data(), threads);
-            SDL_UpdateTexture(backdrop_, nullptr, composed_.data(), w * 4);
+            Pixel_Rect regions[4];
+            for (int i = 0; i < n_open; ++i)
+                regions[i] = {open[i].x, open[i].y, open[i].x + open[i].w, open[i].y + open[i].h};
+            // A helper thread pays for itself over about a fifth of a 1280 x 720 frame;
+            // the strips around the hull are composed faster alone.
+            long long area = n_open == 0 ? static_cast<long long>(w) * h : 0;
+            for (int i = 0; i < n_open; ++i) area += static_cast<long long>(open[i].w) * open[i].h;
+            const long long most = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+            const int threads = static_cast<int>(std::clamp(area / 200'000 + 1, 1LL, most));
+            compose_layers(layers_, {bg.r, bg.g, bg.b, 255}, w, h, composed_.data(), threads,
+                           std::span<const Pixel_Rect>(regions, static_cast<size_t>(n_open)));
+            if (n_open == 0) SDL_UpdateTexture(backdrop_, nullptr, composed_.data(), w * 4);
+            for (int i = 0; i < n_open; ++i)
+                SDL_UpdateTexture(backdrop_, &open[i], composed_.data() + static_cast<size_t>(open[i].y) * w + open[i].x,
+                                  w * 4);
         } else {
             SDL_SetRenderTarget(renderer_, backdrop_);
             SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
@@ -265,8 +299,10 @@ size_t Scene_Drawer::draw_backdrop() {
             SDL_SetRenderTarget(renderer_, nullptr);
         }
         backdrop_drawn_.swap(backdrop_now_);
+        backdrop_open_.assign(open, open + n_open);
     }
-    SDL_RenderCopy(renderer_, backdrop_, nullptr, nullptr);
+    if (n_open == 0) SDL_RenderCopy(renderer_, backdrop_, nullptr, nullptr);
+    for (int i = 0; i < n_open; ++i) SDL_RenderCopy(renderer_, backdrop_, &open[i], &open[i]);
     return n;
 }
 
@@ -295,16 +331,14 @@ int Scene_Drawer::around_cover(const Quad& quad, SDL_Rect clips[16], int n_clips
     return n > 0 ? n : -1;
 }
 
-bool Scene_Drawer::copy_upright(SDL_Texture* texture, const Bitmap& image, const Quad& quad, const Texture_Piece* pieces,
-                                int n_pieces, SDL_Color color) {
+bool Scene_Drawer::copy_upright(Sprite_Id id, bool may_scale, SDL_Texture* texture, const Bitmap& image, const Quad& quad,
+                                const Texture_Piece* pieces, int n_pieces, SDL_Color color) {
     const Vec2 bl = camera_->world_to_screen(quad.corners[0]), br = camera_->world_to_screen(quad.corners[1]);
     const Vec2 tl = camera_->world_to_screen(quad.corners[3]);
     // Only pictures that are not turned: the renderer's copies are fastest there.
     if (!upright(bl, br, tl)) return false;
     const bool mirror_x = br.x < bl.x, mirror_y = tl.y > bl.y;
     const auto flip = static_cast<SDL_RendererFlip>((mirror_x ? SDL_FLIP_HORIZONTAL : 0) | (mirror_y ? SDL_FLIP_VERTICAL : 0));
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
     for (int i = 0; i < n_pieces; ++i) {
         const Texture_Piece& p = pieces[i];
         const float xa = lerp(bl.x, br.x, p.st0.x), xb = lerp(bl.x, br.x, p.st1.x);
@@ -315,8 +349,41 @@ bool Scene_Drawer::copy_upright(SDL_Texture* texture, const Bitmap& image, const
         const int sy1 = static_cast<int>(std::lround(std::max(p.uv0.y, p.uv1.y) * image.height));
         if (sx1 <= sx0 || sy1 <= sy0) continue;
         const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
-        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, flip);
+        // The renderer copies to whole pixels, so a picture kept at that size copies
+        // plainly: scaling the hull alone was a quarter of a software frame.
+        const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+        const bool whole = may_scale && n_pieces == 1 && src.w == image.width && src.h == image.height && flip == SDL_FLIP_NONE;
+        SDL_Texture* sized = whole && (w != src.w || h != src.h) ? textures_.scaled(id, w, h) : nullptr;
+        SDL_Texture* drawn = sized ? sized : texture ? texture : textures_.sprite(id).texture;
+        SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(drawn, color.a);
+        if (sized) {
+            const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
+            if (!copy_covering(sized, at, color)) SDL_RenderCopyF(renderer_, sized, nullptr, &at);
+        } else {
+            SDL_RenderCopyExF(renderer_, drawn, &src, &dst, 0, nullptr, flip);
+        }
     }
+    return true;
+}
+
+bool Scene_Drawer::copy_covering(SDL_Texture* texture, const SDL_FRect& at, SDL_Color color) {
+    if (!drawing_cover_ || color.a != 255) return false;
+    const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+    const SDL_Rect placed{x, y, static_cast<int>(at.w), static_cast<int>(at.h)};
+    if (!contains(placed, cover_.rect)) return false;
+    // Every pixel under the cover is opaque: copied, not blended, it comes out the same.
+    const SDL_Rect inside{cover_.rect.x - x, cover_.rect.y - y, cover_.rect.w, cover_.rect.h};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, texture, &inside, &cover_.rect);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_Rect open[4];
+    const int n_open = around(cover_.rect, camera_->viewport_width(), camera_->viewport_height(), open);
+    for (int i = 0; i < n_open; ++i) {
+        SDL_RenderSetClipRect(renderer_, &open[i]);
+        SDL_RenderCopyF(renderer_, texture, nullptr, &at);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
     return true;
 }
 
@@ -340,17 +407,18 @@ void Scene_Drawer::add_turned(const Quad& quad, const Texture_Piece& p, SDL_Colo
         }
 }
 
-void Scene_Drawer::draw_picture(SDL_Texture* texture, const Bitmap& image, const Quad& quad, const Texture_Piece* pieces,
-                                int n_pieces, SDL_Color color) {
-    if (copy_upright(texture, image, quad, pieces, n_pieces, color)) return;
+void Scene_Drawer::draw_picture(Sprite_Id id, bool may_scale, SDL_Texture* texture, const Bitmap& image, const Quad& quad,
+                                const Texture_Piece* pieces, int n_pieces, SDL_Color color) {
+    if (copy_upright(id, may_scale, texture, image, quad, pieces, n_pieces, color)) return;
+    if (!texture) texture = textures_.sprite(id).texture;
     for (int i = 0; i < n_pieces; ++i) add_turned(quad, pieces[i], color);
     flush(texture);
 }
 
 void Scene_Drawer::draw_sprite(const Sprite_Renderer& r, bool behind_cover) {
     if (r.sprite == no_sprite || r.color.a <= 0) return;
-    const Texture_Cache::Entry& e = textures_.sprite(r.sprite);
-    if (!e.texture) return;
+    const Texture_Cache::Entry& e = textures_.placed(r.sprite);
+    if (!e.texture && !e.stood_in) return;
     SDL_Rect clips[16];
     int n_clips = clip_rects(r, clips);
     if (n_clips < 0) return;
@@ -367,8 +435,9 @@ void Scene_Drawer::draw_sprite(const Sprite_Renderer& r, bool behind_cover) {
 
     for (int c = 0; c < std::max(n_clips, 1); ++c) {
         if (n_clips > 0) SDL_RenderSetClipRect(renderer_, &clips[c]);
-        draw_picture(e.texture, *e.image, quad, pieces.data(), n_pieces, to_sdl(r.color));
-        if (outline) draw_picture(outline, *e.image, quad, pieces.data(), n_pieces, to_sdl(lit));
+        // Scaled copies only where no clip cuts into the scaling.
+        draw_picture(r.sprite, n_clips == 0, e.texture, *e.image, quad, pieces.data(), n_pieces, to_sdl(r.color));
+        if (outline) draw_picture(r.sprite, false, outline, *e.image, quad, pieces.data(), n_pieces, to_sdl(lit));
     }
     if (n_clips > 0) SDL_RenderSetClipRect(renderer_, nullptr);
 }

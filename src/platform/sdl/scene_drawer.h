@@ -52,11 +52,12 @@ private:
     // cover to the parts the cover leaves open; -1 when nothing shows.
     int around_cover(const Quad& quad, SDL_Rect clips[16], int n_clips);
     void find_cover();
-    // The back of an uncovered scene (the title's turning sky): the leading sprites
-    // of the bottom layer, drawn into a texture that is drawn again only once one
-    // of them has moved about half a pixel on screen. With the software renderer,
-    // plain pictures are composed on our side; others are drawn by the renderer.
-    // Returns how many it drew.
+    // The back of a scene (the turning sky): the leading sprites of the bottom
+    // layer, drawn into a texture that is drawn again only once one of them has
+    // moved about half a pixel on screen. With the software renderer, plain
+    // pictures are composed on our side; others are drawn by the renderer. Behind
+    // a cover only the strips it leaves open are composed and copied, and only
+    // with the software renderer. Returns how many it drew.
     size_t draw_backdrop();
     bool compose_backdrop(size_t n);
     bool make_backdrop(int w, int h, bool composed);
@@ -67,11 +68,16 @@ private:
         Vec2 bl, br, tl;  // on screen
     };
     bool backdrop_unmoved() const;
-    void draw_picture(SDL_Texture* texture, const Bitmap& image, const Quad& quad, const Texture_Piece* pieces, int n_pieces,
-                      SDL_Color color);
+    // The texture of sprite `id`, or null while its scaled copies stand in for it;
+    // `may_scale` when one of those may be drawn instead.
+    void draw_picture(Sprite_Id id, bool may_scale, SDL_Texture* texture, const Bitmap& image, const Quad& quad,
+                      const Texture_Piece* pieces, int n_pieces, SDL_Color color);
     // Upright pictures are copied as rectangles; false for turned ones.
-    bool copy_upright(SDL_Texture* texture, const Bitmap& image, const Quad& quad, const Texture_Piece* pieces, int n_pieces,
-                      SDL_Color color);
+    bool copy_upright(Sprite_Id id, bool may_scale, SDL_Texture* texture, const Bitmap& image, const Quad& quad,
+                      const Texture_Piece* pieces, int n_pieces, SDL_Color color);
+    // The cover, copied at its own size: its opaque middle without blending and
+    // the rest around it blended. False when it is not the cover or not opaque.
+    bool copy_covering(SDL_Texture* texture, const SDL_FRect& at, SDL_Color color);
     void add_turned(const Quad& quad, const Texture_Piece& piece, SDL_Color color);
     void add_piece(const Quad& quad, const Texture_Piece& piece, SDL_Color color);
     void add_vertex(Vec2 world, SDL_Color color, Vec2 uv = {});
@@ -81,6 +87,7 @@ private:
     Render_World& world_;
     Texture_Cache textures_;
     const Camera* camera_ = nullptr;
+    int drawn_w_ = 0, drawn_h_ = 0;  // the view the scaled copies were made for
     std::vector<Renderer*> order_;
     struct Cover {
         bool any = false;
@@ -88,6 +95,7 @@ private:
         SDL_Rect rect{};
     };
     Cover cover_;
+    bool drawing_cover_ = false;
     SDL_Texture* backdrop_ = nullptr;
     int backdrop_w_ = 0, backdrop_h_ = 0;
     bool backdrop_composed_ = false;  // a streaming texture we fill, or a render target
@@ -97,6 +105,7 @@ private:
     std::vector<Composed_Layer> layers_;
     std::vector<uint32_t> composed_;
     std::vector<Backdrop_Piece> backdrop_drawn_, backdrop_now_;
+    std::vector<SDL_Rect> backdrop_open_;  // what the cover left open when it was drawn
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

@@ -11,6 +11,8 @@ namespace {
 
 // Smaller pictures hide too little to be worth finding their opaque part.
 constexpr long long min_cover_pixels = 256 * 256;
+// A sprite shown at more sizes than this is animated, not placed.
+constexpr int max_scaled_sizes = 3;
 
 Bitmap soft_dot(int side) {
     Bitmap img(side, side);
@@ -38,6 +40,7 @@ Texture_Cache::~Texture_Cache() {
         if (e.texture) SDL_DestroyTexture(e.texture);
     for (auto& [key, texture] : outlines_)
         if (texture) SDL_DestroyTexture(texture);
+    forget_scaled();
     if (dot_) SDL_DestroyTexture(dot_);
     if (glow_) SDL_DestroyTexture(glow_);
 }
@@ -56,6 +59,16 @@ SDL_Texture* Texture_Cache::make(const Bitmap& image, SDL_BlendMode blend) {
 }
 
 const Texture_Cache::Entry& Texture_Cache::sprite(Sprite_Id id) {
+    const Entry& placed_one = placed(id);
+    if (!placed_one.stood_in) return placed_one;
+    Entry& e = entries_[static_cast<size_t>(id)];
+    e.stood_in = false;
+    e.texture = make(*sprites_.pixels(id), SDL_BLENDMODE_BLEND);
+    if (e.texture && !e.keep_pixels) sprites_.release_pixels(id);
+    return e;
+}
+
+const Texture_Cache::Entry& Texture_Cache::placed(Sprite_Id id) {
     static const Entry none;
     if (id <= 0) return none;
     const auto index = static_cast<size_t>(id);
@@ -80,16 +93,75 @@ const Bitmap* Texture_Cache::kept_pixels(Sprite_Id id) {
     const auto index = static_cast<size_t>(id);
     if (index >= entries_.size()) entries_.resize(index + 1);
     entries_[index].keep_pixels = true;
+    entries_[index].unwanted = false;
     return sprites_.pixels(id);
 }
 
 void Texture_Cache::let_go_pixels() {
+    for (Entry& e : entries_)
+        if (e.keep_pixels) e.unwanted = any_unwanted_ = true;
+}
+
+void Texture_Cache::free_unwanted_pixels() {
+    if (!any_unwanted_) return;
+    any_unwanted_ = false;
     for (size_t id = 0; id < entries_.size(); ++id) {
         Entry& e = entries_[id];
-        if (!e.keep_pixels) continue;
-        e.keep_pixels = false;
-        if (e.texture) sprites_.release_pixels(static_cast<Sprite_Id>(id));
+        if (!e.unwanted) continue;
+        e.unwanted = e.keep_pixels = false;
+        // Painted again should a texture be wanted after all.
+        sprites_.release_pixels(static_cast<Sprite_Id>(id));
     }
+}
+
+SDL_Texture* Texture_Cache::scaled(Sprite_Id id, int w, int h) {
+    if (smooth_ || w <= 0 || h <= 0) return nullptr;
+    const Size key{id, w, h};
+    if (auto found = scaled_.find(key); found != scaled_.end()) return found->second;
+    // A size is kept from its second frame on: a scene's first frame may be drawn
+    // before its camera settles.
+    Sizing& sizing = sizes_[id];
+    const bool again = sizing.w == w && sizing.h == h;
+    sizing.w = w, sizing.h = h;
+    if (!again || sizing.made >= max_scaled_sizes) return nullptr;
+    const Entry& e = sprite(id);
+    if (!e.texture) return nullptr;
+    ++sizing.made;
+    Uint32 format = 0;
+    SDL_QueryTexture(e.texture, &format, nullptr, nullptr, nullptr);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (t) {
+        // Drawn into without blending or tint: the very scaling a copy does.
+        SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, t);
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(e.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(e.texture, 255);
+        const SDL_Rect all{0, 0, w, h};
+        SDL_RenderCopy(renderer_, e.texture, nullptr, &all);
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(renderer_, before);  // which gives back the window's view and clip
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        // A big picture is let go at full size once a copy stands in: the hull's
+        // was 9.6 MB, drawn at under two thirds of it.
+        Entry& full = entries_[static_cast<size_t>(id)];
+        if (static_cast<long long>(full.image->width) * full.image->height >= min_cover_pixels) {
+            SDL_DestroyTexture(full.texture);
+            full.texture = nullptr;
+            full.stood_in = true;
+        }
+    } else {
+        log_error(std::string("could not make a texture: ") + SDL_GetError());
+    }
+    scaled_.emplace(key, t);
+    return t;
+}
+
+void Texture_Cache::forget_scaled() {
+    for (auto& [key, texture] : scaled_)
+        if (texture) SDL_DestroyTexture(texture);
+    scaled_.clear();
+    sizes_.clear();
 }
 
 SDL_Texture* Texture_Cache::outline(Sprite_Id id, int width_px) {

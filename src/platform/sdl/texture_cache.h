@@ -1,9 +1,11 @@
 #pragma once
 // Sprites as SDL textures, made the first time a sprite is drawn and kept for the
-// life of the window, plus the derived textures drawing needs: inner outlines per
+// life of the window, plus the derived textures drawing needs: copies at the size
+// they are drawn (software renderer), inner outlines per
 // width, and the soft dot of particles and lights.
 #include <SDL.h>
 
+#include <compare>
 #include <map>
 #include <utility>
 #include <vector>
@@ -23,6 +25,9 @@ public:
         Pixel_Rect opaque;
         bool tried = false;
         bool keep_pixels = false;
+        // The full-size texture is let go while a scaled copy stands in for it.
+        bool stood_in = false;
+        bool unwanted = false;  // kept, but let go unless asked for again
     };
 
     // Smooth scaling costs a temporary surface per copy in the software renderer,
@@ -32,15 +37,29 @@ public:
     Texture_Cache(const Texture_Cache&) = delete;
     Texture_Cache& operator=(const Texture_Cache&) = delete;
 
-    // An empty entry for a sprite that paints nothing.
+    // An empty entry for a sprite that paints nothing. The full-size texture is
+    // made again if it was let go.
     const Entry& sprite(Sprite_Id id);
+    // The same, but a texture let go for its scaled copies stays so.
+    const Entry& placed(Sprite_Id id);
     // Size, pivot and border, without making the texture.
     const Bitmap* image(Sprite_Id id) { return sprites_.image(id); }
     SDL_Texture* outline(Sprite_Id id, int width_px);
+    // The sprite's texture at w x h pixels, scaled once as the software renderer
+    // scales on every copy (nearest texel, into a picture of the same layout), so
+    // that the copy each frame is a plain one. Null when smooth, and for a sprite
+    // that keeps changing size (a cat's squash), and for a size not asked for in
+    // the frame before: it is scaled on each copy instead.
+    SDL_Texture* scaled(Sprite_Id id, int w, int h);
+    // A new scene or window size draws at new sizes: the copies made so far go.
+    void forget_scaled();
     // The picture's pixels, kept from now on for drawing done on our side (painted
-    // again if they were let go); let_go_pixels frees every kept one.
+    // again if they were let go). let_go_pixels marks every kept one unwanted, and
+    // free_unwanted_pixels frees those not asked for since: a new scene's first
+    // frame takes over the pictures it shares with the last one (the sky) unpainted.
     const Bitmap* kept_pixels(Sprite_Id id);
     void let_go_pixels();
+    void free_unwanted_pixels();
     SDL_Texture* dot() { return dot_; }
     SDL_Texture* glow() { return glow_; }
 
@@ -51,7 +70,19 @@ private:
     Sprite_Registry& sprites_;
     bool smooth_;
     std::vector<Entry> entries_;  // by sprite id
+    bool any_unwanted_ = false;
     std::map<std::pair<Sprite_Id, int>, SDL_Texture*> outlines_;
+    struct Size {
+        Sprite_Id id;
+        int w, h;
+        auto operator<=>(const Size&) const = default;
+    };
+    std::map<Size, SDL_Texture*> scaled_;
+    struct Sizing {
+        int made = 0;  // scaled copies
+        int w = 0, h = 0;  // the size last asked for
+    };
+    std::map<Sprite_Id, Sizing> sizes_;
     SDL_Texture* dot_ = nullptr;
     SDL_Texture* glow_ = nullptr;
 };

@@ -8,8 +8,10 @@
 #include "battle/Battle_Sounds.h"
 #include "battle/Battle_Template.h"
 #include "battle/Buff_Item.h"
+#include "battle/Cat_Figure.h"
 #include "battle/Combatant_Template.h"
 #include "colony/Cat_Control.h"
+#include "genetics/Cat_Modle.h"
 #include "core/Input_Manager.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -323,6 +325,31 @@ TEST_F(Combat, EachAttackClipComesUpAndHalfTheEnemyDeathsDrop) {
         spawner->Clear_Abanden_mater();
     }
     EXPECT_NEAR(dropped, deaths / 2, deaths / 20);
+}
+
+}  // namespace
+
+namespace {
+
+// A cat on the field shows one picture of its look, its parts hidden; a blow lays
+// the tinted flash over it for a moment and takes it off again.
+TEST_F(Combat, ACatIsDrawnAsOnePictureAndFlashesWhenHit) {
+    Enter({Enemy_Type::人形}, {1});
+    Cat_Character_Control& cat = Cat(0);
+    ASSERT_NE(cat.figure, nullptr);
+    EXPECT_NE(cat.figure->figure->sprite, platform::no_sprite);
+    for (Cat_Modle_Part* part : cat.modle->all_parts())
+        for (const platform::Sprite_Renderer* r : {part->Color_sprite, part->Draw_sprite, part->Outline_sprite})
+            EXPECT_FALSE(r->enabled);
+    EXPECT_FALSE(cat.figure->flash->enabled);
+    float hurt = 0;
+    cat.On_Hurt(1, hurt, Damage_Type::Normal);
+    ASSERT_TRUE(cat.figure->flash->enabled);
+    EXPECT_NE(cat.figure->flash->sprite, cat.figure->figure->sprite) << "the pale picture, not the look";
+    run_game_seconds(Cat_Figure::flash_seconds);
+    EXPECT_EQ(cat.figure->flash->color, (platform::Color{1, 0, 0, 1}));
+    run_game_seconds(Cat_Figure::flash_seconds + 0.05);
+    EXPECT_FALSE(cat.figure->flash->enabled);
 }
 
 }  // namespace

@@ -141,7 +141,8 @@ TEST_F(Area_Skills, WarCryStunsEveryoneWithinTwoForTwoSeconds) {
 }
 
 TEST_F(Area_Skills, GravityPullsBothSidesTowardsTheOpponentsAverage) {
-    Set_Up({Enemy_Type::人形, Enemy_Type::人形}, {{Gene_Name::重力}, {}});
+    // 菜汪 draws no battle gene: a ranged one would plant its owner where no well pulls.
+    Set_Up({Enemy_Type::菜汪, Enemy_Type::菜汪}, {{Gene_Name::重力}, {}});
     Character_Control& cat = Cat(0);
     Character_Control& ally = Cat(1);
     Hold_All();

@@ -231,7 +231,7 @@ TEST_F(Skill_Cycle, LifeStealHealsOnTheKillingBlowOnly) {
     EXPECT_FLOAT_EQ(cat.Cur_Health, 102) << "20 % of the 10 the killing blow took";
 }
 
-TEST_F(Skill_Cycle, InspireGivesNearAlliesAttackForItsCooldownAndNothingOutlivesTheBattle) {
+TEST_F(Skill_Cycle, InspireGivesItsOwnerAndNearAlliesAttackForItsCooldown) {
     Set_Up({Enemy_Type::人形}, {{Gene_Name::鼓舞}, {}, {}});
     Hold_All();
     Place(Cat(0), {0, -3, 0});
@@ -240,10 +240,12 @@ TEST_F(Skill_Cycle, InspireGivesNearAlliesAttackForItsCooldownAndNothingOutlives
     Place(Enemy(0), {8, -3, 0});
     const float base = Cat(1).Data.Get_Add_Attack();
     Begin();
-    ASSERT_TRUE(Run_Until([&] { return Acts(Gene_Name::鼓舞) == 1; }, 60 * 10));
+    ASSERT_TRUE(Run_Until([&] { return Acts(Gene_Name::鼓舞) >= 1; }, 60 * 10));
+    // Its owner is of its own side, within any reach of itself.
+    EXPECT_FLOAT_EQ(Cat(0).Data.Get_Add_Attack(), base + 10);
     EXPECT_FLOAT_EQ(Cat(1).Data.Get_Add_Attack(), base + 10);
     EXPECT_FLOAT_EQ(Cat(2).Data.Get_Add_Attack(), base);
-    EXPECT_EQ(director->History.back().buffs_applied["Promote_Attack_buff"], 1);
+    EXPECT_EQ(director->History.back().buffs_applied["Promote_Attack_buff"], 2);
 }
 
 }  // namespace

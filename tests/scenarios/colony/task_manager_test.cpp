@@ -134,19 +134,32 @@ TEST_F(TaskTest, StoppedColonyHandsOutNothingUntilResumed) {
     EXPECT_EQ(cat.Cur_Task, task);
 }
 
-TEST_F(TaskTest, ManyHandOutTaskServesEachCatOnceAndIgnoresEarlyCompletion) {
+// Each cat gets a record of its own: a shared one would be recycled by the first
+// cat done while the others still carry it.
+TEST_F(TaskTest, ManyHandOutTaskServesEachCatOnceWithARecordOfItsOwn) {
     Cat_Control* cats[] = {&Add_Cat({0, -4.6f, 0}), &Add_Cat({0, -4.6f, 0}), &Add_Cat({0, -4.6f, 0})};
     Task_data* task = tasks->Collect_Many_Event(Task_Type::Unload_Item, Work_Type::搬运, Item(Material_type::电池),
                                                 nullptr, room, store, 1, 3);
     tasks->update();
     tasks->update();
-    EXPECT_EQ(tasks->IdleTask_pool.front(), task);
+    EXPECT_EQ(tasks->IdleTask_pool.front(), task) << "first until the third hand-out";
     tasks->Complite_Task(task);
-    EXPECT_FALSE(task->is_Complite);
+    EXPECT_FALSE(task->is_Complite) << "a report before the last hand-out is ignored";
     tasks->update();
-    for (Cat_Control* cat : cats) EXPECT_EQ(cat->Cur_Task, task);
-    EXPECT_TRUE(tasks->RunTask_pool.contains(task));
     EXPECT_TRUE(tasks->IdleTask_pool.empty());
+    for (Cat_Control* cat : cats) {
+        ASSERT_NE(cat->Cur_Task, nullptr);
+        EXPECT_NE(cat->Cur_Task, task);
+        EXPECT_EQ(cat->Cur_Task->Target_Room, store);
+        EXPECT_TRUE(tasks->RunTask_pool.contains(cat->Cur_Task));
+    }
+    EXPECT_NE(cats[0]->Cur_Task, cats[1]->Cur_Task);
+    EXPECT_NE(cats[1]->Cur_Task, cats[2]->Cur_Task);
+    EXPECT_NE(cats[0]->Cur_Task, cats[2]->Cur_Task);
+    // The first one done frees its record and leaves the others' alone.
+    Task_data* others[] = {cats[1]->Cur_Task, cats[2]->Cur_Task};
+    tasks->Complite_Task(cats[0]->Cur_Task);
+    for (Task_data* other : others) EXPECT_TRUE(tasks->RunTask_pool.contains(other));
 }
 
 TEST_F(TaskTest, RaisingDemandTwiceMakesOneTask) {

@@ -4,6 +4,7 @@
 #include "events/Event_Dev_List.h"
 #include "scenarios/events/Event_Scene.h"
 #include "events/Event_panel.h"
+#include "events/Stone_Room.h"
 #include "platform/widgets/canvas.h"
 
 namespace {
@@ -26,7 +27,7 @@ TEST_F(DevListTest, WithoutDevF9DoesNothing) {
     EXPECT_FALSE(director().On_Event_task);
 }
 
-TEST_F(DevListTest, F9ListsTheSixEventsAndAButtonStartsItsEvent) {
+TEST_F(DevListTest, F9ListsTheSevenEventsAndAButtonStartsItsEvent) {
     scene_options.dev = true;
     boot_quiet();
     auto* list = canvas().find<Event_Dev_List>("Event_Dev_List");
@@ -34,7 +35,7 @@ TEST_F(DevListTest, F9ListsTheSixEventsAndAButtonStartsItsEvent) {
     EXPECT_FALSE(list->Is_Open());
     press_f9();
     ASSERT_TRUE(list->Is_Open());
-    ASSERT_EQ(list->buttons.size(), 6u);
+    ASSERT_EQ(list->buttons.size(), 7u);
     platform::Button* interference = nullptr;
     for (platform::Button* button : list->buttons) {
         EXPECT_TRUE(button->visible());
@@ -45,9 +46,28 @@ TEST_F(DevListTest, F9ListsTheSixEventsAndAButtonStartsItsEvent) {
     EXPECT_EQ(director().Cur_event, Event_type::电磁干扰);
     EXPECT_FALSE(list->Is_Open());
     press_f9();
-    EXPECT_EQ(list->buttons.size(), 6u) << "filled once";
+    EXPECT_EQ(list->buttons.size(), 7u) << "filled once";
     press_f9();
     EXPECT_FALSE(list->Is_Open()) << "F9 closes it again";
+}
+
+TEST_F(DevListTest, TheMeteorChosenFromTheListLiesInItsBay) {
+    scene_options.dev = true;
+    boot_quiet();
+    auto* list = canvas().find<Event_Dev_List>("Event_Dev_List");
+    ASSERT_TRUE(list);
+    press_f9();
+    platform::Button* meteor = nullptr;
+    for (platform::Button* button : list->buttons)
+        if (button->object().name == "陨石穿洞") meteor = button;
+    ASSERT_TRUE(meteor);
+    meteor->click();
+    EXPECT_EQ(director().Cur_event, Event_type::陨石穿洞);
+    const Stone_Room* stone = director().Stone();
+    ASSERT_TRUE(stone);
+    EXPECT_TRUE(stone->Is_Shown());
+    EXPECT_EQ(stone->Stone_icon->sprite, stone->all_stone);
+    EXPECT_NE(stone->all_stone, platform::no_sprite);
 }
 
 }  // namespace

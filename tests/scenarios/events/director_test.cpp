@@ -29,21 +29,21 @@ TEST_F(DirectorTest, AnEventStartsOnlyOnceTheGapIsStrictlyExceeded) {
     EXPECT_LE(events.Event_Gap_Time, events.Event_Gap_Range.y);
 }
 
-TEST_F(DirectorTest, EachOfTheSixIsDrawnAboutOnceInSixAndNeverNullOrTheMeteor) {
+TEST_F(DirectorTest, EachOfTheSevenIsDrawnAboutOnceInSevenAndNeverNull) {
     event_manager& events = boot_quiet();
     std::map<Event_type, int> drawn;
-    constexpr int draws = 600;
+    constexpr int draws = 700;
     for (int i = 0; i < draws; ++i) {
+        events.stone_gap_count = 0;  // no cool-down: the meteor is in every draw
         events.Random_Event();
         ASSERT_TRUE(events.On_Event_task) << "every draw starts an event";
         ++drawn[events.Cur_event];
         events.End_Event();
     }
     EXPECT_EQ(drawn.count(Event_type::Null), 0u);
-    EXPECT_EQ(drawn.count(Event_type::陨石穿洞), 0u) << "no breach room, no meteor";
-    ASSERT_EQ(drawn.size(), 6u);
-    EXPECT_GT(drawn[Event_type::电磁干扰], 0) << "the last entry before Null is drawn";
-    for (const auto& [type, count] : drawn) EXPECT_NEAR(count, draws / 6, 35) << enum_name(type);
+    ASSERT_EQ(drawn.size(), 7u);
+    EXPECT_GT(drawn[Event_type::电磁干扰], 0) << "the last entry before Null is drawn with the meteor in the list";
+    for (const auto& [type, count] : drawn) EXPECT_NEAR(count, draws / 7, 35) << enum_name(type);
     EXPECT_TRUE(errors.empty());
 }
 
@@ -64,7 +64,7 @@ TEST_F(DirectorTest, TheCountdownRunsWhileTheColonyIsStoppedAndEndsWithTheClosin
 TEST_F(DirectorTest, TheHookIgnoresTextThatNamesNoEventAndRefusesNull) {
     event_manager& events = boot_quiet();
     events.stone_gap_count = 2;
-    for (const char* text : {"abc", "Null", "", "陨石穿洞"}) {
+    for (const char* text : {"abc", "Null", ""}) {
         SCOPED_TRACE(text);
         events.Test_Event(text);
         EXPECT_FALSE(events.On_Event_task);

@@ -13,10 +13,10 @@ namespace {
 
 using Json = nlohmann::json;
 
-Json run_with_event(const Temp_Folder& folder, const std::string& kind) {
+Json run_with_event(const Temp_Folder& folder, const std::string& kind, const std::string& how = "--autoplay --minutes 5") {
     const std::string report = folder.file("report.json");
-    const std::string command = std::string(STARCATS_BINARY) + " --headless --autoplay --minutes 5 --seed 2 --event " +
-                                kind + " --data-dir " + folder.file("data") + " --report " + report + " >/dev/null 2>&1";
+    const std::string command = std::string(STARCATS_BINARY) + " --headless " + how + " --seed 2 --event " + kind +
+                                " --data-dir " + folder.file("data") + " --report " + report + " >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
     return Json::parse(read_text(report));
@@ -45,6 +45,32 @@ TEST(HeadlessEventTest, EachChosenEventComesFirstEndsAloneAndIsUndone) {
             if (drive && !slow) EXPECT_DOUBLE_EQ(cat["speed_multiplier"].get<double>(), 1);
         }
         for (const Json& ship : report["star_map"]["ships"]) EXPECT_NE(ship["kind"], "事件") << "the express has gone";
+    }
+}
+
+// The meteor is won or lost; either way the report's hull and speed agree with it.
+TEST(HeadlessEventTest, TheMeteorsOutcomeShowsInTheHullAndTheShipsSpeed) {
+    for (const char* how : {"--minutes 30", "--autoplay --minutes 30"}) {
+        SCOPED_TRACE(how);
+        Temp_Folder folder;
+        const Json report = run_with_event(folder, "陨石穿洞", how);
+        ASSERT_FALSE(report["events"].empty());
+        const Json& event = report["events"][0];
+        EXPECT_EQ(event["kind"], "陨石穿洞");
+        const std::string outcome = event["outcome"];
+        ASSERT_TRUE(outcome == "won" || outcome == "lost") << outcome;
+        EXPECT_TRUE(report["errors"].empty()) << report["errors"].dump();
+        const bool hole = report["hull"]["hole"];
+        const int needed = report["hull"]["metal_needed"];
+        const double speed = report["ship_speed_multiplier"];
+        if (outcome == "won" || !hole) {
+            EXPECT_FALSE(hole);
+            EXPECT_EQ(needed, 0);
+            EXPECT_DOUBLE_EQ(speed, 1);
+        } else {
+            EXPECT_GT(needed, 0);
+            EXPECT_DOUBLE_EQ(speed, 0.5);
+        }
     }
 }
 

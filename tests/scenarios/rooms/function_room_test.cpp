@@ -15,15 +15,17 @@ protected:
     void SetUp() override {
         Colony_Fixture::SetUp();
         for (size_t i = 0; i < lines.size(); ++i) lines[i] = &Add_Room<Function_Room>({1.5f + 1.2f * i, -4.6f, 0}, true);
-        // Only the first line is registered; the panel speaks for the others.
+        // Only the first line is registered; it speaks for the others.
         lines[1]->registered = lines[2]->registered = false;
         rooms->all_room.resize(2);
+        Function_Room::Link_Lines(lines);
+        lines[0]->recipes = &recipes;
         panel = &engine->scene().create("Function_panel").add<Function_panel>();
         panel->recipes = &recipes;
         panel->Set_Rooms(lines);
-        Start_Rooms();
         AchiveData archive;
         archive.function_room.Cur_level = 1;
+        rooms->inite_room(archive);
         panel->Inite_panel(archive);
     }
     int Fetches(Material_type kind, const Room_Base* target) const {
@@ -193,11 +195,11 @@ TEST_F(WorkshopTest, OrderCountFollowsTheButtons) {
 }
 
 TEST_F(WorkshopTest, ALineSwitchedOnByAnUpgradeStartsLikeARestoredOne) {
-    EXPECT_TRUE(panel->creat_Lines[1].unLock);
-    EXPECT_FALSE(panel->creat_Lines[2].unLock);
+    EXPECT_TRUE(panel->creat_Lines[1].unLock());
+    EXPECT_FALSE(panel->creat_Lines[2].unLock());
     EXPECT_FALSE(lines[2]->object().active_self());
-    panel->Up_level_action(2);
-    ASSERT_TRUE(panel->creat_Lines[2].unLock);
+    lines[0]->Up_Room_Level(rooms->room_data_table.Get_Room_Data(2, Room_name::资源转换));
+    ASSERT_TRUE(panel->creat_Lines[2].unLock());
     EXPECT_TRUE(lines[2]->object().active_self());
     EXPECT_EQ(lines[2]->Room_Level, 2);
     EXPECT_FLOAT_EQ(lines[2]->Function_Efficiency, lines[1]->Function_Efficiency);
@@ -207,13 +209,28 @@ TEST_F(WorkshopTest, ALineSwitchedOnByAnUpgradeStartsLikeARestoredOne) {
 
 // The energy is the first line's room's own: without any window it is spent,
 // refilled by a battery brought to another line, saved and read back.
-class WorkshopWithoutWindow : public Colony_Fixture {};
+class WorkshopWithoutWindow : public Colony_Fixture {
+protected:
+    // Three lines' rooms linked as the ship's builder links them; only the first is registered.
+    std::array<Function_Room*, workshop_line_count> Workshop(float x) {
+        std::array<Function_Room*, workshop_line_count> lines{};
+        for (size_t i = 0; i < lines.size(); ++i) {
+            lines[i] = &Add_Room<Function_Room>({x + 1.2f * static_cast<float>(i), -4.6f, 0}, true);
+            lines[i]->registered = i == 0;
+        }
+        std::erase_if(rooms->all_room, [](const Room_Base* room) { return !room->registered; });
+        Function_Room::Link_Lines(lines);
+        return lines;
+    }
+};
 
 TEST_F(WorkshopWithoutWindow, TheFirstLinesRoomSpendsRefillsAndSavesTheEnergy) {
     const std::array<Function_Room*, workshop_line_count> lines{
         &Add_Room<Function_Room>({1.5f, -4.6f, 0}, true), &Add_Room<Function_Room>({2.7f, -4.6f, 0}, true), nullptr};
     Function_Room::Link_Lines(lines);
-    Start_Rooms();
+    AchiveData archive;
+    archive.function_room.Cur_level = 1;  // two lines open
+    rooms->inite_room(archive);
     Workshop_Energy& energy = lines[0]->energy;
     energy.Room_Function_time = 10;
     lines[1]->Cur_Room_state = Room_state_type::work_state;
@@ -232,6 +249,42 @@ TEST_F(WorkshopWithoutWindow, TheFirstLinesRoomSpendsRefillsAndSavesTheEnergy) {
     again.Inite_Room_Data(saved);
     EXPECT_FLOAT_EQ(again.energy.Room_Function_time, saved.function_room.Fuction_Time);
     EXPECT_EQ(again.energy.Cur_material_count, 1);
+}
+
+TEST_F(WorkshopWithoutWindow, TheFirstLinesRoomOpensLinesByLevelAndBringsEachLineBackFromTheSave) {
+    const auto lines = Workshop(1.5f);
+    AchiveData archive;
+    archive.function_room.Cur_level = 1;
+    rooms->inite_room(archive);
+    EXPECT_TRUE(lines[1]->object().active_self());
+    EXPECT_FALSE(lines[2]->object().active_self()) << "the level gives two lines";
+
+    const Formula_Data recipe = game_tables().formula.Target_formula_Data_List.at(0);
+    lines[1]->Change_Recipe(recipe);
+    EXPECT_EQ(lines[1]->Order_Count(), 1) << "a picked recipe orders one unit";
+    lines[1]->Set_Order(4);
+    lines[1]->Work_Process = recipe.Spawn_Time / 2;
+    lines[1]->Restore_Delivered(recipe.need_Material.at(0).material_Type, 1);
+    lines[1]->storage->Add_Matiral(Item(recipe.Spawn_Material));
+    AchiveData saved;
+    saved.Had_Shop_AchiData = true;
+    lines[0]->Save_Room(saved);
+    ASSERT_EQ(saved.function_room.formula_Datas.size(), 2u) << "one entry per open line";
+
+    const auto again = Workshop(6);
+    again[0]->Inite_Room_Data(saved);
+    EXPECT_TRUE(again[1]->object().active_self());
+    EXPECT_FALSE(again[2]->object().active_self());
+    EXPECT_FALSE(again[0]->formula_data);
+    ASSERT_TRUE(again[1]->formula_data);
+    EXPECT_EQ(*again[1]->formula_data, recipe);
+    EXPECT_EQ(again[1]->Order_Count(), 4);
+    EXPECT_FLOAT_EQ(again[1]->Progress(), 0.5f);
+    EXPECT_EQ(Function_Room::Count_Of(again[1]->Had_Material_count, recipe.need_Material.at(0).material_Type), 1);
+    EXPECT_EQ(again[1]->storage->Material_list, std::vector<Material_Data>{Item(recipe.Spawn_Material)});
+
+    again[0]->Up_Room_Level(rooms->room_data_table.Get_Room_Data(2, Room_name::资源转换));
+    EXPECT_TRUE(again[2]->object().active_self()) << "an upgrade opens the third line";
 }
 
 }  // namespace

@@ -1,36 +1,35 @@
-// The training room's part of the save: the cans in its food slots with the time
-// each has left, and its class by place in the roster.
+// The training room's part of the save: its level, the cans in its food slots with
+// the time each has left, and its class by place in the roster.
 #include <algorithm>
 #include <string>
 
 #include "colony/Colony_Driver.h"
 #include "core/AchiveData.h"
 #include "platform/log.h"
-#include "rooms/Teach_Panel.h"
 #include "rooms/Teach_Room.h"
 
-void Teach_Panel::Write_Save(Teach_Save_Data& record) const {
+void Teach_Room::Write_Save(Teach_Save_Data& record) const {
+    Room_Base::Write_Save(record);
     Write_Food(record);
     Write_Class(record);
 }
 
-void Teach_Panel::Read_Save(const Teach_Save_Data& record) {
+void Teach_Room::Read_Save(const Teach_Save_Data& record) {
     Restore_Food(record);
     Restore_Class(record);
 }
 
-void Teach_Panel::Write_Food(Teach_Save_Data& record) const {
+void Teach_Room::Write_Food(Teach_Save_Data& record) const {
     record.Food_Types.clear();
     record.Food_Had_time.clear();
-    for (const Studio_Slot& seat : studio_slot_list) {
+    for (const Teach_Seat& seat : lesson.seats) {
         if (!seat.is_inite) continue;
-        const Material_Slot& slot = seat.mater_slot;
-        record.Food_Types.push_back(slot.on_Fire ? slot.Cur_type : Material_type::Null);
-        record.Food_Had_time.push_back(slot.on_Fire ? slot.Cur_time : 0);
+        record.Food_Types.push_back(seat.on_Fire ? seat.Cur_type : Material_type::Null);
+        record.Food_Had_time.push_back(seat.on_Fire ? seat.Cur_time : 0);
     }
 }
 
-void Teach_Panel::Restore_Food(const Teach_Save_Data& record) {
+void Teach_Room::Restore_Food(const Teach_Save_Data& record) {
     const int seats = Unlocked_Seats();
     for (size_t k = 0; k < record.Food_Types.size(); ++k) {
         const Material_type kind = record.Food_Types[k];
@@ -42,11 +41,16 @@ void Teach_Panel::Restore_Food(const Teach_Save_Data& record) {
             Return_Can(kind);
             continue;
         }
-        if (Room) Room->not_materia = false;
-        Material_Slot& slot = studio_slot_list[k].mater_slot;
-        slot.Set_Material_achidata(kind, record.Food_Had_time[k]);
-        if (std::find(Fire_Material_slot.begin(), Fire_Material_slot.end(), &slot) == Fire_Material_slot.end())
-            Fire_Material_slot.push_back(&slot);
+        not_materia = false;
+        // Brought back with the time it had left; nothing is taken from storage.
+        Teach_Seat& seat = lesson.seats[k];
+        seat.Cur_type = kind;
+        seat.Cur_exp = Can_Exp(kind);
+        seat.on_Fire = true;
+        seat.Cur_time = std::clamp(record.Food_Had_time[k], 0.0f, seat.Cur_mater_max_time);
+        const int index = static_cast<int>(k);
+        auto& fed = lesson.Fire_Material_slot;
+        if (std::find(fed.begin(), fed.end(), index) == fed.end()) fed.push_back(index);
     }
 }
 
@@ -72,26 +76,25 @@ Cat_Control* Saved_Cat(int32_t place, const std::string& field) {
 
 }  // namespace
 
-void Teach_Panel::Write_Class(Teach_Save_Data& record) const {
-    record.Teacher_Cat = Roster_Place(teach_slot.Cur_Cat.get());
+void Teach_Room::Write_Class(Teach_Save_Data& record) const {
+    record.Teacher_Cat = Roster_Place(Teach_Cat.get());
     record.Student_Cats.clear();
-    for (const Studio_Slot& seat : studio_slot_list)
+    for (const Teach_Seat& seat : lesson.seats)
         if (seat.is_inite) record.Student_Cats.push_back(Roster_Place(seat.Cur_Cat.get()));
 }
 
-void Teach_Panel::Restore_Class(const Teach_Save_Data& record) {
-    if (Cat_Control* teacher = Saved_Cat(record.Teacher_Cat, "teach_room.Teacher_Cat")) teach_slot.Set_Cat(teacher);
+void Teach_Room::Restore_Class(const Teach_Save_Data& record) {
+    if (Cat_Control* teacher = Saved_Cat(record.Teacher_Cat, "teach_room.Teacher_Cat")) Set_Teacher(teacher);
     for (size_t k = 0; k < record.Student_Cats.size(); ++k) {
         const std::string field = "teach_room.Student_Cats[" + std::to_string(k) + "]";
         Cat_Control* cat = Saved_Cat(record.Student_Cats[k], field);
         if (!cat) continue;
         // A cat has one place in the class; a file that names it twice keeps the first.
-        if (k >= studio_slot_list.size() || !studio_slot_list[k].is_inite || teach_slot.Cur_Cat.get() == cat ||
-            Seat_Of(cat)) {
+        if (k >= lesson.seats.size() || !lesson.seats[k].is_inite || Is_Teacher(cat) || Seat_Of(cat)) {
             platform::log_error("AchiveData: " + field + ": no open seat for this cat, or it has one already");
             continue;
         }
-        studio_slot_list[k].Set_Cat(cat);
+        Set_Student(static_cast<int>(k), cat);
     }
-    Update_Cat_List();
+    Tell_Class_Changed();
 }
