@@ -16,6 +16,7 @@
 #include "rooms/Room_Manager.h"
 #include "rooms/Room_storage_point.h"
 #include "rooms/Storage_Room.h"
+#include "starmap/Command_Room.h"
 #include "starmap/Command_Panel.h"
 #include "starmap/Map_Manager.h"
 
@@ -200,7 +201,7 @@ void Invariant_Check::Check_Task_Holders() {
     const Command_Panel* bridge = scene().find<Command_Panel>();
     if (!map || !bridge) return;
     const auto on_map = [map](const Ship_Control* ship) { return !ship || map->Contains(ship); };
-    if (!on_map(bridge->Cur_Track_Ship)) Fail("no handle to a destroyed object", "the ship the bridge chases");
+    if (bridge->room && !on_map(bridge->room->flight.Cur_Track_Ship)) Fail("no handle to a destroyed object", "the ship the bridge chases");
     if (!on_map(bridge->ship_part.Cur_ship)) Fail("no handle to a destroyed object", "the ship on the bridge's card");
 }
 
