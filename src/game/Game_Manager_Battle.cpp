@@ -7,6 +7,8 @@
 #include "colony/Cat_Control.h"
 #include "colony/Room_Finder.h"
 #include "game/Game_Manager.h"
+#include "game/Quit_Prompt.h"
+#include "game/Setting_panel.h"
 #include "game/Teach_play_panel.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
@@ -85,6 +87,10 @@ platform::Sequence Game_Manager::Entry_Transition() {
 
 void Game_Manager::Leave_Colony_For_Battle() {
     if (auto* ui = UI_Manager::Instance()) ui->Close_all_panel();
+    // The quit question and the settings window pause the clock the trip and the fight run
+    // on: a battle begun under them (the test bench's key) would wait in its entry for ever.
+    if (auto* quit = scene().find<Quit_Prompt>(); quit && quit->Is_Open()) quit->Cancel();
+    if (auto* settings = scene().find<Setting_panel>(); settings && settings->Is_Open()) settings->Close_panel();
     for (Cat_Control* cat : All_Cat) {
         if (!cat->On_Battle_Cat) continue;
         cat->Cancle_Cur_Work(false);

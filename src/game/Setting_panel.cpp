@@ -16,6 +16,11 @@ namespace {
 
 void Play_Ui(std::string_view name) { Audio_Manager::Play(Audio_Type::UI, name); }
 
+bool In_Battle() {
+    const auto* director = Battale_Manager::Instance();
+    return director && director->phase != Battle_Phase::colony;
+}
+
 void Set_speed(float speed) {
     if (auto* game = Game_Manager::Instance()) game->change_Game_speed(speed);
 }
@@ -33,8 +38,7 @@ void Setting_panel::update() {
     }
     if (!scene().engine().input().key_down(platform::Key::escape)) return;
     // In battle Escape opens the battle's own settings, which cannot save mid-fight.
-    if (const auto* director = Battale_Manager::Instance(); director && director->phase != Battle_Phase::colony)
-        return;
+    if (In_Battle()) return;
     if (Escape_owner && Escape_owner->active_self()) return;
     if (Is_Open()) {
         Close_panel();
@@ -46,6 +50,8 @@ void Setting_panel::update() {
 }
 
 void Setting_panel::Open_panel() {
+    // Nor does the bar's button: paused here, a trip to the field would wait for ever.
+    if (In_Battle()) return;
     Play_Ui("UI_设置按钮");
     Set_speed(0);
     if (auto* audio = Audio_Manager::Instance()) audio->Pasue_Bgm();

@@ -4,6 +4,8 @@
 
 #include "scenarios/battle/Battle_Fixture.h"
 #include "colony/Cat_Control.h"
+#include "game/Quit_Prompt.h"
+#include "game/Setting_panel.h"
 #include "rooms/Room_Manager.h"
 #include "rooms/Sleep_Room.h"
 #include "platform/engine.h"
@@ -196,6 +198,30 @@ TEST_F(Trip, LeavingDuringTheEntryCancelsItAndNoFieldIsSetUpBehindTheReturn) {
     EXPECT_EQ(Log_Count("Battel_start"), 0);
     EXPECT_TRUE(director->Cat_list.empty() && director->Enem_list.empty());
     EXPECT_EQ(director->History.back().outcome, "defeat");
+}
+
+TEST_F(Trip, ABattleBegunUnderAPausingWindowStillReachesTheField) {
+    // The test bench's key works while the settings window or the quit question (asked
+    // while paused, so it resumes to a pause) holds the colony still.
+    auto* settings = engine->scene().find<Setting_panel>();
+    auto* quit = engine->scene().find<Quit_Prompt>();
+    ASSERT_TRUE(settings && quit);
+    settings->Open_panel();
+    quit->Ask();
+    ASSERT_EQ(engine->time_scale(), 0);
+    ASSERT_TRUE(game->Test_Enter_battle({Enemy_Type::人形}, {Test_Cat(0)}));
+    EXPECT_FALSE(settings->Is_Open() || quit->Is_Open());
+    EXPECT_TRUE(Run_Until([&] { return director->Battel_start; }, 60 * 10)) << "stuck in the entry";
+}
+
+TEST_F(Trip, TheColonysSettingsDoNotOpenOnTheWayToTheField) {
+    // Its window saves the game, which may not happen mid-battle, and pauses the trip.
+    auto* settings = engine->scene().find<Setting_panel>();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(game->Test_Enter_battle({Enemy_Type::人形}, {Test_Cat(0)}));
+    settings->Open_panel();
+    EXPECT_FALSE(settings->Is_Open());
+    EXPECT_EQ(engine->time_scale(), 1);
 }
 
 TEST_F(Trip, TheReturnCanBeFinishedAtOnce) {
