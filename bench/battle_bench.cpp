@@ -112,6 +112,20 @@ private:
 };
 
 // 500 projectiles and waves on a field of two fighters that stand still.
+// Warms the volley up for two seconds, then times frames with it kept topped up.
+void Time_Volley(benchmark::State& state, platform::Engine& engine, Volley& volley) {
+    for (int i = 0; i < 120; ++i) {
+        volley.Top_Up();
+        engine.step(platform::headless::frame_time);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        volley.Top_Up();
+        state.ResumeTiming();
+        engine.step(platform::headless::frame_time);
+    }
+}
+
 void BM_Projectiles(benchmark::State& state) {
     auto engine = Fresh_Colony();
     if (!bench::Start_Test_Battle(1, 1, true)) return state.SkipWithError("no battle");
@@ -122,16 +136,7 @@ void BM_Projectiles(benchmark::State& state) {
             fighter->Attack_CD = 1e9f;
         }
     Volley volley(static_cast<int>(state.range(0)));
-    for (int i = 0; i < 120; ++i) {
-        volley.Top_Up();
-        engine->step(platform::headless::frame_time);
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        volley.Top_Up();
-        state.ResumeTiming();
-        engine->step(platform::headless::frame_time);
-    }
+    Time_Volley(state, *engine, volley);
 }
 BENCHMARK(BM_Projectiles)->Arg(500)->Unit(benchmark::kMillisecond);
 
@@ -141,16 +146,7 @@ void BM_Battle_Ranged(benchmark::State& state) {
     if (!bench::Start_Ranged_Battle(50, 50, true)) return state.SkipWithError("no battle");
     bench::Run_Until_Fighting();
     Volley volley(200);
-    for (int i = 0; i < 120; ++i) {
-        volley.Top_Up();
-        engine->step(platform::headless::frame_time);
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        volley.Top_Up();
-        state.ResumeTiming();
-        engine->step(platform::headless::frame_time);
-    }
+    Time_Volley(state, *engine, volley);
 }
 BENCHMARK(BM_Battle_Ranged)->Unit(benchmark::kMillisecond);
 

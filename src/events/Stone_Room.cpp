@@ -137,6 +137,11 @@ bool Stone_Room::Complite_Work() {
 }
 
 void Stone_Room::End_Work() {
+    Open_Hole();
+    if (!is_stop) Open_Need_List();
+}
+
+void Stone_Room::Open_Hole() {
     Cur_fix_slider = 0;
     Show(Holl);
     On_Holl_state = true;
@@ -146,7 +151,6 @@ void Stone_Room::End_Work() {
     Ask_For_Metal();
     if (Event_task_panel* list = Need_List()) list->inite_task_panel({{Need_Materail_Count, Matel_materl}});
     need_list_pending_ = true;
-    if (!is_stop) Open_Need_List();
     Check_Load = true;
     On_Destroy = true;
     Remove_All_Work();
@@ -154,9 +158,10 @@ void Stone_Room::End_Work() {
     Cur_Room_state = Room_state_type::error_state;
 }
 
+// The list opens on the first frame the colony runs: the tour may stop it first.
 void Stone_Room::Restore_Hole(int need) {
     Need_Materail_Count = need;
-    End_Work();
+    Open_Hole();
 }
 
 void Stone_Room::Open_Need_List() {

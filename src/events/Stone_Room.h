@@ -76,6 +76,8 @@ private:
     // Asks for the metal the hole still lacks beyond what is on its way.
     void Ask_For_Metal();
     void Open_Need_List();
+    // The meteor gives way to a hole that asks for its metal.
+    void Open_Hole();
 
     // The need list waits for the colony to run again: it would open over a battle.
     bool need_list_pending_ = false;

@@ -4,6 +4,7 @@
 
 #include "events/Event_task_panel.h"
 #include "game/Autoplay.h"
+#include "game/Teach_play_panel.h"
 #include "platform/camera.h"
 #include "platform/allocation_counter.h"
 #include "scenarios/events/Meteor_Scene.h"
@@ -89,6 +90,8 @@ TEST_F(MeteorHoleTest, ARestoredHoleNeedsExactlyWhatWasLeft) {
         EXPECT_EQ(stone().Need_Materail_Count, left);
         EXPECT_FLOAT_EQ(speed(), 0.5f);
         EXPECT_EQ(need_list().need_count, left);
+        engine->step(platform::headless::frame_time);
+        EXPECT_EQ(ui().Cur_panel, Panel_name::stone) << "the list opens once the colony runs";
         stock(50);
         EXPECT_EQ(fill_and_count(), left);
         EXPECT_FLOAT_EQ(speed(), 1);
@@ -218,6 +221,21 @@ TEST_F(MeteorHoleTest, ATapOnTheBayOpensTheNeedListOnlyWhileItIsAHole) {
     UI_Manager::Instance()->Close_Cur_panel();
     engine->step(platform::headless::frame_time);  // the veil of the closed panel goes
     tap_bay();
+    EXPECT_EQ(ui().Cur_panel, Panel_name::stone);
+}
+
+// A hole restored under the tour waits for the tour to end before its list opens.
+TEST_F(MeteorHoleTest, ARestoredHoleOpensItsListOnlyOnceTheTourHasEnded) {
+    boot_quiet();
+    lose();
+    scene_options.tutorial = true;
+    save_and_reload();
+    auto* tour = engine->scene().find<Teach_play_panel>();
+    ASSERT_TRUE(tour);
+    run_game_seconds(1);
+    EXPECT_NE(ui().Cur_panel, Panel_name::stone);
+    tour->Skip_teach();
+    run_game_seconds(0.1);
     EXPECT_EQ(ui().Cur_panel, Panel_name::stone);
 }
 
