@@ -29,6 +29,9 @@
 
 namespace {
 
+// Frames a random player may take per frame of the colony time it is asked to play.
+constexpr long long chaos_frame_budget = 4;
+
 uint64_t clock_seed() { return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()); }
 
 void open_log_file() { platform::set_log_file(platform::data_path("starcats.log")); }
@@ -66,8 +69,10 @@ int run_headless(const Launch_Options& options) {
     if (!battle_ship_known(options)) return 2;
     platform::random().seed(options.seed.value_or(1));
     platform::Engine engine;
-    // Only the stand-in player can click through the tour, and no tour covers a battle or an event played alone.
-    const bool tour = options.autoplay && !options.battle && !options.test_battle && options.event == Event_type::Null;
+    // Only a player (the stand-in or the random one) can click through the tour, and no
+    // tour covers a battle or an event played alone.
+    const bool tour = (options.autoplay || options.chaos) && !options.battle && !options.test_battle &&
+                      options.event == Event_type::Null;
     // The random player presses the developer keys too: F9 starts any event.
     register_game_scenes(engine,
                          {.dev = options.chaos, .battle = options.battle, .test_battle = options.test_battle, .tutorial = tour});
@@ -86,12 +91,14 @@ int run_headless(const Launch_Options& options) {
         // The random player leaves the colony and comes back: what watches it goes along.
         engine.keep_across_scenes(recorder.object());
         chaos.emplace(engine);
-        platform::headless::run_frames(engine, frames - 1, [&] { chaos->Feed(platform::headless::frame_time); });
+        // Its minutes are colony minutes played, however often it leaves the colony for the
+        // title or a reload; a run that keeps it away still ends.
+        chaos->Play(options.minutes * 60.0, frames * chaos_frame_budget);
     } else {
         platform::headless::run_frames(engine, frames - 1);
     }
     const bool saved = !options.save || Save_Game_Data(*ArchiveData_manager::Instance());
-    const std::string report = make_run_report(recorder, chaos ? &chaos->counts : nullptr);
+    const std::string report = make_run_report(recorder, chaos ? &*chaos : nullptr);
     if (options.report_file.empty()) {
         std::fputs(report.c_str(), stdout);
     } else if (!platform::write_output_file(options.report_file, report)) {

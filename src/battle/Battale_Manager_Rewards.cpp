@@ -9,6 +9,7 @@
 #include "colony/Cat_Control.h"
 #include "colony/Colony_Driver.h"
 #include "colony/Storage_Manager.h"
+#include "colony/Unit_Ledger.h"
 #include "data/Game_Tables.h"
 #include "platform/log.h"
 #include "rooms/Storage_Room.h"
@@ -27,7 +28,8 @@ Cat_Control* colony_cat(int64_t code) {
 }
 
 void store(Storage_Room* room, const Material_Data& item) {
-    if (!room || !room->Inter_Action(item))
+    if (room && room->Inter_Action(item)) Unit_Ledger::Note(Unit_Change::reward);
+    else
         platform::log_warning("Storage_Room: no room for a battle reward of kind " +
                               std::string(enum_name(item.material_Type)));
 }
@@ -100,6 +102,7 @@ void Battale_Manager::Spawn_Battel_reward(bool is_wine, platform::Vec3 door) {
             item.Item_Code = egg.HashCode;
             stock->Game_All_Gene_Egg.push_back(std::move(egg));
             driver->Spawn_abanden_Item(item, door, 1);
+            Unit_Ledger::Note(Unit_Change::reward);
             if (record) ++record->gene_eggs;
             continue;
         }
@@ -114,6 +117,7 @@ void Battale_Manager::Spawn_Battel_reward(bool is_wine, platform::Vec3 door) {
         item.enemy_type = body.enemy_name;
         stock->Game_All_DeadBody.push_back(std::move(body));
         driver->Spawn_abanden_Item(item, door, 1);
+        Unit_Ledger::Note(Unit_Change::reward);
         if (!record) continue;
         ++record->bodies;
         record->bodies_waiting.push_back(item.Item_Code);

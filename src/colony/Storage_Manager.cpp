@@ -1,12 +1,11 @@
 #include "colony/Storage_Manager.h"
 
-#include "platform/checks.h"
-
 #include <algorithm>
 #include <string>
 
 #include "core/AchiveData.h"
 #include "core/Archive_Ranges.h"
+#include "colony/Unit_Ledger.h"
 #include "core/EventManager.h"
 #include "data/Game_Tables.h"
 #include "platform/log.h"
@@ -20,9 +19,10 @@ std::string Item_Text(const Material_Data& item) {
            std::to_string(item.Item_Code) + ", " + std::to_string(item.enemy_type) + ")";
 }
 
-// Stock counts stop at the save's bound instead of overflowing.
+// Stock counts stop at the save's bound instead of overflowing; a unit past it is lost.
 int Count_Up(int& count) {
     if (count < save_range::max_count) ++count;
+    else Unit_Ledger::Note(Unit_Change::loss);
     return count;
 }
 
@@ -92,9 +92,7 @@ void Storage_Manager::Unlock_Material_type(const Material_Data& item) {
 
 void Storage_Manager::Set_New_Material(const Material_Data& item, int count) {
     int& held = Had_Material_Count[item];
-    const int before = held;
     held = std::clamp(count, 0, save_range::max_count);
-    Note_Units(held - before);
     if (Is_Egg(item)) Storage_Egg.push_back(item);
     Check_Storage_Max();
     Announce(item.material_Type);
@@ -102,7 +100,6 @@ void Storage_Manager::Set_New_Material(const Material_Data& item, int count) {
 
 void Storage_Manager::Add_New_Material(const Material_Data& item) {
     const int count = Count_Up(Had_Material_Count[item]);
-    Note_Units(1);
     if (Is_Egg(item)) Storage_Egg.push_back(item);
     Check_Storage_Max();
     if (panel.Update_Slot_Count) panel.Update_Slot_Count(item, count);
@@ -112,7 +109,6 @@ void Storage_Manager::Add_New_Material(const Material_Data& item) {
 
 void Storage_Manager::Get_out_Material(const Material_Data& item) {
     if (Remove_One(Lock_Material, item)) {
-        Note_Units(-1);
         IS_Max = false;
         if (panel.Update_Slot_Count) panel.Update_Slot_Count(item, Count_Of(item));
     } else {
@@ -183,15 +179,11 @@ int64_t Storage_Manager::Units_Held() const {
     return units;
 }
 
-void Storage_Manager::Note_Units(int64_t change) {
-    if constexpr (platform::checking_build) units_expected_ += change;
-}
-
 void Storage_Manager::Write_Save(AchiveData& archive) const {
     // A unit promised to an open fetch is still on the shelf: it is saved with the
     // rest, and the room that asked for it asks again after a reload.
     std::map<Material_Data, int, Material_Data_Less> held = Had_Material_Count;
-    for (const Material_Data& item : Lock_Material) Count_Up(held[item]);
+    for (const Material_Data& item : Lock_Material) held[item] = std::min(held[item] + 1, save_range::max_count);
     archive.Storage_stack.clear();
     for (const auto& [item, count] : held)
         if (count > 0) archive.Storage_stack.push_back({count, item});

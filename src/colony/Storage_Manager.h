@@ -86,17 +86,10 @@ public:
     // The counts, promised units included, the eggs, bodies and gene eggs.
     void Write_Save(AchiveData& archive) const;
 
-    // Units on the shelves, promised ones included, and (in the checking build) what
-    // the operations above meant to leave there: a unit in, a unit out, none for a
-    // lock. The two differ when a unit was lost inside storage or the counts were
-    // changed behind its back.
+    // Units on the shelves, promised ones included.
     int64_t Units_Held() const;
-    int64_t Units_Expected() const { return units_expected_; }
 
 private:
-    // In the checking build only.
-    void Note_Units(int64_t change);
-    int64_t units_expected_ = 0;
     void Announce(Material_type kind);
     Storage_Limits Limits_Of(const Storage_Room* room) const;
 

@@ -2,6 +2,7 @@
 // What cats and tasks need of a room: where to stand, how it takes and gives items,
 // who works there. Rooms sit above the colony and their base derives from this, so
 // the colony reaches every room without including one.
+#include <cstdint>
 #include <vector>
 
 #include "core/Material_Data.h"
@@ -31,6 +32,8 @@ public:
     virtual void Cancel_Number_Count(const Material_Data& item) = 0;
     // True while the room's output shelf holds something to carry away.
     virtual bool Output_Waiting() const = 0;
+    // Units the room holds: its output shelf, its input, lines and seats.
+    virtual int64_t Units_Inside() const { return 0; }
 
     platform::Vec3 Work_Position() const { return Work_Point ? Work_Point->position() : platform::Vec3{}; }
     platform::Vec3 Inter_Position() const { return inter_Point ? inter_Point->position() : platform::Vec3{}; }

@@ -7,6 +7,7 @@
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
+#include "colony/Unit_Ledger.h"
 #include "data/Game_Tables.h"
 #include "events/Event_task_panel.h"
 #include "events/event_manager.h"
@@ -132,6 +133,7 @@ bool Stone_Room::Complite_Work() {
         for (int i = 0; i < reward_count; ++i) {
             store->Inter_Action(Machi_materl);
             store->Inter_Action(Matel_materl);
+            Unit_Ledger::Note(Unit_Change::reward, 2);
         }
     return true;
 }
@@ -185,6 +187,7 @@ void Stone_Room::Ask_For_Metal() {
 bool Stone_Room::Inter_Action(const Material_Data& item) {
     if (!On_Holl_state || item.material_Type != Matel_materl.material_Type || Need_Materail_Count <= 0) return false;
     --Need_Materail_Count;
+    Unit_Ledger::Note(Unit_Change::consumption);  // the metal goes into the hull
     if (Event_task_panel* list = Need_List()) list->Load_materal(item);
     if (Need_Materail_Count == 0) {
         On_Holl_state = false;

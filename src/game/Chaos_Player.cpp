@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <string_view>
 
+#include "battle/Battale_Manager.h"
 #include "colony/Cat_Control.h"
 #include "events/Event_panel.h"
 #include "game/Game_Manager.h"
+#include "game/Teach_play_panel.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/headless/headless_runner.h"
 #include "platform/random.h"
 #include "platform/widgets/canvas.h"
 #include "rooms/Room_Base.h"
@@ -68,26 +71,62 @@ void Chaos_Player::Feed(float frame_time) {
     Act();
 }
 
+void Chaos_Player::Play(double game_seconds, long long max_frames) {
+    for (long long i = 0; i < max_frames && played_ < game_seconds && !engine_.quit_requested(); ++i) {
+        Feed(platform::headless::frame_time);
+        engine_.step(platform::headless::frame_time);
+        Count_Played();
+    }
+}
+
+// Only what a colony runs counts: a frame moves its clock by at most the frame time at
+// the fastest speed, and a bigger step is its save's clock read on its first frame.
+void Chaos_Player::Count_Played() {
+    // The report shows how often its presses led into a battle.
+    const Battale_Manager* battle = Battale_Manager::Instance();
+    const bool fighting = battle && battle->phase != Battle_Phase::colony;
+    if (fighting && !was_fighting_) Count("battle_entered");
+    was_fighting_ = fighting;
+    Game_Manager* game = Game_Manager::Instance();
+    if (!game) return;
+    constexpr double fastest_frame = 2.0 * platform::headless::frame_time * 1.001;
+    const double step = game->Cur_Game_time - last_clock_;
+    if (colony_.get() == game && step > 0 && step <= fastest_frame) played_ += step;
+    if (colony_.get() != game) colony_ = game->handle_as<Game_Manager>();
+    last_clock_ = game->Cur_Game_time;
+}
+
 void Chaos_Player::Act() {
     // No window sizes the camera headless: it converts at the input's screen size.
     const platform::Vec2 screen = engine_.input().window_size();
     if (auto* camera = scene().find<platform::Camera>())
         camera->set_viewport(static_cast<int>(screen.x), static_cast<int>(screen.y));
-    // A player also watches: the colony runs between the presses.
-    const int roll = platform::random().roll();
-    if (roll <= 27) Count("watch");
-    else if (roll <= 28) Key("f9");
-    else if (roll <= 30) Tap_Notice();
-    else if (roll <= 60) Tap_Widget();
-    else if (roll <= 70) Tap_Cat();
-    else if (roll <= 80) Tap_Room();
-    else if (roll <= 83) Tap_Anywhere();
-    else if (roll <= 88) Drag();
-    else if (roll <= 92) Type();
-    else if (roll <= 95) Key("escape");
-    else if (roll <= 96) Key("enter");
-    else if (roll <= 98) Scroll();
-    else if (roll <= 99) Close_Window();
+    if (const Battale_Manager* battle = Battale_Manager::Instance(); battle && battle->phase != Battle_Phase::colony)
+        return Act_In_Battle(*battle);
+    if (const Teach_play_panel* tour = scene().find<Teach_play_panel>(); tour && tour->Is_Shown()) return Act_In_Tour();
+    Act_In_Colony();
+}
+
+void Chaos_Player::Act_In_Colony() {
+    // A player also watches: the colony runs between the presses. Leaving the colony
+    // (a reload, the window's close button) is rare, so colonies grow old.
+    const int roll = platform::random().range(0, 1000);
+    if (roll < 270) Count("watch");
+    else if (roll < 280) Key("f9", platform::Key::f9);
+    else if (roll < 290) Key("f8", platform::Key::f8);
+    else if (roll < 310) Tap_Notice();
+    else if (roll < 330) Chase();
+    else if (roll < 350) Confirm_Attack();
+    else if (roll < 620) Tap_Widget();
+    else if (roll < 720) Tap_Cat();
+    else if (roll < 820) Tap_Room();
+    else if (roll < 850) Tap_Anywhere();
+    else if (roll < 900) Drag();
+    else if (roll < 940) Type();
+    else if (roll < 970) Key("escape", platform::Key::escape);
+    else if (roll < 980) Key("enter", platform::Key::enter);
+    else if (roll < 995) Scroll();
+    else if (roll < 998) Close_Window();
     else Reload();
 }
 
@@ -143,6 +182,20 @@ void Chaos_Player::Tap_Widget() {
     if (shown.empty()) return Tap_Anywhere();
     const Shown_Widget& pick = Pick_Widget(shown);
     Tap_World(canvas->to_window(Point_In(pick.rect)), "tap_widget");
+}
+
+bool Chaos_Player::Tap_Widget_Under(const platform::Game_Object* root, const char* kind) {
+    const platform::Canvas* canvas = scene().find<platform::Canvas>();
+    if (!canvas || !root || !root->active_in_hierarchy()) return false;
+    std::vector<Shown_Widget> inside = Shown_Selectables(*canvas, false);
+    std::erase_if(inside, [root](const Shown_Widget& w) {
+        for (const platform::Game_Object* at = &w.widget->object(); at; at = at->parent())
+            if (at == root) return false;
+        return true;
+    });
+    if (inside.empty()) return false;
+    Tap_World(canvas->to_window(Point_In(Pick_Widget(inside).rect)), kind);
+    return true;
 }
 
 void Chaos_Player::Tap_Cat() {
@@ -208,12 +261,8 @@ void Chaos_Player::Type() {
              [&input] { input.press_key(platform::Key::enter); }, [&input] { input.release_key(platform::Key::enter); }});
 }
 
-void Chaos_Player::Key(const char* kind) {
+void Chaos_Player::Key(const char* kind, platform::Key key) {
     Count(kind);
-    const std::string_view name = kind;
-    const platform::Key key = name == "escape" ? platform::Key::escape
-                              : name == "f9"   ? platform::Key::f9
-                                               : platform::Key::enter;
     platform::Input& input = engine_.input();
     Gesture({[&input, key] { input.press_key(key); }, [&input, key] { input.release_key(key); }});
 }

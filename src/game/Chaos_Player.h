@@ -1,24 +1,30 @@
 #pragma once
 // The random player of `--chaos`: every second of real time it does one thing a
 // player can do, picked at random from what the screen shows, through the input
-// layer alone: taps on any shown widget (enabled or not), cats, rooms and bare
-// space, drags, typing of any text into a field, keys, the wheel, the window's
-// close button and a fresh load of the colony. It stands where a backend stands,
-// feeding input between two steps, so it plays whatever scene is loaded, the title
-// screen it may be sent back to as well. It draws only from the seeded random
-// source, so a seed replays the same game.
+// layer and the panels' own entry points: taps on any shown widget (enabled or
+// not), cats, rooms and bare space, drags, typing of any text into a field, keys,
+// the wheel, the window's close button and a fresh load of the colony; chases and
+// attacks, the test bench, dragging fighters, leaving a fight and the outcome
+// panels in a battle (Chaos_Modes.cpp); clicking through or skipping the tour. It
+// stands where a backend stands, feeding input between two steps, so it plays
+// whatever scene is loaded, the title screen it may be sent back to as well. It
+// draws only from the seeded random source, so a seed replays the same game.
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/handle.h"
 #include "platform/math.h"
 #include "platform/widgets/rect_transform.h"
 
 namespace platform {
+class Game_Object;
 class Selectable;
 }
+class Battale_Manager;
+class Game_Manager;
 
 struct Shown_Widget {
     platform::Selectable* widget;
@@ -36,9 +42,23 @@ public:
     explicit Chaos_Player(platform::Engine& engine) : engine_(engine) {}
     // Before each step, with the step's frame time.
     void Feed(float frame_time);
+    // Plays headless until the colonies it played have run `game_seconds` of colony
+    // time between them, however often it left them, or `max_frames` have passed.
+    void Play(double game_seconds, long long max_frames);
+    // Colony seconds played so far, over every colony it loaded.
+    double Played_Seconds() const { return played_; }
 
 private:
     void Act();
+    void Act_In_Colony();
+    void Act_In_Battle(const Battale_Manager& battle);
+    void Act_In_Tour();
+    void Count_Played();
+    // Taps a shown widget inside `root`; false when none is shown there.
+    bool Tap_Widget_Under(const platform::Game_Object* root, const char* kind);
+    void Chase();
+    void Confirm_Attack();
+    void Drag_Fighter();
     const Shown_Widget& Pick_Widget(const std::vector<Shown_Widget>& shown);
     void Tap_Widget();
     void Tap_World(platform::Vec2 world, const char* kind);
@@ -48,7 +68,7 @@ private:
     void Tap_Notice();
     void Drag();
     void Type();
-    void Key(const char* kind);
+    void Key(const char* kind, platform::Key key);
     void Scroll();
     void Close_Window();
     void Reload();
@@ -65,4 +85,8 @@ private:
     std::vector<std::function<void()>> pending_;
     std::map<std::string, int> pressed_;  // by widget name
     float wait_ = 0;
+    platform::Handle<Game_Manager> colony_;
+    double last_clock_ = 0;
+    double played_ = 0;
+    bool was_fighting_ = false;
 };

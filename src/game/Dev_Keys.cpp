@@ -28,6 +28,10 @@ bool Dev_Keys::Pointer_World(platform::Vec3& world) {
 
 void Dev_Keys::update() {
     const platform::Input& input = scene().engine().input();
+    // Most frames press none of the keys: only then is the scene searched for a field being typed in.
+    bool pressed = input.key_down(platform::Key::p) || input.key_down(platform::Key::w) || input.key_down(platform::Key::s);
+    for (const Spawn_Key& spawn : spawn_keys) pressed = pressed || input.key_down(spawn.key);
+    if (!pressed) return;
     if (const auto* canvas = scene().find<platform::Canvas>(); canvas && canvas->focused_field()) return;
     platform::Vec3 world;
     if (input.key_down(platform::Key::p) && Pointer_World(world)) Path_Point(world);

@@ -4,6 +4,7 @@
 
 #include "audio/Audio_Manager.h"
 #include "colony/Abanden_Item.h"
+#include "colony/Unit_Ledger.h"
 #include "colony/Cat_Control.h"
 #include "core/Identity_Code.h"
 #include "colony/Storage_Manager.h"
@@ -43,6 +44,8 @@ void Game_Manager::start() {
     auto& engine = scene().engine();
     engine.target_frame_rate = 60;
     Cur_Game_Speed = 1;
+    // A colony starts at the speed its button shows, whatever the scene before it left.
+    engine.set_time_scale(Cur_Game_Speed);
     is_andriod = engine.platform_name == "Android";
     if (platform::Game_Object* hull = scene().find_object("Ship")) Ship_An = hull->get<platform::Animator>();
     if (auto* camera = scene().find<platform::Camera>())
@@ -262,6 +265,8 @@ void Game_Manager::Spawn_abanden_Item_tast(Material_type type, platform::Vec3 po
         record.Item_Code = egg->HashCode;
         stock->Get_New_Egg(egg, record);
     }
+    // The developer's key makes a unit from nothing.
+    Unit_Ledger::Note(Unit_Change::production);
     Spawn_abanden_Item(record, point, 1);
 }
 

@@ -7,6 +7,7 @@
 #include "colony/Cat_Control.h"
 #include "colony/Room_Finder.h"
 #include "game/Game_Manager.h"
+#include "game/Teach_play_panel.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
 #include "starmap/Map_Manager.h"
@@ -95,6 +96,7 @@ void Game_Manager::Leave_Colony_For_Battle() {
             if (auto* rooms = Room_Finder::Current()) rooms->Leave_Rest_Room(cat);
         }
     }
+    if (auto* tour = scene().find<Teach_play_panel>()) tour->Step_Aside(true);
 }
 
 // A fallen combatant's colony cat dies at the return, even after a victory. Test
@@ -151,6 +153,7 @@ void Game_Manager::Back_In_Colony() {
     }
     play(Ship_An, battle_clip::ship_idle);
     UnStop_Game();
+    if (auto* tour = scene().find<Teach_play_panel>()) tour->Step_Aside(false);
 }
 
 void Game_Manager::Finish_Return_Now() {

@@ -9,6 +9,7 @@
 #include "events/Stone_Room.h"
 #include "events/event_manager.h"
 #include "game/Cat_Activity.h"
+#include "game/Chaos_Player.h"
 #include "game/Game_Manager.h"
 #include "game/Run_Recorder.h"
 #include "game/Teach_play_panel.h"
@@ -153,7 +154,7 @@ Json hull_entry() {
 
 }  // namespace
 
-std::string make_run_report(const Run_Recorder& recorder, const std::map<std::string, int>* chaos) {
+std::string make_run_report(const Run_Recorder& recorder, const Chaos_Player* chaos) {
     Json report;
     const Game_Manager* game = Game_Manager::Instance();
     report["game_time"] = game ? game->Cur_Game_time : 0.0;
@@ -192,7 +193,10 @@ std::string make_run_report(const Run_Recorder& recorder, const std::map<std::st
         for (const std::string& line : archive->Start_Problems()) errors.push_back(line);
     for (const std::string& line : recorder.errors) errors.push_back(line);
     report["errors"] = errors;
-    if (chaos) report["chaos"] = *chaos;
+    if (chaos) {
+        report["chaos"] = chaos->counts;
+        report["chaos_game_time"] = chaos->Played_Seconds();
+    }
     // Names and lines come from files and typing; a stray byte is replaced, never a lost report.
     return report.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }

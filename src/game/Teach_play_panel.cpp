@@ -76,6 +76,13 @@ void Teach_play_panel::Skip_teach() {
     if (Is_Shown()) End_teach();
 }
 
+void Teach_play_panel::Step_Aside(bool battle_on) {
+    if (battle_on == aside_ || (battle_on && !Is_Shown()) || !panel_modle) return;
+    aside_ = battle_on;
+    panel_modle->set_active(!battle_on);
+    if (auto* game = Game_Manager::Instance(); game && !battle_on) game->Stop_Game();
+}
+
 void Teach_play_panel::End_teach() {
     finished_ = true;
     show_text = false;

@@ -38,6 +38,9 @@ public:
     void Enbale_teach();
     void Enbale_part(int index);
     void Skip_teach();
+    // A battle covers the colony: a tour on screen steps aside for it and comes back,
+    // the colony stopped again, at the return.
+    void Step_Aside(bool battle_on);
 
     bool Is_Shown() const { return panel_modle && panel_modle->active_self(); }
     bool Was_Started() const { return started_; }
@@ -55,6 +58,7 @@ private:
     Teach_Marks marks_;
     bool started_ = false;
     bool finished_ = false;
+    bool aside_ = false;
     int steps_shown_ = 0;
     double end_clock_ = 0;
     float typed_time_ = 0;

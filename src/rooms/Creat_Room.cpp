@@ -2,6 +2,7 @@
 
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
+#include "colony/Unit_Ledger.h"
 #include "core/AchiveData.h"
 #include "data/Game_Tables.h"
 #include "platform/log.h"
@@ -60,6 +61,7 @@ bool Creat_Room::Grow(float& progress, float rate, float dt, const Material_Data
     Play_Drop_Sound();
     progress = 0;
     ++made;
+    Unit_Ledger::Note(Unit_Change::production);
     auto* tasks = Task_Manager::Instance();
     auto* stock = Storage_Manager::Instance();
     if (tasks && stock)

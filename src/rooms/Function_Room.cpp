@@ -4,6 +4,7 @@
 #include <string>
 
 #include "colony/Task_Manager.h"
+#include "colony/Unit_Ledger.h"
 #include "colony/Colony_Driver.h"
 #include "core/AchiveData.h"
 #include "data/Game_Tables.h"
@@ -177,8 +178,10 @@ bool Function_Room::Inter_Action(const Material_Data& item) {
     platform::log_info(enum_name(item.material_Type));
     if (item.material_Type == Material_type::Null) return true;
     if (item.material_Type == Need_Material_type) {
-        if (first_line) first_line->Battery_Arrived();
-        return first_line != nullptr;
+        if (!first_line) return false;
+        first_line->Battery_Arrived();
+        Unit_Ledger::Note(Unit_Change::consumption);
+        return true;
     }
     // Only what this recipe asked for comes in: a unit fetched for an earlier recipe
     // is refused, and the hauler puts it down here as a loose item.
@@ -210,6 +213,7 @@ bool Function_Room::Complite_Work() {
     }
     Play_Drop_Sound();
     platform::log_info("clear_need");
+    Unit_Ledger::Note(Unit_Change::consumption, static_cast<int64_t>(Had_Material_count.size()));
     Had_Material_count.clear();
     Unloading_Material.clear();
     needloading_Material.clear();
@@ -224,6 +228,7 @@ bool Function_Room::Complite_Work() {
             if (input.Spawn_Count > 0) result = false;
         }
     }
+    Unit_Ledger::Note(Unit_Change::production, static_cast<int64_t>(Exter_Material.size()));
     for (const Material_Data& product : Exter_Material)
         if (storage->Add_Matiral(product)) Drop_At_Room(product);
     ++made_count;

@@ -58,6 +58,7 @@ public:
     bool Inter_Action(const Material_Data& item) override;
     using Room_Base::Exter_Action;
     bool Exter_Action(std::vector<Material_Data>& taken, float Weight) override;
+    int64_t Units_Inside() const override { return Room_Base::Units_Inside() + static_cast<int64_t>(Had_Material_count.size()); }
     bool Complite_Work() override;
     void Cancle_Action() override { Remove_All_Work(); }
     void Cancel_Number_Count(const Material_Data& item) override;

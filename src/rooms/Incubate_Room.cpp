@@ -5,6 +5,7 @@
 
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
+#include "colony/Unit_Ledger.h"
 #include "colony/Colony_Driver.h"
 #include "core/AchiveData.h"
 #include "data/Game_Tables.h"
@@ -124,8 +125,14 @@ void Incubate_Room::Work_State() {
     Show_Battery();
 }
 
+int64_t Incubate_Room::Units_Inside() const {
+    const auto delivered = std::count_if(egg_modle.begin(), egg_modle.end(), [](const Incubate_Modle& m) { return m.had_egg; });
+    return Room_Base::Units_Inside() + delivered;
+}
+
 void Incubate_Room::Hatch(int slot) {
     const std::shared_ptr<Egg_Base> egg = Contain_Egg[static_cast<size_t>(slot)];
+    Unit_Ledger::Note(Unit_Change::consumption);
     platform::log_info(std::to_string(egg->HashCode) + ",孵化完成");
     if (auto* stock = Storage_Manager::Instance()) stock->Remove_Egg(egg.get());
     egg_modle[static_cast<size_t>(slot)].End_Incubate();

@@ -60,6 +60,8 @@ public:
     void Enter_Work_State() override;
     void Work_State() override;
     bool Inter_Action(const Material_Data& item) override;
+    // The eggs in the slots count with the input.
+    int64_t Units_Inside() const override;
     using Room_Base::Inter_Action;
     bool Complite_Work() override;
     void Set_Number_Value(long long Code, int Slot_number) override;

@@ -6,6 +6,7 @@
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
+#include "colony/Unit_Ledger.h"
 #include "core/AchiveData.h"
 #include "core/EventManager.h"
 #include "data/Game_Tables.h"
@@ -114,7 +115,7 @@ void Room_Base::Check_Room_Construction() {
         if (Worker_Count() >= Need_Worker_Count) {
             Cur_Room_state = Room_state_type::work_state;
             if (Function_Time <= 0) {
-                --Cur_Matterial_Count;
+                Use_Input();
                 Function_Time = Max_Function_Time;
             }
             Enter_Work_State();
@@ -153,7 +154,7 @@ void Room_Base::Error_State() {
             Remove_All_Work();
         }
     } else if (c >= 1 && t <= 0) {
-        --Cur_Matterial_Count;
+        Use_Input();
         Function_Time = Max_Function_Time;
     }
     // An empty shelf has nothing to carry: asking would send a hauler for nothing.
@@ -191,6 +192,16 @@ bool Room_Base::Inter_Action(const Material_Data& item) {
         Cur_Room_state = Room_state_type::stop_state;
     }
     return true;
+}
+
+int64_t Room_Base::Units_Inside() const {
+    const int64_t shelf = storage ? static_cast<int64_t>(storage->Material_list.size()) : 0;
+    return shelf + std::max(Cur_Matterial_Count, 0);
+}
+
+void Room_Base::Use_Input() {
+    --Cur_Matterial_Count;
+    Unit_Ledger::Note(Unit_Change::consumption);
 }
 
 bool Room_Base::Exter_Action(std::vector<Material_Data>& /*taken*/, float /*Weight*/) { return true; }

@@ -82,6 +82,7 @@ public:
     virtual void Choose_Option(int /*index*/) {}
     void Cancel_Number_Count(const Material_Data& item) override;
     bool Output_Waiting() const override { return storage && !storage->Material_list.empty(); }
+    int64_t Units_Inside() const override;
     virtual void Up_Room_Level(const Room_Data& record);
     virtual void Update_Max_Function_Time(float value);
     virtual void Check_Storage_Size(Material_type kind);
@@ -106,6 +107,8 @@ protected:
     // never saved keeps the starting work time.
     void Init_From_Save(const Room_Save_Dat& saved, Room_name kind, bool had_save);
     void Copy_Level_Fields();
+    // One delivered unit of input is used up.
+    void Use_Input();
     // Publishes To_Work tasks up to the room's capacity, as the room's rules count them.
     void Ask_For_Workers(Work_Type work);
     // The work bonus of one cat for this room's kind of work.

@@ -6,6 +6,7 @@
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
+#include "colony/Unit_Ledger.h"
 #include "core/AchiveData.h"
 #include "data/Game_Tables.h"
 #include "platform/log.h"
@@ -91,7 +92,7 @@ void Sleep_Room::update() {
 
 void Sleep_Room::Check_Room_Construction() {
     if (Contain_Cats.empty()) return;
-    if (Recover_Percenter <= 0 && Cur_Matterial_Count >= 1) --Cur_Matterial_Count;
+    if (Recover_Percenter <= 0 && Cur_Matterial_Count >= 1) Use_Input();
     Cur_Room_state = Room_state_type::work_state;
 }
 
@@ -114,7 +115,7 @@ bool Sleep_Room::Complite_Work() {
     if (!Promote_Recover) return true;
     const bool needs_input = Need_Material_type != Material_type::Null;
     if (!needs_input || Cur_Matterial_Count >= 1) {
-        if (needs_input) --Cur_Matterial_Count;
+        if (needs_input) Use_Input();
         Function_Time = Max_Function_Time;
         Cur_Recover_Percenter = Recover_Percenter;
     } else {
@@ -190,6 +191,7 @@ void Sleep_Room::Check_Spawn_Egg() {
     Cur_Creat_Egg = Make_Child(*Contain_Cats[static_cast<size_t>(father)], *Contain_Cats[static_cast<size_t>(mother)]);
     // A full shelf puts the egg down at the room, where it is picked up like any loose item.
     const Material_Data item = Egg_Item(*Cur_Creat_Egg);
+    Unit_Ledger::Note(Unit_Change::production);
     if (!storage || storage->Add_Matiral(item)) Drop_At_Room(item);
     if (panel.Set_Egg) panel.Set_Egg(true);
     Play_Drop_Sound();

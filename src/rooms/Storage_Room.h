@@ -32,6 +32,8 @@ public:
     bool Inter_Action(const std::vector<Material_Data>& items) override;
     bool Inter_Action(const Material_Data& item) override;
     bool Exter_Action(const Material_Data& item) override;
+    // Its units are the stock's, counted there.
+    int64_t Units_Inside() const override { return 0; }
     void Set_Material_count(const Material_Data& item, int Count);
     // One unit leaves storage at once, for a room that takes it without a hauler:
     // it is promised, then taken from the stock and the display. False when the

@@ -161,3 +161,9 @@ void Teach_Room::Cancle_Studio_Cat(Cat_Control* cat) {
     cat->Cancle_Cur_Work(false);
     cat->Clear_Wait_Task();
 }
+
+int64_t Teach_Room::Units_Inside() const {
+    int64_t cans = 0;
+    for (const Teach_Seat& seat : lesson.seats) cans += seat.on_Fire;
+    return Room_Base::Units_Inside() + cans;
+}

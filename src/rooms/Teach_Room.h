@@ -49,6 +49,8 @@ public:
     void Dead_Cat_Action(Cat_Control* cat) override;
     void Up_Room_Level(const Room_Data& record) override;
     void Save_Room(AchiveData& archive) const override;
+    // The cans in the students' food slots count with the input.
+    int64_t Units_Inside() const override;
 
     // Sending the chosen cats and calling them off.
     void Selecton_Teacher_Cat(Cat_Control* cat);

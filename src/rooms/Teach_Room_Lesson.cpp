@@ -5,6 +5,7 @@
 #include "audio/Audio_Manager.h"
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
+#include "colony/Unit_Ledger.h"
 #include "data/Game_Tables.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -169,6 +170,7 @@ bool Teach_Room::Set_Material(int seat, Material_type kind) {
     }
     Audio_Manager::Play(Audio_Type::UI, "UI_物品置入");
     if (give_back) Return_Can(place.Cur_type);
+    else if (place.on_Fire) Unit_Ledger::Note(Unit_Change::consumption);
     Take_Can(kind);
     place.Cur_type = kind;
     place.Cur_time = place.Cur_mater_max_time;
@@ -199,6 +201,7 @@ bool Teach_Room::Update_Slider(Teach_Seat& seat, float delta) {
     seat.Cur_time -= delta;
     if (seat.Cur_time <= 0) {
         seat.Cur_time = 0;
+        Unit_Ledger::Note(Unit_Change::consumption);
         if (Take_Can(seat.Cur_type)) seat.Cur_time = seat.Cur_mater_max_time;
         else Empty(seat);
     }

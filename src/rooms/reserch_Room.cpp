@@ -8,6 +8,7 @@
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
+#include "colony/Unit_Ledger.h"
 #include "colony/Colony_Driver.h"
 #include "core/AchiveData.h"
 #include "data/Game_Tables.h"
@@ -135,7 +136,7 @@ void reserch_Room::Check_Room_Construction() {
     if (Worker_Count() < Need_Worker_Count) return;
     Cur_Room_state = Room_state_type::work_state;
     if (Function_Time <= 0) {
-        --Cur_Matterial_Count;
+        Use_Input();
         Function_Time = Max_Function_Time;
     }
 }
@@ -196,6 +197,8 @@ void reserch_Room::Get_Reserch_ward() {
         }
     };
     if (Had_Body && Reserch_Body_Process >= Max_Work_slider) {
+        Unit_Ledger::Note(Unit_Change::consumption);
+        Unit_Ledger::Note(Unit_Change::production, static_cast<int64_t>(Exter_Material.size()));
         for (const Material_Data& item : Exter_Material) Put_On_Shelf(item);
         if (Cur_deadBody) {
             give_genes(Cur_deadBody->gene_Datas);
@@ -211,6 +214,8 @@ void reserch_Room::Get_Reserch_ward() {
         Play_Drop_Sound();
     }
     if (Had_gene && Reserch_Gene_Process >= Max_Work_slider) {
+        Unit_Ledger::Note(Unit_Change::consumption);
+        Unit_Ledger::Note(Unit_Change::production);
         Put_On_Shelf(Record_Of(Material_type::像肉的东西));
         if (Cur_Gene_Egg) {
             give_genes(Cur_Gene_Egg->Gene_List);
@@ -396,6 +401,7 @@ std::shared_ptr<Egg_Base> reserch_Room::Set_New_Egg(const std::vector<Gene_Data>
     Material_Data item = Record_Of(Material_type::卵);
     item.Item_Code = egg->HashCode;
     if (auto* stock = Storage_Manager::Instance()) stock->Get_New_Egg(egg, item);
+    Unit_Ledger::Note(Unit_Change::production);
     Put_On_Shelf(item);
     Ask_Unload();
     return egg;
@@ -429,6 +435,7 @@ bool reserch_Room::Cancel_Egg() {
     Material_Data item = Record_Of(Material_type::卵);
     item.Item_Code = Cur_Creat_Egg->HashCode;
     store->Take_Out(item);
+    Unit_Ledger::Note(Unit_Change::consumption);
     for (const Gene_Data& gene : Cur_Creat_Egg->Gene_List) genes.Get_New_Gene(gene);
     stock->Remove_Egg(Cur_Creat_Egg.get());
     Cur_Creat_Egg.reset();
@@ -455,6 +462,7 @@ bool reserch_Room::Dissolve(Cat_Control& cat) {
     Gene_Egg_Base egg;
     egg.inite_Gene_Egg(cat.gene_Datas, cat.Data.Get_Cat_Name());
     stock->Game_All_Gene_Egg.push_back(egg);
+    Unit_Ledger::Note(Unit_Change::production);
     store->Inter_Action(Gene_Egg_Item(egg));
     cat.Dead_Action();
     return true;

@@ -50,6 +50,8 @@ public:
     bool Inter_Action(const Material_Data& item) override;
     using Room_Base::Inter_Action;
     bool Exter_Action(std::vector<Material_Data>& taken, float Weight) override;
+    // The specimens on the benches count with the shelf and the input.
+    int64_t Units_Inside() const override { return Room_Base::Units_Inside() + Had_Body + Had_gene; }
     using Room_Base::Exter_Action;
     bool Complite_Work() override;
     void Cancel_Number_Count(const Material_Data& need_material) override;

@@ -4,6 +4,7 @@
 
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
+#include "colony/Unit_Ledger.h"
 #include "core/AchiveData.h"
 #include "data/Game_Tables.h"
 #include "rooms/Room_Manager.h"
@@ -83,6 +84,7 @@ void Command_Room::Load_Oil() {
 
 bool Command_Room::Inter_Action(const Material_Data& item) {
     Delivery_Ended(item);
+    if (item.material_Type != Material_type::Null) Unit_Ledger::Note(Unit_Change::consumption);
     // The gauge follows every delivery, also with the ship at rest.
     if (item.material_Type == Material_type::初级燃料) {
         Add_Oil_Value(crude_fill);

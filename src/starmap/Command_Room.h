@@ -47,6 +47,8 @@ public:
     void Up_Room_Level(const Room_Data& record) override;
     void Check_Storage_Size(Material_type kind) override;
     bool Inter_Action(const Material_Data& item) override;
+    // Fuel goes into the tank as it arrives: nothing waits inside.
+    int64_t Units_Inside() const override { return 0; }
     void Cancel_Number_Count(const Material_Data& item) override;
     void Save_Room(AchiveData& archive) const override;
 

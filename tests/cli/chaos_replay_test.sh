@@ -1,5 +1,6 @@
 #!/bin/sh
-# The random player replays: one seed twice gives the same report, another seed another game.
+# The random player replays: one seed twice gives the same report, another seed another game;
+# its minutes are colony minutes played, however often it left the colony.
 # Usage: chaos_replay_test.sh path/to/starcats
 bin="$1"
 dir=$(mktemp -d)
@@ -18,6 +19,8 @@ play 4 other
 grep -q '"chaos"' "$dir/first.json" || fail "the report has no chaos key"
 grep -q '"tap_widget"' "$dir/first.json" || fail "the chaos key does not count widget taps"
 cmp -s "$dir/first.json" "$dir/again.json" || fail "seed 3 played two different games"
+played=$(sed -n 's/^  "chaos_game_time": \([0-9]*\).*/\1/p' "$dir/first.json")
+[ "${played:-0}" -ge 1200 ] || fail "asked for 20 colony minutes, played ${played:-0} s"
 cmp -s "$dir/first.json" "$dir/other.json" && fail "seeds 3 and 4 played the same game"
 
 [ "$failures" -eq 0 ] && echo "chaos replay: all passed"

@@ -7,12 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/Battale_Manager.h"
 #include "colony/Cat_Control.h"
 #include "core/Archidata_system.h"
 #include "core/ArchiveData_manager.h"
 #include "data/Game_Tables.h"
 #include "game/Game_Manager.h"
 #include "game/Game_Save.h"
+#include "game/Outcome_Presser.h"
 #include "game/Setting_panel.h"
 #include "game/Teach_play_panel.h"
 #include "platform/allocation_counter.h"
@@ -273,6 +275,30 @@ TEST_F(Tutorial, TypingAllocatesNothingFrameByFrame) {
     for (int i = 0; i < 30; ++i) tour->update();
     EXPECT_EQ(test_support::allocation_count(), before);
     EXPECT_TRUE(tour->show_text) << "still typing: the loop measured the typewriter";
+}
+
+// A battle covers the colony: the tour's text is not shown over the field, and
+// it is back at the same step at the return, the colony stopped under it again.
+TEST_F(Tutorial, ABattleHidesTheTourUntilItsReturn) {
+    advance();
+    ASSERT_EQ(tour->Cur_index, 1);
+    engine->scene().create("Outcome_Presser").add<Outcome_Presser>();
+    for (Cat_Control* cat : game->All_Cat) cat->On_Battle_Cat = true;
+    ASSERT_TRUE(game->Enter_Battle_State(1));
+    auto* director = Battale_Manager::Instance();
+    bool hidden_throughout = true;
+    for (int frame = 0; director->phase != Battle_Phase::colony && frame < 60 * 200; ++frame) {
+        hidden_throughout = hidden_throughout && !tour->Is_Shown();
+        frames(1);
+    }
+    ASSERT_EQ(director->phase, Battle_Phase::colony);
+    EXPECT_TRUE(hidden_throughout);
+    EXPECT_TRUE(tour->Is_Shown());
+    EXPECT_EQ(tour->Cur_index, 1);
+    EXPECT_TRUE(game->game_stop) << "stopped under the tour, as before the battle";
+    press_middle();
+    press_middle();
+    EXPECT_EQ(tour->Cur_index, 2) << "presses move it on again";
 }
 
 }  // namespace

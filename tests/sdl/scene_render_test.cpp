@@ -274,46 +274,62 @@ struct Rescaler : Behaviour {
     }
 };
 
-// A picture drawn smaller than painted is kept at its drawn size and copied
-// plainly from its second frame at that size; one that has been kept at several
-// sizes already (a squashing cat) is scaled by the renderer on every copy. The two must look alike: the same texels
-// at the same pixels, blended the same but for rounding (at most 8 levels of 255 on
-// a see-through edge). A checked pattern shows a texel off by one, a soft edge a
-// copy left unblended.
+// A picture drawn smaller than painted is kept at its drawn size, mirrored and
+// tinted as drawn, and copied plainly from its second frame in that look; one that
+// has been kept at several sizes already (a squashing cat) is scaled by the renderer
+// on every copy. The two must look alike: the same texels at the same pixels, in
+// the same colour, blended the same but for rounding (at most 8 levels of 255 on a
+// see-through edge). A checked pattern shows a texel off by one, a soft edge a copy
+// left unblended, the tint's 20% and more a copy that lost it.
 TEST_F(SceneRender, PictureKeptAtItsDrawnSizeLooksAsTheRendererScalesIt) {
-    const auto view = [](std::vector<float> scales) {
-        return [scales](Scene& s) {
-            const Sprite_Id picture = s.engine().sprites().add("checked", [] {
-                Bitmap b(90, 90);
-                b.pixels_per_unit = 37;  // about 48.6 pixels on screen
-                for (int y = 0; y < 90; ++y)
-                    for (int x = 0; x < 90; ++x) {
-                        const float d = std::hypot(x - 44.5f, y - 44.5f) / 45;
-                        const auto alpha = static_cast<uint8_t>(std::clamp(1 - d, 0.0f, 1.0f) * 255);
-                        b.at(x, y) = (x / 3 + y / 3) % 2 ? Rgba8{250, 200, 40, alpha} : Rgba8{30, 90, 220, alpha};
-                    }
-                return b;
-            });
-            s.create("back").add<Sprite_Renderer>(s.engine().sprites().add("back", [] { return halves(red, blue); }))
-                .sorting_layer = draw_layer::Background;
-            auto& o = s.create("picture");
-            o.local_position = {-0.27f, 0.31f, 0};
-            auto& r = o.add<Sprite_Renderer>(picture);
-            r.color = {1, 0.8f, 0.9f, 0.85f};
-            r.sorting_layer = draw_layer::Item;  // not the back layer, which is composed
-            o.add<Rescaler>().scales = scales;
-        };
+    struct Case {
+        const char* name;
+        Color color;
+        bool flip_x, flip_y;
     };
-    render(view({1}), 2);  // kept from the second frame at a size
-    const std::vector<uint8_t> kept = rgba;
-    render(view({0.5f, 0.5f, 0.6f, 0.6f, 0.7f, 0.7f, 1}), 8);
-    ASSERT_EQ(kept.size(), rgba.size());
-    int worst = 0;
-    size_t shown = 0;
-    for (size_t i = 0; i < rgba.size(); i += 4) {
-        for (size_t c = 0; c < 3; ++c) worst = std::max(worst, std::abs(kept[i + c] - rgba[i + c]));
-        shown += kept[i] != background.r ? 1 : 0;
+    const Case cases[] = {
+        {"tinted, see-through", {1, 0.8f, 0.9f, 0.85f}, false, false},
+        {"tinted, opaque", {0.3f, 1, 0.6f, 1}, false, false},
+        {"mirrored", {1, 1, 1, 1}, true, false},
+        {"mirrored both ways, tinted", {0.7f, 0.5f, 1, 1}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto view = [&c](std::vector<float> scales) {
+            return [&c, scales](Scene& s) {
+                const Sprite_Id picture = s.engine().sprites().add("checked", [] {
+                    Bitmap b(90, 90);
+                    b.pixels_per_unit = 37;  // about 48.6 pixels on screen
+                    for (int y = 0; y < 90; ++y)
+                        for (int x = 0; x < 90; ++x) {
+                            const float d = std::hypot(x - 44.5f, y - 30.5f) / 45;
+                            const auto alpha = static_cast<uint8_t>(std::clamp(1 - d, 0.0f, 1.0f) * 255);
+                            b.at(x, y) = (x / 3 + y / 2) % 2 ? Rgba8{250, 200, 40, alpha} : Rgba8{30, 90, 220, alpha};
+                        }
+                    return b;
+                });
+                s.create("back").add<Sprite_Renderer>(s.engine().sprites().add("back", [] { return halves(red, blue); }))
+                    .sorting_layer = draw_layer::Background;
+                auto& o = s.create("picture");
+                o.local_position = {-0.27f, 0.31f, 0};
+                auto& r = o.add<Sprite_Renderer>(picture);
+                r.color = c.color;
+                r.flip_x = c.flip_x, r.flip_y = c.flip_y;
+                r.sorting_layer = draw_layer::Item;  // not the back layer, which is composed
+                o.add<Rescaler>().scales = scales;
+            };
+        };
+        render(view({1}), 2);  // kept from the second frame in a look
+        const std::vector<uint8_t> kept = rgba;
+        render(view({0.5f, 0.5f, 0.6f, 0.6f, 0.7f, 0.7f, 1}), 8);
+        ASSERT_EQ(kept.size(), rgba.size());
+        int worst = 0;
+        size_t shown = 0;
+        for (size_t i = 0; i < rgba.size(); i += 4) {
+            for (size_t k = 0; k < 3; ++k) worst = std::max(worst, std::abs(kept[i + k] - rgba[i + k]));
+            shown += kept[i] != background.r ? 1 : 0;
+        }
+        EXPECT_LE(worst, 8);
+        EXPECT_GT(shown, 1000u) << "the picture is drawn";
     }
-    EXPECT_LE(worst, 8);
-    EXPECT_GT(shown, 1000u) << "the picture is drawn";
 }

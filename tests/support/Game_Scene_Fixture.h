@@ -14,6 +14,7 @@
 #include "platform/headless/headless_runner.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "game/Invariant_Check.h"
 #include "support/Game_Globals.h"
 #include "support/Test_Folder.h"
 
@@ -21,6 +22,7 @@ class Game_Scene_Fixture : public Game_Globals_Test {
 protected:
     void SetUp() override {
         Reset_Globals(seed);
+        Invariant_Check::count_units = false;  // tests arrange their colonies by hand
         save_dir.emplace();
         platform::set_data_dir(save_dir->path.string());
         engine = std::make_unique<platform::Engine>();

@@ -38,6 +38,8 @@ int around(const SDL_Rect& hole, int w, int h, SDL_Rect out[4]) {
     return n;
 }
 
+bool untinted(SDL_Color c) { return c.r == 255 && c.g == 255 && c.b == 255; }
+
 bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
@@ -390,10 +392,14 @@ bool Scene_Drawer::copy_upright(Sprite_Id id, bool may_scale, SDL_Texture* textu
         // The renderer copies to whole pixels, so a picture kept at that size copies
         // plainly: scaling the hull alone was a quarter of a software frame.
         const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-        const bool whole = may_scale && n_pieces == 1 && src.w == image.width && src.h == image.height && flip == SDL_FLIP_NONE;
-        SDL_Texture* sized = whole && (w != src.w || h != src.h) ? textures_.scaled(id, w, h) : nullptr;
+        const bool whole = may_scale && n_pieces == 1 && src.w == image.width && src.h == image.height;
+        const bool plain = w == src.w && h == src.h && flip == SDL_FLIP_NONE && untinted(color);
+        SDL_Texture* sized = whole && !plain ? textures_.scaled(id, {w, h, flip, color}) : nullptr;
         SDL_Texture* drawn = sized ? sized : texture ? texture : textures_.sprite(id).texture;
-        SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
+        if (sized)
+            SDL_SetTextureColorMod(drawn, 255, 255, 255);  // the copy wears its tint already
+        else
+            SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(drawn, color.a);
         if (sized) {
             const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};

@@ -12,7 +12,12 @@ namespace {
 // Smaller pictures hide too little to be worth finding their opaque part.
 constexpr long long min_cover_pixels = 256 * 256;
 // A sprite shown at more sizes than this is animated, not placed.
-constexpr int max_scaled_sizes = 3;
+constexpr size_t max_scaled_sizes = 3;
+// Copies of one sprite over its sizes, mirrorings and tints: a field's enemies of
+// one kind each wear their own colour.
+constexpr size_t max_scaled_copies = 64;
+// Looks of one sprite waiting for a second ask; more, and they are forgotten.
+constexpr size_t max_asked_once = 256;
 
 Bitmap soft_dot(int side) {
     Bitmap img(side, side);
@@ -114,54 +119,62 @@ void Texture_Cache::free_unwanted_pixels() {
     }
 }
 
-SDL_Texture* Texture_Cache::scaled(Sprite_Id id, int w, int h) {
-    if (smooth_ || w <= 0 || h <= 0) return nullptr;
-    const Size key{id, w, h};
-    if (auto found = scaled_.find(key); found != scaled_.end()) return found->second;
-    // A size is kept from its second frame on: a scene's first frame may be drawn
-    // before its camera settles.
-    Sizing& sizing = sizes_[id];
-    const bool again = sizing.w == w && sizing.h == h;
-    sizing.w = w, sizing.h = h;
-    if (!again || sizing.made >= max_scaled_sizes) return nullptr;
+SDL_Texture* Texture_Cache::scaled(Sprite_Id id, const Look& look) {
+    if (smooth_ || look.w <= 0 || look.h <= 0) return nullptr;
+    Sizing& sizing = scaled_[id];
+    const Look_Key key{look.w, look.h, look.flip, look.tint.r, look.tint.g, look.tint.b};
+    if (auto found = sizing.copies.find(key); found != sizing.copies.end()) return found->second;
+    if (sizing.copies.size() >= max_scaled_copies) return nullptr;
+    const bool new_size = !sizing.sizes.contains({look.w, look.h});
+    if (new_size && sizing.sizes.size() >= max_scaled_sizes) return nullptr;
+    // Kept from its second ask on: a scene's first frame may be drawn before its
+    // camera settles, and a fading colour is never asked for twice.
+    if (sizing.asked_once.size() >= max_asked_once) sizing.asked_once.clear();
+    if (sizing.asked_once.insert(key).second) return nullptr;
+    sizing.asked_once.erase(key);
+    SDL_Texture* t = make_scaled(id, look);  // null is kept too: not tried again
+    sizing.sizes.insert({look.w, look.h});
+    sizing.copies.emplace(key, t);
+    return t;
+}
+
+SDL_Texture* Texture_Cache::make_scaled(Sprite_Id id, const Look& look) {
     const Entry& e = sprite(id);
     if (!e.texture) return nullptr;
-    ++sizing.made;
     Uint32 format = 0;
     SDL_QueryTexture(e.texture, &format, nullptr, nullptr, nullptr);
-    SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (t) {
-        // Drawn into without blending or tint: the very scaling a copy does.
-        SDL_Texture* before = SDL_GetRenderTarget(renderer_);
-        SDL_SetRenderTarget(renderer_, t);
-        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(e.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(e.texture, 255);
-        const SDL_Rect all{0, 0, w, h};
-        SDL_RenderCopy(renderer_, e.texture, nullptr, &all);
-        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderTarget(renderer_, before);  // which gives back the window's view and clip
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        // A big picture is let go at full size once a copy stands in: the hull's
-        // was 9.6 MB, drawn at under two thirds of it.
-        Entry& full = entries_[static_cast<size_t>(id)];
-        if (static_cast<long long>(full.image->width) * full.image->height >= min_cover_pixels) {
-            SDL_DestroyTexture(full.texture);
-            full.texture = nullptr;
-            full.stood_in = true;
-        }
-    } else {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, look.w, look.h);
+    if (!t) {
         log_error(std::string("could not make a texture: ") + SDL_GetError());
+        return nullptr;
     }
-    scaled_.emplace(key, t);
+    // Drawn into without blending: the very scaling, mirroring and tint a copy does.
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, t);
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(e.texture, look.tint.r, look.tint.g, look.tint.b);
+    SDL_SetTextureAlphaMod(e.texture, 255);
+    const SDL_Rect all{0, 0, look.w, look.h};
+    SDL_RenderCopyEx(renderer_, e.texture, nullptr, &all, 0, nullptr, look.flip);
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, before);  // which gives back the window's view and clip
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // A big picture is let go at full size once a copy stands in: the hull's
+    // was 9.6 MB, drawn at under two thirds of it.
+    Entry& full = entries_[static_cast<size_t>(id)];
+    if (static_cast<long long>(full.image->width) * full.image->height >= min_cover_pixels) {
+        SDL_DestroyTexture(full.texture);
+        full.texture = nullptr;
+        full.stood_in = true;
+    }
     return t;
 }
 
 void Texture_Cache::forget_scaled() {
-    for (auto& [key, texture] : scaled_)
-        if (texture) SDL_DestroyTexture(texture);
+    for (auto& [id, sizing] : scaled_)
+        for (auto& [key, texture] : sizing.copies)
+            if (texture) SDL_DestroyTexture(texture);
     scaled_.clear();
-    sizes_.clear();
 }
 
 SDL_Texture* Texture_Cache::outline(Sprite_Id id, int width_px) {

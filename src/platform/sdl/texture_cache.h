@@ -7,6 +7,8 @@
 
 #include <compare>
 #include <map>
+#include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -45,12 +47,18 @@ public:
     // Size, pivot and border, without making the texture.
     const Bitmap* image(Sprite_Id id) { return sprites_.image(id); }
     SDL_Texture* outline(Sprite_Id id, int width_px);
-    // The sprite's texture at w x h pixels, scaled once as the software renderer
-    // scales on every copy (nearest texel, into a picture of the same layout), so
-    // that the copy each frame is a plain one. Null when smooth, and for a sprite
-    // that keeps changing size (a cat's squash), and for a size not asked for in
-    // the frame before: it is scaled on each copy instead.
-    SDL_Texture* scaled(Sprite_Id id, int w, int h);
+    // The sprite's texture at w x h pixels, mirrored and tinted as asked, made once
+    // as the software renderer makes it on every copy (nearest texel, into a picture
+    // of the same layout), so that the copy each frame is a plain one: a tinted copy
+    // was twice as slow. Null when smooth, for a look asked for only once so far (a
+    // flash's fading colour, a scene's first frame) and for a sprite past its caps
+    // (a cat's squash): it is scaled on each copy instead.
+    struct Look {
+        int w = 0, h = 0;
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        SDL_Color tint{255, 255, 255, 255};  // alpha unused: it is applied on each copy
+    };
+    SDL_Texture* scaled(Sprite_Id id, const Look& look);
     // A new scene or window size draws at new sizes: the copies made so far go.
     void forget_scaled();
     // The picture's pixels, kept from now on for drawing done on our side (painted
@@ -72,17 +80,14 @@ private:
     std::vector<Entry> entries_;  // by sprite id
     bool any_unwanted_ = false;
     std::map<std::pair<Sprite_Id, int>, SDL_Texture*> outlines_;
-    struct Size {
-        Sprite_Id id;
-        int w, h;
-        auto operator<=>(const Size&) const = default;
-    };
-    std::map<Size, SDL_Texture*> scaled_;
+    using Look_Key = std::tuple<int, int, int, Uint8, Uint8, Uint8>;  // w, h, flip, tint
     struct Sizing {
-        int made = 0;  // scaled copies
-        int w = 0, h = 0;  // the size last asked for
+        std::map<Look_Key, SDL_Texture*> copies;
+        std::set<Look_Key> asked_once;
+        std::set<std::pair<int, int>> sizes;  // of the copies
     };
-    std::map<Sprite_Id, Sizing> sizes_;
+    SDL_Texture* make_scaled(Sprite_Id id, const Look& look);
+    std::map<Sprite_Id, Sizing> scaled_;
     SDL_Texture* dot_ = nullptr;
     SDL_Texture* glow_ = nullptr;
 };

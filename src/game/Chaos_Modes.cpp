@@ -1,0 +1,80 @@
+// The random player's second half: the attack from the bridge, the battle field
+// and its panels, and the first game's tour.
+#include "battle/Battale_Manager.h"
+#include "battle/Character_Control.h"
+#include "battle/Settig_panel.h"
+#include "game/Chaos_Player.h"
+#include "game/Teach_play_panel.h"
+#include "platform/camera.h"
+#include "platform/random.h"
+#include "starmap/Command_Panel.h"
+#include "starmap/Map_Manager.h"
+
+// The chase button of a ship picked on the radar, as its card's button calls it.
+void Chaos_Player::Chase() {
+    Command_Panel* bridge = scene().find<Command_Panel>();
+    const Map_Manager* map = Map_Manager::Instance();
+    if (!bridge || !map || map->Ship_list.empty()) return Tap_Widget();
+    Count("chase");
+    Ship_Control* ship = map->Ship_list[static_cast<size_t>(platform::random().index(static_cast<int>(map->Ship_list.size())))].get();
+    bridge->Set_Selecton_Ship(ship);
+    bridge->ConFirm_Track_Ship(ship);
+}
+
+// The attack confirmation that a chase ends in: either of its answers.
+void Chaos_Player::Confirm_Attack() {
+    const Command_Panel* bridge = scene().find<Command_Panel>();
+    if (!bridge || !bridge->confirm_open || !Tap_Widget_Under(bridge->Confirm_Attack_panel, "confirm_attack")) Tap_Widget();
+}
+
+// A press on one of our fighters, dragged anywhere over a few frames.
+void Chaos_Player::Drag_Fighter() {
+    const Battale_Manager* battle = Battale_Manager::Instance();
+    const auto* camera = scene().find<platform::Camera>();
+    if (!battle || !camera || battle->Cat_list.empty()) return Drag();
+    Count("drag_fighter");
+    const Character_Control* fighter =
+        battle->Cat_list[static_cast<size_t>(platform::random().index(static_cast<int>(battle->Cat_list.size())))];
+    const platform::Vec2 from = camera->world_to_screen(fighter->object().position().xy());
+    const platform::Vec2 to = Random_Screen_Point();
+    platform::Input& input = engine_.input();
+    std::vector<std::function<void()>> steps = {[&input, from] {
+        input.move_pointer(from);
+        input.press_pointer();
+    }};
+    for (float t : {0.2f, 0.4f, 0.6f, 0.8f, 1.0f}) steps.push_back([&input, from, to, t] { input.move_pointer(from + (to - from) * t); });
+    steps.push_back([&input] { input.release_pointer(); });
+    Gesture(std::move(steps));
+}
+
+void Chaos_Player::Act_In_Battle(const Battale_Manager& battle) {
+    const int roll = platform::random().roll();
+    if (battle.phase == Battle_Phase::victory_panel || battle.phase == Battle_Phase::defeat_panel) {
+        const platform::Game_Object* panel =
+            battle.phase == Battle_Phase::victory_panel ? battle.winer_panel.root : battle.Defeat_panel;
+        if (roll <= 40) Count("watch");
+        else if (roll <= 80 && Tap_Widget_Under(panel, "outcome_panel")) return;
+        else Tap_Widget();
+        return;
+    }
+    // The battle's settings are open: go on fighting, or leave the fight.
+    if (const Settig_panel* settings = Settig_panel::Instance(); settings && settings->Is_Open()) {
+        if (roll <= 60 && Tap_Widget_Under(settings->panel_modle, "battle_settings")) return;
+        if (roll <= 80) return Key("escape", platform::Key::escape);
+        return Tap_Widget();
+    }
+    if (roll <= 35) Count("watch");
+    else if (roll <= 65) Drag_Fighter();
+    else if (roll <= 70) Key("leave_fight", platform::Key::escape);
+    else if (roll <= 90) Tap_Widget();
+    else Tap_Anywhere();
+}
+
+// The tour stops the colony: a player reads it through with clicks, or skips it.
+void Chaos_Player::Act_In_Tour() {
+    const int roll = platform::random().roll();
+    const Teach_play_panel* tour = scene().find<Teach_play_panel>();
+    if (roll <= 60) Tap_World(Random_Screen_Point(), "tour_click");
+    else if (roll <= 70 && tour && tour->Skip_btn) Tap_Widget_Under(&tour->Skip_btn->object(), "tour_skip");
+    else Act_In_Colony();
+}
