@@ -7,6 +7,7 @@
 #include "battle/Battle_Transition.h"
 #include "game/Game_Manager.h"
 #include "platform/animator.h"
+#include "platform/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "ui/Ui_Build.h"
 
@@ -18,6 +19,7 @@ constexpr float field_slide = 8;  // units the field travels as it opens or clos
 constexpr platform::Color streak_color{0.7f, 0.85f, 1, 1};
 constexpr float ship_run = 2200;  // reference pixels the ship flies off (or in) over its clip
 constexpr platform::Vec2 ship_size{1500, 760};
+constexpr platform::Color veil_color{0.02f, 0.02f, 0.06f, 1};
 
 float clip_time(const platform::Animator* an, const char* clip) {
     if (!an || !an->is_playing() || an->state_name() != clip) return -1;
@@ -52,8 +54,23 @@ void Battle_Transition_View::update() {
         Fly_Ship(-ship_run * left * left);
     } else if (shown_) {
         shown_ = false;
+        Cover_World(false);
         if (art) art->set_active(false);
     }
+}
+
+void Battle_Transition_View::Cover_World(bool covered) {
+    if (covered == world_covered_) return;
+    auto* camera = scene().find<platform::Camera>();
+    if (!camera) return;
+    world_covered_ = covered;
+    if (covered) {
+        world_background_ = camera->background;
+        camera->background = veil_color;
+    } else {
+        camera->background = world_background_;
+    }
+    camera->enabled = !covered;
 }
 
 void Battle_Transition_View::Fly_Ship(float offset) {
@@ -72,8 +89,9 @@ void Battle_Transition_View::Pose(float veil_alpha, float streak_alpha, float st
         if (art) art->set_active(true);
         if (ship_image) ship_image->object().set_active(false);
     }
+    Cover_World(veil_alpha >= 1);
     if (veil) {
-        veil->color.a = veil_alpha;
+        veil->color.a = world_covered_ ? 0 : veil_alpha;
         // Once open it lets presses through to the field.
         veil->raycast_target = veil_alpha > 0;
     }
@@ -95,7 +113,7 @@ void Build_Battle_Transition_View(platform::Game_Object& canvas_root) {
     auto& view = root.add<Battle_Transition_View>();
     auto& layer = ui_node(root, "Battle_Transition_Art", ui_fill);
     view.art = &layer;
-    view.veil = &ui_box(layer, "veil", ui_fill, {0.02f, 0.02f, 0.06f, 0});
+    view.veil = &ui_box(layer, "veil", ui_fill, {veil_color.r, veil_color.g, veil_color.b, 0});
     view.ship_image = &ui_box(layer, "ship_image", ui_at({0.5f, 0.5f}, ship_size), {1, 1, 1, 1});
     view.ship_image->preserve_aspect = true;
     view.ship_image->raycast_target = false;

@@ -4,6 +4,7 @@
 // racing past, and the field sliding in and out. Shown only while a clip plays.
 #include <vector>
 
+#include "platform/math.h"
 #include "platform/scene.h"
 
 namespace platform {
@@ -25,7 +26,12 @@ private:
     void Pose(float veil_alpha, float streak_alpha, float streak_travel);
     // The ship's picture over the veil, this far right of the centre.
     void Fly_Ship(float offset);
+    // A whole veil hides the world: it is left undrawn and the screen is cleared to
+    // the veil's colour, since a blended full-screen veil is costly to draw.
+    void Cover_World(bool covered);
     bool shown_ = true;
+    bool world_covered_ = false;
+    platform::Color world_background_;
 };
 
 void Build_Battle_Transition_View(platform::Game_Object& canvas_root);

@@ -143,7 +143,7 @@ bool Cat_Name_Tags::Place(Tag& tag, platform::Rect& natural) {
     const platform::Canvas* canvas = canvas_.get();
     const Cat_Control& cat = *tag.cat;
     const platform::Game_Object* look = cat.trans_Modle;
-    const bool visible = camera && canvas && (look ? look->active_in_hierarchy() : cat.object().active_in_hierarchy());
+    const bool visible = camera && camera->is_active() && canvas && (look ? look->active_in_hierarchy() : cat.object().active_in_hierarchy());
     if (!visible) {
         shown.set_active(false);
         return false;

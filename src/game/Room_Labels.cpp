@@ -44,7 +44,11 @@ void Room_Labels::update() {
     const platform::Camera* camera = camera_.get();
     const platform::Canvas* canvas = canvas_.get();
     if (!camera || !canvas) return;
-    for (Bay& bay : bays_) bay.back->rect_transform().offset = World_To_Canvas(*camera, *canvas, bay.top);
+    // A camera that draws nothing shows no rooms to name.
+    for (Bay& bay : bays_) {
+        bay.back->object().set_active(camera->is_active());
+        bay.back->rect_transform().offset = World_To_Canvas(*camera, *canvas, bay.top);
+    }
 }
 
 Room_Labels& build_room_labels(platform::Canvas& canvas, const Ship_Layout& layout) {

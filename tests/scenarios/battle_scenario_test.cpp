@@ -15,7 +15,9 @@
 #include "game/Game_Manager.h"
 #include "game/Outcome_Presser.h"
 #include "game/Run_Recorder.h"
+#include "game/Room_Labels.h"
 #include "game/Run_Report.h"
+#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/widget.h"
@@ -135,6 +137,36 @@ TEST_F(Battle_Scenario, AShipBattleChangesTheColonyOnlyByItsOutcome) {
 
 // The inspiring cat's attack bonus and two freezes' slows act on the fighters, which
 // fight with copies of their cats' records: the colony cats come home as they left.
+// While the veil is whole the world is not drawn and the screen takes the veil's
+// colour; the world, its own background and its labels come back as the veil opens.
+TEST_F(Battle_Scenario, TheWholeVeilHidesTheWorldOnlyWhileClosed) {
+    auto* camera = engine->scene().find<platform::Camera>();
+    const auto* labels = engine->scene().find<Room_Labels>();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(labels, nullptr);
+    const platform::Color background = camera->background;
+    const auto world_shown = [&] {
+        const auto* label = labels->Label_Of(Room_name::休息室);
+        const bool label_shown = label && label->object().active_in_hierarchy();
+        EXPECT_EQ(label_shown, camera->is_active());
+        return camera->is_active() && camera->background == background;
+    };
+    run_game_seconds(1);
+    ASSERT_TRUE(world_shown());
+    ASSERT_TRUE(game->Enter_Battle_State(1));
+    run_game_seconds(1);  // the ship flies off behind the closed veil
+    EXPECT_FALSE(world_shown());
+    run_game_seconds(1.85);  // the field has opened
+    EXPECT_TRUE(world_shown());
+    director->Exit_Battale(false);
+    run_game_seconds(battle_clip::field_close_length + 0.5);  // the ship comes back behind it
+    EXPECT_FALSE(world_shown());
+    for (int frame = 0; frame < 60 * 10 && director->phase != Battle_Phase::colony; ++frame)
+        engine->step(platform::headless::frame_time);
+    run_game_seconds(0.5);
+    EXPECT_TRUE(world_shown());
+}
+
 TEST_F(Battle_Scenario, InspireAndSlowsLeaveNothingOnTheColonyCats) {
     const Gene_Data* inspire = game_tables().genes.Find(Gene_Name::鼓舞);
     ASSERT_NE(inspire, nullptr);
