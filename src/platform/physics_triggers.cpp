@@ -28,6 +28,17 @@ void notify(Game_Object& receiver, Game_Object& other, bool enter) {
     }
 }
 
+bool same_seen(const Collider_Link::Seen& a, const Collider_Link::Seen& b) {
+    if (a.searched != b.searched) return false;
+    if (!a.searched) return true;
+    return a.trigger == b.trigger && a.build == b.build && a.at.p.x == b.at.p.x && a.at.p.y == b.at.p.y &&
+           a.at.q.s == b.at.q.s && a.at.q.c == b.at.q.c;
+}
+
+// Up to this many standing triggers (the colony's zones) are tested one by one
+// against a moved collider; more are found through the broad phase.
+constexpr size_t few_triggers = 8;
+
 }  // namespace
 
 Trigger_Event Physics_World_Impl::event_for(const Trigger_Pair& pair, bool enter) {
@@ -41,30 +52,15 @@ Trigger_Event Physics_World_Impl::event_for(const Trigger_Pair& pair, bool enter
     return e;
 }
 
+// Only a collider that moved, changed or came or went can start or end a contact:
+// pairs of two unchanged ones are kept, and only the changed ones are searched for.
 void Physics_World_Impl::find_pairs() {
+    note_changes();
     found.clear();
-    for (auto* c : colliders) {
-        if (!c) continue;
-        const Collider_Link& link = *c->link_;
-        if (!c->trigger_ || !link.fixture || !link.fixture->GetBody()->IsEnabled()) continue;
-        query(link.fixture->GetAABB(0));
-        const b2Shape& shape = *link.fixture->GetShape();
-        const b2Transform& at = link.fixture->GetBody()->GetTransform();
-        const b2AABB box = aabb_of(*link.fixture);
-        for (b2Fixture* f : candidates) {
-            Collider* other = collider_of(f);
-            const Collider_Link& other_link = *other->link_;
-            if (&other->object() == &c->object()) continue;
-            // Two triggers meet once, from the earlier one's side.
-            if (other->trigger_ && other_link.serial < link.serial) continue;
-            if (!layers_collide(link, other_link)) continue;
-            if (!shapes_overlap(shape, box, at, *f)) continue;
-            if (link.serial < other_link.serial)
-                found.push_back({link.serial, other_link.serial, c, other, false});
-            else
-                found.push_back({other_link.serial, link.serial, other, c, false});
-        }
-    }
+    for (const auto& p : pairs)
+        if (!p.a->link_->changed && !p.b->link_->changed) found.push_back(p);
+    for (Collider* c : moved_triggers) pairs_of_moved_trigger(*c);
+    for (Collider* c : moved_others) pairs_of_moved_collider(*c);
     std::sort(found.begin(), found.end(), pair_less);
 
     // Merge with the pairs of the last step: gone ones exit now, new ones enter after.
@@ -85,6 +81,77 @@ void Physics_World_Impl::find_pairs() {
         ++p.a->link_->pair_count;
         ++p.b->link_->pair_count;
     }
+}
+
+void Physics_World_Impl::note_changes() {
+    moved_triggers.clear();
+    moved_others.clear();
+    steady_triggers.clear();
+    steady_boxes.clear();
+    for (auto* c : colliders) {
+        if (!c) continue;
+        Collider_Link& link = *c->link_;
+        Collider_Link::Seen now;
+        now.searched = link.fixture && (link.zone_proxy != b2_nullNode || link.fixture->GetBody()->IsEnabled());
+        if (now.searched) {
+            now.trigger = c->trigger_;
+            now.build = link.build_count;
+            now.at = link.fixture->GetBody()->GetTransform();
+        }
+        link.changed = !same_seen(link.seen, now);
+        link.seen = now;
+        if (!now.searched) continue;
+        if (c->trigger_)
+            (link.changed ? moved_triggers : steady_triggers).push_back(c);
+        else if (link.changed)
+            moved_others.push_back(c);
+    }
+    if (steady_triggers.size() <= few_triggers)
+        for (const Collider* t : steady_triggers) steady_boxes.push_back(aabb_of(*t->link_->fixture));
+}
+
+void Physics_World_Impl::pairs_of_moved_trigger(Collider& trigger) {
+    const Collider_Link& link = *trigger.link_;
+    query(link.fixture->GetAABB(0));
+    for (b2Fixture* f : candidates) {
+        Collider& other = *collider_of(f);
+        // Two triggers meet once, tested from the earlier one's side; a moved
+        // earlier one searches for itself.
+        if (other.trigger_ && other.link_->serial < link.serial) {
+            if (!other.link_->changed) add_if_touching(other, trigger);
+        } else {
+            add_if_touching(trigger, other);
+        }
+    }
+}
+
+// Moved triggers found it already; the standing ones are left.
+void Physics_World_Impl::pairs_of_moved_collider(Collider& collider) {
+    if (steady_triggers.size() <= few_triggers) {
+        const b2AABB box = aabb_of(*collider.link_->fixture);
+        for (size_t i = 0; i < steady_triggers.size(); ++i)
+            if (!boxes_apart(steady_boxes[i], box)) add_if_touching(*steady_triggers[i], collider);
+        return;
+    }
+    query(aabb_of(*collider.link_->fixture));
+    for (b2Fixture* f : candidates) {
+        Collider& other = *collider_of(f);
+        if (other.trigger_ && !other.link_->changed) add_if_touching(other, collider);
+    }
+}
+
+void Physics_World_Impl::add_if_touching(Collider& trigger, Collider& other) {
+    if (&other.object() == &trigger.object()) return;
+    const Collider_Link& link = *trigger.link_;
+    const Collider_Link& other_link = *other.link_;
+    if (!layers_collide(link, other_link)) return;
+    const b2Fixture& fixture = *link.fixture;
+    if (!shapes_overlap(*fixture.GetShape(), aabb_of(fixture), fixture.GetBody()->GetTransform(), *other_link.fixture))
+        return;
+    if (link.serial < other_link.serial)
+        found.push_back({link.serial, other_link.serial, &trigger, &other, false});
+    else
+        found.push_back({other_link.serial, link.serial, &other, &trigger, false});
 }
 
 void Physics_World_Impl::end_pairs(const Collider& collider, std::vector<Trigger_Event>& exits) {
