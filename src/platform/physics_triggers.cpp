@@ -28,11 +28,8 @@ void notify(Game_Object& receiver, Game_Object& other, bool enter) {
     }
 }
 
-bool same_seen(const Collider_Link::Seen& a, const Collider_Link::Seen& b) {
-    if (a.searched != b.searched) return false;
-    if (!a.searched) return true;
-    return a.trigger == b.trigger && a.build == b.build && a.at.p.x == b.at.p.x && a.at.p.y == b.at.p.y &&
-           a.at.q.s == b.at.q.s && a.at.q.c == b.at.q.c;
+bool same_transform(const b2Transform& a, const b2Transform& b) {
+    return a.p.x == b.p.x && a.p.y == b.p.y && a.q.s == b.q.s && a.q.c == b.q.c;
 }
 
 // Up to this many standing triggers (the colony's zones) are tested one by one
@@ -87,27 +84,26 @@ void Physics_World_Impl::note_changes() {
     moved_triggers.clear();
     moved_others.clear();
     steady_triggers.clear();
-    steady_boxes.clear();
     for (auto* c : colliders) {
         if (!c) continue;
         Collider_Link& link = *c->link_;
-        Collider_Link::Seen now;
-        now.searched = link.fixture && (link.zone_proxy != b2_nullNode || link.fixture->GetBody()->IsEnabled());
-        if (now.searched) {
-            now.trigger = c->trigger_;
-            now.build = link.build_count;
-            now.at = link.fixture->GetBody()->GetTransform();
+        Collider_Link::Seen& seen = link.seen;
+        const b2Fixture* fixture = link.fixture;
+        if (!fixture || (link.zone_proxy == b2_nullNode && !fixture->GetBody()->IsEnabled())) {
+            link.changed = seen.searched;
+            seen.searched = false;
+            continue;
         }
-        link.changed = !same_seen(link.seen, now);
-        link.seen = now;
-        if (!now.searched) continue;
-        if (c->trigger_)
-            (link.changed ? moved_triggers : steady_triggers).push_back(c);
-        else if (link.changed)
-            moved_others.push_back(c);
+        const b2Transform& at = fixture->GetBody()->GetTransform();
+        link.changed = !seen.searched || seen.trigger != c->trigger_ || seen.build != link.build_count ||
+                       !same_transform(seen.at, at);
+        if (link.changed) {
+            seen = {true, c->trigger_, link.build_count, at, aabb_of(*fixture)};
+            (c->trigger_ ? moved_triggers : moved_others).push_back(c);
+        } else if (c->trigger_) {
+            steady_triggers.push_back(c);
+        }
     }
-    if (steady_triggers.size() <= few_triggers)
-        for (const Collider* t : steady_triggers) steady_boxes.push_back(aabb_of(*t->link_->fixture));
 }
 
 void Physics_World_Impl::pairs_of_moved_trigger(Collider& trigger) {
@@ -128,12 +124,12 @@ void Physics_World_Impl::pairs_of_moved_trigger(Collider& trigger) {
 // Moved triggers found it already; the standing ones are left.
 void Physics_World_Impl::pairs_of_moved_collider(Collider& collider) {
     if (steady_triggers.size() <= few_triggers) {
-        const b2AABB box = aabb_of(*collider.link_->fixture);
-        for (size_t i = 0; i < steady_triggers.size(); ++i)
-            if (!boxes_apart(steady_boxes[i], box)) add_if_touching(*steady_triggers[i], collider);
+        const b2AABB& box = collider.link_->seen.box;
+        for (Collider* t : steady_triggers)
+            if (!boxes_apart(t->link_->seen.box, box)) add_if_touching(*t, collider);
         return;
     }
-    query(aabb_of(*collider.link_->fixture));
+    query(collider.link_->seen.box);
     for (b2Fixture* f : candidates) {
         Collider& other = *collider_of(f);
         if (other.trigger_ && !other.link_->changed) add_if_touching(other, collider);
@@ -146,7 +142,7 @@ void Physics_World_Impl::add_if_touching(Collider& trigger, Collider& other) {
     const Collider_Link& other_link = *other.link_;
     if (!layers_collide(link, other_link)) return;
     const b2Fixture& fixture = *link.fixture;
-    if (!shapes_overlap(*fixture.GetShape(), aabb_of(fixture), fixture.GetBody()->GetTransform(), *other_link.fixture))
+    if (!shapes_overlap(*fixture.GetShape(), link.seen.box, fixture.GetBody()->GetTransform(), *other_link.fixture))
         return;
     if (link.serial < other_link.serial)
         found.push_back({link.serial, other_link.serial, &trigger, &other, false});

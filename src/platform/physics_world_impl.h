@@ -46,6 +46,7 @@ struct Collider_Link {
         bool trigger = false;
         uint32_t build = 0;
         b2Transform at{b2Vec2_zero, b2Rot(0)};
+        b2AABB box{};  // its box then, the same while it stands
     } seen;
     bool changed = false;  // since the last search; scratch of find_pairs
 };
@@ -144,7 +145,6 @@ struct Physics_World_Impl : b2ContactFilter {
     std::vector<Trigger_Pair> found;  // scratch of find_pairs
     // Scratch of find_pairs: what changed since the last search, and the triggers that did not.
     std::vector<Collider*> moved_triggers, moved_others, steady_triggers;
-    std::vector<b2AABB> steady_boxes;  // of steady_triggers, when few
     std::vector<Trigger_Event> events;
     std::vector<Trigger_Event> enters;  // scratch of find_pairs
 
