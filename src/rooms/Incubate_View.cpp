@@ -65,7 +65,9 @@ void Incubate_View::update() {
         cell.root->set_active(static_cast<int>(i) < shown);
         // The incubators in use stand centred in the bay.
         const float column = static_cast<float>(i) - static_cast<float>(shown - 1) / 2;
-        cell.root->set_position(centre + platform::Vec3{column * incubator_spacing, 0, 0});
+        // Placed again only when off its place: a placement makes the physics look again.
+        const platform::Vec3 place = centre + platform::Vec3{column * incubator_spacing, 0, 0};
+        if (cell.root->position() != place) cell.root->set_position(place);
         cell.egg->object().set_active(modle.Egg_modle);
         cell.water->main_tex_offset = {water_speed * t, 0};
         cell.stand->inner_outline_thickness = room_->room_outline;
