@@ -11,8 +11,11 @@ class Canvas;
 platform::Vec2 World_To_Canvas(const platform::Camera& camera, const platform::Canvas& canvas, platform::Vec2 world);
 
 // What World_To_Canvas reads of the camera and the canvas: while it stays the same,
-// so does every canvas point, and widgets over still things need no new place.
+// so does every canvas point, and widgets over still things need no new place. Read
+// once, it places many points for the price of the arithmetic.
 struct Canvas_View {
+    const platform::Camera* camera = nullptr;
+    const platform::Canvas* canvas = nullptr;
     platform::Vec2 center;
     float pixels_per_unit = 0;
     int width = 0, height = 0;
@@ -21,3 +24,4 @@ struct Canvas_View {
     friend bool operator==(const Canvas_View&, const Canvas_View&) = default;
 };
 Canvas_View View_Of(const platform::Camera& camera, const platform::Canvas& canvas);
+platform::Vec2 World_To_Canvas(const Canvas_View& view, platform::Vec2 world);

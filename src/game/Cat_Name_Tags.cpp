@@ -1,6 +1,7 @@
 #include "game/Cat_Name_Tags.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "colony/Cat_Control.h"
 #include "core/EventManager.h"
@@ -81,9 +82,13 @@ void Cat_Name_Tags::update() {
     }
     wanted_.clear();
     const Vec2 pointer = canvas_ ? canvas_->to_reference(scene().engine().input().pointer_position()) : Vec2{};
+    const platform::Camera* camera = camera_.get();
+    const platform::Canvas* canvas = canvas_.get();
+    std::optional<Canvas_View> view;
+    if (camera && camera->is_active() && canvas) view = View_Of(*camera, *canvas);
     platform::Rect natural;
     for (size_t i = 0; i < tags_.size(); ++i)
-        if (Place(tags_[i], natural)) {
+        if (Place(tags_[i], view ? &*view : nullptr, natural)) {
             const Vec2 d = tags_[i].label->rect_transform().offset - pointer;
             wanted_.push_back({i, natural, d.x * d.x + d.y * d.y});
         }
@@ -94,9 +99,13 @@ void Cat_Name_Tags::update() {
     Show_Placed();
 }
 
-platform::Rect Cat_Name_Tags::Natural_Rect(const Tag& tag) const {
+platform::Rect Cat_Name_Tags::Natural_Rect(Tag& tag) const {
     const Vec2 bottom = tag.label->rect_transform().offset;
-    const float width = Estimated_Text_Width(tag.label->text, font_size) + tag_gap;
+    if (tag.measured != tag.label->text) {
+        tag.measured = tag.label->text;
+        tag.width = Estimated_Text_Width(tag.measured, font_size) + tag_gap;
+    }
+    const float width = tag.width;
     return {bottom.x - width / 2, bottom.y - line_height, width, line_height};
 }
 
@@ -137,19 +146,17 @@ void Cat_Name_Tags::Show_Placed() {
     }
 }
 
-bool Cat_Name_Tags::Place(Tag& tag, platform::Rect& natural) {
+bool Cat_Name_Tags::Place(Tag& tag, const Canvas_View* view, platform::Rect& natural) {
     platform::Game_Object& shown = tag.label->object();
-    const platform::Camera* camera = camera_.get();
-    const platform::Canvas* canvas = canvas_.get();
     const Cat_Control& cat = *tag.cat;
     const platform::Game_Object* look = cat.trans_Modle;
-    const bool visible = camera && camera->is_active() && canvas && (look ? look->active_in_hierarchy() : cat.object().active_in_hierarchy());
+    const bool visible = view && (look ? look->active_in_hierarchy() : cat.object().active_in_hierarchy());
     if (!visible) {
         shown.set_active(false);
         return false;
     }
     const Vec2 feet = (look ? look->position() : cat.object().position()).xy();
-    tag.label->rect_transform().offset = World_To_Canvas(*camera, *canvas, feet + Vec2{0, above_feet});
+    tag.label->rect_transform().offset = World_To_Canvas(*view, feet + Vec2{0, above_feet});
     natural = Natural_Rect(tag);
     return true;
 }

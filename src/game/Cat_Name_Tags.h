@@ -4,8 +4,10 @@
 // they follow their cat through the camera and hide while its look is hidden.
 // Tags that would overlap are stacked upwards, fainter with each step, and hidden
 // past a few steps; the cat nearest the pointer keeps its tag in full where it is.
+#include <string>
 #include <vector>
 
+#include "game/Canvas_Point.h"
 #include "game/Rect_Grid.h"
 #include "platform/handle.h"
 #include "platform/widgets/canvas.h"
@@ -42,6 +44,8 @@ private:
         const Cat_Control* key = nullptr;
         platform::Handle<Cat_Control> cat;
         platform::Label* label = nullptr;
+        std::string measured;  // the text its width was estimated for
+        float width = 0;
     };
     void On_Spawn(Cat_Control* cat);
     void On_Dead(Cat_Control* cat);
@@ -53,10 +57,10 @@ private:
         float pointer_distance = 0;  // squared
         friend bool operator==(const Wanted&, const Wanted&) = default;
     };
-    bool Place(Tag& tag, platform::Rect& natural);
+    bool Place(Tag& tag, const Canvas_View* view, platform::Rect& natural);
     void Keep_Apart();
     void Show_Placed();
-    platform::Rect Natural_Rect(const Tag& tag) const;
+    platform::Rect Natural_Rect(Tag& tag) const;
 
     std::vector<Tag> tags_;
     // The layout depends on the wanted places alone: when none moved it is kept.

@@ -50,7 +50,7 @@ void Room_Labels::update() {
     const Canvas_View view = View_Of(*camera, *canvas);
     if (placed_for_ == view) return;
     placed_for_ = view;
-    for (Bay& bay : bays_) bay.back->rect_transform().offset = World_To_Canvas(*camera, *canvas, bay.top);
+    for (Bay& bay : bays_) bay.back->rect_transform().offset = World_To_Canvas(view, bay.top);
 }
 
 Room_Labels& build_room_labels(platform::Canvas& canvas, const Ship_Layout& layout) {

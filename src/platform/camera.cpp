@@ -19,9 +19,8 @@ Vec2 Camera::screen_to_world(Vec2 pixel) const {
     return {c.x + (pixel.x - width_ * 0.5f) / ppu, c.y - (pixel.y - height_ * 0.5f) / ppu};
 }
 
-Vec2 Camera::world_to_screen(Vec2 world) const {
+Vec2 Camera::world_to_screen(Vec2 world, Vec2 c) const {
     const float ppu = pixels_per_unit();
-    const Vec2 c = center();
     return {width_ * 0.5f + (world.x - c.x) * ppu, height_ * 0.5f - (world.y - c.y) * ppu};
 }
 

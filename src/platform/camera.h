@@ -21,7 +21,9 @@ public:
     Vec2 center() const { return object().position().xy() + shake_offset; }
     float pixels_per_unit() const;
     Vec2 screen_to_world(Vec2 pixel) const;
-    Vec2 world_to_screen(Vec2 world) const;
+    Vec2 world_to_screen(Vec2 world) const { return world_to_screen(world, center()); }
+    // For many points at once: the centre read once.
+    Vec2 world_to_screen(Vec2 world, Vec2 center) const;
 
 private:
     int width_ = 1280, height_ = 720;
