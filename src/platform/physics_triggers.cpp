@@ -2,6 +2,7 @@
 // part, yet the game moves cats and zones by code; so the touching pairs are found
 // here after every step, for any kind of body, and compared with the last step's.
 #include <algorithm>
+#include <iterator>
 
 #include "platform/physics_world_impl.h"
 
@@ -56,9 +57,15 @@ void Physics_World_Impl::find_pairs() {
     found.clear();
     for (const auto& p : pairs)
         if (!p.a->link_->changed && !p.b->link_->changed) found.push_back(p);
+    const auto kept = static_cast<std::ptrdiff_t>(found.size());
     for (Collider* c : moved_triggers) pairs_of_moved_trigger(*c);
     for (Collider* c : moved_others) pairs_of_moved_collider(*c);
-    std::sort(found.begin(), found.end(), pair_less);
+    // The kept pairs are in order already: only the new ones are sorted, then merged in.
+    std::sort(found.begin() + kept, found.end(), pair_less);
+    merged.clear();
+    std::merge(found.begin(), found.begin() + kept, found.begin() + kept, found.end(), std::back_inserter(merged),
+               pair_less);
+    found.swap(merged);
 
     // Merge with the pairs of the last step: gone ones exit now, new ones enter after.
     enters.clear();

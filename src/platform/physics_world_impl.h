@@ -142,7 +142,7 @@ struct Physics_World_Impl : b2ContactFilter {
     uint64_t placed_at = 0;
 
     std::vector<Trigger_Pair> pairs;  // touching now, sorted
-    std::vector<Trigger_Pair> found;  // scratch of find_pairs
+    std::vector<Trigger_Pair> found, merged;  // scratch of find_pairs
     // Scratch of find_pairs: what changed since the last search, and the triggers that did not.
     std::vector<Collider*> moved_triggers, moved_others, steady_triggers;
     std::vector<Trigger_Event> events;
