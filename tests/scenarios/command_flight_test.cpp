@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "art/room_art.h"
@@ -384,6 +385,28 @@ TEST_F(Command_Flight, TheLastCatAtHomeCannotJoinTheTroop) {
     // Taking a cat out always works.
     Row(0).work_Priority_Btns.front().Click_Battale_btn();
     EXPECT_FALSE(game->All_Cat.front()->On_Battle_Cat);
+}
+
+// The card's place and the radar's icons are written only when they change: in
+// flight they still read where the ships are, frame after frame.
+TEST_F(Command_Flight, TheCardAndTheRadarFollowAFlight) {
+    Stock_Crude(3);
+    map->Spawn_Event_Ship();
+    panel->Open_panel();
+    panel->Click_Leda_Action({100, 0});
+    panel->Set_Direct();
+    for (int second = 0; second < 3; ++second) {
+        run_game_seconds(1);
+        const std::string where = "[" + std::to_string(static_cast<int>(map->Cur_point.x)) + "," +
+                                  std::to_string(static_cast<int>(map->Cur_point.y)) + "]";
+        EXPECT_EQ(panel->ship_part.Ship_Point->text, where) << second;
+        for (const Mini_Map_Icon& entry : panel->enemy_ship_list) {
+            if (entry.ship->Cur_state == Ship_State::Sleep || entry.ship->Cur_state == Ship_State::Respawn) continue;
+            const platform::Vec2 up = entry.ship->Cur_point * panel->map_size_precent;
+            ASSERT_NE(entry.place, nullptr);
+            EXPECT_EQ(entry.place->offset, (platform::Vec2{up.x, -up.y})) << second;
+        }
+    }
 }
 
 TEST_F(Command_Flight, RemovedShipsTakeOnlyTheirOwnMiniMapIcons) {
