@@ -18,6 +18,7 @@
 #include "platform/widgets/label.h"
 #include "starmap/Map_Manager.h"
 #include "starmap/Ship_Control.h"
+#include "ui/Notice_Board.h"
 
 namespace {
 
@@ -106,6 +107,7 @@ TEST_F(Rewards, AFallenCatDiesAtHomeAndLeavesItsGeneEggAtTheDoor) {
     ASSERT_TRUE(Back_Home());
     EXPECT_EQ(Log_Count("Spawn_Battel_reward+False"), 1);
     EXPECT_FALSE(Alive(fallen));
+    EXPECT_EQ(Notice_Board::Instance()->Current(), name + " 阵亡") << "the player is told, once the colony shows";
     ASSERT_EQ(Stock().Game_All_Gene_Egg.size(), eggs_before + 1);
     EXPECT_EQ(Stock().Game_All_Gene_Egg.back().Cat_name, name);
     const Battle_Record& record = director->History.back();
