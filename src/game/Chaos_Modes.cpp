@@ -12,7 +12,7 @@
 
 // The chase button of a ship picked on the radar, as its card's button calls it.
 void Chaos_Player::Chase() {
-    Command_Panel* bridge = scene().find<Command_Panel>();
+    Command_Panel* bridge = parts_.bridge.get();
     const Map_Manager* map = Map_Manager::Instance();
     if (!bridge || !map || map->Ship_list.empty()) return Tap_Widget();
     Count("chase");
@@ -23,14 +23,14 @@ void Chaos_Player::Chase() {
 
 // The attack confirmation that a chase ends in: either of its answers.
 void Chaos_Player::Confirm_Attack() {
-    const Command_Panel* bridge = scene().find<Command_Panel>();
+    const Command_Panel* bridge = parts_.bridge.get();
     if (!bridge || !bridge->confirm_open || !Tap_Widget_Under(bridge->Confirm_Attack_panel, "confirm_attack")) Tap_Widget();
 }
 
 // A press on one of our fighters, dragged anywhere over a few frames.
 void Chaos_Player::Drag_Fighter() {
     const Battale_Manager* battle = Battale_Manager::Instance();
-    const auto* camera = scene().find<platform::Camera>();
+    const auto* camera = parts_.camera.get();
     if (!battle || !camera || battle->Cat_list.empty()) return Drag();
     Count("drag_fighter");
     const Character_Control* fighter =
@@ -73,7 +73,7 @@ void Chaos_Player::Act_In_Battle(const Battale_Manager& battle) {
 // The tour stops the colony: a player reads it through with clicks, or skips it.
 void Chaos_Player::Act_In_Tour() {
     const int roll = platform::random().roll();
-    const Teach_play_panel* tour = scene().find<Teach_play_panel>();
+    const Teach_play_panel* tour = parts_.tour.get();
     if (roll <= 60) Tap_World(Random_Screen_Point(), "tour_click");
     else if (roll <= 70 && tour && tour->Skip_btn) Tap_Widget_Under(&tour->Skip_btn->object(), "tour_skip");
     else Act_In_Colony();

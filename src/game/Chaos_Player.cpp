@@ -9,6 +9,7 @@
 #include "game/Game_Manager.h"
 #include "game/Teach_play_panel.h"
 #include "platform/camera.h"
+#include "starmap/Command_Panel.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/random.h"
@@ -55,6 +56,12 @@ std::string Random_Text() {
     return text;
 }
 
+template <class T>
+platform::Handle<T> Find_Handle(const platform::Scene& scene) {
+    T* found = scene.find<T>();
+    return found ? found->template handle_as<T>() : platform::Handle<T>{};
+}
+
 }  // namespace
 
 void Chaos_Player::Feed(float frame_time) {
@@ -96,14 +103,24 @@ void Chaos_Player::Count_Played() {
     last_clock_ = game->Cur_Game_time;
 }
 
+void Chaos_Player::Find_Scene_Parts() {
+    if (parts_.canvas) return;
+    const platform::Scene& now = scene();
+    parts_ = {.canvas = Find_Handle<platform::Canvas>(now),
+              .camera = Find_Handle<platform::Camera>(now),
+              .tour = Find_Handle<Teach_play_panel>(now),
+              .notice = Find_Handle<Event_panel>(now),
+              .bridge = Find_Handle<Command_Panel>(now)};
+}
+
 void Chaos_Player::Act() {
+    Find_Scene_Parts();
     // No window sizes the camera headless: it converts at the input's screen size.
     const platform::Vec2 screen = engine_.input().window_size();
-    if (auto* camera = scene().find<platform::Camera>())
-        camera->set_viewport(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    if (auto* view = parts_.camera.get()) view->set_viewport(static_cast<int>(screen.x), static_cast<int>(screen.y));
     if (const Battale_Manager* battle = Battale_Manager::Instance(); battle && battle->phase != Battle_Phase::colony)
         return Act_In_Battle(*battle);
-    if (const Teach_play_panel* tour = scene().find<Teach_play_panel>(); tour && tour->Is_Shown()) return Act_In_Tour();
+    if (const Teach_play_panel* tour = parts_.tour.get(); tour && tour->Is_Shown()) return Act_In_Tour();
     Act_In_Colony();
 }
 
@@ -143,7 +160,7 @@ platform::Vec2 Chaos_Player::Random_Screen_Point() const {
 }
 
 bool Chaos_Player::Lands_On_Exit(platform::Vec2 pixel) const {
-    const platform::Canvas* canvas = scene().find<platform::Canvas>();
+    const platform::Canvas* canvas = parts_.canvas.get();
     const platform::Selectable* hit = canvas ? canvas->widget_at(canvas->to_reference(pixel)) : nullptr;
     return hit && Leaves_The_Program(hit->object());
 }
@@ -177,7 +194,7 @@ const Shown_Widget& Chaos_Player::Pick_Widget(const std::vector<Shown_Widget>& s
 }
 
 void Chaos_Player::Tap_Widget() {
-    const platform::Canvas* canvas = scene().find<platform::Canvas>();
+    const platform::Canvas* canvas = parts_.canvas.get();
     const std::vector<Shown_Widget> shown = canvas ? Shown_Selectables(*canvas, false) : std::vector<Shown_Widget>{};
     if (shown.empty()) return Tap_Anywhere();
     const Shown_Widget& pick = Pick_Widget(shown);
@@ -185,7 +202,7 @@ void Chaos_Player::Tap_Widget() {
 }
 
 bool Chaos_Player::Tap_Widget_Under(const platform::Game_Object* root, const char* kind) {
-    const platform::Canvas* canvas = scene().find<platform::Canvas>();
+    const platform::Canvas* canvas = parts_.canvas.get();
     if (!canvas || !root || !root->active_in_hierarchy()) return false;
     std::vector<Shown_Widget> inside = Shown_Selectables(*canvas, false);
     std::erase_if(inside, [root](const Shown_Widget& w) {
@@ -200,7 +217,7 @@ bool Chaos_Player::Tap_Widget_Under(const platform::Game_Object* root, const cha
 
 void Chaos_Player::Tap_Cat() {
     const Game_Manager* game = Game_Manager::Instance();
-    const auto* camera = scene().find<platform::Camera>();
+    const auto* camera = parts_.camera.get();
     if (!game || !camera || game->All_Cat.empty()) return Tap_Anywhere();
     const Cat_Control* cat = game->All_Cat[static_cast<size_t>(platform::random().index(static_cast<int>(game->All_Cat.size())))];
     Tap_World(camera->world_to_screen(cat->object().position().xy()), "tap_cat");
@@ -208,7 +225,7 @@ void Chaos_Player::Tap_Cat() {
 
 void Chaos_Player::Tap_Room() {
     const Room_Manager* rooms = Room_Manager::Instance();
-    const auto* camera = scene().find<platform::Camera>();
+    const auto* camera = parts_.camera.get();
     if (!rooms || !camera || rooms->all_room.empty()) return Tap_Anywhere();
     const Room_Base* room = rooms->all_room[static_cast<size_t>(platform::random().index(static_cast<int>(rooms->all_room.size())))];
     Tap_World(camera->world_to_screen(room->object().position().xy()), "tap_room");
@@ -216,8 +233,8 @@ void Chaos_Player::Tap_Room() {
 
 // The event notice is no button: its card is reached by coming over it and tapping.
 void Chaos_Player::Tap_Notice() {
-    const Event_panel* notice = scene().find<Event_panel>();
-    const platform::Canvas* canvas = scene().find<platform::Canvas>();
+    const Event_panel* notice = parts_.notice.get();
+    const platform::Canvas* canvas = parts_.canvas.get();
     if (!notice || !canvas || !notice->tasking_part->object().active_in_hierarchy()) return Tap_Anywhere();
     const platform::Rect card = notice->tasking_part->object().get<platform::Rect_Transform>()->rect();
     Tap_World(canvas->to_window(Point_In(card.intersect(canvas->rect()))), "tap_notice");
@@ -228,7 +245,7 @@ void Chaos_Player::Tap_Anywhere() { Tap_World(Random_Screen_Point(), "tap_anywhe
 // From a shown widget (a slider, a list) or anywhere, to anywhere, over a few frames.
 void Chaos_Player::Drag() {
     Count("drag");
-    const platform::Canvas* canvas = scene().find<platform::Canvas>();
+    const platform::Canvas* canvas = parts_.canvas.get();
     const std::vector<Shown_Widget> shown = canvas ? Shown_Selectables(*canvas, false) : std::vector<Shown_Widget>{};
     const platform::Vec2 from = shown.empty() ? Random_Screen_Point() : canvas->to_window(Point_In(Pick_Widget(shown).rect));
     const platform::Vec2 to = Random_Screen_Point();
@@ -245,7 +262,7 @@ void Chaos_Player::Drag() {
 
 // Taps a field to focus it, types, and presses Enter to end the edit.
 void Chaos_Player::Type() {
-    const platform::Canvas* canvas = scene().find<platform::Canvas>();
+    const platform::Canvas* canvas = parts_.canvas.get();
     const std::vector<Shown_Widget> fields = canvas ? Shown_Selectables(*canvas, true) : std::vector<Shown_Widget>{};
     if (fields.empty()) return Tap_Widget();
     Count("type");

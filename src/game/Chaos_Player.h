@@ -20,11 +20,26 @@
 #include "platform/widgets/rect_transform.h"
 
 namespace platform {
+class Camera;
+class Canvas;
 class Game_Object;
 class Selectable;
 }
 class Battale_Manager;
+class Command_Panel;
+class Event_panel;
 class Game_Manager;
+class Teach_play_panel;
+
+// What the player looks for on the screen, found once per scene: searching the
+// scene on every action cost more than the action.
+struct Chaos_Scene_Parts {
+    platform::Handle<platform::Canvas> canvas;  // gone once the scene is left
+    platform::Handle<platform::Camera> camera;
+    platform::Handle<Teach_play_panel> tour;
+    platform::Handle<Event_panel> notice;
+    platform::Handle<Command_Panel> bridge;
+};
 
 struct Shown_Widget {
     platform::Selectable* widget;
@@ -50,6 +65,7 @@ public:
 
 private:
     void Act();
+    void Find_Scene_Parts();
     void Act_In_Colony();
     void Act_In_Battle(const Battale_Manager& battle);
     void Act_In_Tour();
@@ -82,6 +98,7 @@ private:
     platform::Scene& scene() const { return engine_.scene(); }
 
     platform::Engine& engine_;
+    Chaos_Scene_Parts parts_;
     std::vector<std::function<void()>> pending_;
     std::map<std::string, int> pressed_;  // by widget name
     float wait_ = 0;
