@@ -30,9 +30,12 @@ bool Leaves_The_Program(const platform::Game_Object& object) {
 std::vector<Shown_Widget> Shown_Selectables(const platform::Canvas& canvas, bool fields_only) {
     std::vector<Shown_Widget> shown;
     canvas.walk([&](platform::Widget& widget, const platform::Rect& rect, const platform::Rect& clip, platform::Vec2) {
+        // Most widgets are pictures and texts: telling them by kind spares a cast each.
+        const platform::Widget_Kind kind = widget.kind();
+        if (kind == platform::Widget_Kind::image || kind == platform::Widget_Kind::label) return;
         auto* selectable = dynamic_cast<platform::Selectable*>(&widget);
         if (!selectable || Leaves_The_Program(widget.object())) return;
-        if (fields_only && widget.kind() != platform::Widget_Kind::input_field) return;
+        if (fields_only && kind != platform::Widget_Kind::input_field) return;
         const platform::Rect visible = rect.intersect(clip);
         if (visible.w >= 1 && visible.h >= 1) shown.push_back({selectable, visible});
     });
