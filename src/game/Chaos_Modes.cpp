@@ -1,12 +1,15 @@
-// The random player's second half: the attack from the bridge, the battle field
-// and its panels, and the first game's tour.
+// The random player's second half: the attack from the bridge, the battle field,
+// its food bar and its panels, and the first game's tour.
 #include "battle/Battale_Manager.h"
 #include "battle/Character_Control.h"
+#include "battle/Food_Selecton_btn.h"
+#include "battle/Food_control.h"
 #include "battle/Settig_panel.h"
 #include "game/Chaos_Player.h"
 #include "game/Teach_play_panel.h"
 #include "platform/camera.h"
 #include "platform/random.h"
+#include "platform/widgets/button.h"
 #include "starmap/Command_Panel.h"
 #include "starmap/Map_Manager.h"
 
@@ -47,6 +50,38 @@ void Chaos_Player::Drag_Fighter() {
     Gesture(std::move(steps));
 }
 
+// A tap on any button of the food bar, an empty one too (it shakes), then a press
+// on the field as a player throws: beside one of our fighters, or anywhere.
+void Chaos_Player::Throw_Can(const Battale_Manager& battle) {
+    const Food_control* bar = battle.food_control;
+    auto& random = platform::random();
+    if (!bar || bar->food_selecton.empty()) return Tap_Widget();
+    const Food_Selecton_btn* can = bar->food_selecton[static_cast<size_t>(random.index(static_cast<int>(bar->food_selecton.size())))];
+    const std::optional<platform::Vec2> button = can->button ? Point_On_Widget_Under(&can->button->object()) : std::nullopt;
+    if (!button) return Tap_Widget();
+    platform::Vec2 field = Random_Screen_Point();
+    const auto* camera = parts_.camera.get();
+    if (camera && !battle.Cat_list.empty() && random.roll() <= 50) {
+        const Character_Control* fighter =
+            battle.Cat_list[static_cast<size_t>(random.index(static_cast<int>(battle.Cat_list.size())))];
+        const platform::Vec2 beside{random.range(-1.0f, 1.0f), random.range(-0.5f, 0.5f)};
+        field = camera->world_to_screen(fighter->object().position().xy() + beside);
+    }
+    if (Lands_On_Exit(*button) || Lands_On_Exit(field)) return;
+    Count("throw_can");
+    platform::Input& input = engine_.input();
+    Gesture({[&input, at = *button] {
+                 input.move_pointer(at);
+                 input.press_pointer();
+             },
+             [&input] { input.release_pointer(); },
+             [&input, field] {
+                 input.move_pointer(field);
+                 input.press_pointer();
+             },
+             [&input] { input.release_pointer(); }});
+}
+
 void Chaos_Player::Act_In_Battle(const Battale_Manager& battle) {
     const int roll = platform::random().roll();
     if (battle.phase == Battle_Phase::victory_panel || battle.phase == Battle_Phase::defeat_panel) {
@@ -63,7 +98,8 @@ void Chaos_Player::Act_In_Battle(const Battale_Manager& battle) {
         if (roll <= 80) return Key("escape", platform::Key::escape);
         return Tap_Widget();
     }
-    if (roll <= 35) Count("watch");
+    if (roll <= 25) Count("watch");
+    else if (roll <= 40) Throw_Can(battle);
     else if (roll <= 65) Drag_Fighter();
     else if (roll <= 70) Key("leave_fight", platform::Key::escape);
     else if (roll <= 90) Tap_Widget();

@@ -1,6 +1,7 @@
 #include "game/Chaos_Player.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "battle/Battale_Manager.h"
@@ -204,18 +205,23 @@ void Chaos_Player::Tap_Widget() {
     Tap_World(canvas->to_window(Point_In(pick.rect)), "tap_widget");
 }
 
-bool Chaos_Player::Tap_Widget_Under(const platform::Game_Object* root, const char* kind) {
+std::optional<platform::Vec2> Chaos_Player::Point_On_Widget_Under(const platform::Game_Object* root) {
     const platform::Canvas* canvas = parts_.canvas.get();
-    if (!canvas || !root || !root->active_in_hierarchy()) return false;
+    if (!canvas || !root || !root->active_in_hierarchy()) return std::nullopt;
     std::vector<Shown_Widget> inside = Shown_Selectables(*canvas, false);
     std::erase_if(inside, [root](const Shown_Widget& w) {
         for (const platform::Game_Object* at = &w.widget->object(); at; at = at->parent())
             if (at == root) return false;
         return true;
     });
-    if (inside.empty()) return false;
-    Tap_World(canvas->to_window(Point_In(Pick_Widget(inside).rect)), kind);
-    return true;
+    if (inside.empty()) return std::nullopt;
+    return canvas->to_window(Point_In(Pick_Widget(inside).rect));
+}
+
+bool Chaos_Player::Tap_Widget_Under(const platform::Game_Object* root, const char* kind) {
+    const std::optional<platform::Vec2> at = Point_On_Widget_Under(root);
+    if (at) Tap_World(*at, kind);
+    return at.has_value();
 }
 
 void Chaos_Player::Tap_Cat() {

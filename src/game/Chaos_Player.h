@@ -4,13 +4,14 @@
 // layer and the panels' own entry points: taps on any shown widget (enabled or
 // not), cats, rooms and bare space, drags, typing of any text into a field, keys,
 // the wheel, the window's close button and a fresh load of the colony; chases and
-// attacks, the test bench, dragging fighters, leaving a fight and the outcome
-// panels in a battle (Chaos_Modes.cpp); clicking through or skipping the tour. It
+// attacks, the test bench, dragging fighters, throwing cans, leaving a fight and the
+// outcome panels in a battle (Chaos_Modes.cpp); clicking through or skipping the tour. It
 // stands where a backend stands, feeding input between two steps, so it plays
 // whatever scene is loaded, the title screen it may be sent back to as well. It
 // draws only from the seeded random source, so a seed replays the same game.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,11 +71,14 @@ private:
     void Act_In_Battle(const Battale_Manager& battle);
     void Act_In_Tour();
     void Count_Played();
+    // A window point on a shown widget inside `root`; none when none is shown there.
+    std::optional<platform::Vec2> Point_On_Widget_Under(const platform::Game_Object* root);
     // Taps a shown widget inside `root`; false when none is shown there.
     bool Tap_Widget_Under(const platform::Game_Object* root, const char* kind);
     void Chase();
     void Confirm_Attack();
     void Drag_Fighter();
+    void Throw_Can(const Battale_Manager& battle);
     const Shown_Widget& Pick_Widget(const std::vector<Shown_Widget>& shown);
     void Tap_Widget();
     void Tap_World(platform::Vec2 world, const char* kind);
