@@ -86,6 +86,7 @@ void Chaos_Player::Play(double game_seconds, long long max_frames) {
     for (long long i = 0; i < max_frames && played_ < game_seconds && !engine_.quit_requested(); ++i) {
         Feed(platform::headless::frame_time);
         engine_.step(platform::headless::frame_time);
+        ++frames_;
         Count_Played();
     }
 }

@@ -63,6 +63,8 @@ public:
     void Play(double game_seconds, long long max_frames);
     // Colony seconds played so far, over every colony it loaded.
     double Played_Seconds() const { return played_; }
+    // Frames run, the colony's stopped ones too.
+    long long Frames() const { return frames_; }
 
 private:
     void Act();
@@ -109,5 +111,6 @@ private:
     platform::Handle<Game_Manager> colony_;
     double last_clock_ = 0;
     double played_ = 0;
+    long long frames_ = 0;
     bool was_fighting_ = false;
 };
