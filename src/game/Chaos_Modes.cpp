@@ -39,15 +39,7 @@ void Chaos_Player::Drag_Fighter() {
     const Character_Control* fighter =
         battle->Cat_list[static_cast<size_t>(platform::random().index(static_cast<int>(battle->Cat_list.size())))];
     const platform::Vec2 from = camera->world_to_screen(fighter->object().position().xy());
-    const platform::Vec2 to = Random_Screen_Point();
-    platform::Input& input = engine_.input();
-    std::vector<std::function<void()>> steps = {[&input, from] {
-        input.move_pointer(from);
-        input.press_pointer();
-    }};
-    for (float t : {0.2f, 0.4f, 0.6f, 0.8f, 1.0f}) steps.push_back([&input, from, to, t] { input.move_pointer(from + (to - from) * t); });
-    steps.push_back([&input] { input.release_pointer(); });
-    Gesture(std::move(steps));
+    Drag_Gesture(from, Random_Screen_Point(), 5);
 }
 
 // A tap on any button of the food bar, an empty one too (it shakes), then a press
@@ -69,17 +61,7 @@ void Chaos_Player::Throw_Can(const Battale_Manager& battle) {
     }
     if (Lands_On_Exit(*button) || Lands_On_Exit(field)) return;
     Count("throw_can");
-    platform::Input& input = engine_.input();
-    Gesture({[&input, at = *button] {
-                 input.move_pointer(at);
-                 input.press_pointer();
-             },
-             [&input] { input.release_pointer(); },
-             [&input, field] {
-                 input.move_pointer(field);
-                 input.press_pointer();
-             },
-             [&input] { input.release_pointer(); }});
+    Gesture({Press_Step(*button), Release_Step(), Press_Step(field), Release_Step()});
 }
 
 void Chaos_Player::Act_In_Battle(const Battale_Manager& battle) {

@@ -10,13 +10,13 @@
 #include "game/Game_Manager.h"
 #include "game/Teach_play_panel.h"
 #include "platform/camera.h"
-#include "starmap/Command_Panel.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/random.h"
 #include "platform/widgets/canvas.h"
 #include "rooms/Room_Base.h"
 #include "rooms/Room_Manager.h"
+#include "starmap/Command_Panel.h"
 
 namespace {
 
@@ -158,6 +158,19 @@ void Chaos_Player::Gesture(std::vector<std::function<void()>> steps) {
     pending_.assign(std::make_move_iterator(steps.begin() + 1), std::make_move_iterator(steps.end()));
 }
 
+std::function<void()> Chaos_Player::Press_Step(platform::Vec2 pixel) {
+    platform::Input& input = engine_.input();
+    return [&input, pixel] {
+        input.move_pointer(pixel);
+        input.press_pointer();
+    };
+}
+
+std::function<void()> Chaos_Player::Release_Step() {
+    platform::Input& input = engine_.input();
+    return [&input] { input.release_pointer(); };
+}
+
 platform::Vec2 Chaos_Player::Random_Screen_Point() const {
     const platform::Vec2 size = engine_.input().window_size();
     auto& random = platform::random();
@@ -174,12 +187,7 @@ bool Chaos_Player::Lands_On_Exit(platform::Vec2 pixel) const {
 void Chaos_Player::Tap_World(platform::Vec2 pixel, const char* kind) {
     if (Lands_On_Exit(pixel)) return;
     Count(kind);
-    platform::Input& input = engine_.input();
-    Gesture({[&input, pixel] {
-                 input.move_pointer(pixel);
-                 input.press_pointer();
-             },
-             [&input] { input.release_pointer(); }});
+    Gesture({Press_Step(pixel), Release_Step()});
 }
 
 // Widgets pressed less often are likelier picks, so the buttons always in view (the
@@ -260,13 +268,17 @@ void Chaos_Player::Drag() {
     const platform::Vec2 from = shown.empty() ? Random_Screen_Point() : canvas->to_window(Point_In(Pick_Widget(shown).rect));
     const platform::Vec2 to = Random_Screen_Point();
     if (Lands_On_Exit(from)) return;
+    Drag_Gesture(from, to, 4);
+}
+
+void Chaos_Player::Drag_Gesture(platform::Vec2 from, platform::Vec2 to, int moves) {
     platform::Input& input = engine_.input();
-    std::vector<std::function<void()>> steps = {[&input, from] {
-        input.move_pointer(from);
-        input.press_pointer();
-    }};
-    for (float t : {0.25f, 0.5f, 0.75f, 1.0f}) steps.push_back([&input, from, to, t] { input.move_pointer(from + (to - from) * t); });
-    steps.push_back([&input] { input.release_pointer(); });
+    std::vector<std::function<void()>> steps = {Press_Step(from)};
+    for (int i = 1; i <= moves; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(moves);
+        steps.push_back([&input, from, to, t] { input.move_pointer(from + (to - from) * t); });
+    }
+    steps.push_back(Release_Step());
     Gesture(std::move(steps));
 }
 
@@ -280,11 +292,7 @@ void Chaos_Player::Type() {
         canvas->to_window(Point_In(fields[static_cast<size_t>(platform::random().index(static_cast<int>(fields.size())))].rect));
     const std::string text = Random_Text();
     platform::Input& input = engine_.input();
-    Gesture({[&input, at] {
-                 input.move_pointer(at);
-                 input.press_pointer();
-             },
-             [&input] { input.release_pointer(); }, [&input, text] { input.type_text(text); },
+    Gesture({Press_Step(at), Release_Step(), [&input, text] { input.type_text(text); },
              [&input] { input.press_key(platform::Key::enter); }, [&input] { input.release_key(platform::Key::enter); }});
 }
 

@@ -97,6 +97,11 @@ private:
 
     // A gesture spreads over frames: one step a frame, the first now.
     void Gesture(std::vector<std::function<void()>> steps);
+    // Its steps that move the pointer to a window point and press, or let go.
+    std::function<void()> Press_Step(platform::Vec2 pixel);
+    std::function<void()> Release_Step();
+    // A press at `from`, moved to `to` over `moves` frames, and let go.
+    void Drag_Gesture(platform::Vec2 from, platform::Vec2 to, int moves);
     void Count(const char* kind) { ++counts[kind]; }
     platform::Vec2 Random_Screen_Point() const;
     // A press there would reach a button that ends the program.
