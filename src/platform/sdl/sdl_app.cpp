@@ -10,6 +10,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <signal.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/camera.h"
 #include "platform/files.h"
@@ -134,6 +137,15 @@ volatile std::sig_atomic_t terminate_signal = 0;
 
 void on_terminate_signal(int) { terminate_signal = 1; }
 
+// Pictures are painted and uploaded in blocks of megabytes and most are let go at
+// once. glibc raises its threshold for mapping a block past each such block freed,
+// so later ones stayed in the heap and kept it large: fixed, they are handed back.
+void hand_back_big_blocks() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 // SDL turns SIGTERM into a close request, which the game answers with a question
 // nobody is there to answer at a logout; these two end the program instead.
 void catch_terminate_signals() {
@@ -160,6 +172,7 @@ bool Sdl_App::open(const Window_Options& options) {
         return false;
     }
     catch_terminate_signals();
+    hand_back_big_blocks();
     auto s = std::make_unique<State>(engine_);
     s->options = options;
     s->window_settings.width = options.width;
