@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <optional>
 #include <cstdlib>
 #include <signal.h>
 #if defined(__GLIBC__)
@@ -19,6 +20,7 @@
 #include "platform/log.h"
 #include "platform/sdl/font_atlas.h"
 #include "platform/sdl/font_texture.h"
+#include "platform/sdl/gl_rasteriser.h"
 #include "platform/sdl/png.h"
 #include "platform/sdl/scene_drawer.h"
 #include "platform/sdl/sdl_audio.h"
@@ -166,6 +168,9 @@ bool Sdl_App::is_open() const { return state_ && state_->renderer; }
 bool Sdl_App::open(const Window_Options& options) {
     state_.reset();
     if (options.offscreen && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    // Asked while SDL starts here; answered before the renderer is chosen.
+    std::optional<Gl_Probe> gl_probe;
+    if (!options.offscreen) gl_probe.emplace();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
         log_error(std::string("SDL could not start: ") + SDL_GetError());
         SDL_Quit();
@@ -181,6 +186,16 @@ bool Sdl_App::open(const Window_Options& options) {
         s->window_settings = load_window_settings(options.settings_file);
     if (SDL_Rect screen{}; !options.offscreen && SDL_GetDisplayUsableBounds(0, &screen) == 0)
         s->window_settings = fit_to_screen(s->window_settings, screen.w, screen.h);
+    bool processor_gl = false;
+    if (gl_probe) {
+        const std::string gl = gl_probe->renderer_name();
+        gl_probe.reset();
+        if ((processor_gl = is_software_rasteriser(gl))) {
+            log_info("GL is drawn by the processor here (" + gl + "): SDL's software renderer draws instead");
+            // Else SDL would show the software frames through GL all the same.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
+    }
     // Window coordinates are drawing pixels: pointer and widgets share one space.
     Uint32 window_flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
     if (!options.offscreen && s->window_settings.fullscreen) window_flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -192,7 +207,7 @@ bool Sdl_App::open(const Window_Options& options) {
     }
     // The interface is laid out for 1920x1080 and stays legible down to half of it.
     if (!options.offscreen) SDL_SetWindowMinimumSize(s->window, Window_Settings::min_width, Window_Settings::min_height);
-    if (!options.offscreen)
+    if (!options.offscreen && !processor_gl)
         s->renderer = SDL_CreateRenderer(s->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!s->renderer) s->renderer = SDL_CreateRenderer(s->window, -1, SDL_RENDERER_SOFTWARE);
     if (!s->renderer) {
