@@ -229,8 +229,8 @@ bool Scene_Drawer::compose_backdrop(size_t n) {
         const auto& r = static_cast<const Sprite_Renderer&>(*order_[i]);
         if (r.main_tex_offset != Vec2{} || r.inner_outline_thickness > 0) return false;
         if (r.sprite == no_sprite || r.color.a <= 0) continue;
-        const Bitmap* image = textures_.kept_pixels(r.sprite);
-        if (!image || image->pixels.empty()) return false;
+        const Tiled_Pixels* image = textures_.kept_pixels(r.sprite);
+        if (!image) return false;
         layers_.push_back({image, backdrop_now_[i].bl, backdrop_now_[i].br, backdrop_now_[i].tl, {}});
         const SDL_Color c = backdrop_now_[i].color;
         layers_.back().tint = {c.r, c.g, c.b, c.a};

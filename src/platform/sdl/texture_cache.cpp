@@ -69,7 +69,7 @@ const Texture_Cache::Entry& Texture_Cache::sprite(Sprite_Id id) {
     Entry& e = entries_[static_cast<size_t>(id)];
     e.stood_in = false;
     e.texture = make(*sprites_.pixels(id), SDL_BLENDMODE_BLEND);
-    if (e.texture && !e.keep_pixels) sprites_.release_pixels(id);
+    if (e.texture) sprites_.release_pixels(id);
     return e;
 }
 
@@ -88,23 +88,30 @@ const Texture_Cache::Entry& Texture_Cache::placed(Sprite_Id id) {
                 e.opaque = largest_opaque_rect(*e.image);
         }
         // The texture holds them now; keeping a second copy cost tens of megabytes.
-        if (e.texture && !e.keep_pixels) sprites_.release_pixels(id);
+        if (e.texture) sprites_.release_pixels(id);
     }
     return e;
 }
 
-const Bitmap* Texture_Cache::kept_pixels(Sprite_Id id) {
+const Tiled_Pixels* Texture_Cache::kept_pixels(Sprite_Id id) {
     if (id <= 0) return nullptr;
     const auto index = static_cast<size_t>(id);
     if (index >= entries_.size()) entries_.resize(index + 1);
-    entries_[index].keep_pixels = true;
-    entries_[index].unwanted = false;
-    return sprites_.pixels(id);
+    Entry& e = entries_[index];
+    e.unwanted = false;
+    if (!e.kept) {
+        const Bitmap* image = sprites_.pixels(id);
+        if (!image || image->empty()) return nullptr;
+        e.kept = std::make_unique<Tiled_Pixels>(*image);
+        // A texture, should one be wanted after all, is made from a fresh painting.
+        sprites_.release_pixels(id);
+    }
+    return e.kept.get();
 }
 
 void Texture_Cache::let_go_pixels() {
     for (Entry& e : entries_)
-        if (e.keep_pixels) e.unwanted = any_unwanted_ = true;
+        if (e.kept) e.unwanted = any_unwanted_ = true;
 }
 
 void Texture_Cache::free_unwanted_pixels() {
@@ -113,9 +120,8 @@ void Texture_Cache::free_unwanted_pixels() {
     for (size_t id = 0; id < entries_.size(); ++id) {
         Entry& e = entries_[id];
         if (!e.unwanted) continue;
-        e.unwanted = e.keep_pixels = false;
-        // Painted again should a texture be wanted after all.
-        sprites_.release_pixels(static_cast<Sprite_Id>(id));
+        e.unwanted = false;
+        e.kept.reset();
     }
 }
 
