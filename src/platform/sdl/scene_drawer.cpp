@@ -96,8 +96,9 @@ void Scene_Drawer::forget_backdrop() {
     textures_.forget_scaled();
 }
 
-void Scene_Drawer::draw(const Camera& camera) {
+void Scene_Drawer::draw(const Camera& camera, bool settled) {
     camera_ = &camera;
+    textures_.settled = settled;
     if (camera.viewport_width() != drawn_w_ || camera.viewport_height() != drawn_h_) {
         textures_.forget_scaled();
         drawn_w_ = camera.viewport_width(), drawn_h_ = camera.viewport_height();

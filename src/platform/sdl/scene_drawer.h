@@ -33,7 +33,9 @@ public:
     Scene_Drawer(const Scene_Drawer&) = delete;
     Scene_Drawer& operator=(const Scene_Drawer&) = delete;
 
-    void draw(const Camera& camera);
+    // Settled once the scene's behaviours have had a frame: its pictures are drawn
+    // at the sizes they keep.
+    void draw(const Camera& camera, bool settled = true);
     // A new scene: the kept picture of the last one's back layer is let go, so that
     // a covered scene does not carry a window-sized texture it never shows.
     void forget_backdrop();

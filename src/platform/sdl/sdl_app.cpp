@@ -269,6 +269,7 @@ void Sdl_App::frame(float dt) {
         return cam;
     };
     fit_to_window();
+    const int scenes_before = engine_.scenes_loaded();
     engine_.step(dt);
     const Camera* cam = fit_to_window();
 
@@ -280,7 +281,7 @@ void Sdl_App::frame(float dt) {
         s.drawer->forget_backdrop();
         s.drawn_scene = &engine_.scene();
     }
-    if (cam && cam->is_active()) s.drawer->draw(*cam);
+    if (cam && cam->is_active()) s.drawer->draw(*cam, engine_.scenes_loaded() == scenes_before);
 
     // The backend's NewFrame is left out: all it does is make the font texture,
     // as a whole RGBA copy of the atlas, and ours is made without one.

@@ -71,6 +71,9 @@ public:
     const Tiled_Pixels* kept_pixels(Sprite_Id id);
     void let_go_pixels();
     void free_unwanted_pixels();
+    // False while a scene is drawn before its behaviours started: nothing is kept
+    // at the sizes it is drawn then.
+    bool settled = true;
     SDL_Texture* dot() { return dot_; }
     SDL_Texture* glow() { return glow_; }
 
@@ -90,6 +93,8 @@ private:
         std::set<std::pair<int, int>> sizes;  // of the copies
     };
     SDL_Texture* make_scaled(Sprite_Id id, const Look& look);
+    static void drop_copies(Sizing& sizing);
+    bool big(Sprite_Id id);
     std::map<Sprite_Id, Sizing> scaled_;
     SDL_Texture* dot_ = nullptr;
     SDL_Texture* glow_ = nullptr;
