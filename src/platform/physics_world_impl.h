@@ -89,6 +89,7 @@ struct Physics_World_Impl : b2ContactFilter {
 
     // Trigger contacts.
     void find_pairs();
+    void sort_found();
     void dispatch();
     void end_pairs(const Collider& collider, std::vector<Trigger_Event>& exits);
     void deliver_exit(const Trigger_Event& event);
@@ -128,6 +129,8 @@ struct Physics_World_Impl : b2ContactFilter {
 
     std::vector<Trigger_Pair> pairs;  // touching now, sorted
     std::vector<Trigger_Pair> found;  // scratch of find_pairs
+    std::vector<Trigger_Pair> sorted;  // scratch of sort_found
+    std::vector<size_t> place_starts;  // scratch of sort_found
     std::vector<Trigger_Event> events;
     std::vector<Trigger_Event> enters;  // scratch of find_pairs
 
