@@ -10,10 +10,8 @@ class Rect_Grid {
 public:
     Rect_Grid(float cell_width, float cell_height, int columns, int rows);
     void clear();
-    // The lowest step s in 0..max_steps (at most 31) at which r raised by s * rise
-    // overlaps no rect placed, or -1: one walk over the cells of the whole band
-    // rather than one per step. Rects are open: two that only touch do not overlap.
-    int first_clear_step(const platform::Rect& r, float rise, int max_steps) const;
+    // Open rects: two that only touch do not overlap.
+    bool overlaps_any(const platform::Rect& r) const;
     void add(const platform::Rect& r);
 
 private:

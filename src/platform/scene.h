@@ -13,15 +13,23 @@
 #include "platform/handle.h"
 #include "platform/math.h"
 #include "platform/physics_world.h"
+#include "platform/scene_pool.h"
 #include "platform/time.h"
 
 namespace platform {
 
+class Behaviour;
 class Game_Object;
 class Scene;
 class Engine;
 class Sequence_Runner;
 class Tween_Runner;
+
+// Scene objects and behaviours live in their scene's pool; this gives them back.
+struct Pool_Delete {
+    void operator()(Game_Object* object) const;
+    void operator()(Behaviour* behaviour) const;
+};
 
 class Behaviour {
 public:
@@ -54,6 +62,7 @@ public:
 private:
     friend class Game_Object;
     friend class Scene;
+    friend struct Pool_Delete;
     Game_Object* owner_ = nullptr;
     // Where a behaviour that has not started waits: on the scene's start list, parked
     // with its hidden object, or on its way back to the start list.
@@ -61,6 +70,7 @@ private:
     bool started_ = false;
     bool updates_ = true;
     Waiting waiting_ = Waiting::to_start;
+    uint32_t block_size_ = 0;  // its block in the scene's pool, or 0 when it came from the heap
     uint64_t serial_ = 0;  // creation order within its scene
     Life_Token token_;  // made for the first handle: most behaviours never get one
 };
@@ -107,10 +117,22 @@ public:
     // Adds a behaviour; awake runs at once, start before its first update.
     template <class T, class... Args>
     T& add(Args&&... args) {
-        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-        T& ref = *owned;
-        attach(std::move(owned));
-        return ref;
+        static_assert(std::is_base_of_v<Behaviour, T>);
+        T* made = nullptr;
+        if constexpr (Scene_Pool::takes(sizeof(T), alignof(T))) {
+            void* block = pool_block(sizeof(T));
+            try {
+                made = new (block) T(std::forward<Args>(args)...);
+            } catch (...) {
+                Scene_Pool::release(block, sizeof(T));
+                throw;
+            }
+            made->block_size_ = sizeof(T);
+        } else {
+            made = new T(std::forward<Args>(args)...);
+        }
+        attach(std::unique_ptr<Behaviour, Pool_Delete>(made));
+        return *made;
     }
     template <class T>
     T* get() const {
@@ -125,7 +147,7 @@ public:
             if (auto* t = c->get_in_children<T>()) return t;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+    const std::vector<std::unique_ptr<Behaviour, Pool_Delete>>& behaviours() const { return behaviours_; }
 
     Handle<Game_Object> handle() { return Handle<Game_Object>(this, life_token(token_)); }
     Scene& scene() const { return *scene_; }
@@ -137,13 +159,14 @@ public:
 
 private:
     friend class Scene;
-    void attach(std::unique_ptr<Behaviour> behaviour);
+    void attach(std::unique_ptr<Behaviour, Pool_Delete> behaviour);
+    void* pool_block(size_t size);
     void became_shown();
 
     Scene* scene_;
     Game_Object* parent_ = nullptr;
     std::vector<Game_Object*> children_;
-    std::vector<std::unique_ptr<Behaviour>> behaviours_;
+    std::vector<std::unique_ptr<Behaviour, Pool_Delete>> behaviours_;
     std::vector<Behaviour*> parked_;  // not started because the object was hidden
     bool active_ = true;
     bool destroy_pending_ = false;
@@ -238,12 +261,14 @@ private:
     void mark_destroyed(Game_Object& object);
     void bury(const std::vector<Game_Object*>& batch);
     void compact();
-    void adopt(std::unique_ptr<Game_Object> object);
+    void adopt(std::unique_ptr<Game_Object, Pool_Delete> object);
 
     Engine* engine_;
     std::string name_;
     std::unique_ptr<Physics_World> physics_;  // outlives the objects, whose on_destroy reaches it
-    std::vector<std::unique_ptr<Game_Object>> owned_;
+    // Outlives the scene while objects kept across the change still live in it.
+    Scene_Pool* pool_;
+    std::vector<std::unique_ptr<Game_Object, Pool_Delete>> owned_;
     std::vector<Game_Object*> order_;
     std::vector<Behaviour*> behaviours_;
     // Subsets of behaviours_ in the same order: those started whose update may do
