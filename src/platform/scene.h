@@ -213,6 +213,7 @@ public:
     // The scene's timed sequences and tweens; the engine steps them after the behaviours.
     Sequence_Runner& sequences() { return *sequences_; }
     Tween_Runner& tweens() { return *tweens_; }
+    const Scene_Pool& pool() const { return *pool_; }
 
     Game_Object& create(std::string name, Game_Object* parent = nullptr);
     // Deferred to the end of the frame; children go with their parent.
