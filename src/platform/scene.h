@@ -90,6 +90,33 @@ public:
     float local_rotation = 0;  // degrees about z
     Vec2 local_scale{1, 1};
 
+private:
+    // What the frame's walks over many objects read, beside the local transform, so
+    // that a walk touches two of an object's cache lines rather than five.
+    Game_Object* parent_ = nullptr;
+    // Active-in-hierarchy is cached until any object is toggled or moved to a parent.
+    mutable uint64_t active_epoch_ = 0;
+    mutable bool active_cached_ = false;
+    bool active_ = true;
+    bool destroy_pending_ = false;
+    // The world transform as last worked out, with the local one and the parent's
+    // version it came from: reading it again costs a comparison, not a walk up the
+    // parents with their sines and cosines, and any change of the local fields or
+    // of an ancestor is noticed.
+    struct World_Transform {
+        Vec3 local_position;
+        float local_rotation = 0;
+        Vec2 local_scale;
+        const Game_Object* parent = nullptr;
+        uint64_t parent_version = 0;
+        Vec3 position;
+        float rotation = 0;
+        Vec2 scale;
+        uint64_t version = 0;  // 0 until worked out
+    };
+    mutable World_Transform world_;
+
+public:
     Vec3 position() const;
     void set_position(Vec3 world);
     float rotation() const;
@@ -164,36 +191,14 @@ private:
     void became_shown();
 
     Scene* scene_;
-    Game_Object* parent_ = nullptr;
     std::vector<Game_Object*> children_;
     std::vector<std::unique_ptr<Behaviour, Pool_Delete>> behaviours_;
     std::vector<Behaviour*> parked_;  // not started because the object was hidden
-    bool active_ = true;
-    bool destroy_pending_ = false;
     bool flushed_ = false;        // its on_destroy has run; freed when the scene compacts
     bool children_dirty_ = false;  // a child left in the batch being freed
     bool kept_ = false;
-    // The world transform as last worked out, with the local one and the parent's
-    // version it came from: reading it again costs a comparison, not a walk up the
-    // parents with their sines and cosines, and any change of the local fields or
-    // of an ancestor is noticed.
-    struct World_Transform {
-        Vec3 local_position;
-        float local_rotation = 0;
-        Vec2 local_scale;
-        const Game_Object* parent = nullptr;
-        uint64_t parent_version = 0;
-        Vec3 position;
-        float rotation = 0;
-        Vec2 scale;
-        uint64_t version = 0;  // 0 until worked out
-    };
     const World_Transform& world() const;
-    mutable World_Transform world_;
     static inline uint64_t next_world_version_ = 1;
-    // Active-in-hierarchy is cached until any object is toggled or moved to a parent.
-    mutable bool active_cached_ = false;
-    mutable uint64_t active_epoch_ = 0;
     static inline uint64_t hierarchy_epoch_ = 1;
     static inline uint64_t placement_count_ = 0;
     Life_Token token_;  // made for the first handle
