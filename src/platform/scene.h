@@ -52,7 +52,7 @@ public:
     bool enabled = true;
     bool started() const { return started_; }
     // Active when enabled and the object is active in the hierarchy.
-    bool is_active() const;
+    inline bool is_active() const;
 
     template <class T>
     Handle<T> handle_as() {
@@ -138,7 +138,9 @@ public:
     const std::vector<Game_Object*>& children() const { return children_; }
 
     bool active_self() const { return active_; }
-    bool active_in_hierarchy() const;
+    bool active_in_hierarchy() const {
+        return active_epoch_ == hierarchy_epoch_ ? active_cached_ : refresh_active_in_hierarchy();
+    }
     void set_active(bool active);
 
     // Adds a behaviour; awake runs at once, start before its first update.
@@ -198,11 +200,14 @@ private:
     bool children_dirty_ = false;  // a child left in the batch being freed
     bool kept_ = false;
     const World_Transform& world() const;
+    bool refresh_active_in_hierarchy() const;
     static inline uint64_t next_world_version_ = 1;
     static inline uint64_t hierarchy_epoch_ = 1;
     static inline uint64_t placement_count_ = 0;
     Life_Token token_;  // made for the first handle
 };
+
+inline bool Behaviour::is_active() const { return enabled && owner_->active_in_hierarchy(); }
 
 class Scene {
 public:
