@@ -59,6 +59,7 @@ private:
     };
     bool Place(Tag& tag, const Canvas_View* view, platform::Rect& natural);
     void Keep_Apart();
+    void Order_By_Pointer();
     void Show_Placed();
     platform::Rect Natural_Rect(Tag& tag) const;
 

@@ -19,7 +19,7 @@ Mapping map_layer(const Composed_Layer& layer) {
     const Vec2 across = layer.br - layer.bl, up = layer.tl - layer.bl;
     const double det = static_cast<double>(across.x) * up.y - static_cast<double>(across.y) * up.x;
     if (std::abs(det) < 1e-9) return {};
-    const double w = layer.image->width, h = layer.image->height;
+    const double w = layer.image->width(), h = layer.image->height();
     // s = ((p - bl) x up) / det rightwards, t = (across x (p - bl)) / det upwards; v runs down.
     const double s_dx = up.y / det, s_dy = -up.x / det;
     const double t_dx = -across.y / det, t_dy = across.x / det;
@@ -38,15 +38,14 @@ void compose_rows(std::span<const Composed_Layer> layers, std::span<const Mappin
         for (size_t l = 0; l < layers.size(); ++l) {
             const Mapping& m = maps[l];
             if (!m.usable) continue;
-            const Bitmap& image = *layers[l].image;
+            const Tiled_Pixels& image = *layers[l].image;
             const Rgba8 tint = layers[l].tint;
             double u = m.u0 + y * m.du_dy, v = m.v0 + y * m.dv_dy;
             for (int x = 0; x < width; ++x, u += m.du_dx, v += m.dv_dx) {
                 if (u < 0 || v < 0) continue;
                 const int ix = static_cast<int>(u), iy = static_cast<int>(v);
-                if (ix >= image.width || iy >= image.height) continue;
-                const Rgba8 texel = image.pixels[static_cast<size_t>(iy) * static_cast<size_t>(image.width) +
-                                                 static_cast<size_t>(ix)];
+                if (ix >= image.width() || iy >= image.height()) continue;
+                const Rgba8 texel = image.at(ix, iy);
                 const int a = mul255(texel.a, tint.a);
                 if (a == 0) continue;
                 Rgba8& d = line[static_cast<size_t>(x)];
@@ -71,7 +70,7 @@ void compose_layers(std::span<const Composed_Layer> layers, Rgba8 clear, int wid
     if (width <= 0 || height <= 0) return;
     std::vector<Mapping> maps;
     for (const Composed_Layer& layer : layers)
-        maps.push_back(layer.image && !layer.image->pixels.empty() ? map_layer(layer) : Mapping{});
+        maps.push_back(layer.image && !layer.image->empty() ? map_layer(layer) : Mapping{});
     const int bands = std::clamp(threads, 1, height);
     std::vector<std::thread> helpers;
     for (int band = 1; band < bands; ++band)

@@ -33,7 +33,9 @@ public:
     Scene_Drawer(const Scene_Drawer&) = delete;
     Scene_Drawer& operator=(const Scene_Drawer&) = delete;
 
-    void draw(const Camera& camera);
+    // Settled once the scene's behaviours have had a frame: its pictures are drawn
+    // at the sizes they keep.
+    void draw(const Camera& camera, bool settled = true);
     // A new scene: the kept picture of the last one's back layer is let go, so that
     // a covered scene does not carry a window-sized texture it never shows.
     void forget_backdrop();
@@ -59,6 +61,11 @@ private:
     // a cover only the strips it leaves open are composed and copied, and only
     // with the software renderer. Returns how many it drew.
     size_t draw_backdrop();
+    // How many leading sprites of the bottom layer the back could take.
+    size_t back_run() const;
+    // A picture of the back that may be composed keeps its pixels from the start,
+    // and gets no texture unless the renderer has to draw it after all.
+    bool keep_if_composable(const Sprite_Renderer& r);
     bool compose_backdrop(size_t n);
     bool make_backdrop(int w, int h, bool composed);
     Uint32 backdrop_format() const;
