@@ -47,7 +47,9 @@ protected:
         EXPECT_GE(read.archive->Game_time, saved_time) << "round " << round << ": saved minutes were lost";
         saved_time = read.archive->Game_time;
         // What the next start loaded is what it plays on.
-        if (read.source == Archive_Source::backup) ASSERT_TRUE(Archidata_system::Save("AchiveData", *read.archive));
+        if (read.source == Archive_Source::backup) {
+            ASSERT_TRUE(Archidata_system::Save("AchiveData", *read.archive));
+        }
     }
 
     size_t cats = 0;

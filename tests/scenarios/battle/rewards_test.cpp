@@ -202,7 +202,9 @@ TEST_F(Panels, TheVictoryPanelShowsOneSlotPerDistinctItem) {
             SCOPED_TRACE(i);
             const bool used = i < c.counts.size();
             EXPECT_EQ(slots[i].root->active_self(), used);
-            if (used) EXPECT_EQ(slots[i].count->text, c.counts[i]);
+            if (used) {
+                EXPECT_EQ(slots[i].count->text, c.counts[i]);
+            }
         }
     }
 }
