@@ -206,7 +206,7 @@ void event_manager::Play_Alone(Event_type type) {
 Event_save_data event_manager::Write_Save() const {
     Event_save_data saved;
     saved.type = Cur_event;
-    saved.cur_event_time = Cur_event_slider;
+    saved.cur_event_time = std::max(0.0f, Cur_event_slider);  // the last frame may overshoot zero
     saved.event_gap = Event_Gap_Time;
     saved.Stone_event_gap = stone_gap_count;
     saved.Stone_event_Holl = Holl_event;

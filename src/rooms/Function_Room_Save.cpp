@@ -55,7 +55,7 @@ void Function_Room::Write_Save(Function_Save_Dat& record) const {
         record.Creat_line_Data_s.push_back(data);
     }
     if (first_line) {
-        record.Fuction_Time = first_line->energy.Room_Function_time;
+        record.Fuction_Time = std::max(0.0f, first_line->energy.Room_Function_time);
         record.Cur_material_Count = first_line->energy.Cur_material_count;
     }
 }

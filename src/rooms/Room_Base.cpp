@@ -328,7 +328,8 @@ void Room_Base::Drop_At_Room(const Material_Data& item) {
 
 void Room_Base::Write_Save(Room_Save_Dat& record) const {
     record.Cur_level = Room_Level;
-    record.Fuction_Time = Function_Time;
+    // A countdown may run past zero between frames; the file only takes what a load accepts.
+    record.Fuction_Time = std::max(0.0f, Function_Time);
     record.Creat_slider = Work_Process;
     record.Cur_material_Count = Cur_Matterial_Count;
     record.Storage_stacl = storage ? storage->Material_list : std::vector<Material_Data>{};

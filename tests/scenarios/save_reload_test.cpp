@@ -6,6 +6,8 @@
 #include "colony/Storage_Manager.h"
 #include "colony/Task_Manager.h"
 #include "core/ArchiveData_manager.h"
+#include "core/Archive_Ranges.h"
+#include "game/Autoplay.h"
 #include "game/Game_Manager.h"
 #include "game/Game_Save.h"
 #include "rooms/Room_Manager.h"
@@ -57,6 +59,23 @@ TEST_F(SaveReloadTest, ColonyComesBackAfterASaveAndReload) {
     EXPECT_EQ(game->All_Cat[0]->Data.Cur_lv, 3);
     EXPECT_FLOAT_EQ(game->All_Cat[0]->Data.Cur_Exp, 12.5f);
     EXPECT_EQ(game->All_Cat[1]->Get_Work_Priority(Work_Type::生产), 0);
+}
+
+// The game's own save must load as written: a value out of range costs the player a
+// warning line and the value on every load.
+TEST_F(SaveReloadTest, APlayedColonysSaveIsInRange) {
+    seed = 7;
+    Reset_Globals(seed);
+    scene_options.events = true;
+    boot();
+    engine->scene().create("Autoplay").add<Autoplay>();
+    for (int minute = 0; minute < 120; ++minute) {
+        run_game_seconds(60);
+        AchiveData saved = Gather_Game_Data(*ArchiveData_manager::Instance());
+        std::vector<std::string> changed;
+        clamp_archive_ranges(saved, changed);
+        ASSERT_TRUE(changed.empty()) << "minute " << minute << ": " << changed.front();
+    }
 }
 
 }  // namespace
