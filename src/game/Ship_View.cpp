@@ -75,6 +75,10 @@ void add_backdrop(platform::Scene& scene, platform::Sprite_Registry& sprites) {
     }
 }
 
+platform::Sprite_Id hull_sprite(platform::Scene& scene, const Ship_Layout& layout) {
+    return art::ship_sprite(scene.engine().sprites(), art_layout(layout));
+}
+
 }  // namespace
 
 void build_sky_view(platform::Scene& scene) {
@@ -84,10 +88,14 @@ void build_sky_view(platform::Scene& scene) {
     add_backdrop(scene, scene.engine().sprites());
 }
 
+void paint_ship_ahead(platform::Scene& scene, const Ship_Layout& layout) {
+    const platform::Sprite_Id hull = hull_sprite(scene, layout);
+    scene.engine().sprites().paint_ahead({&hull, 1});
+}
+
 void build_ship_view(platform::Scene& scene, const Ship_Layout& layout) {
     build_sky_view(scene);
     auto& hull = scene.create("Ship");
-    hull.add<platform::Sprite_Renderer>(art::ship_sprite(scene.engine().sprites(), art_layout(layout))).sorting_layer =
-        draw_layer::Ship;
+    hull.add<platform::Sprite_Renderer>(hull_sprite(scene, layout)).sorting_layer = draw_layer::Ship;
     hull.add<platform::Animator>(battle_clip::ship_clips());
 }

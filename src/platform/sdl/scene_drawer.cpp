@@ -103,6 +103,7 @@ void Scene_Drawer::draw(const Camera& camera) {
         drawn_w_ = camera.viewport_width(), drawn_h_ = camera.viewport_height();
     }
     world_.draw_order(order_);
+    paint_new_pictures_ahead();
     find_cover();
     for (size_t i = draw_backdrop(); i < order_.size(); ++i) {
         Renderer* r = order_[i];
@@ -139,6 +140,17 @@ int Scene_Drawer::clip_rects(const Sprite_Renderer& r, SDL_Rect out[4]) {
     }
     const int n = around({x0, y0, x1 - x0, y1 - y0}, camera_->viewport_width(), camera_->viewport_height(), out);
     return n > 0 ? n : -1;
+}
+
+void Scene_Drawer::paint_new_pictures_ahead() {
+    unpainted_.clear();
+    for (const Renderer* r : order_)
+        if (r->kind() == Renderer::Kind::sprite)
+            if (const Sprite_Id id = static_cast<const Sprite_Renderer&>(*r).sprite;
+                id != no_sprite && !world_.sprites.generated(id))
+                unpainted_.push_back(id);
+    // One is painted here as soon as it is asked for.
+    if (unpainted_.size() > 1) world_.sprites.paint_ahead(unpainted_);
 }
 
 void Scene_Drawer::find_cover() {

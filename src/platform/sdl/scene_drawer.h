@@ -51,6 +51,9 @@ private:
     // Narrows the clips (none meaning the whole view) of a picture drawn behind the
     // cover to the parts the cover leaves open; -1 when nothing shows.
     int around_cover(const Quad& quad, SDL_Rect clips[16], int n_clips);
+    // A new scene's pictures are painted on the painters while this thread draws
+    // the first of them.
+    void paint_new_pictures_ahead();
     void find_cover();
     // The back of a scene (the turning sky): the leading sprites of the bottom
     // layer, drawn into a texture that is drawn again only once one of them has
@@ -94,6 +97,7 @@ private:
     const Camera* camera_ = nullptr;
     int drawn_w_ = 0, drawn_h_ = 0;  // the view the scaled copies were made for
     std::vector<Renderer*> order_;
+    std::vector<Sprite_Id> unpainted_;
     struct Cover {
         bool any = false;
         size_t index = 0;  // in the draw order

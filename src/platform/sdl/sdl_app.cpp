@@ -14,6 +14,7 @@
 #include "platform/camera.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/render/sprite_registry.h"
 #include "platform/sdl/font_atlas.h"
 #include "platform/sdl/font_texture.h"
 #include "platform/sdl/png.h"
@@ -112,6 +113,7 @@ struct Sdl_App::State {
     }
 
     ~State() {
+        engine.sprites().allow_painting_ahead(false);
         engine.open_url_handler = nullptr;
         if (audio.is_open()) engine.audio().set_output(nullptr);
         widgets.reset();
@@ -279,6 +281,8 @@ void Sdl_App::frame(float dt) {
         SDL_RenderFlush(s.renderer);
     else
         SDL_RenderPresent(s.renderer);
+    // Not before: the first frame keeps every core it can get.
+    engine_.sprites().allow_painting_ahead(true);
 }
 
 std::vector<Text_Extent> Sdl_App::text_extents() {
