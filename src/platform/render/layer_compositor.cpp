@@ -1,7 +1,9 @@
 #include "platform/render/layer_compositor.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -30,8 +32,19 @@ Mapping map_layer(const Composed_Layer& layer) {
 
 uint8_t mul255(int a, int b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
+// What each channel's value becomes under the veil.
+struct Veil {
+    std::array<uint8_t, 256> r, g, b;
+    explicit Veil(Rgba8 c) {
+        for (int d = 0; d < 256; ++d) {
+            const auto under = [&](int channel) { return static_cast<uint8_t>(channel * c.a / 255 + (255 - c.a) * d / 255); };
+            r[static_cast<size_t>(d)] = under(c.r), g[static_cast<size_t>(d)] = under(c.g), b[static_cast<size_t>(d)] = under(c.b);
+        }
+    }
+};
+
 void compose_rows(std::span<const Composed_Layer> layers, std::span<const Mapping> maps, Rgba8 clear, int width,
-                  int row0, int row1, uint32_t* out) {
+                  int row0, int row1, uint32_t* out, const Veil* veil) {
     std::vector<Rgba8> line(static_cast<size_t>(width));
     for (int y = row0; y < row1; ++y) {
         std::fill(line.begin(), line.end(), Rgba8{clear.r, clear.g, clear.b, 255});
@@ -57,6 +70,8 @@ void compose_rows(std::span<const Composed_Layer> layers, std::span<const Mappin
             }
         }
         uint32_t* row = out + static_cast<size_t>(y) * static_cast<size_t>(width);
+        if (veil)
+            for (Rgba8& p : line) p = {veil->r[p.r], veil->g[p.g], veil->b[p.b], 255};
         for (int x = 0; x < width; ++x) {
             const Rgba8 p = line[static_cast<size_t>(x)];
             row[x] = 0xff000000u | (uint32_t{p.r} << 16) | (uint32_t{p.g} << 8) | p.b;
@@ -67,8 +82,10 @@ void compose_rows(std::span<const Composed_Layer> layers, std::span<const Mappin
 }  // namespace
 
 void compose_layers(std::span<const Composed_Layer> layers, Rgba8 clear, int width, int height, uint32_t* out,
-                    int threads) {
+                    int threads, Rgba8 veil) {
     if (width <= 0 || height <= 0) return;
+    const std::optional<Veil> over = veil.a > 0 ? std::optional<Veil>(veil) : std::nullopt;
+    const Veil* veil_table = over ? &*over : nullptr;
     std::vector<Mapping> maps;
     for (const Composed_Layer& layer : layers)
         maps.push_back(layer.image && !layer.image->pixels.empty() ? map_layer(layer) : Mapping{});
@@ -76,8 +93,8 @@ void compose_layers(std::span<const Composed_Layer> layers, Rgba8 clear, int wid
     std::vector<std::thread> helpers;
     for (int band = 1; band < bands; ++band)
         helpers.emplace_back(compose_rows, layers, std::span<const Mapping>(maps), clear, width, height * band / bands,
-                             height * (band + 1) / bands, out);
-    compose_rows(layers, maps, clear, width, 0, height / bands, out);
+                             height * (band + 1) / bands, out, veil_table);
+    compose_rows(layers, maps, clear, width, 0, height / bands, out, veil_table);
     for (auto& helper : helpers) helper.join();
 }
 

@@ -90,14 +90,16 @@ void Scene_Drawer::forget_backdrop() {
     backdrop_ = nullptr;
     backdrop_w_ = backdrop_h_ = 0;
     backdrop_drawn_.clear();
+    backdrop_veil_ = {};
     drop_strips();
     composed_ = {};
     textures_.let_go_pixels();
     textures_.forget_scaled();
 }
 
-void Scene_Drawer::draw(const Camera& camera) {
+bool Scene_Drawer::draw(const Camera& camera, const SDL_Color* veil) {
     camera_ = &camera;
+    veil_ = veil;
     if (camera.viewport_width() != drawn_w_ || camera.viewport_height() != drawn_h_) {
         textures_.forget_scaled();
         drawn_w_ = camera.viewport_width(), drawn_h_ = camera.viewport_height();
@@ -105,7 +107,9 @@ void Scene_Drawer::draw(const Camera& camera) {
     world_.draw_order(order_);
     paint_new_pictures_ahead();
     find_cover();
-    for (size_t i = draw_backdrop(); i < order_.size(); ++i) {
+    const size_t behind = draw_backdrop();
+    const bool veiled = behind > 0 && behind == order_.size() && backdrop_veil_.a > 0;
+    for (size_t i = behind; i < order_.size(); ++i) {
         Renderer* r = order_[i];
         switch (r->kind()) {
             case Renderer::Kind::sprite:
@@ -121,6 +125,8 @@ void Scene_Drawer::draw(const Camera& camera) {
     }
     textures_.free_unwanted_pixels();
     camera_ = nullptr;
+    veil_ = nullptr;
+    return veiled;
 }
 
 int Scene_Drawer::clip_rects(const Sprite_Renderer& r, SDL_Rect out[4]) {
@@ -291,10 +297,15 @@ size_t Scene_Drawer::draw_backdrop() {
     }
     drop_strips();
     if (!make_backdrop(w, h, composed)) return 0;  // drawn straight to the window instead
-    if (backdrop_drawn_.empty() || !backdrop_unmoved()) {
+    // Only over a scene that is all backdrop can the veil be laid in its picture.
+    const SDL_Color veil = composed && veil_ && n == order_.size() ? *veil_ : SDL_Color{};
+    const auto same = [](SDL_Color a, SDL_Color b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    if (backdrop_drawn_.empty() || !backdrop_unmoved() || !same(veil, backdrop_veil_)) {
+        backdrop_veil_ = veil;
         if (composed) {
             composed_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-            compose_layers(layers_, {bg.r, bg.g, bg.b, 255}, w, h, composed_.data(), compose_threads(w, h));
+            compose_layers(layers_, {bg.r, bg.g, bg.b, 255}, w, h, composed_.data(), compose_threads(w, h),
+                           {veil.r, veil.g, veil.b, veil.a});
             SDL_UpdateTexture(backdrop_, nullptr, composed_.data(), w * 4);
         } else {
             SDL_SetRenderTarget(renderer_, backdrop_);

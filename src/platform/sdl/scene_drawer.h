@@ -33,7 +33,10 @@ public:
     Scene_Drawer(const Scene_Drawer&) = delete;
     Scene_Drawer& operator=(const Scene_Drawer&) = delete;
 
-    void draw(const Camera& camera);
+    // A veil given (a plain box the widgets would lay over the whole window next)
+    // is laid over the scene here when the scene is all composed backdrop; true
+    // when it was, and the widgets leave it out.
+    bool draw(const Camera& camera, const SDL_Color* veil = nullptr);
     // A new scene: the kept picture of the last one's back layer is let go, so that
     // a covered scene does not carry a window-sized texture it never shows.
     void forget_backdrop();
@@ -114,6 +117,8 @@ private:
     std::vector<Composed_Layer> layers_;
     std::vector<uint32_t> composed_;
     std::vector<Backdrop_Piece> backdrop_drawn_, backdrop_now_;
+    const SDL_Color* veil_ = nullptr;  // of this frame's draw
+    SDL_Color backdrop_veil_{};        // laid over the kept backdrop; alpha 0 for none
     struct Strip {
         SDL_Rect rect;  // on screen
         SDL_Texture* texture = nullptr;

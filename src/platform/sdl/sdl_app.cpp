@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <optional>
 #include <cstdlib>
 #include <signal.h>
 
@@ -254,7 +255,9 @@ void Sdl_App::frame(float dt) {
         s.drawer->forget_backdrop();
         s.drawn_scene = &engine_.scene();
     }
-    if (cam && cam->is_active()) s.drawer->draw(*cam);
+    const Canvas* canvas = s.canvas.get(engine_);
+    const std::optional<SDL_Color> veil = canvas ? s.widgets->leading_veil(*canvas, size) : std::nullopt;
+    const bool veil_drawn = cam && cam->is_active() && s.drawer->draw(*cam, veil ? &*veil : nullptr);
 
     // The backend's NewFrame is left out: all it does is make the font texture,
     // as a whole RGBA copy of the atlas, and ours is made without one.
@@ -264,9 +267,9 @@ void Sdl_App::frame(float dt) {
     }
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
-    if (const Canvas* canvas = s.canvas.get(engine_))
+    if (canvas)
         s.widgets->draw(*canvas, *ImGui::GetBackgroundDrawList(), input.pointer_position(), input.pointer_held(),
-                        engine_.time().unscaled_time);
+                        engine_.time().unscaled_time, veil_drawn);
     ImGui::Render();
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
     // Text sizes met for the first time get their faces before the next frame.
