@@ -79,6 +79,18 @@ platform::Sprite_Id hull_sprite(platform::Scene& scene, const Ship_Layout& layou
     return art::ship_sprite(scene.engine().sprites(), art_layout(layout));
 }
 
+// Hands the hull to the painters from the title's second frame: the first, which
+// paints the sky, keeps them and every core it can get.
+struct Hull_Painted_Ahead : platform::Behaviour {
+    platform::Sprite_Id hull = platform::no_sprite;
+    int frames = 0;
+    void update() override {
+        if (++frames < 2) return;
+        scene().engine().sprites().paint_ahead({&hull, 1});
+        enabled = false;
+    }
+};
+
 }  // namespace
 
 void build_sky_view(platform::Scene& scene) {
@@ -89,8 +101,7 @@ void build_sky_view(platform::Scene& scene) {
 }
 
 void paint_ship_ahead(platform::Scene& scene, const Ship_Layout& layout) {
-    const platform::Sprite_Id hull = hull_sprite(scene, layout);
-    scene.engine().sprites().paint_ahead({&hull, 1});
+    scene.create("Hull_Painted_Ahead").add<Hull_Painted_Ahead>().hull = hull_sprite(scene, layout);
 }
 
 void build_ship_view(platform::Scene& scene, const Ship_Layout& layout) {

@@ -208,6 +208,8 @@ bool Sdl_App::open(const Window_Options& options) {
     SDL_GetRendererInfo(s->renderer, &info);
     s->drawer = std::make_unique<Scene_Drawer>(s->renderer, engine_.render(), (info.flags & SDL_RENDERER_ACCELERATED) != 0);
     s->widgets = std::make_unique<Widget_Drawer>(s->drawer->textures(), *s->fonts);
+    // Pictures are wanted from now on: a new scene's are painted on several threads.
+    engine_.sprites().allow_painting_ahead(true);
     if (options.sound && !options.offscreen && s->audio.open()) engine_.audio().set_output(&s->audio);
     // The game checks the address first; SDL hands it to the browser without a shell.
     if (!options.offscreen)
@@ -284,8 +286,6 @@ void Sdl_App::frame(float dt) {
         SDL_RenderFlush(s.renderer);
     else
         SDL_RenderPresent(s.renderer);
-    // Not before: the first frame keeps every core it can get.
-    engine_.sprites().allow_painting_ahead(true);
 }
 
 std::vector<Text_Extent> Sdl_App::text_extents() {
