@@ -43,31 +43,44 @@ struct Veil {
     }
 };
 
+// One layer over a row. The picture's fields are read into locals first: the byte
+// stores would otherwise make the compiler read them again at every pixel. An
+// untinted layer skips the tint's products, which change nothing at 255.
+template <bool tinted>
+void lay_row(Rgba8* line, const Composed_Layer& layer, const Mapping& m, int y, int width) {
+    const Rgba8* pixels = layer.image->pixels.data();
+    const int w = layer.image->width, h = layer.image->height;
+    const Rgba8 tint = layer.tint;
+    double u = m.u0 + y * m.du_dy, v = m.v0 + y * m.dv_dy;
+    const double du = m.du_dx, dv = m.dv_dx;
+    for (int x = 0; x < width; ++x, u += du, v += dv) {
+        if (u < 0 || v < 0) continue;
+        const int ix = static_cast<int>(u), iy = static_cast<int>(v);
+        if (ix >= w || iy >= h) continue;
+        const Rgba8 texel = pixels[static_cast<size_t>(iy) * static_cast<size_t>(w) + static_cast<size_t>(ix)];
+        const int a = tinted ? mul255(texel.a, tint.a) : texel.a;
+        if (a == 0) continue;
+        Rgba8& d = line[x];
+        const int r = tinted ? mul255(texel.r, tint.r) : texel.r;
+        const int g = tinted ? mul255(texel.g, tint.g) : texel.g;
+        const int b = tinted ? mul255(texel.b, tint.b) : texel.b;
+        d.r = static_cast<uint8_t>(d.r + (r - d.r) * a / 255);
+        d.g = static_cast<uint8_t>(d.g + (g - d.g) * a / 255);
+        d.b = static_cast<uint8_t>(d.b + (b - d.b) * a / 255);
+    }
+}
+
 void compose_rows(std::span<const Composed_Layer> layers, std::span<const Mapping> maps, Rgba8 clear, int width,
                   int row0, int row1, uint32_t* out, const Veil* veil) {
     std::vector<Rgba8> line(static_cast<size_t>(width));
     for (int y = row0; y < row1; ++y) {
         std::fill(line.begin(), line.end(), Rgba8{clear.r, clear.g, clear.b, 255});
         for (size_t l = 0; l < layers.size(); ++l) {
-            const Mapping& m = maps[l];
-            if (!m.usable) continue;
-            const Bitmap& image = *layers[l].image;
-            const Rgba8 tint = layers[l].tint;
-            double u = m.u0 + y * m.du_dy, v = m.v0 + y * m.dv_dy;
-            for (int x = 0; x < width; ++x, u += m.du_dx, v += m.dv_dx) {
-                if (u < 0 || v < 0) continue;
-                const int ix = static_cast<int>(u), iy = static_cast<int>(v);
-                if (ix >= image.width || iy >= image.height) continue;
-                const Rgba8 texel = image.pixels[static_cast<size_t>(iy) * static_cast<size_t>(image.width) +
-                                                 static_cast<size_t>(ix)];
-                const int a = mul255(texel.a, tint.a);
-                if (a == 0) continue;
-                Rgba8& d = line[static_cast<size_t>(x)];
-                const int r = mul255(texel.r, tint.r), g = mul255(texel.g, tint.g), b = mul255(texel.b, tint.b);
-                d.r = static_cast<uint8_t>(d.r + (r - d.r) * a / 255);
-                d.g = static_cast<uint8_t>(d.g + (g - d.g) * a / 255);
-                d.b = static_cast<uint8_t>(d.b + (b - d.b) * a / 255);
-            }
+            if (!maps[l].usable) continue;
+            if (layers[l].tint == Rgba8{255, 255, 255, 255})
+                lay_row<false>(line.data(), layers[l], maps[l], y, width);
+            else
+                lay_row<true>(line.data(), layers[l], maps[l], y, width);
         }
         uint32_t* row = out + static_cast<size_t>(y) * static_cast<size_t>(width);
         if (veil)
