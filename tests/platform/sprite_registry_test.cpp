@@ -141,6 +141,34 @@ TEST_F(PaintingAhead, EveryPictureIsPaintedOnceByWhicheverThreadComesFirst) {
     for (int n = pictures; n < pictures + 10; ++n) EXPECT_EQ(painted[n].load(), 0) << "added later, never asked for";
 }
 
+TEST_F(PaintingAhead, PaintsNoFurtherAheadThanTheDrawingThreadTakes) {
+    constexpr int side = 256, count = 40;  // a quarter of a megabyte each
+    std::vector<Sprite_Id> ids;
+    for (int n = 0; n < count; ++n)
+        ids.push_back(reg.add("big" + std::to_string(n), [n] {
+            Bitmap img(side, side);
+            img.pixels[0] = {static_cast<uint8_t>(n), 0, 0, 255};
+            return img;
+        }));
+    const auto painted_count = [&] {
+        int n = 0;
+        for (const Sprite_Id id : ids) n += reg.generated(id);
+        return n;
+    };
+    reg.allow_painting_ahead(true);
+    reg.paint_ahead(ids);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const size_t picture_bytes = side * side * sizeof(Rgba8);
+    EXPECT_LE(static_cast<size_t>(painted_count()), Sprite_Registry::most_untaken_bytes / picture_bytes + 3);
+    EXPECT_LT(painted_count(), count);
+    for (int n = 0; n < count; ++n) {
+        const Bitmap* img = reg.pixels(ids[static_cast<size_t>(n)]);  // taken, and room made for more
+        ASSERT_EQ(img->pixels[0].r, n);
+        reg.release_pixels(ids[static_cast<size_t>(n)]);
+    }
+    EXPECT_EQ(painted_count(), count);
+}
+
 TEST_F(PaintingAhead, WaitsUntilABackendAllowsIt) {
     const Sprite_Id id = add(1);
     reg.paint_ahead({&id, 1});

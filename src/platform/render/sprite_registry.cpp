@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -27,6 +28,7 @@ struct Sprite_Registry::Entry {
     std::unique_ptr<Bitmap> image;
     std::string complaint;  // a painter's, logged by the drawing thread
     std::atomic<int> state{unpainted};
+    std::atomic<bool> untaken{false};  // painted ahead, not yet asked for
     bool released = false;  // drawing thread only
     bool queued = false;    // under the painters' lock
 
@@ -47,8 +49,9 @@ struct Sprite_Registry::Entry {
 struct Sprite_Registry::Painters {
     std::mutex lock;
     std::condition_variable work, done;
-    std::vector<Entry*> queue;  // taken from the back: the drawing thread paints from the front
+    std::deque<Entry*> queue;  // in the order asked: just ahead of the drawing thread
     std::vector<std::thread> threads;
+    size_t untaken_bytes = 0;
     bool allowed = false, stopping = false;
 
     ~Painters() { stop(); }
@@ -78,15 +81,25 @@ struct Sprite_Registry::Painters {
         stopping = false;
     }
 
+    // The drawing thread has it now: room for more.
+    void taken(Entry& e) {
+        {
+            std::lock_guard guard(lock);
+            if (!e.untaken.exchange(false)) return;
+            untaken_bytes -= e.image->pixels.size() * sizeof(Rgba8);
+        }
+        work.notify_all();
+    }
+
     void run() {
         for (;;) {
             Entry* e = nullptr;
             {
                 std::unique_lock guard(lock);
-                work.wait(guard, [this] { return stopping || !queue.empty(); });
+                work.wait(guard, [this] { return stopping || (!queue.empty() && untaken_bytes < Sprite_Registry::most_untaken_bytes); });
                 if (stopping) return;
-                e = queue.back();
-                queue.pop_back();
+                e = queue.front();
+                queue.pop_front();
                 e->queued = false;
             }
             int expected = unpainted;
@@ -94,6 +107,8 @@ struct Sprite_Registry::Painters {
             e->paint();
             {
                 std::lock_guard guard(lock);
+                untaken_bytes += e->image->pixels.size() * sizeof(Rgba8);
+                e->untaken.store(true);
                 e->state.store(painted);
             }
             done.notify_all();
@@ -145,6 +160,7 @@ void Sprite_Registry::settle(Entry& e) {
             painters_->done.wait(guard, [&e] { return e.state.load() == painted; });
         }
     }
+    if (e.untaken.load()) painters_->taken(e);
     if (!e.complaint.empty()) {
         log_error(e.complaint);
         e.complaint.clear();
@@ -172,6 +188,7 @@ const Bitmap* Sprite_Registry::pixels(Sprite_Id id) {
 void Sprite_Registry::release_pixels(Sprite_Id id) {
     Entry* e = entry(id);
     if (!e || e->state.load(std::memory_order_acquire) != painted || e->released || e->image->empty()) return;
+    if (e->untaken.load()) painters_->taken(*e);
     std::vector<Rgba8>().swap(e->image->pixels);
     e->released = true;
 }

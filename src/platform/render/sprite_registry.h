@@ -55,6 +55,11 @@ public:
     // Off by default. Switched off, it waits for the pictures under way; the others
     // are painted on first use as before.
     void allow_painting_ahead(bool allowed);
+    // Pictures painted ahead wait for the drawing thread to take (upload and let go)
+    // them, and no more are begun while they hold this much: painting far ahead of it
+    // held all of a new scene's pictures at once, megabytes more at the peak. Each
+    // painter may go over by the picture it has begun.
+    static constexpr size_t most_untaken_bytes = 2 << 20;
 
 private:
     struct Entry;
