@@ -11,3 +11,8 @@ platform::Vec2 World_To_Canvas(const platform::Camera& camera, const platform::C
               screen.y * window.y / static_cast<float>(camera.viewport_height())};
     return canvas.to_reference(screen);
 }
+
+Canvas_View View_Of(const platform::Camera& camera, const platform::Canvas& canvas) {
+    return {camera.center(), camera.pixels_per_unit(), camera.viewport_width(), camera.viewport_height(),
+            canvas.window_size(), canvas.to_window({1, 0}).x};
+}

@@ -10,9 +10,14 @@ Rect_Grid::Rect_Grid(float cell_width, float cell_height, int columns, int rows)
 void Rect_Grid::clear() {
     for (int cell : used_) cells_[static_cast<size_t>(cell)].clear();
     used_.clear();
+    listed_.clear();
 }
 
 namespace {
+
+bool Overlap(const platform::Rect& p, const platform::Rect& r) {
+    return p.right() > r.x && p.x < r.right() && p.y < r.bottom() && p.bottom() > r.y;
+}
 
 // A point outside the grid, or not a number, falls in the nearest border cell.
 int Cell_Along(float at, float per_cell, int count) {
@@ -29,15 +34,28 @@ Rect_Grid::Span Rect_Grid::span_of(const platform::Rect& r) const {
 }
 
 bool Rect_Grid::overlaps_any(const platform::Rect& r) const {
+    if (listed_.size() <= few) {
+        for (const platform::Rect& p : listed_)
+            if (Overlap(p, r)) return true;
+        return false;
+    }
     const Span s = span_of(r);
     for (int row = s.first_row; row <= s.last_row; ++row)
         for (int column = s.first_column; column <= s.last_column; ++column)
             for (const platform::Rect& p : cells_[static_cast<size_t>(row * columns_ + column)])
-                if (p.right() > r.x && p.x < r.right() && p.y < r.bottom() && p.bottom() > r.y) return true;
+                if (Overlap(p, r)) return true;
     return false;
 }
 
 void Rect_Grid::add(const platform::Rect& r) {
+    listed_.push_back(r);
+    if (listed_.size() == few + 1)
+        for (const platform::Rect& p : listed_) add_to_cells(p);
+    else if (listed_.size() > few + 1)
+        add_to_cells(r);
+}
+
+void Rect_Grid::add_to_cells(const platform::Rect& r) {
     const Span s = span_of(r);
     for (int row = s.first_row; row <= s.last_row; ++row)
         for (int column = s.first_column; column <= s.last_column; ++column) {

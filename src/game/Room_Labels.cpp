@@ -29,6 +29,7 @@ void Room_Labels::Bind(platform::Canvas& canvas, const Ship_Layout& layout) {
         label.wrap = false;
         bays_.push_back({bay.room, {bay.center.x, bay.center.y + bay.size.y / 2 - below_ceiling}, &back, &label});
     }
+    placed_for_.reset();
 }
 
 const platform::Label* Room_Labels::Label_Of(Room_name room) const {
@@ -45,10 +46,11 @@ void Room_Labels::update() {
     const platform::Canvas* canvas = canvas_.get();
     if (!camera || !canvas) return;
     // A camera that draws nothing shows no rooms to name.
-    for (Bay& bay : bays_) {
-        bay.back->object().set_active(camera->is_active());
-        bay.back->rect_transform().offset = World_To_Canvas(*camera, *canvas, bay.top);
-    }
+    for (Bay& bay : bays_) bay.back->object().set_active(camera->is_active());
+    const Canvas_View view = View_Of(*camera, *canvas);
+    if (placed_for_ == view) return;
+    placed_for_ = view;
+    for (Bay& bay : bays_) bay.back->rect_transform().offset = World_To_Canvas(*camera, *canvas, bay.top);
 }
 
 Room_Labels& build_room_labels(platform::Canvas& canvas, const Ship_Layout& layout) {

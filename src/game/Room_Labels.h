@@ -2,9 +2,11 @@
 // A small name at the top of every bay, so a newcomer knows the rooms before
 // opening them. The meteor bay has no room until a meteor strikes; its label says
 // what the bay is for. Labels follow the camera and lie under every panel.
+#include <optional>
 #include <vector>
 
 #include "core/Room_types.h"
+#include "game/Canvas_Point.h"
 #include "platform/handle.h"
 #include "platform/math.h"
 #include "platform/widgets/canvas.h"
@@ -36,6 +38,7 @@ private:
         platform::Label* label = nullptr;
     };
     std::vector<Bay> bays_;
+    std::optional<Canvas_View> placed_for_;  // the view the labels were last placed in
     platform::Handle<platform::Canvas> canvas_;
     platform::Handle<platform::Camera> camera_;
 };

@@ -143,6 +143,7 @@ void Physics_World_Impl::build(Collider& collider) {
 
     link.built_layer = object.layer;
     link.built_scale = scale;
+    ++link.build_count;
     collider.dirty_ = false;
 }
 

@@ -28,6 +28,14 @@ void notify(Game_Object& receiver, Game_Object& other, bool enter) {
     }
 }
 
+bool same_transform(const b2Transform& a, const b2Transform& b) {
+    return a.p.x == b.p.x && a.p.y == b.p.y && a.q.s == b.q.s && a.q.c == b.q.c;
+}
+
+// Up to this many standing triggers (the colony's zones) are tested one by one
+// against a moved collider; more are found through the broad phase.
+constexpr size_t few_triggers = 8;
+
 }  // namespace
 
 Trigger_Event Physics_World_Impl::event_for(const Trigger_Pair& pair, bool enter) {
@@ -41,30 +49,15 @@ Trigger_Event Physics_World_Impl::event_for(const Trigger_Pair& pair, bool enter
     return e;
 }
 
+// Only a collider that moved, changed or came or went can start or end a contact:
+// pairs of two unchanged ones are kept, and only the changed ones are searched for.
 void Physics_World_Impl::find_pairs() {
+    note_changes();
     found.clear();
-    for (auto* c : colliders) {
-        if (!c) continue;
-        const Collider_Link& link = *c->link_;
-        if (!c->trigger_ || !link.fixture || !link.fixture->GetBody()->IsEnabled()) continue;
-        query(link.fixture->GetAABB(0));
-        const b2Shape& shape = *link.fixture->GetShape();
-        const b2Transform& at = link.fixture->GetBody()->GetTransform();
-        const b2AABB box = aabb_of(*link.fixture);
-        for (b2Fixture* f : candidates) {
-            Collider* other = collider_of(f);
-            const Collider_Link& other_link = *other->link_;
-            if (&other->object() == &c->object()) continue;
-            // Two triggers meet once, from the earlier one's side.
-            if (other->trigger_ && other_link.serial < link.serial) continue;
-            if (!layers_collide(link, other_link)) continue;
-            if (!shapes_overlap(shape, box, at, *f)) continue;
-            if (link.serial < other_link.serial)
-                found.push_back({link.serial, other_link.serial, c, other, false});
-            else
-                found.push_back({other_link.serial, link.serial, other, c, false});
-        }
-    }
+    for (const auto& p : pairs)
+        if (!p.a->link_->changed && !p.b->link_->changed) found.push_back(p);
+    for (Collider* c : moved_triggers) pairs_of_moved_trigger(*c);
+    for (Collider* c : moved_others) pairs_of_moved_collider(*c);
     std::sort(found.begin(), found.end(), pair_less);
 
     // Merge with the pairs of the last step: gone ones exit now, new ones enter after.
@@ -85,6 +78,76 @@ void Physics_World_Impl::find_pairs() {
         ++p.a->link_->pair_count;
         ++p.b->link_->pair_count;
     }
+}
+
+void Physics_World_Impl::note_changes() {
+    moved_triggers.clear();
+    moved_others.clear();
+    steady_triggers.clear();
+    for (auto* c : colliders) {
+        if (!c) continue;
+        Collider_Link& link = *c->link_;
+        Collider_Link::Seen& seen = link.seen;
+        const b2Fixture* fixture = link.fixture;
+        if (!fixture || (link.zone_proxy == b2_nullNode && !fixture->GetBody()->IsEnabled())) {
+            link.changed = seen.searched;
+            seen.searched = false;
+            continue;
+        }
+        const b2Transform& at = fixture->GetBody()->GetTransform();
+        link.changed = !seen.searched || seen.trigger != c->trigger_ || seen.build != link.build_count ||
+                       !same_transform(seen.at, at);
+        if (link.changed) {
+            seen = {true, c->trigger_, link.build_count, at, aabb_of(*fixture)};
+            (c->trigger_ ? moved_triggers : moved_others).push_back(c);
+        } else if (c->trigger_) {
+            steady_triggers.push_back(c);
+        }
+    }
+}
+
+void Physics_World_Impl::pairs_of_moved_trigger(Collider& trigger) {
+    const Collider_Link& link = *trigger.link_;
+    query(link.fixture->GetAABB(0));
+    for (b2Fixture* f : candidates) {
+        Collider& other = *collider_of(f);
+        // Two triggers meet once, tested from the earlier one's side; a moved
+        // earlier one searches for itself.
+        if (other.trigger_ && other.link_->serial < link.serial) {
+            if (!other.link_->changed) add_if_touching(other, trigger);
+        } else {
+            add_if_touching(trigger, other);
+        }
+    }
+}
+
+// Moved triggers found it already; the standing ones are left.
+void Physics_World_Impl::pairs_of_moved_collider(Collider& collider) {
+    if (steady_triggers.size() <= few_triggers) {
+        const b2AABB& box = collider.link_->seen.box;
+        for (Collider* t : steady_triggers)
+            if (!boxes_apart(t->link_->seen.box, box)) add_if_touching(*t, collider);
+        return;
+    }
+    query(collider.link_->seen.box);
+    for (b2Fixture* f : candidates) {
+        Collider& other = *collider_of(f);
+        if (other.trigger_ && !other.link_->changed) add_if_touching(other, collider);
+    }
+}
+
+void Physics_World_Impl::add_if_touching(Collider& trigger, Collider& other) {
+    if (&other.object() == &trigger.object()) return;
+    const Collider_Link& link = *trigger.link_;
+    const Collider_Link& other_link = *other.link_;
+    if (!layers_collide(link, other_link)) return;
+    const b2Fixture& fixture = *link.fixture;
+    if (!shapes_overlap(*fixture.GetShape(), link.seen.box, fixture.GetBody()->GetTransform(), *other_link.fixture))
+        return;
+    if (link.serial < other_link.serial)
+        found.push_back({link.serial, other_link.serial, &trigger, &other, false});
+    else
+        found.push_back({other_link.serial, link.serial, &other, &trigger, false});
 }
 
 void Physics_World_Impl::end_pairs(const Collider& collider, std::vector<Trigger_Event>& exits) {

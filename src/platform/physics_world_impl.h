@@ -38,6 +38,17 @@ struct Collider_Link {
     int pair_count = 0;  // trigger pairs it is in
     int built_layer = 0;
     Vec2 built_scale{1, 1};
+    uint32_t build_count = 0;  // fixtures made, so one rebuilt at a freed address reads as new
+    // What the trigger search last saw of it: a pair of two colliders seen unchanged
+    // since still touches, or still does not.
+    struct Seen {
+        bool searched = false;  // in a broad phase, where the search finds it
+        bool trigger = false;
+        uint32_t build = 0;
+        b2Transform at{b2Vec2_zero, b2Rot(0)};
+        b2AABB box{};  // its box then, the same while it stands
+    } seen;
+    bool changed = false;  // since the last search; scratch of find_pairs
 };
 
 // Two colliders touching, at least one a trigger; `first` < `second` by serial.
@@ -89,6 +100,10 @@ struct Physics_World_Impl : b2ContactFilter {
 
     // Trigger contacts.
     void find_pairs();
+    void note_changes();
+    void pairs_of_moved_trigger(Collider& trigger);
+    void pairs_of_moved_collider(Collider& collider);
+    void add_if_touching(Collider& trigger, Collider& other);
     void dispatch();
     void end_pairs(const Collider& collider, std::vector<Trigger_Event>& exits);
     void deliver_exit(const Trigger_Event& event);
@@ -128,6 +143,8 @@ struct Physics_World_Impl : b2ContactFilter {
 
     std::vector<Trigger_Pair> pairs;  // touching now, sorted
     std::vector<Trigger_Pair> found;  // scratch of find_pairs
+    // Scratch of find_pairs: what changed since the last search, and the triggers that did not.
+    std::vector<Collider*> moved_triggers, moved_others, steady_triggers;
     std::vector<Trigger_Event> events;
     std::vector<Trigger_Event> enters;  // scratch of find_pairs
 
@@ -173,16 +190,22 @@ inline bool deep_in_box(const b2Shape& shape, const b2AABB& shape_box, const b2T
            shape_box.upperBound.y - s > lo.y && shape_box.lowerBound.y + s < hi.y;
 }
 
+// Boxes this close may still touch once rounding is allowed for.
+inline constexpr float overlap_margin = 1e-3f;
+
+inline bool boxes_apart(const b2AABB& a, const b2AABB& b) {
+    return b.lowerBound.x - a.upperBound.x > overlap_margin || a.lowerBound.x - b.upperBound.x > overlap_margin ||
+           b.lowerBound.y - a.upperBound.y > overlap_margin || a.lowerBound.y - b.upperBound.y > overlap_margin;
+}
+
 // Box2D's exact test behind cheap ones: the broad phase hands out every shape whose
 // fattened box meets, and most lie well apart, which their own boxes show at a
 // fraction of the exact test's cost; and a cat well inside a room's zone overlaps
 // it. The margin keeps rounding on the exact side.
 inline bool shapes_overlap(const b2Shape& a, const b2AABB& a_box, const b2Transform& xa, const b2Fixture& b) {
-    constexpr float margin = 1e-3f;
+    constexpr float margin = overlap_margin;
     const b2AABB b_box = aabb_of(b);
-    if (b_box.lowerBound.x - a_box.upperBound.x > margin || a_box.lowerBound.x - b_box.upperBound.x > margin ||
-        b_box.lowerBound.y - a_box.upperBound.y > margin || a_box.lowerBound.y - b_box.upperBound.y > margin)
-        return false;
+    if (boxes_apart(a_box, b_box)) return false;
     const b2Shape& bs = *b.GetShape();
     const b2Transform& xb = b.GetBody()->GetTransform();
     if (deep_in_box(a, a_box, xa, bs, b_box, xb, margin) || deep_in_box(bs, b_box, xb, a, a_box, xa, margin)) return true;

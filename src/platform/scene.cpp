@@ -21,7 +21,6 @@ Vec3 rotate_scale(Vec3 p, float degrees, Vec2 scale) {
 
 Scene& Behaviour::scene() const { return owner_->scene(); }
 const Time& Behaviour::time() const { return owner_->scene().time(); }
-bool Behaviour::is_active() const { return enabled && owner_->active_in_hierarchy(); }
 
 Game_Object::Game_Object(Scene& scene, std::string name_) : name(std::move(name_)), scene_(&scene) {}
 
@@ -109,11 +108,9 @@ void Game_Object::set_parent(Game_Object* parent, bool keep_world) {
     became_shown();
 }
 
-bool Game_Object::active_in_hierarchy() const {
-    if (active_epoch_ != hierarchy_epoch_) {
-        active_cached_ = active_ && (!parent_ || parent_->active_in_hierarchy());
-        active_epoch_ = hierarchy_epoch_;
-    }
+bool Game_Object::refresh_active_in_hierarchy() const {
+    active_cached_ = active_ && (!parent_ || parent_->active_in_hierarchy());
+    active_epoch_ = hierarchy_epoch_;
     return active_cached_;
 }
 

@@ -44,7 +44,7 @@ public:
     bool enabled = true;
     bool started() const { return started_; }
     // Active when enabled and the object is active in the hierarchy.
-    bool is_active() const;
+    inline bool is_active() const;
 
     template <class T>
     Handle<T> handle_as() {
@@ -101,7 +101,9 @@ public:
     const std::vector<Game_Object*>& children() const { return children_; }
 
     bool active_self() const { return active_; }
-    bool active_in_hierarchy() const;
+    bool active_in_hierarchy() const {
+        return active_epoch_ == hierarchy_epoch_ ? active_cached_ : refresh_active_in_hierarchy();
+    }
     void set_active(bool active);
 
     // Adds a behaviour; awake runs at once, start before its first update.
@@ -166,6 +168,7 @@ private:
         uint64_t version = 0;  // 0 until worked out
     };
     const World_Transform& world() const;
+    bool refresh_active_in_hierarchy() const;
     mutable World_Transform world_;
     static inline uint64_t next_world_version_ = 1;
     // Active-in-hierarchy is cached until any object is toggled or moved to a parent.
@@ -175,6 +178,8 @@ private:
     static inline uint64_t placement_count_ = 0;
     Life_Token token_;  // made for the first handle
 };
+
+inline bool Behaviour::is_active() const { return enabled && owner_->active_in_hierarchy(); }
 
 class Scene {
 public:

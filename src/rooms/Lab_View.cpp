@@ -52,7 +52,9 @@ void Lab_View::update() {
         body_->sprite = art::enemy_body(sprites, figure);
         body_outline_->sprite = art::enemy_outline(sprites, figure);
     }
-    gene_egg_->sprite = lab_->Had_gene ? art::item_icon(sprites, Material_type::基因卵) : platform::no_sprite;
+    if (lab_->Had_gene && gene_egg_picture_ == platform::no_sprite)
+        gene_egg_picture_ = art::item_icon(sprites, Material_type::基因卵);
+    gene_egg_->sprite = lab_->Had_gene ? gene_egg_picture_ : platform::no_sprite;
     const bool working = lab_->Cur_Room_state == Room_state_type::work_state;
     gene_icon_->color = working ? platform::Color{1, 1, 1, 1} : platform::Color{1, 1, 1, 0.35f};
     gene_icon_->main_tex_offset = {0, lab_->gene_icon_offset};

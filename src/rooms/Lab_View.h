@@ -18,4 +18,5 @@ private:
     platform::Sprite_Renderer* gene_egg_ = nullptr;
     platform::Sprite_Renderer* gene_icon_ = nullptr;
     int shown_kind_ = -1;
+    platform::Sprite_Id gene_egg_picture_ = platform::no_sprite;  // found by name once
 };

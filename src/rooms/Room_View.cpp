@@ -59,8 +59,12 @@ void Room_View::Grow_Shelf() {
 }
 
 void Room_View::Show_Outline() {
-    const UI_Manager* ui = UI_Manager::Instance();
-    const Panel_Base* panel = ui ? ui->Get_Panel(room_->rom_name) : nullptr;
+    if (!panel_) {
+        const UI_Manager* ui = UI_Manager::Instance();
+        if (Panel_Base* found = ui ? ui->Get_Panel(room_->rom_name) : nullptr)
+            panel_ = found->handle_as<Panel_Base>();
+    }
+    const Panel_Base* panel = panel_.get();
     const bool open = panel && panel->Is_Open();
     if (open && !panel_was_open_) idle_anim_->Play();
     panel_was_open_ = open;

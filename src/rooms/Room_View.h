@@ -11,6 +11,7 @@
 #include "platform/scene.h"
 #include "core/Room_types.h"
 
+class Panel_Base;
 class Room_Base;
 class Sleep_Room;
 class Storage_Room;
@@ -44,6 +45,7 @@ private:
     room_anim* idle_anim_ = nullptr;
     platform::Sprite_Renderer* lamp_ = nullptr;
     bool panel_was_open_ = false;
+    platform::Handle<Panel_Base> panel_;  // the room's panel, looked up until found
     std::vector<platform::Sprite_Renderer*> shelf_;
     std::vector<platform::Sprite_Renderer*> display_;
     Room_state_type shown_state_ = Room_state_type::stop_state;

@@ -363,8 +363,10 @@ void Command_Panel::Update_Blips() {
 void Command_Panel::Update_Mini_Map() {
     for (const Mini_Map_Icon& entry : enemy_ship_list) {
         const Ship_State state = entry.ship->Cur_state;
-        if (state != Ship_State::Sleep && state != Ship_State::Respawn)
-            Place_At(entry.icon, entry.ship->Cur_point * map_size_precent);
+        if (entry.place && state != Ship_State::Sleep && state != Ship_State::Respawn) {
+            const platform::Vec2 up = entry.ship->Cur_point * map_size_precent;
+            entry.place->offset = {up.x, -up.y};
+        }
     }
 }
 
@@ -381,15 +383,17 @@ void Command_Panel::Add_new_ship(platform::Vec2 pos) {
         }
     if (!ship) return;
     platform::Game_Object* icon = nullptr;
+    platform::Rect_Transform* place = nullptr;
     if (enemy_ship_contain) {
         auto& dot = ui_box(*enemy_ship_contain, "enemy_ship", ui_at({0, 1}, {10, 10}),
                            ship->Data->Ship_type == ship_Type::普通 ? platform::Color{1, 0.55f, 0.4f, 1}
                                                                   : platform::Color{0.9f, 0.5f, 1, 1});
         dot.raycast_target = false;
         icon = &dot.object();
-        if (auto* rt = icon->get<platform::Rect_Transform>()) rt->pivot = {0.5f, 0.5f};
+        place = &dot.rect_transform();
+        place->pivot = {0.5f, 0.5f};
     }
-    enemy_ship_list.push_back({ship, icon});
+    enemy_ship_list.push_back({ship, icon, place});
     Place_At(icon, pos * map_size_precent);
 }
 

@@ -27,6 +27,7 @@ struct Ship_Modle {
 struct Mini_Map_Icon {
     Ship_Control* ship = nullptr;
     platform::Game_Object* icon = nullptr;
+    platform::Rect_Transform* place = nullptr;  // the icon's, found once: icons move every frame
 };
 
 class Command_Panel : public Panel_Base {

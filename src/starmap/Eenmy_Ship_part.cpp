@@ -74,8 +74,13 @@ void Eenmy_Ship_part::Update_Card(platform::Vec2 player_point, double game_time)
 }
 
 void Eenmy_Ship_part::Update_Ship_Point(platform::Vec2 point) {
+    const int x = static_cast<int>(point.x), y = static_cast<int>(point.y);
+    if (point_shown_ && x == shown_x_ && y == shown_y_) return;
+    point_shown_ = true;
+    shown_x_ = x;
+    shown_y_ = y;
     char text[48];
-    std::snprintf(text, sizeof text, "[%d,%d]", static_cast<int>(point.x), static_cast<int>(point.y));
+    std::snprintf(text, sizeof text, "[%d,%d]", x, y);
     Ship_Point->text = text;
 }
 

@@ -36,6 +36,11 @@ public:
     void Update_Ship_Point(platform::Vec2 point);
     void Update_Oil_Value(float value);
     void Update_Ship_speed(float value);
+
+private:
+    // The place the label reads: it is formatted again only when a whole unit changed.
+    bool point_shown_ = false;
+    int shown_x_ = 0, shown_y_ = 0;
 };
 
 // "hh:mm:ss" of whole seconds, each part with two digits.

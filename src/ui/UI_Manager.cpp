@@ -95,10 +95,11 @@ void UI_Manager::Close_Top_Panel() {
 }
 
 Panel_Base* UI_Manager::Get_Panel(Room_name room) const {
-    for (Panel_Base* panel : panel_Bases)
-        if (auto found = panel_dict.find(panel->panel_Name);
-            panel->room_name == room && found != panel_dict.end() && found->second == panel)
+    for (Panel_Base* panel : panel_Bases) {
+        if (panel->room_name != room) continue;
+        if (auto found = panel_dict.find(panel->panel_Name); found != panel_dict.end() && found->second == panel)
             return panel;
+    }
     return nullptr;
 }
 

@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <random>
+#include <set>
 
 #include "physics_fixture.h"
 
@@ -185,6 +189,63 @@ TEST_F(Physics_Trigger_Test, EndingAContactWhileTouching) {
         EXPECT_EQ(triggers(), c.expected) << c.what;
         frames(1);
         EXPECT_EQ(triggers(), c.expected) << c.what << ": nothing more";
+        clear_scene();
+    }
+}
+
+// Contacts are searched for only where something moved: whatever stands, moves,
+// jumps or turns trigger-ness on, the contacts heard must be the shapes touching.
+struct Touch_Set : Behaviour {
+    std::set<std::string> touching;
+    void on_trigger_enter(Game_Object& other) override { EXPECT_TRUE(touching.insert(other.name).second); }
+    void on_trigger_exit(Game_Object& other) override { EXPECT_EQ(touching.erase(other.name), 1u); }
+};
+
+TEST_F(Physics_Trigger_Test, ContactsFollowEveryMoverWhileTheRestStands) {
+    // 4 zones are tested one by one against a mover, 12 through the broad phase.
+    for (int zones : {4, 12}) {
+        std::mt19937 draw(static_cast<unsigned>(zones));
+        std::uniform_real_distribution<float> across(-4, 4);
+        std::vector<Game_Object*> boxes, circles;
+        for (int i = 0; i < zones; ++i) {
+            boxes.push_back(&box("zone" + std::to_string(i), {across(draw), across(draw)}, {2, 1.5f}, true));
+            boxes.back()->add<Touch_Set>();
+        }
+        // Movers meeting triggers only, solid ones, and triggers that meet zones and each other.
+        for (int i = 0; i < 30; ++i) {
+            Game_Object& c = circle("mover" + std::to_string(i), {across(draw), across(draw)}, 0.3f, i % 3 == 2);
+            if (i % 3 == 0) c.get<Collider>()->set_meets_triggers_only(true);
+            c.add<Touch_Set>();
+            circles.push_back(&c);
+        }
+        const auto distance_to_box = [](Vec2 p, const Game_Object& b) {
+            const Vec3 c = b.position();
+            const float dx = std::max(std::abs(p.x - c.x) - 1.0f, 0.0f), dy = std::max(std::abs(p.y - c.y) - 0.75f, 0.0f);
+            return std::sqrt(dx * dx + dy * dy);
+        };
+        for (int frame = 0; frame < 300; ++frame) {
+            // Most stand still each frame; a zone moves now and then.
+            for (auto* c : circles)
+                if (draw() % 4 == 0) c->set_position(c->position() + Vec3{across(draw) / 10, across(draw) / 10, 0});
+            if (frame % 25 == 0) boxes[draw() % boxes.size()]->set_position({across(draw), across(draw), 0});
+            frames(1);
+            for (auto* b : boxes)
+                for (auto* c : circles) {
+                    const float gap = distance_to_box(c->position().xy(), *b) - 0.3f;
+                    if (std::abs(gap) < 0.05f) continue;  // too close to call by hand
+                    const bool heard = b->get<Touch_Set>()->touching.count(c->name) > 0;
+                    ASSERT_EQ(heard, gap < 0) << b->name << " " << c->name << " frame " << frame;
+                    ASSERT_EQ(c->get<Touch_Set>()->touching.count(b->name) > 0, heard);
+                }
+            for (size_t i = 0; i < circles.size(); ++i)
+                for (size_t j = i + 1; j < circles.size(); ++j) {
+                    const bool triggered = i % 3 == 2 || j % 3 == 2;
+                    const float gap = (circles[i]->position() - circles[j]->position()).xy().length() - 0.6f;
+                    if (!triggered || std::abs(gap) < 0.05f) continue;
+                    ASSERT_EQ(circles[i]->get<Touch_Set>()->touching.count(circles[j]->name) > 0, gap < 0)
+                        << circles[i]->name << " " << circles[j]->name << " frame " << frame;
+                }
+        }
         clear_scene();
     }
 }
