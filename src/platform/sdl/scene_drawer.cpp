@@ -150,11 +150,13 @@ int Scene_Drawer::clip_rects(const Sprite_Renderer& r, SDL_Rect out[4]) {
 
 void Scene_Drawer::paint_new_pictures_ahead() {
     unpainted_.clear();
+    // Only what draw_sprite asks for: a picture painted ahead and never taken would
+    // hold the painters' room.
     for (const Renderer* r : order_)
         if (r->kind() == Renderer::Kind::sprite)
-            if (const Sprite_Id id = static_cast<const Sprite_Renderer&>(*r).sprite;
-                id != no_sprite && !world_.sprites.generated(id))
-                unpainted_.push_back(id);
+            if (const auto& sprite = static_cast<const Sprite_Renderer&>(*r);
+                sprite.sprite != no_sprite && sprite.color.a > 0 && !world_.sprites.generated(sprite.sprite))
+                unpainted_.push_back(sprite.sprite);
     // One is painted here as soon as it is asked for.
     if (unpainted_.size() > 1) world_.sprites.paint_ahead(unpainted_);
 }
