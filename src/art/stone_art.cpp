@@ -1,5 +1,6 @@
 #include "art/stone_art.h"
 
+#include <iterator>
 #include <string>
 
 #include "art/motifs.h"
@@ -19,9 +20,11 @@ constexpr Color ember = hex(0xff7a3c);
 
 Paint rock_paint(float top, float bottom) { return Paint::linear({0, top}, rock_light, {0, bottom}, rock_dark); }
 
-// A lumpy boulder around `center`, `scale` of the whole one, glowing where it burnt in.
-void boulder(Raster& c, Vec2 center, float scale) {
+// A lumpy boulder of `scale` of the whole one, centred on x and resting on the
+// picture's bottom edge (the bay's floor), glowing where it burnt in.
+void boulder(Raster& c, float x, float scale) {
     const float r = 95 * scale;
+    const Vec2 center{x, H - line - r * 0.8f};
     const Shape body = Shape::polygon({{center.x - r, center.y + r * 0.2f},
                                        {center.x - r * 0.7f, center.y - r * 0.6f},
                                        {center.x - r * 0.1f, center.y - r * 0.85f},
@@ -36,8 +39,13 @@ void boulder(Raster& c, Vec2 center, float scale) {
         c.fill(Shape::circle(at, r * 0.16f), rock_dark);
         c.fill(Shape::circle({at.x - r * 0.03f, at.y - r * 0.03f}, r * 0.1f), rock);
     }
-    c.stroke(Shape::capsule({center.x - r * 0.2f, center.y + r * 0.1f}, {center.x + r * 0.35f, center.y - r * 0.35f}, 1),
-             3, with_alpha(ember, 0.8f));
+    // A jagged fissure from the top edge, clear of the craters: a straight slash
+    // between them read as a percent sign.
+    const Vec2 fissure[] = {{0.12f, -0.72f}, {0.0f, -0.52f}, {0.16f, -0.36f}, {0.04f, -0.1f}};
+    for (size_t i = 0; i + 1 < std::size(fissure); ++i)
+        c.fill(Shape::capsule({center.x + fissure[i].x * r, center.y + fissure[i].y * r},
+                              {center.x + fissure[i + 1].x * r, center.y + fissure[i + 1].y * r}, 1.5f),
+               with_alpha(ember, 0.85f));
 }
 
 // Torn plating round a dark opening onto space.
@@ -57,14 +65,12 @@ void hole(Raster& c) {
 platform::Bitmap paint_stone(Stone_Picture picture) {
     Raster c(stone_width, stone_height);
     switch (picture) {
-        case Stone_Picture::whole: boulder(c, {W / 2, H / 2 + 10}, 1); break;
+        case Stone_Picture::whole: boulder(c, W / 2, 1); break;
         case Stone_Picture::half:
-            boulder(c, {W / 2 - 30, H / 2 + 30}, 0.65f);
-            boulder(c, {W / 2 + 60, H / 2 + 55}, 0.35f);
+            boulder(c, W / 2 - 30, 0.65f);
+            boulder(c, W / 2 + 60, 0.35f);
             break;
-        case Stone_Picture::small:
-            boulder(c, {W / 2, H / 2 + 55}, 0.4f);
-            break;
+        case Stone_Picture::small: boulder(c, W / 2, 0.4f); break;
         case Stone_Picture::hole: hole(c); break;
     }
     return c.image({0.5f, 0.0f});

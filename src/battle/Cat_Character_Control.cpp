@@ -44,6 +44,7 @@ void Cat_Character_Control::Dead_Trigger() {
         if (colde) colde->enabled = true;
         if (Modle) Modle->local_position = {};
     }
+    if (figure) figure->Show_Dead();
     platform::log_info("drag");
     Audio_Manager::Play(Audio_Type::角色, Cat_Death_Sound());
     if (auto* spawner = Spawn_Manager::Instance())

@@ -66,3 +66,5 @@ void Cat_Figure::Flash_Color(platform::Color color) {
         scene().tweens().fade(*flash, flash->color, 0, flash_seconds).on_complete([this] { flash->enabled = false; });
     });
 }
+
+void Cat_Figure::Show_Dead() { scene().tweens().color(*figure, figure->color, dead_color, dead_seconds); }

@@ -13,6 +13,8 @@ public:
     // Half the parts' own resolution: still finer than the field is drawn.
     static constexpr float pixels_per_unit = 100;
     static constexpr float flash_seconds = 0.1f;
+    static constexpr float dead_seconds = 0.6f;
+    static constexpr platform::Color dead_color{0.5f, 0.5f, 0.5f, 1};
 
     platform::Sprite_Renderer* figure = nullptr;
     platform::Sprite_Renderer* flash = nullptr;
@@ -22,6 +24,9 @@ public:
     // The model's parts as they stand, composed; the parts are hidden from now on.
     void Show(Cat_Modle& modle);
     void Flash_Color(platform::Color color);
+    // A fallen cat greys as a fallen enemy does: the field draws no death pose, and
+    // a cat standing in full colour read as alive.
+    void Show_Dead();
 
 private:
     // Put on the flash only when one happens, so that it is painted only then.

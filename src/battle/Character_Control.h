@@ -181,6 +181,7 @@ protected:
     // One step towards the point at the current speed; true once there.
     bool Walk_To(platform::Vec3 point);
     void Start_Walk();
+    void Show_Porter(bool shown);
     Character_Control* Most_Wounded_Ally() const;
     void Drag_Action();
     void Drag_Begin();
@@ -191,6 +192,9 @@ protected:
     // Counts down to the next blow (or heal) at the target, then starts its clip; only a
     // fighter's blow tells the skills.
     void Swing_When_Ready(bool announce);
+    // The states a fighter and a healer share: the swing at a target not lost, the drag;
+    // death and a skill's channel wait.
+    void Act_In_Place(bool announce, bool target_lost);
     void Hide_Stun();
     bool Battle_Over() const;
     // A gene's resistance softened or refused something: the report counts it.

@@ -91,18 +91,27 @@ void Character_Control::Fighter_Logic() {
             Check_Range_enemy();
             return;
         }
-        case Character_State::Attack: {
-            if (is_Dizzy || on_attack) return;
-            if (Target_Lost()) {
-                Change_State(Character_State::Idle);
-                return;
-            }
-            Swing_When_Ready(true);
+        case Character_State::Attack:
+        case Character_State::Drag:
+        case Character_State::Dead:
+        case Character_State::Skill:
+            Act_In_Place(true, Target_Lost());
             return;
-        }
+    }
+}
+
+void Character_Control::Act_In_Place(bool announce, bool target_lost) {
+    switch (Cur_State) {
+        case Character_State::Attack:
+            if (is_Dizzy || on_attack) return;
+            if (target_lost) Change_State(Character_State::Idle);
+            else Swing_When_Ready(announce);
+            return;
         case Character_State::Drag:
             Drag_Action();
             return;
+        case Character_State::Idle:
+        case Character_State::Walk:
         case Character_State::Dead:
         case Character_State::Skill:
             return;

@@ -45,20 +45,11 @@ void Character_Control::Healer_Logic() {
             if (platform::flat_distance(object().position(), at) <= heal_reach) Change_State(Character_State::Attack);
             return;
         }
-        case Character_State::Attack: {
-            if (is_Dizzy || on_attack) return;
-            if (lost()) {
-                Change_State(Character_State::Idle);
-                return;
-            }
-            Swing_When_Ready(false);
-            return;
-        }
+        case Character_State::Attack:
         case Character_State::Drag:
-            Drag_Action();
-            return;
         case Character_State::Dead:
         case Character_State::Skill:
+            Act_In_Place(false, lost());
             return;
     }
 }

@@ -47,7 +47,7 @@ void Character_Control::Set_Proter_Task(Vec3 targt, Abanden_Item* item) {
     proter_mater = item->Data;
     Target_point = targt;
     Start_Walk();
-    if (Modle) Modle->set_active(true);
+    Show_Porter(true);
     carrying = false;
     trip_logged_ = false;
     on_Back = false;
@@ -97,7 +97,7 @@ void Character_Control::Porter_Logic() {
     if (Abanden_Item* item = Cur_abande.get(); item && carrying) scene().destroy(item->object());
     Cur_abande = {};
     carrying = false;
-    if (Modle) Modle->set_active(false);
+    Show_Porter(false);
     on_Back = false;
     Back_ship = true;
     on_Start = false;
@@ -117,5 +117,11 @@ void Character_Control::Stop_Porter() {
     on_Back = false;
     Back_ship = true;
     Set_rb_velocty({});
-    if (Modle) Modle->set_active(false);
+    Show_Porter(false);
+}
+
+// A porter back at the ship is gone from the field, its health bar with it.
+void Character_Control::Show_Porter(bool shown) {
+    if (Modle) Modle->set_active(shown);
+    if (healt_root) healt_root->set_active(shown);
 }

@@ -6,9 +6,15 @@
 
 void Input_Manager::Init_Instance() { trigger_mask_ = platform::layer_mask({"Trigger"}); }
 
-bool Input_Manager::Battle_Over() const {
-    const Drag_Arena* arena = scene().find<Drag_Arena>();
-    return arena && arena->Battle_Over();
+// The field stands as long as its scene, so it is searched for once: searching on
+// every press cost more than all the rest a press does.
+bool Input_Manager::Battle_Over() {
+    if (!arena_owner_ || arena_owner_->object().is_destroyed()) {
+        arena_ = scene().find<Drag_Arena>();
+        auto* owner = dynamic_cast<platform::Behaviour*>(arena_);
+        arena_owner_ = owner ? owner->handle_as<platform::Behaviour>() : platform::Handle<platform::Behaviour>{};
+    }
+    return arena_owner_ && arena_->Battle_Over();
 }
 
 void Input_Manager::update() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/SigleManger.h"
+#include "platform/handle.h"
 #include "platform/math.h"
 #include "platform/physics_layers.h"
 
@@ -46,8 +47,10 @@ protected:
     void Init_Instance() override;
 
 private:
-    bool Battle_Over() const;
+    bool Battle_Over();
 
+    Drag_Arena* arena_ = nullptr;
+    platform::Handle<platform::Behaviour> arena_owner_;  // tells when the arena is gone
     platform::Layer_Mask trigger_mask_ = 0;
     std::vector<platform::Game_Object*> hits_;  // reused by every press
 };

@@ -14,6 +14,7 @@
 #include "platform/engine.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/scrollbar.h"
+#include "rooms/Room_Manager.h"
 #include "starmap/Command_Panel.h"
 #include "starmap/Command_Room.h"
 #include "starmap/Map_Manager.h"
@@ -110,8 +111,11 @@ void Autoplay_Battle::Chase() {
     const Game_Manager* game = Game_Manager::Instance();
     Command_Panel* panel = command_panel();
     const Map_Manager* map = Map_Manager::Instance();
-    if (!game || !panel || !map || !panel->room || panel->onstop || panel->room->flight.On_Track_state) return;
-    if (panel->room->Cur_Oil_Value < min_fuel || troop_size(game->All_Cat) == 0) return;
+    const Room_Manager* rooms = Room_Manager::Instance();
+    const Command_Room* bridge = rooms ? rooms->Get_Room<Command_Room>(Room_name::指挥室) : nullptr;
+    if (!game || !panel || !map || !bridge || map->On_stop || bridge->flight.On_Track_state) return;
+    if (bridge->Cur_Oil_Value < min_fuel || troop_size(game->All_Cat) == 0) return;
+    // The radar's ships are the map's ships it shows.
     Ship_Control* nearest = nullptr;
     float best = 0;
     for (const auto& ship : map->Ship_list) {

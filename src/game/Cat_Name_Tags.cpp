@@ -23,6 +23,23 @@ Event_Listener<Cat_Control*> Listener(Cat_Name_Tags* tags, void (Cat_Name_Tags::
     return Event_Listener<Cat_Control*>::of(tags, on);
 }
 
+// Insertion sort that gives up after a few moves per entry, leaving the order to
+// be sorted afresh.
+template <class Less>
+bool Mend_Order(std::vector<size_t>& order, const Less& less) {
+    size_t budget = 4 * order.size() + 16;
+    for (size_t i = 1; i < order.size(); ++i) {
+        const size_t k = order[i];
+        size_t j = i;
+        for (; j > 0 && less(k, order[j - 1]); --j) {
+            if (budget-- == 0) return false;
+            order[j] = order[j - 1];
+        }
+        order[j] = k;
+    }
+    return true;
+}
+
 }  // namespace
 
 void Cat_Name_Tags::awake() {
@@ -103,13 +120,7 @@ platform::Rect Cat_Name_Tags::Natural_Rect(const Tag& tag) const {
 // Nearest the pointer first, each on the lowest step clear of those placed before;
 // ties keep roster order, so the layout is stable.
 void Cat_Name_Tags::Keep_Apart() {
-    order_.resize(laid_out_.size());
-    for (size_t k = 0; k < order_.size(); ++k) order_[k] = k;
-    std::sort(order_.begin(), order_.end(), [this](size_t a, size_t b) {
-        const Wanted& x = laid_out_[a];
-        const Wanted& y = laid_out_[b];
-        return x.pointer_distance != y.pointer_distance ? x.pointer_distance < y.pointer_distance : x.tag < y.tag;
-    });
+    Order_By_Pointer();
     steps_.assign(laid_out_.size(), -1);
     placed_.clear();
     for (size_t k : order_) {
@@ -122,6 +133,21 @@ void Cat_Name_Tags::Keep_Apart() {
             break;
         }
     }
+}
+
+// Cats move a little between layouts, so last time's order is nearly right: an
+// insertion sort mends it in about one pass, where sorting afresh cost a crowd
+// n log n every frame. An order far off (the pointer jumped) is sorted afresh.
+void Cat_Name_Tags::Order_By_Pointer() {
+    const auto nearer = [this](size_t a, size_t b) {
+        const Wanted& x = laid_out_[a];
+        const Wanted& y = laid_out_[b];
+        return x.pointer_distance != y.pointer_distance ? x.pointer_distance < y.pointer_distance : x.tag < y.tag;
+    };
+    if (order_.size() == laid_out_.size() && Mend_Order(order_, nearer)) return;
+    order_.resize(laid_out_.size());
+    for (size_t k = 0; k < order_.size(); ++k) order_[k] = k;
+    std::sort(order_.begin(), order_.end(), nearer);
 }
 
 // A tag is toggled only when its state changes: a toggle costs the whole scene a

@@ -55,6 +55,7 @@ private:
     };
     bool Place(Tag& tag, platform::Rect& natural);
     void Keep_Apart();
+    void Order_By_Pointer();
     void Show_Placed();
     platform::Rect Natural_Rect(const Tag& tag) const;
 

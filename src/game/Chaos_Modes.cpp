@@ -1,18 +1,21 @@
-// The random player's second half: the attack from the bridge, the battle field
-// and its panels, and the first game's tour.
+// The random player's second half: the attack from the bridge, the battle field,
+// its food bar and its panels, and the first game's tour.
 #include "battle/Battale_Manager.h"
 #include "battle/Character_Control.h"
+#include "battle/Food_Selecton_btn.h"
+#include "battle/Food_control.h"
 #include "battle/Settig_panel.h"
 #include "game/Chaos_Player.h"
 #include "game/Teach_play_panel.h"
 #include "platform/camera.h"
 #include "platform/random.h"
+#include "platform/widgets/button.h"
 #include "starmap/Command_Panel.h"
 #include "starmap/Map_Manager.h"
 
 // The chase button of a ship picked on the radar, as its card's button calls it.
 void Chaos_Player::Chase() {
-    Command_Panel* bridge = scene().find<Command_Panel>();
+    Command_Panel* bridge = parts_.bridge.get();
     const Map_Manager* map = Map_Manager::Instance();
     if (!bridge || !map || map->Ship_list.empty()) return Tap_Widget();
     Count("chase");
@@ -23,28 +26,42 @@ void Chaos_Player::Chase() {
 
 // The attack confirmation that a chase ends in: either of its answers.
 void Chaos_Player::Confirm_Attack() {
-    const Command_Panel* bridge = scene().find<Command_Panel>();
+    const Command_Panel* bridge = parts_.bridge.get();
     if (!bridge || !bridge->confirm_open || !Tap_Widget_Under(bridge->Confirm_Attack_panel, "confirm_attack")) Tap_Widget();
 }
 
 // A press on one of our fighters, dragged anywhere over a few frames.
 void Chaos_Player::Drag_Fighter() {
     const Battale_Manager* battle = Battale_Manager::Instance();
-    const auto* camera = scene().find<platform::Camera>();
+    const auto* camera = parts_.camera.get();
     if (!battle || !camera || battle->Cat_list.empty()) return Drag();
     Count("drag_fighter");
     const Character_Control* fighter =
         battle->Cat_list[static_cast<size_t>(platform::random().index(static_cast<int>(battle->Cat_list.size())))];
     const platform::Vec2 from = camera->world_to_screen(fighter->object().position().xy());
-    const platform::Vec2 to = Random_Screen_Point();
-    platform::Input& input = engine_.input();
-    std::vector<std::function<void()>> steps = {[&input, from] {
-        input.move_pointer(from);
-        input.press_pointer();
-    }};
-    for (float t : {0.2f, 0.4f, 0.6f, 0.8f, 1.0f}) steps.push_back([&input, from, to, t] { input.move_pointer(from + (to - from) * t); });
-    steps.push_back([&input] { input.release_pointer(); });
-    Gesture(std::move(steps));
+    Drag_Gesture(from, Random_Screen_Point(), 5);
+}
+
+// A tap on any button of the food bar, an empty one too (it shakes), then a press
+// on the field as a player throws: beside one of our fighters, or anywhere.
+void Chaos_Player::Throw_Can(const Battale_Manager& battle) {
+    const Food_control* bar = battle.food_control;
+    auto& random = platform::random();
+    if (!bar || bar->food_selecton.empty()) return Tap_Widget();
+    const Food_Selecton_btn* can = bar->food_selecton[static_cast<size_t>(random.index(static_cast<int>(bar->food_selecton.size())))];
+    const std::optional<platform::Vec2> button = can->button ? Point_On_Widget_Under(&can->button->object()) : std::nullopt;
+    if (!button) return Tap_Widget();
+    platform::Vec2 field = Random_Screen_Point();
+    const auto* camera = parts_.camera.get();
+    if (camera && !battle.Cat_list.empty() && random.roll() <= 50) {
+        const Character_Control* fighter =
+            battle.Cat_list[static_cast<size_t>(random.index(static_cast<int>(battle.Cat_list.size())))];
+        const platform::Vec2 beside{random.range(-1.0f, 1.0f), random.range(-0.5f, 0.5f)};
+        field = camera->world_to_screen(fighter->object().position().xy() + beside);
+    }
+    if (Lands_On_Exit(*button) || Lands_On_Exit(field)) return;
+    Count("throw_can");
+    Gesture({Press_Step(*button), Release_Step(), Press_Step(field), Release_Step()});
 }
 
 void Chaos_Player::Act_In_Battle(const Battale_Manager& battle) {
@@ -63,7 +80,8 @@ void Chaos_Player::Act_In_Battle(const Battale_Manager& battle) {
         if (roll <= 80) return Key("escape", platform::Key::escape);
         return Tap_Widget();
     }
-    if (roll <= 35) Count("watch");
+    if (roll <= 25) Count("watch");
+    else if (roll <= 40) Throw_Can(battle);
     else if (roll <= 65) Drag_Fighter();
     else if (roll <= 70) Key("leave_fight", platform::Key::escape);
     else if (roll <= 90) Tap_Widget();
@@ -73,7 +91,7 @@ void Chaos_Player::Act_In_Battle(const Battale_Manager& battle) {
 // The tour stops the colony: a player reads it through with clicks, or skips it.
 void Chaos_Player::Act_In_Tour() {
     const int roll = platform::random().roll();
-    const Teach_play_panel* tour = scene().find<Teach_play_panel>();
+    const Teach_play_panel* tour = parts_.tour.get();
     if (roll <= 60) Tap_World(Random_Screen_Point(), "tour_click");
     else if (roll <= 70 && tour && tour->Skip_btn) Tap_Widget_Under(&tour->Skip_btn->object(), "tour_skip");
     else Act_In_Colony();

@@ -1,6 +1,7 @@
 #include "game/Chaos_Player.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "battle/Battale_Manager.h"
@@ -15,6 +16,7 @@
 #include "platform/widgets/canvas.h"
 #include "rooms/Room_Base.h"
 #include "rooms/Room_Manager.h"
+#include "starmap/Command_Panel.h"
 
 namespace {
 
@@ -29,9 +31,12 @@ bool Leaves_The_Program(const platform::Game_Object& object) {
 std::vector<Shown_Widget> Shown_Selectables(const platform::Canvas& canvas, bool fields_only) {
     std::vector<Shown_Widget> shown;
     canvas.walk([&](platform::Widget& widget, const platform::Rect& rect, const platform::Rect& clip, platform::Vec2) {
+        // Most widgets are pictures and texts: telling them by kind spares a cast each.
+        const platform::Widget_Kind kind = widget.kind();
+        if (kind == platform::Widget_Kind::image || kind == platform::Widget_Kind::label) return;
         auto* selectable = dynamic_cast<platform::Selectable*>(&widget);
         if (!selectable || Leaves_The_Program(widget.object())) return;
-        if (fields_only && widget.kind() != platform::Widget_Kind::input_field) return;
+        if (fields_only && kind != platform::Widget_Kind::input_field) return;
         const platform::Rect visible = rect.intersect(clip);
         if (visible.w >= 1 && visible.h >= 1) shown.push_back({selectable, visible});
     });
@@ -55,6 +60,12 @@ std::string Random_Text() {
     return text;
 }
 
+template <class T>
+platform::Handle<T> Find_Handle(const platform::Scene& scene) {
+    T* found = scene.find<T>();
+    return found ? found->template handle_as<T>() : platform::Handle<T>{};
+}
+
 }  // namespace
 
 void Chaos_Player::Feed(float frame_time) {
@@ -75,6 +86,7 @@ void Chaos_Player::Play(double game_seconds, long long max_frames) {
     for (long long i = 0; i < max_frames && played_ < game_seconds && !engine_.quit_requested(); ++i) {
         Feed(platform::headless::frame_time);
         engine_.step(platform::headless::frame_time);
+        ++frames_;
         Count_Played();
     }
 }
@@ -96,14 +108,24 @@ void Chaos_Player::Count_Played() {
     last_clock_ = game->Cur_Game_time;
 }
 
+void Chaos_Player::Find_Scene_Parts() {
+    if (parts_.canvas) return;
+    const platform::Scene& now = scene();
+    parts_ = {.canvas = Find_Handle<platform::Canvas>(now),
+              .camera = Find_Handle<platform::Camera>(now),
+              .tour = Find_Handle<Teach_play_panel>(now),
+              .notice = Find_Handle<Event_panel>(now),
+              .bridge = Find_Handle<Command_Panel>(now)};
+}
+
 void Chaos_Player::Act() {
+    Find_Scene_Parts();
     // No window sizes the camera headless: it converts at the input's screen size.
     const platform::Vec2 screen = engine_.input().window_size();
-    if (auto* camera = scene().find<platform::Camera>())
-        camera->set_viewport(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    if (auto* view = parts_.camera.get()) view->set_viewport(static_cast<int>(screen.x), static_cast<int>(screen.y));
     if (const Battale_Manager* battle = Battale_Manager::Instance(); battle && battle->phase != Battle_Phase::colony)
         return Act_In_Battle(*battle);
-    if (const Teach_play_panel* tour = scene().find<Teach_play_panel>(); tour && tour->Is_Shown()) return Act_In_Tour();
+    if (const Teach_play_panel* tour = parts_.tour.get(); tour && tour->Is_Shown()) return Act_In_Tour();
     Act_In_Colony();
 }
 
@@ -136,6 +158,19 @@ void Chaos_Player::Gesture(std::vector<std::function<void()>> steps) {
     pending_.assign(std::make_move_iterator(steps.begin() + 1), std::make_move_iterator(steps.end()));
 }
 
+std::function<void()> Chaos_Player::Press_Step(platform::Vec2 pixel) {
+    platform::Input& input = engine_.input();
+    return [&input, pixel] {
+        input.move_pointer(pixel);
+        input.press_pointer();
+    };
+}
+
+std::function<void()> Chaos_Player::Release_Step() {
+    platform::Input& input = engine_.input();
+    return [&input] { input.release_pointer(); };
+}
+
 platform::Vec2 Chaos_Player::Random_Screen_Point() const {
     const platform::Vec2 size = engine_.input().window_size();
     auto& random = platform::random();
@@ -143,7 +178,7 @@ platform::Vec2 Chaos_Player::Random_Screen_Point() const {
 }
 
 bool Chaos_Player::Lands_On_Exit(platform::Vec2 pixel) const {
-    const platform::Canvas* canvas = scene().find<platform::Canvas>();
+    const platform::Canvas* canvas = parts_.canvas.get();
     const platform::Selectable* hit = canvas ? canvas->widget_at(canvas->to_reference(pixel)) : nullptr;
     return hit && Leaves_The_Program(hit->object());
 }
@@ -152,12 +187,7 @@ bool Chaos_Player::Lands_On_Exit(platform::Vec2 pixel) const {
 void Chaos_Player::Tap_World(platform::Vec2 pixel, const char* kind) {
     if (Lands_On_Exit(pixel)) return;
     Count(kind);
-    platform::Input& input = engine_.input();
-    Gesture({[&input, pixel] {
-                 input.move_pointer(pixel);
-                 input.press_pointer();
-             },
-             [&input] { input.release_pointer(); }});
+    Gesture({Press_Step(pixel), Release_Step()});
 }
 
 // Widgets pressed less often are likelier picks, so the buttons always in view (the
@@ -177,30 +207,35 @@ const Shown_Widget& Chaos_Player::Pick_Widget(const std::vector<Shown_Widget>& s
 }
 
 void Chaos_Player::Tap_Widget() {
-    const platform::Canvas* canvas = scene().find<platform::Canvas>();
+    const platform::Canvas* canvas = parts_.canvas.get();
     const std::vector<Shown_Widget> shown = canvas ? Shown_Selectables(*canvas, false) : std::vector<Shown_Widget>{};
     if (shown.empty()) return Tap_Anywhere();
     const Shown_Widget& pick = Pick_Widget(shown);
     Tap_World(canvas->to_window(Point_In(pick.rect)), "tap_widget");
 }
 
-bool Chaos_Player::Tap_Widget_Under(const platform::Game_Object* root, const char* kind) {
-    const platform::Canvas* canvas = scene().find<platform::Canvas>();
-    if (!canvas || !root || !root->active_in_hierarchy()) return false;
+std::optional<platform::Vec2> Chaos_Player::Point_On_Widget_Under(const platform::Game_Object* root) {
+    const platform::Canvas* canvas = parts_.canvas.get();
+    if (!canvas || !root || !root->active_in_hierarchy()) return std::nullopt;
     std::vector<Shown_Widget> inside = Shown_Selectables(*canvas, false);
     std::erase_if(inside, [root](const Shown_Widget& w) {
         for (const platform::Game_Object* at = &w.widget->object(); at; at = at->parent())
             if (at == root) return false;
         return true;
     });
-    if (inside.empty()) return false;
-    Tap_World(canvas->to_window(Point_In(Pick_Widget(inside).rect)), kind);
-    return true;
+    if (inside.empty()) return std::nullopt;
+    return canvas->to_window(Point_In(Pick_Widget(inside).rect));
+}
+
+bool Chaos_Player::Tap_Widget_Under(const platform::Game_Object* root, const char* kind) {
+    const std::optional<platform::Vec2> at = Point_On_Widget_Under(root);
+    if (at) Tap_World(*at, kind);
+    return at.has_value();
 }
 
 void Chaos_Player::Tap_Cat() {
     const Game_Manager* game = Game_Manager::Instance();
-    const auto* camera = scene().find<platform::Camera>();
+    const auto* camera = parts_.camera.get();
     if (!game || !camera || game->All_Cat.empty()) return Tap_Anywhere();
     const Cat_Control* cat = game->All_Cat[static_cast<size_t>(platform::random().index(static_cast<int>(game->All_Cat.size())))];
     Tap_World(camera->world_to_screen(cat->object().position().xy()), "tap_cat");
@@ -208,7 +243,7 @@ void Chaos_Player::Tap_Cat() {
 
 void Chaos_Player::Tap_Room() {
     const Room_Manager* rooms = Room_Manager::Instance();
-    const auto* camera = scene().find<platform::Camera>();
+    const auto* camera = parts_.camera.get();
     if (!rooms || !camera || rooms->all_room.empty()) return Tap_Anywhere();
     const Room_Base* room = rooms->all_room[static_cast<size_t>(platform::random().index(static_cast<int>(rooms->all_room.size())))];
     Tap_World(camera->world_to_screen(room->object().position().xy()), "tap_room");
@@ -216,8 +251,8 @@ void Chaos_Player::Tap_Room() {
 
 // The event notice is no button: its card is reached by coming over it and tapping.
 void Chaos_Player::Tap_Notice() {
-    const Event_panel* notice = scene().find<Event_panel>();
-    const platform::Canvas* canvas = scene().find<platform::Canvas>();
+    const Event_panel* notice = parts_.notice.get();
+    const platform::Canvas* canvas = parts_.canvas.get();
     if (!notice || !canvas || !notice->tasking_part->object().active_in_hierarchy()) return Tap_Anywhere();
     const platform::Rect card = notice->tasking_part->object().get<platform::Rect_Transform>()->rect();
     Tap_World(canvas->to_window(Point_In(card.intersect(canvas->rect()))), "tap_notice");
@@ -228,24 +263,28 @@ void Chaos_Player::Tap_Anywhere() { Tap_World(Random_Screen_Point(), "tap_anywhe
 // From a shown widget (a slider, a list) or anywhere, to anywhere, over a few frames.
 void Chaos_Player::Drag() {
     Count("drag");
-    const platform::Canvas* canvas = scene().find<platform::Canvas>();
+    const platform::Canvas* canvas = parts_.canvas.get();
     const std::vector<Shown_Widget> shown = canvas ? Shown_Selectables(*canvas, false) : std::vector<Shown_Widget>{};
     const platform::Vec2 from = shown.empty() ? Random_Screen_Point() : canvas->to_window(Point_In(Pick_Widget(shown).rect));
     const platform::Vec2 to = Random_Screen_Point();
     if (Lands_On_Exit(from)) return;
+    Drag_Gesture(from, to, 4);
+}
+
+void Chaos_Player::Drag_Gesture(platform::Vec2 from, platform::Vec2 to, int moves) {
     platform::Input& input = engine_.input();
-    std::vector<std::function<void()>> steps = {[&input, from] {
-        input.move_pointer(from);
-        input.press_pointer();
-    }};
-    for (float t : {0.25f, 0.5f, 0.75f, 1.0f}) steps.push_back([&input, from, to, t] { input.move_pointer(from + (to - from) * t); });
-    steps.push_back([&input] { input.release_pointer(); });
+    std::vector<std::function<void()>> steps = {Press_Step(from)};
+    for (int i = 1; i <= moves; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(moves);
+        steps.push_back([&input, from, to, t] { input.move_pointer(from + (to - from) * t); });
+    }
+    steps.push_back(Release_Step());
     Gesture(std::move(steps));
 }
 
 // Taps a field to focus it, types, and presses Enter to end the edit.
 void Chaos_Player::Type() {
-    const platform::Canvas* canvas = scene().find<platform::Canvas>();
+    const platform::Canvas* canvas = parts_.canvas.get();
     const std::vector<Shown_Widget> fields = canvas ? Shown_Selectables(*canvas, true) : std::vector<Shown_Widget>{};
     if (fields.empty()) return Tap_Widget();
     Count("type");
@@ -253,11 +292,7 @@ void Chaos_Player::Type() {
         canvas->to_window(Point_In(fields[static_cast<size_t>(platform::random().index(static_cast<int>(fields.size())))].rect));
     const std::string text = Random_Text();
     platform::Input& input = engine_.input();
-    Gesture({[&input, at] {
-                 input.move_pointer(at);
-                 input.press_pointer();
-             },
-             [&input] { input.release_pointer(); }, [&input, text] { input.type_text(text); },
+    Gesture({Press_Step(at), Release_Step(), [&input, text] { input.type_text(text); },
              [&input] { input.press_key(platform::Key::enter); }, [&input] { input.release_key(platform::Key::enter); }});
 }
 

@@ -147,6 +147,7 @@ private:
     void Back_In_Colony();
     platform::Sequence_Id battle_trip_ = platform::no_sequence;
     void Bury_Fallen_Cats(const std::vector<Dead_Record>& dead);
+    std::string fallen_names_;  // told when the colony shows again, not under the return's veil
     void Life_Clip();
     void Place_Ship_Nodes();
     void Raise_Code_Floor(const AchiveData& archive);

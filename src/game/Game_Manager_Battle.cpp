@@ -14,6 +14,7 @@
 #include "platform/engine.h"
 #include "starmap/Map_Manager.h"
 #include "starmap/Ship_Control.h"
+#include "ui/Notice_Board.h"
 #include "ui/UI_Manager.h"
 
 namespace {
@@ -114,7 +115,10 @@ void Game_Manager::Bury_Fallen_Cats(const std::vector<Dead_Record>& dead) {
         for (Cat_Control* cat : All_Cat)
             if (cat->Data.Cat_code == record.Cat_code) fallen.push_back(cat);
     }
-    for (Cat_Control* cat : fallen) cat->Dead_Action();
+    for (Cat_Control* cat : fallen) {
+        fallen_names_ += (fallen_names_.empty() ? "" : "、") + cat->Data.Get_Cat_Name();
+        cat->Dead_Action();
+    }
 }
 
 void Game_Manager::Exit_Battle_State(bool is_wine) {
@@ -160,6 +164,8 @@ void Game_Manager::Back_In_Colony() {
     play(Ship_An, battle_clip::ship_idle);
     UnStop_Game();
     if (auto* tour = scene().find<Teach_play_panel>()) tour->Step_Aside(false);
+    if (!fallen_names_.empty()) Notice_Board::Tell(fallen_names_ + " 阵亡");
+    fallen_names_.clear();
 }
 
 void Game_Manager::Finish_Return_Now() {

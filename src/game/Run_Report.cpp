@@ -196,6 +196,7 @@ std::string make_run_report(const Run_Recorder& recorder, const Chaos_Player* ch
     if (chaos) {
         report["chaos"] = chaos->counts;
         report["chaos_game_time"] = chaos->Played_Seconds();
+        report["chaos_frames"] = chaos->Frames();
     }
     // Names and lines come from files and typing; a stray byte is replaced, never a lost report.
     return report.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";

@@ -38,6 +38,7 @@ void Engine::load_scene_now(const std::string& name) {
     auto next = std::make_unique<Scene>(*this, name);
     scene_->hand_over_kept(*next);
     scene_ = std::move(next);
+    ++scenes_loaded_;
     found->second(*scene_);
 }
 

@@ -46,6 +46,9 @@ public:
     // Immediate: for start-up and tests, outside a frame.
     void load_scene_now(const std::string& name);
     bool scene_load_pending() const { return !pending_scene_.empty(); }
+    // Counts the scenes loaded: a frame that loaded one draws it before any of its
+    // behaviours started (a camera may not yet be set up).
+    int scenes_loaded() const { return scenes_loaded_; }
     void keep_across_scenes(Game_Object& object) { scene_->keep(object); }
 
     // One frame of real time dt: behaviours, then the end-of-frame work.
@@ -88,6 +91,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::map<std::string, Scene_Builder> builders_;
     std::string pending_scene_;
+    int scenes_loaded_ = 0;
     bool quit_requested_ = false;
 };
 

@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -43,10 +42,15 @@ std::string data_path(const std::string& name) { return (fs::path(data_dir()) / 
 std::optional<std::string> read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
+    // Sized once from the file: a stream's doubling buffer and its copy held the
+    // 5 MB font file almost three times over.
+    std::string data;
+    std::error_code ec;
+    if (const auto size = fs::file_size(path, ec); !ec) data.reserve(size);
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk), in.gcount() > 0) data.append(chunk, static_cast<size_t>(in.gcount()));
     if (in.bad()) return std::nullopt;
-    return out.str();
+    return data;
 }
 
 namespace {

@@ -36,7 +36,27 @@ bool same_transform(const b2Transform& a, const b2Transform& b) {
 // against a moved collider; more are found through the broad phase.
 constexpr size_t few_triggers = 8;
 
+// A stable counting sort of the pairs by one collider's place in the world's list.
+template <class Place>
+void sort_by_place(const std::vector<Trigger_Pair>& in, std::vector<Trigger_Pair>& out, std::vector<size_t>& starts,
+                   size_t places, Place place) {
+    starts.assign(places + 1, 0);
+    for (const auto& p : in) ++starts[place(p) + 1];
+    for (size_t i = 1; i <= places; ++i) starts[i] += starts[i - 1];
+    out.resize(in.size());
+    for (const auto& p : in) out[starts[place(p)]++] = p;
+}
+
 }  // namespace
+
+// The list of colliders keeps creation order, so places sort as serials do: two
+// counting passes put a crowd's pairs in order in linear time, where a comparison
+// sort grew faster than the crowd.
+void Physics_World_Impl::sort_found() {
+    const size_t places = colliders.size();
+    sort_by_place(found, sorted, place_starts, places, [](const Trigger_Pair& p) { return p.b->link_->index; });
+    sort_by_place(sorted, found, place_starts, places, [](const Trigger_Pair& p) { return p.a->link_->index; });
+}
 
 Trigger_Event Physics_World_Impl::event_for(const Trigger_Pair& pair, bool enter) {
     Trigger_Event e;
@@ -58,7 +78,7 @@ void Physics_World_Impl::find_pairs() {
         if (!p.a->link_->changed && !p.b->link_->changed) found.push_back(p);
     for (Collider* c : moved_triggers) pairs_of_moved_trigger(*c);
     for (Collider* c : moved_others) pairs_of_moved_collider(*c);
-    std::sort(found.begin(), found.end(), pair_less);
+    sort_found();
 
     // Merge with the pairs of the last step: gone ones exit now, new ones enter after.
     enters.clear();

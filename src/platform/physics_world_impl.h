@@ -104,6 +104,7 @@ struct Physics_World_Impl : b2ContactFilter {
     void pairs_of_moved_trigger(Collider& trigger);
     void pairs_of_moved_collider(Collider& collider);
     void add_if_touching(Collider& trigger, Collider& other);
+    void sort_found();
     void dispatch();
     void end_pairs(const Collider& collider, std::vector<Trigger_Event>& exits);
     void deliver_exit(const Trigger_Event& event);
@@ -145,6 +146,8 @@ struct Physics_World_Impl : b2ContactFilter {
     std::vector<Trigger_Pair> found;  // scratch of find_pairs
     // Scratch of find_pairs: what changed since the last search, and the triggers that did not.
     std::vector<Collider*> moved_triggers, moved_others, steady_triggers;
+    std::vector<Trigger_Pair> sorted;  // scratch of sort_found
+    std::vector<size_t> place_starts;  // scratch of sort_found
     std::vector<Trigger_Event> events;
     std::vector<Trigger_Event> enters;  // scratch of find_pairs
 

@@ -128,7 +128,25 @@ void Game_Object::became_shown() {
     scene_->unpark_shown(*this);
 }
 
-void Game_Object::attach(std::unique_ptr<Behaviour> behaviour) {
+void Pool_Delete::operator()(Game_Object* object) const {
+    object->~Game_Object();
+    Scene_Pool::release(object, sizeof(Game_Object));
+}
+
+void Pool_Delete::operator()(Behaviour* behaviour) const {
+    const uint32_t size = behaviour->block_size_;
+    if (size == 0) {
+        delete behaviour;
+        return;
+    }
+    void* block = dynamic_cast<void*>(behaviour);  // the whole object, wherever Behaviour sits in it
+    behaviour->~Behaviour();
+    Scene_Pool::release(block, size);
+}
+
+void* Game_Object::pool_block(size_t size) { return scene_->pool_->allocate(size); }
+
+void Game_Object::attach(std::unique_ptr<Behaviour, Pool_Delete> behaviour) {
     Behaviour* b = behaviour.get();
     b->owner_ = this;
     behaviours_.push_back(std::move(behaviour));
@@ -140,6 +158,7 @@ Scene::Scene(Engine& engine, std::string name)
     : engine_(&engine),
       name_(std::move(name)),
       physics_(std::make_unique<Physics_World>()),
+      pool_(new Scene_Pool),
       sequences_(std::make_unique<Sequence_Runner>(engine.time())),
       tweens_(std::make_unique<Tween_Runner>(engine.time())) {}
 
@@ -151,19 +170,28 @@ Scene::~Scene() {
     behaviours_.clear();
     order_.clear();
     owned_.clear();
+    pool_->orphan();
 }
 
 const Time& Scene::time() const { return engine_->time(); }
 
 Game_Object& Scene::create(std::string name, Game_Object* parent) {
-    auto object = std::make_unique<Game_Object>(*this, std::move(name));
+    static_assert(Scene_Pool::takes(sizeof(Game_Object), alignof(Game_Object)));
+    void* block = pool_->allocate(sizeof(Game_Object));
+    std::unique_ptr<Game_Object, Pool_Delete> object;
+    try {
+        object.reset(new (block) Game_Object(*this, std::move(name)));
+    } catch (...) {
+        Scene_Pool::release(block, sizeof(Game_Object));
+        throw;
+    }
     Game_Object& ref = *object;
     adopt(std::move(object));
     if (parent) ref.set_parent(parent, false);
     return ref;
 }
 
-void Scene::adopt(std::unique_ptr<Game_Object> object) {
+void Scene::adopt(std::unique_ptr<Game_Object, Pool_Delete> object) {
     object->scene_ = this;
     order_.push_back(object.get());
     owned_.push_back(std::move(object));
@@ -341,7 +369,7 @@ void Scene::destroy_all_but_kept() {
 
 void Scene::hand_over_kept(Scene& next) {
     compact();
-    std::vector<std::unique_ptr<Game_Object>> moving;
+    std::vector<std::unique_ptr<Game_Object, Pool_Delete>> moving;
     for (auto& o : owned_)
         if (o->kept_) moving.push_back(std::move(o));
     std::erase_if(owned_, [](const auto& p) { return !p; });

@@ -13,15 +13,23 @@
 #include "platform/handle.h"
 #include "platform/math.h"
 #include "platform/physics_world.h"
+#include "platform/scene_pool.h"
 #include "platform/time.h"
 
 namespace platform {
 
+class Behaviour;
 class Game_Object;
 class Scene;
 class Engine;
 class Sequence_Runner;
 class Tween_Runner;
+
+// Scene objects and behaviours live in their scene's pool; this gives them back.
+struct Pool_Delete {
+    void operator()(Game_Object* object) const;
+    void operator()(Behaviour* behaviour) const;
+};
 
 class Behaviour {
 public:
@@ -54,6 +62,7 @@ public:
 private:
     friend class Game_Object;
     friend class Scene;
+    friend struct Pool_Delete;
     Game_Object* owner_ = nullptr;
     // Where a behaviour that has not started waits: on the scene's start list, parked
     // with its hidden object, or on its way back to the start list.
@@ -61,6 +70,7 @@ private:
     bool started_ = false;
     bool updates_ = true;
     Waiting waiting_ = Waiting::to_start;
+    uint32_t block_size_ = 0;  // its block in the scene's pool, or 0 when it came from the heap
     uint64_t serial_ = 0;  // creation order within its scene
     Life_Token token_;  // made for the first handle: most behaviours never get one
 };
@@ -80,6 +90,33 @@ public:
     float local_rotation = 0;  // degrees about z
     Vec2 local_scale{1, 1};
 
+private:
+    // What the frame's walks over many objects read, beside the local transform, so
+    // that a walk touches two of an object's cache lines rather than five.
+    Game_Object* parent_ = nullptr;
+    // Active-in-hierarchy is cached until any object is toggled or moved to a parent.
+    mutable uint64_t active_epoch_ = 0;
+    mutable bool active_cached_ = false;
+    bool active_ = true;
+    bool destroy_pending_ = false;
+    // The world transform as last worked out, with the local one and the parent's
+    // version it came from: reading it again costs a comparison, not a walk up the
+    // parents with their sines and cosines, and any change of the local fields or
+    // of an ancestor is noticed.
+    struct World_Transform {
+        Vec3 local_position;
+        float local_rotation = 0;
+        Vec2 local_scale;
+        const Game_Object* parent = nullptr;
+        uint64_t parent_version = 0;
+        Vec3 position;
+        float rotation = 0;
+        Vec2 scale;
+        uint64_t version = 0;  // 0 until worked out
+    };
+    mutable World_Transform world_;
+
+public:
     Vec3 position() const;
     void set_position(Vec3 world);
     float rotation() const;
@@ -109,10 +146,22 @@ public:
     // Adds a behaviour; awake runs at once, start before its first update.
     template <class T, class... Args>
     T& add(Args&&... args) {
-        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-        T& ref = *owned;
-        attach(std::move(owned));
-        return ref;
+        static_assert(std::is_base_of_v<Behaviour, T>);
+        T* made = nullptr;
+        if constexpr (Scene_Pool::takes(sizeof(T), alignof(T))) {
+            void* block = pool_block(sizeof(T));
+            try {
+                made = new (block) T(std::forward<Args>(args)...);
+            } catch (...) {
+                Scene_Pool::release(block, sizeof(T));
+                throw;
+            }
+            made->block_size_ = sizeof(T);
+        } else {
+            made = new T(std::forward<Args>(args)...);
+        }
+        attach(std::unique_ptr<Behaviour, Pool_Delete>(made));
+        return *made;
     }
     template <class T>
     T* get() const {
@@ -127,7 +176,7 @@ public:
             if (auto* t = c->get_in_children<T>()) return t;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+    const std::vector<std::unique_ptr<Behaviour, Pool_Delete>>& behaviours() const { return behaviours_; }
 
     Handle<Game_Object> handle() { return Handle<Game_Object>(this, life_token(token_)); }
     Scene& scene() const { return *scene_; }
@@ -139,41 +188,20 @@ public:
 
 private:
     friend class Scene;
-    void attach(std::unique_ptr<Behaviour> behaviour);
+    void attach(std::unique_ptr<Behaviour, Pool_Delete> behaviour);
+    void* pool_block(size_t size);
     void became_shown();
 
     Scene* scene_;
-    Game_Object* parent_ = nullptr;
     std::vector<Game_Object*> children_;
-    std::vector<std::unique_ptr<Behaviour>> behaviours_;
+    std::vector<std::unique_ptr<Behaviour, Pool_Delete>> behaviours_;
     std::vector<Behaviour*> parked_;  // not started because the object was hidden
-    bool active_ = true;
-    bool destroy_pending_ = false;
     bool flushed_ = false;        // its on_destroy has run; freed when the scene compacts
     bool children_dirty_ = false;  // a child left in the batch being freed
     bool kept_ = false;
-    // The world transform as last worked out, with the local one and the parent's
-    // version it came from: reading it again costs a comparison, not a walk up the
-    // parents with their sines and cosines, and any change of the local fields or
-    // of an ancestor is noticed.
-    struct World_Transform {
-        Vec3 local_position;
-        float local_rotation = 0;
-        Vec2 local_scale;
-        const Game_Object* parent = nullptr;
-        uint64_t parent_version = 0;
-        Vec3 position;
-        float rotation = 0;
-        Vec2 scale;
-        uint64_t version = 0;  // 0 until worked out
-    };
     const World_Transform& world() const;
     bool refresh_active_in_hierarchy() const;
-    mutable World_Transform world_;
     static inline uint64_t next_world_version_ = 1;
-    // Active-in-hierarchy is cached until any object is toggled or moved to a parent.
-    mutable bool active_cached_ = false;
-    mutable uint64_t active_epoch_ = 0;
     static inline uint64_t hierarchy_epoch_ = 1;
     static inline uint64_t placement_count_ = 0;
     Life_Token token_;  // made for the first handle
@@ -195,6 +223,7 @@ public:
     // The scene's timed sequences and tweens; the engine steps them after the behaviours.
     Sequence_Runner& sequences() { return *sequences_; }
     Tween_Runner& tweens() { return *tweens_; }
+    const Scene_Pool& pool() const { return *pool_; }
 
     Game_Object& create(std::string name, Game_Object* parent = nullptr);
     // Deferred to the end of the frame; children go with their parent.
@@ -243,12 +272,14 @@ private:
     void mark_destroyed(Game_Object& object);
     void bury(const std::vector<Game_Object*>& batch);
     void compact();
-    void adopt(std::unique_ptr<Game_Object> object);
+    void adopt(std::unique_ptr<Game_Object, Pool_Delete> object);
 
     Engine* engine_;
     std::string name_;
     std::unique_ptr<Physics_World> physics_;  // outlives the objects, whose on_destroy reaches it
-    std::vector<std::unique_ptr<Game_Object>> owned_;
+    // Outlives the scene while objects kept across the change still live in it.
+    Scene_Pool* pool_;
+    std::vector<std::unique_ptr<Game_Object, Pool_Delete>> owned_;
     std::vector<Game_Object*> order_;
     std::vector<Behaviour*> behaviours_;
     // Subsets of behaviours_ in the same order: those started whose update may do

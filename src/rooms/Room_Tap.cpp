@@ -22,9 +22,12 @@ void Room_Tap::update() {
     if (!canvas_) canvas_ = scene().find<platform::Canvas>();
     if (!camera_) return;
     const platform::Vec2 pointer = input.pointer_position();
-    if (canvas_ && canvas_->hit_at(canvas_->to_reference(pointer))) return;
     const platform::Vec2 world = camera_->screen_to_world(pointer);
-    if (!Contains(world) || Cat_Under(world)) return;
+    // Only the room under the pointer asks the interface: every room asking walked
+    // the whole canvas once per room on each press.
+    if (!Contains(world)) return;
+    if (canvas_ && canvas_->hit_at(canvas_->to_reference(pointer))) return;
+    if (Cat_Under(world)) return;
     if (on_tap) on_tap();
     else ui->Btn_Open_panel(enum_name(panel));
 }

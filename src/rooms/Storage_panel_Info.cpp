@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/Audio_Manager.h"
+#include "core/Enemy_Type.h"
 #include "data/Game_Tables.h"
 #include "platform/log.h"
 #include "rooms/Storage_panel.h"
@@ -44,7 +45,7 @@ void Storage_panel::Selecton_Slot(Slot_Base* slot) {
             if (stock)
                 for (const DeadBody_Base& body : stock->Game_All_DeadBody)
                     if (body.hasCode == item.Item_Code) {
-                        Open_Gene_panel(body.gene_Datas, "外星生物" + std::to_string(body.enemy_name));
+                        Open_Gene_panel(body.gene_Datas, enum_name(static_cast<Enemy_Type>(body.enemy_name)));
                         break;
                     }
             break;

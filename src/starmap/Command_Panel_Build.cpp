@@ -46,11 +46,12 @@ void Build_Card(Command_Panel& panel, platform::Game_Object& page) {
     card.Speed = &line(box.object(), "Speed", {12, 36}, 180);
     card.Oil_Value = &line(box.object(), "Oil_Value", {200, 36}, 190);
     card.Enemy_Ship_info = &ui_node(box.object(), "Enemy_Ship_info", ui_at({0, 0}, {400, 80}, {0, 68}));
-    card.kind_text = &line(*card.Enemy_Ship_info, "Kind", {12, 0}, 130);
-    card.Level_text = &line(*card.Enemy_Ship_info, "Level_text", {140, 0}, 120);
+    // The first line stops short of the chase button: "已交战" sat under it.
+    card.kind_text = &line(*card.Enemy_Ship_info, "Kind", {12, 0}, 100);
+    card.Level_text = &line(*card.Enemy_Ship_info, "Level_text", {116, 0}, 100);
     card.enemy_speed = &line(*card.Enemy_Ship_info, "enemy_speed", {12, 40}, 100);
     card.distance = &line(*card.Enemy_Ship_info, "distance", {110, 40}, 150);
-    card.Had_attack = &ui_label(*card.Enemy_Ship_info, "Had_attack", ui_at({0, 0}, {60, 30}, {260, 0}), "已交战", 18,
+    card.Had_attack = &ui_label(*card.Enemy_Ship_info, "Had_attack", ui_at({0, 0}, {58, 30}, {218, 0}), "已交战", 18,
                                 {1, 0.6f, 0.4f, 1})
                            .object();
     card.Ship_Btn = &ui_button(*card.Enemy_Ship_info, "Ship_Btn", ui_at({1, 0.5f}, {110, 56}, {-10, 0}), "追击",

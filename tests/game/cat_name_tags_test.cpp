@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -189,6 +190,39 @@ TEST_F(CatNameTagsTest, ACrowdShowsOnlyNamesThatReadApart) {
     frame();
     EXPECT_TRUE(tags->Tag_Of(&left_behind)->visible());
     EXPECT_FLOAT_EQ(tags->Tag_Of(&left_behind)->color.a, 1);
+}
+
+// The layout is kept in order of nearness as the pointer sweeps over a crowd and
+// jumps across it: the name nearest the pointer always reads in full on its line.
+TEST_F(CatNameTagsTest, TheNameNearestThePointerReadsInFullWhereverItGoes) {
+    auto& roster = Game_Manager::Instance()->All_Cat;
+    const platform::Vec3 door = cats.front()->object().position();
+    while (roster.size() < 60) Game_Manager::Instance()->Spawn_New_Cat(door, Egg_Base{}, 1);
+    for (size_t i = 0; i < roster.size(); ++i) {
+        roster[i]->Set_Stop(true);
+        roster[i]->object().set_position(door + platform::Vec3{0.1f * static_cast<float>(i % 30), 0, 0});
+    }
+    frame();
+    const float left = feet_on_canvas(*roster.front()).x, right = feet_on_canvas(*roster[29]).x;
+    std::vector<float> sweep;
+    for (float x = left; x <= right; x += 7) sweep.push_back(x);
+    sweep.push_back(left);  // a jump back across the whole crowd
+    for (const float x : sweep) {
+        const Vec2 at{x, feet_on_canvas(*roster.front()).y};
+        engine->input().move_pointer(canvas->to_window(at));
+        frame();
+        // Nearest first, and of two at one spot the earlier in the roster.
+        Cat_Control* nearest = roster.front();
+        for (Cat_Control* cat : roster)
+            if (std::abs(feet_on_canvas(*cat).x - x) < std::abs(feet_on_canvas(*nearest).x - x) - 0.01f) nearest = cat;
+        float lowest = 0;
+        for (Cat_Control* cat : roster)
+            if (tags->Tag_Of(cat)->visible()) lowest = std::max(lowest, tags->Tag_Of(cat)->rect().bottom());
+        const platform::Label* tag = tags->Tag_Of(nearest);
+        ASSERT_TRUE(tag->visible()) << "pointer at " << x;
+        EXPECT_FLOAT_EQ(tag->color.a, 1) << "pointer at " << x;
+        EXPECT_NEAR(tag->rect().bottom(), lowest, 0.01f) << "pointer at " << x << ": pushed up the stack";
+    }
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 namespace {
 
 long long allocations = 0;
+std::size_t largest = 0;
 
 void* counted(std::size_t size) noexcept {
     ++allocations;
+    if (size > largest) largest = size;
     return std::malloc(size ? size : 1);
 }
 
@@ -21,6 +23,8 @@ void* counted_or_throw(std::size_t size) {
 
 namespace test_support {
 long long allocation_count() { return allocations; }
+std::size_t largest_allocation() { return largest; }
+void reset_largest_allocation() { largest = 0; }
 }  // namespace test_support
 
 // Every plain form is replaced, so that no allocation escapes the count and every

@@ -3,6 +3,7 @@
 #include <functional>
 #include <random>
 #include <set>
+#include <utility>
 
 #include "physics_fixture.h"
 
@@ -72,6 +73,32 @@ TEST_F(Physics_Trigger_Test, ExitsComeBeforeEnters) {
     m.set_position({5, 0, 0});
     frames(1);
     EXPECT_EQ(triggers(), (Log{"A exit mover", "mover exit A", "B enter mover", "mover enter B"}));
+}
+
+// Pairs are told in creation order of their earlier member, then of the later,
+// whichever side is the trigger, also after a collider left a gap in the list.
+TEST_F(Physics_Trigger_Test, ACrowdEntersInCreationOrder) {
+    Game_Object& m0 = mover("m0", {20, 0});
+    Game_Object& z1 = zone("Z1", {30, 0});
+    Game_Object& m2 = mover("m2", {40, 0});
+    Game_Object& gone = mover("gone", {50, 0});
+    Game_Object& m3 = mover("m3", {60, 0});
+    Game_Object& z4 = zone("Z4", {70, 0});
+    Game_Object& m5 = mover("m5", {80, 0});
+    frames(1);
+    engine.scene().destroy(gone);
+    frames(1);
+    trigger_log().clear();
+    for (Game_Object* o : {&m5, &z4, &m3, &m2, &z1, &m0}) o->set_position({0, 0, 0});
+    frames(1);
+    Log expected;
+    for (const auto& [a, b] : std::vector<std::pair<std::string, std::string>>{
+             {"m0", "Z1"}, {"m0", "Z4"}, {"Z1", "m2"}, {"Z1", "m3"}, {"Z1", "Z4"}, {"Z1", "m5"}, {"m2", "Z4"},
+             {"m3", "Z4"}, {"Z4", "m5"}}) {
+        expected.push_back(a + " enter " + b);
+        expected.push_back(b + " enter " + a);
+    }
+    EXPECT_EQ(triggers(), expected);
 }
 
 TEST_F(Physics_Trigger_Test, WhichPairsReport) {

@@ -351,6 +351,9 @@ TEST_F(Hatchery, StorageSlotsShowCountsAndAreReused) {
         EXPECT_EQ(storage_panel->had_gene_item[i].text->color,
                   storage_panel->rare_color[static_cast<size_t>(gene.gene_rare)]);
     }
+    storage_panel->Swich_Btn(2);
+    storage_panel->Slot_Of(body)->Set_Selecton_Item();
+    EXPECT_EQ(storage_panel->gene_title->text, "星云") << "a body is titled with its enemy kind";
 }
 
 TEST_F(Hatchery, EggPickingOffersOnlyEggsInStorageNotChosenElsewhere) {

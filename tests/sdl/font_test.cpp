@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -87,6 +88,39 @@ TEST(FontFaces, NewSizesGetTheirFaceAndTheFileIsLetGo) {
         EXPECT_EQ(atlas.built_sizes().size(), 2u) << "a first screen with small print needs no face below it";
     }
     ImGui::DestroyContext(context);
+}
+
+// The font file is 5 MB: ImGui copying it for each face cost 20 MB at a rebuild.
+TEST(FontFaces, SeveralFacesShareTheOneCopyOfTheFile) {
+    struct Counter {
+        size_t file_size = 0;
+        int copies = 0;
+    } counter{std::filesystem::file_size(STARCATS_FONT_PATH)};
+    ImGuiMemAllocFunc alloc = nullptr;
+    ImGuiMemFreeFunc release = nullptr;
+    void* data = nullptr;
+    ImGui::GetAllocatorFunctions(&alloc, &release, &data);
+    ImGui::SetAllocatorFunctions(
+        [](size_t size, void* user) {
+            auto& c = *static_cast<Counter*>(user);
+            c.copies += size == c.file_size;
+            return std::malloc(size);
+        },
+        [](void* p, void*) { std::free(p); }, &counter);
+    ImGuiContext* context = ImGui::CreateContext();
+    {
+        platform::sdl::Font_Atlas atlas(STARCATS_FONT_PATH, {});
+        atlas.build_first(18);
+        atlas.face_for(30);
+        atlas.face_for(60);
+        ASSERT_TRUE(atlas.rebuild_if_wanted());
+        EXPECT_EQ(atlas.built_sizes().size(), 4u);
+        EXPECT_NE(atlas.face_for(60)->FindGlyphNoFallback('A'), nullptr) << "every face was read from the shared copy";
+        EXPECT_FALSE(atlas.holds_font_file());
+    }
+    ImGui::DestroyContext(context);
+    ImGui::SetAllocatorFunctions(alloc, release, data);
+    EXPECT_EQ(counter.copies, 0);
 }
 
 // A text's characters the atlas lacks are added at the next rebuild, each asked

@@ -21,7 +21,7 @@ Mapping map_layer(const Composed_Layer& layer) {
     const Vec2 across = layer.br - layer.bl, up = layer.tl - layer.bl;
     const double det = static_cast<double>(across.x) * up.y - static_cast<double>(across.y) * up.x;
     if (std::abs(det) < 1e-9) return {};
-    const double w = layer.image->width, h = layer.image->height;
+    const double w = layer.image->width(), h = layer.image->height();
     // s = ((p - bl) x up) / det rightwards, t = (across x (p - bl)) / det upwards; v runs down.
     const double s_dx = up.y / det, s_dy = -up.x / det;
     const double t_dx = -across.y / det, t_dy = across.x / det;
@@ -43,13 +43,13 @@ struct Veil {
     }
 };
 
-// One layer over a row. The picture's fields are read into locals first: the byte
-// stores would otherwise make the compiler read them again at every pixel. An
-// untinted layer skips the tint's products, which change nothing at 255.
+// One layer over a row. The picture's size and steps are read into locals first:
+// the byte stores would otherwise make the compiler read them again at every
+// pixel. An untinted layer skips the tint's products, which change nothing at 255.
 template <bool tinted>
 void lay_row(Rgba8* line, const Composed_Layer& layer, const Mapping& m, int y, int width) {
-    const Rgba8* pixels = layer.image->pixels.data();
-    const int w = layer.image->width, h = layer.image->height;
+    const Tiled_Pixels& image = *layer.image;
+    const int w = image.width(), h = image.height();
     const Rgba8 tint = layer.tint;
     double u = m.u0 + y * m.du_dy, v = m.v0 + y * m.dv_dy;
     const double du = m.du_dx, dv = m.dv_dx;
@@ -57,7 +57,7 @@ void lay_row(Rgba8* line, const Composed_Layer& layer, const Mapping& m, int y, 
         if (u < 0 || v < 0) continue;
         const int ix = static_cast<int>(u), iy = static_cast<int>(v);
         if (ix >= w || iy >= h) continue;
-        const Rgba8 texel = pixels[static_cast<size_t>(iy) * static_cast<size_t>(w) + static_cast<size_t>(ix)];
+        const Rgba8 texel = image.at(ix, iy);
         const int a = tinted ? mul255(texel.a, tint.a) : texel.a;
         if (a == 0) continue;
         Rgba8& d = line[x];
@@ -101,7 +101,7 @@ void compose_layers(std::span<const Composed_Layer> layers, Rgba8 clear, int wid
     const Veil* veil_table = over ? &*over : nullptr;
     std::vector<Mapping> maps;
     for (const Composed_Layer& layer : layers)
-        maps.push_back(layer.image && !layer.image->pixels.empty() ? map_layer(layer) : Mapping{});
+        maps.push_back(layer.image && !layer.image->empty() ? map_layer(layer) : Mapping{});
     const int bands = std::clamp(threads, 1, height);
     std::vector<std::thread> helpers;
     for (int band = 1; band < bands; ++band)

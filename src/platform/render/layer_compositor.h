@@ -8,12 +8,12 @@
 #include <span>
 
 #include "platform/math.h"
-#include "platform/render/bitmap.h"
+#include "platform/render/tiled_pixels.h"
 
 namespace platform {
 
 struct Composed_Layer {
-    const Bitmap* image = nullptr;  // with its pixels
+    const Tiled_Pixels* image = nullptr;
     // Where the picture's bottom-left, bottom-right and top-left corners fall on the frame.
     Vec2 bl, br, tl;
     Rgba8 tint{255, 255, 255, 255};

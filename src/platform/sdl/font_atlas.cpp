@@ -91,11 +91,15 @@ void Font_Atlas::build(std::vector<int> sizes) {
     for (int size : sizes) {
         ImFontConfig config;
         config.FontNo = 0;
-        config.FontDataOwnedByAtlas = false;  // one copy of the file serves every face
+        // ImGui copies a file it doesn't own for every face (5 MB each); said to own
+        // it, it takes the pointer, and is told otherwise at once so it never frees it.
+        config.FontDataOwnedByAtlas = true;
         config.PixelSnapH = true;
         ImFont* face = atlas.AddFontFromMemoryTTF(const_cast<char*>(file->data()), static_cast<int>(file->size()),
                                                   static_cast<float>(size), &config,
                                                   (size >= display_face ? display_ : text_).ranges.data());
+        if (!atlas.ConfigData.empty() && atlas.ConfigData.back().FontData == file->data())
+            atlas.ConfigData.back().FontDataOwnedByAtlas = false;
         if (!face) continue;
         built_.push_back(size);
         faces_.push_back(face);

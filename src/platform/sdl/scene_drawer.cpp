@@ -97,8 +97,9 @@ void Scene_Drawer::forget_backdrop() {
     textures_.forget_scaled();
 }
 
-bool Scene_Drawer::draw(const Camera& camera, const SDL_Color* veil) {
+bool Scene_Drawer::draw(const Camera& camera, bool settled, const SDL_Color* veil) {
     camera_ = &camera;
+    textures_.settled = settled;
     veil_ = veil;
     if (camera.viewport_width() != drawn_w_ || camera.viewport_height() != drawn_h_) {
         textures_.forget_scaled();
@@ -164,9 +165,13 @@ void Scene_Drawer::paint_new_pictures_ahead() {
 void Scene_Drawer::find_cover() {
     cover_ = {};
     long long best = 0;
+    const size_t back = back_run();
     for (size_t i = 0; i < order_.size(); ++i) {
         if (order_[i]->kind() != Renderer::Kind::sprite) continue;
         const auto& r = static_cast<const Sprite_Renderer&>(*order_[i]);
+        // Before any cover, the back is drawn whatever cover is found: its pictures
+        // are tiled now, not held whole while the rest (the hull) is painted.
+        if (i < back && !cover_.any) keep_if_composable(r);
         if (r.sprite == no_sprite || to_sdl(r.color).a != 255 || r.mask_interaction != Mask_Interaction::none ||
             r.main_tex_offset != Vec2{})
             continue;
@@ -249,8 +254,8 @@ bool Scene_Drawer::compose_backdrop(size_t n) {
         const auto& r = static_cast<const Sprite_Renderer&>(*order_[i]);
         if (r.main_tex_offset != Vec2{} || r.inner_outline_thickness > 0) return false;
         if (r.sprite == no_sprite || r.color.a <= 0) continue;
-        const Bitmap* image = textures_.kept_pixels(r.sprite);
-        if (!image || image->pixels.empty()) return false;
+        const Tiled_Pixels* image = textures_.kept_pixels(r.sprite);
+        if (!image) return false;
         layers_.push_back({image, backdrop_now_[i].bl, backdrop_now_[i].br, backdrop_now_[i].tl, {}});
         const SDL_Color c = backdrop_now_[i].color;
         layers_.back().tint = {c.r, c.g, c.b, c.a};
@@ -258,13 +263,24 @@ bool Scene_Drawer::compose_backdrop(size_t n) {
     return true;
 }
 
-size_t Scene_Drawer::draw_backdrop() {
+size_t Scene_Drawer::back_run() const {
     size_t n = 0;
     while (n < order_.size() && order_[n]->kind() == Renderer::Kind::sprite) {
         const auto& r = static_cast<const Sprite_Renderer&>(*order_[n]);
         if (r.sorting_layer != order_[0]->sorting_layer || r.mask_interaction != Mask_Interaction::none) break;
         ++n;
     }
+    return n;
+}
+
+bool Scene_Drawer::keep_if_composable(const Sprite_Renderer& r) {
+    const bool composable = compose_ && r.main_tex_offset == Vec2{} && r.inner_outline_thickness <= 0;
+    if (composable) textures_.kept_pixels(r.sprite);
+    return composable;
+}
+
+size_t Scene_Drawer::draw_backdrop() {
+    size_t n = back_run();
     if (cover_.any) n = std::min(n, cover_.index);
     // Behind a cover only composing pays: the renderer draws the open strips well enough.
     if (n == 0 || (cover_.any && !compose_)) return 0;
@@ -272,10 +288,7 @@ size_t Scene_Drawer::draw_backdrop() {
     for (size_t i = 0; i < n; ++i) {
         const auto& r = static_cast<const Sprite_Renderer&>(*order_[i]);
         Backdrop_Piece p{r.sprite, to_sdl(r.color), r.main_tex_offset, {}, {}, {}};
-        // Pictures we may compose keep their pixels from the start, not painted twice,
-        // and get no texture unless the renderer has to draw them after all.
-        const bool composable = compose_ && r.main_tex_offset == Vec2{} && r.inner_outline_thickness <= 0;
-        if (composable) textures_.kept_pixels(r.sprite);
+        const bool composable = keep_if_composable(r);
         const Bitmap* image = composable ? textures_.image(r.sprite) : textures_.sprite(r.sprite).image;
         if (image) {
             const Quad q = sprite_quad(*image, r.object(), r.flip_x, r.flip_y);

@@ -33,10 +33,11 @@ public:
     Scene_Drawer(const Scene_Drawer&) = delete;
     Scene_Drawer& operator=(const Scene_Drawer&) = delete;
 
-    // A veil given (a plain box the widgets would lay over the whole window next)
-    // is laid over the scene here when the scene is all composed backdrop; true
-    // when it was, and the widgets leave it out.
-    bool draw(const Camera& camera, const SDL_Color* veil = nullptr);
+    // Settled once the scene's behaviours have had a frame: its pictures are drawn
+    // at the sizes they keep. A veil given (a plain box the widgets would lay over
+    // the whole window next) is laid over the scene here when the scene is all
+    // composed backdrop; true when it was, and the widgets leave it out.
+    bool draw(const Camera& camera, bool settled = true, const SDL_Color* veil = nullptr);
     // A new scene: the kept picture of the last one's back layer is let go, so that
     // a covered scene does not carry a window-sized texture it never shows.
     void forget_backdrop();
@@ -65,6 +66,11 @@ private:
     // a cover only the strips it leaves open are composed and copied, and only
     // with the software renderer. Returns how many it drew.
     size_t draw_backdrop();
+    // How many leading sprites of the bottom layer the back could take.
+    size_t back_run() const;
+    // A picture of the back that may be composed keeps its pixels from the start,
+    // and gets no texture unless the renderer has to draw it after all.
+    bool keep_if_composable(const Sprite_Renderer& r);
     bool compose_backdrop(size_t n);
     bool make_backdrop(int w, int h, bool composed);
     Uint32 backdrop_format() const;

@@ -11,6 +11,9 @@
 #include <optional>
 #include <cstdlib>
 #include <signal.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/camera.h"
 #include "platform/files.h"
@@ -18,6 +21,7 @@
 #include "platform/render/sprite_registry.h"
 #include "platform/sdl/font_atlas.h"
 #include "platform/sdl/font_texture.h"
+#include "platform/sdl/gl_rasteriser.h"
 #include "platform/sdl/png.h"
 #include "platform/sdl/scene_drawer.h"
 #include "platform/sdl/sdl_audio.h"
@@ -137,6 +141,15 @@ volatile std::sig_atomic_t terminate_signal = 0;
 
 void on_terminate_signal(int) { terminate_signal = 1; }
 
+// Pictures are painted and uploaded in blocks of megabytes and most are let go at
+// once. glibc raises its threshold for mapping a block past each such block freed,
+// so later ones stayed in the heap and kept it large: fixed, they are handed back.
+void hand_back_big_blocks() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 // SDL turns SIGTERM into a close request, which the game answers with a question
 // nobody is there to answer at a logout; these two end the program instead.
 void catch_terminate_signals() {
@@ -157,12 +170,16 @@ bool Sdl_App::is_open() const { return state_ && state_->renderer; }
 bool Sdl_App::open(const Window_Options& options) {
     state_.reset();
     if (options.offscreen && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    // Asked while SDL starts here; answered before the renderer is chosen.
+    std::optional<Gl_Probe> gl_probe;
+    if (!options.offscreen) gl_probe.emplace();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
         log_error(std::string("SDL could not start: ") + SDL_GetError());
         SDL_Quit();
         return false;
     }
     catch_terminate_signals();
+    hand_back_big_blocks();
     auto s = std::make_unique<State>(engine_);
     s->options = options;
     s->window_settings.width = options.width;
@@ -171,6 +188,16 @@ bool Sdl_App::open(const Window_Options& options) {
         s->window_settings = load_window_settings(options.settings_file);
     if (SDL_Rect screen{}; !options.offscreen && SDL_GetDisplayUsableBounds(0, &screen) == 0)
         s->window_settings = fit_to_screen(s->window_settings, screen.w, screen.h);
+    bool processor_gl = false;
+    if (gl_probe) {
+        const std::string gl = gl_probe->renderer_name();
+        gl_probe.reset();
+        if ((processor_gl = is_software_rasteriser(gl))) {
+            log_info("GL is drawn by the processor here (" + gl + "): SDL's software renderer draws instead");
+            // Else SDL would show the software frames through GL all the same.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
+    }
     // Window coordinates are drawing pixels: pointer and widgets share one space.
     Uint32 window_flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
     if (!options.offscreen && s->window_settings.fullscreen) window_flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -182,7 +209,7 @@ bool Sdl_App::open(const Window_Options& options) {
     }
     // The interface is laid out for 1920x1080 and stays legible down to half of it.
     if (!options.offscreen) SDL_SetWindowMinimumSize(s->window, Window_Settings::min_width, Window_Settings::min_height);
-    if (!options.offscreen)
+    if (!options.offscreen && !processor_gl)
         s->renderer = SDL_CreateRenderer(s->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!s->renderer) s->renderer = SDL_CreateRenderer(s->window, -1, SDL_RENDERER_SOFTWARE);
     if (!s->renderer) {
@@ -246,6 +273,7 @@ void Sdl_App::frame(float dt) {
         return cam;
     };
     fit_to_window();
+    const int scenes_before = engine_.scenes_loaded();
     engine_.step(dt);
     const Camera* cam = fit_to_window();
 
@@ -259,7 +287,8 @@ void Sdl_App::frame(float dt) {
     }
     const Canvas* canvas = s.canvas.get(engine_);
     const std::optional<SDL_Color> veil = canvas ? s.widgets->leading_veil(*canvas, size) : std::nullopt;
-    const bool veil_drawn = cam && cam->is_active() && s.drawer->draw(*cam, veil ? &*veil : nullptr);
+    const bool veil_drawn = cam && cam->is_active() &&
+                            s.drawer->draw(*cam, engine_.scenes_loaded() == scenes_before, veil ? &*veil : nullptr);
 
     // The backend's NewFrame is left out: all it does is make the font texture,
     // as a whole RGBA copy of the atlas, and ours is made without one.

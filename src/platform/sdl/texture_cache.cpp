@@ -69,7 +69,7 @@ const Texture_Cache::Entry& Texture_Cache::sprite(Sprite_Id id) {
     Entry& e = entries_[static_cast<size_t>(id)];
     e.stood_in = false;
     e.texture = make(*sprites_.pixels(id), SDL_BLENDMODE_BLEND);
-    if (e.texture && !e.keep_pixels) sprites_.release_pixels(id);
+    if (e.texture) sprites_.release_pixels(id);
     return e;
 }
 
@@ -84,27 +84,33 @@ const Texture_Cache::Entry& Texture_Cache::placed(Sprite_Id id) {
         e.image = sprites_.pixels(id);
         if (e.image) {
             e.texture = make(*e.image, SDL_BLENDMODE_BLEND);
-            if (static_cast<long long>(e.image->width) * e.image->height >= min_cover_pixels)
-                e.opaque = largest_opaque_rect(*e.image);
+            if (big(id)) e.opaque = largest_opaque_rect(*e.image);
         }
         // The texture holds them now; keeping a second copy cost tens of megabytes.
-        if (e.texture && !e.keep_pixels) sprites_.release_pixels(id);
+        if (e.texture) sprites_.release_pixels(id);
     }
     return e;
 }
 
-const Bitmap* Texture_Cache::kept_pixels(Sprite_Id id) {
+const Tiled_Pixels* Texture_Cache::kept_pixels(Sprite_Id id) {
     if (id <= 0) return nullptr;
     const auto index = static_cast<size_t>(id);
     if (index >= entries_.size()) entries_.resize(index + 1);
-    entries_[index].keep_pixels = true;
-    entries_[index].unwanted = false;
-    return sprites_.pixels(id);
+    Entry& e = entries_[index];
+    e.unwanted = false;
+    if (!e.kept) {
+        const Bitmap* image = sprites_.pixels(id);
+        if (!image || image->empty()) return nullptr;
+        e.kept = std::make_unique<Tiled_Pixels>(*image);
+        // A texture, should one be wanted after all, is made from a fresh painting.
+        sprites_.release_pixels(id);
+    }
+    return e.kept.get();
 }
 
 void Texture_Cache::let_go_pixels() {
     for (Entry& e : entries_)
-        if (e.keep_pixels) e.unwanted = any_unwanted_ = true;
+        if (e.kept) e.unwanted = any_unwanted_ = true;
 }
 
 void Texture_Cache::free_unwanted_pixels() {
@@ -113,9 +119,8 @@ void Texture_Cache::free_unwanted_pixels() {
     for (size_t id = 0; id < entries_.size(); ++id) {
         Entry& e = entries_[id];
         if (!e.unwanted) continue;
-        e.unwanted = e.keep_pixels = false;
-        // Painted again should a texture be wanted after all.
-        sprites_.release_pixels(static_cast<Sprite_Id>(id));
+        e.unwanted = false;
+        e.kept.reset();
     }
 }
 
@@ -128,10 +133,18 @@ SDL_Texture* Texture_Cache::scaled(Sprite_Id id, const Look& look) {
     const bool new_size = !sizing.sizes.contains({look.w, look.h});
     if (new_size && sizing.sizes.size() >= max_scaled_sizes) return nullptr;
     // Kept from its second ask on: a scene's first frame may be drawn before its
-    // camera settles, and a fading colour is never asked for twice.
-    if (sizing.asked_once.size() >= max_asked_once) sizing.asked_once.clear();
-    if (sizing.asked_once.insert(key).second) return nullptr;
-    sizing.asked_once.erase(key);
+    // camera settles, and a fading colour is never asked for twice. A big picture in
+    // its own colours is kept at once once its scene has settled, so that its full
+    // size goes on the first frame (the hull's 9.6 MB were held through it), one
+    // size at a time.
+    const bool big_plain = settled && big(id) && look.tint.r == 255 && look.tint.g == 255 && look.tint.b == 255;
+    if (!big_plain) {
+        if (sizing.asked_once.size() >= max_asked_once) sizing.asked_once.clear();
+        if (sizing.asked_once.insert(key).second) return nullptr;
+        sizing.asked_once.erase(key);
+    } else if (new_size) {
+        drop_copies(sizing);
+    }
     SDL_Texture* t = make_scaled(id, look);  // null is kept too: not tried again
     sizing.sizes.insert({look.w, look.h});
     sizing.copies.emplace(key, t);
@@ -162,7 +175,7 @@ SDL_Texture* Texture_Cache::make_scaled(Sprite_Id id, const Look& look) {
     // A big picture is let go at full size once a copy stands in: the hull's
     // was 9.6 MB, drawn at under two thirds of it.
     Entry& full = entries_[static_cast<size_t>(id)];
-    if (static_cast<long long>(full.image->width) * full.image->height >= min_cover_pixels) {
+    if (big(id)) {
         SDL_DestroyTexture(full.texture);
         full.texture = nullptr;
         full.stood_in = true;
@@ -170,11 +183,20 @@ SDL_Texture* Texture_Cache::make_scaled(Sprite_Id id, const Look& look) {
     return t;
 }
 
+void Texture_Cache::drop_copies(Sizing& sizing) {
+    for (auto& [key, texture] : sizing.copies)
+        if (texture) SDL_DestroyTexture(texture);
+    sizing.copies.clear();
+}
+
 void Texture_Cache::forget_scaled() {
-    for (auto& [id, sizing] : scaled_)
-        for (auto& [key, texture] : sizing.copies)
-            if (texture) SDL_DestroyTexture(texture);
+    for (auto& [id, sizing] : scaled_) drop_copies(sizing);
     scaled_.clear();
+}
+
+bool Texture_Cache::big(Sprite_Id id) {
+    const Bitmap* image = sprites_.image(id);
+    return image && static_cast<long long>(image->width) * image->height >= min_cover_pixels;
 }
 
 SDL_Texture* Texture_Cache::outline(Sprite_Id id, int width_px) {

@@ -7,6 +7,7 @@
 
 #include <compare>
 #include <map>
+#include <memory>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -14,6 +15,7 @@
 
 #include "platform/render/opaque_area.h"
 #include "platform/render/sprite_registry.h"
+#include "platform/render/tiled_pixels.h"
 
 namespace platform::sdl {
 
@@ -25,8 +27,9 @@ public:
         const Bitmap* image = nullptr;
         // Of a big picture, for the drawer to skip what it hides; empty otherwise.
         Pixel_Rect opaque;
+        // For drawing on our side; the registry's copy is let go.
+        std::unique_ptr<Tiled_Pixels> kept;
         bool tried = false;
-        bool keep_pixels = false;
         // The full-size texture is let go while a scaled copy stands in for it.
         bool stood_in = false;
         bool unwanted = false;  // kept, but let go unless asked for again
@@ -65,9 +68,12 @@ public:
     // again if they were let go). let_go_pixels marks every kept one unwanted, and
     // free_unwanted_pixels frees those not asked for since: a new scene's first
     // frame takes over the pictures it shares with the last one (the sky) unpainted.
-    const Bitmap* kept_pixels(Sprite_Id id);
+    const Tiled_Pixels* kept_pixels(Sprite_Id id);
     void let_go_pixels();
     void free_unwanted_pixels();
+    // False while a scene is drawn before its behaviours started: nothing is kept
+    // at the sizes it is drawn then.
+    bool settled = true;
     SDL_Texture* dot() { return dot_; }
     SDL_Texture* glow() { return glow_; }
 
@@ -87,6 +93,8 @@ private:
         std::set<std::pair<int, int>> sizes;  // of the copies
     };
     SDL_Texture* make_scaled(Sprite_Id id, const Look& look);
+    static void drop_copies(Sizing& sizing);
+    bool big(Sprite_Id id);
     std::map<Sprite_Id, Sizing> scaled_;
     SDL_Texture* dot_ = nullptr;
     SDL_Texture* glow_ = nullptr;

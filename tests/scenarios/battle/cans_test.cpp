@@ -2,11 +2,15 @@
 // never shrinks, an empty button shakes, and a landed can waits for a cat.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "battle/Buff_Item.h"
 #include "battle/Food_Item.h"
 #include "battle/Food_Selecton_btn.h"
 #include "battle/Food_control.h"
 #include "colony/Storage_Manager.h"
+#include "game/Chaos_Player.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -154,6 +158,34 @@ TEST_F(Cans, ACanWithNoCatNearWaitsAndGoesWithTheField) {
     Enter({Enemy_Type::人形}, {0});
     EXPECT_TRUE(Cans_On_Field().empty());
     EXPECT_EQ(Button_Of(Material_type::素罐头).Food_Count->text, "2") << "counted afresh";
+}
+
+// The random player throws as a player does: a tap on a button of the bar, then a
+// press on the field. Empty buttons are pressed too; they shake and throw nothing.
+TEST_F(Cans, TheRandomPlayerThrowsThroughTheBarAndTheField) {
+    Stock_Up(Material_type::肉罐头, 2);
+    for (Material_type kind : {Material_type::素罐头, Material_type::铁罐头, Material_type::超级罐头}) Stock_Up(kind, 0);
+    Chaos_Player chaos(*engine);
+    bool empty_shook = false;
+    std::map<std::string, int> thrown;
+    for (int battle = 0; battle < 8 && (thrown.empty() || !empty_shook); ++battle) {
+        Enter({Enemy_Type::人形}, {0, 0});
+        Freeze_All();
+        for (int frame = 0; frame < 60 * 120 && director->phase == Battle_Phase::fighting; ++frame) {
+            chaos.Feed(platform::headless::frame_time);
+            Step();
+            for (Food_Selecton_btn* button : director->food_control->food_selecton)
+                empty_shook |= button->Food_type != Material_type::肉罐头 && button->Shaking();
+        }
+        for (const auto& [kind, count] : director->Current_Record()->cans_thrown) thrown[kind] += count;
+        if (director->phase != Battle_Phase::colony) director->Exit_Battale(false);
+        ASSERT_TRUE(Run_Until([&] { return director->phase == Battle_Phase::colony; }));
+    }
+    EXPECT_GT(chaos.counts["throw_can"], 0);
+    EXPECT_GT(thrown["肉罐头"], 0) << "no throw reached the field";
+    EXPECT_EQ(thrown.size(), 1u) << "only the kind in stock is thrown";
+    EXPECT_TRUE(empty_shook);
+    EXPECT_EQ(Stock().Get_Material_Count(Material_type::肉罐头), 2);
 }
 
 }  // namespace

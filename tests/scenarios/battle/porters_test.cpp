@@ -86,6 +86,8 @@ TEST_F(Porters, WhoCarriesWhat) {
         EXPECT_EQ(Live_Loose(), 0) << "every item delivered and gone";
         EXPECT_TRUE(spawner->abanden_item_list.empty());
         EXPECT_EQ(Count([](const Character_Control& p) { return !p.Back_ship; }), 0);
+        EXPECT_EQ(Count([](const Character_Control& p) { return p.Modle->active_self() || p.healt_root->active_self(); }), 0)
+            << "a porter back at the ship leaves no figure or health bar behind";
         EXPECT_TRUE(director->winer_panel.Shown());
         EXPECT_FALSE(director->skip_proter_btn->active_self());
         director->winer_panel.exit_btn->click();
@@ -101,7 +103,8 @@ TEST_F(Porters, ASkipWithPortersWalkingGrantsOnceAndStopsThem) {
     ASSERT_GT(Count([](const Character_Control& p) { return p.on_Start || p.on_Back; }), 0);
     director->skip_proter_btn->get<platform::Button>()->click();
     EXPECT_EQ(director->phase, Battle_Phase::victory_panel);
-    EXPECT_EQ(Count([](const Character_Control& p) { return p.on_Start || p.on_Back || p.Modle->active_self(); }), 0);
+    EXPECT_EQ(Count([](const Character_Control& p) { return p.on_Start || p.on_Back || p.Modle->active_self() || p.healt_root->active_self(); }),
+              0);
     EXPECT_EQ(Live_Loose(), 0);
     EXPECT_EQ(spawner->Task_proter_count, 0);
     const auto positions = [&] {

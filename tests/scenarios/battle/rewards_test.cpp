@@ -8,6 +8,7 @@
 #include "scenarios/battle/Battle_Fixture.h"
 #include "colony/Cat_Control.h"
 #include "colony/Storage_Manager.h"
+#include "battle/Cat_Figure.h"
 #include "battle/Settig_panel.h"
 #include "game/Outcome_Presser.h"
 #include "game/Quit_Prompt.h"
@@ -18,6 +19,7 @@
 #include "platform/widgets/label.h"
 #include "starmap/Map_Manager.h"
 #include "starmap/Ship_Control.h"
+#include "ui/Notice_Board.h"
 
 namespace {
 
@@ -98,14 +100,17 @@ TEST_F(Rewards, AFallenCatDiesAtHomeAndLeavesItsGeneEggAtTheDoor) {
     const std::vector<Cat_Control*> troop = Fight_Ship_1(1);
     Cat_Control* fallen = troop.front();
     const std::string name = fallen->Data.Get_Cat_Name();
+    const Cat_Figure& figure = *Cat(0).figure;
     Kill(Cat(0));
     ASSERT_TRUE(director->Battel_complite);
     // The player leaves from the defeat panel.
     run_game_seconds(1.1);
+    EXPECT_EQ(figure.figure->color, Cat_Figure::dead_color) << "a fallen cat does not stand in full colour";
     director->Exit_Battale(false);
     ASSERT_TRUE(Back_Home());
     EXPECT_EQ(Log_Count("Spawn_Battel_reward+False"), 1);
     EXPECT_FALSE(Alive(fallen));
+    EXPECT_EQ(Notice_Board::Instance()->Current(), name + " 阵亡") << "the player is told, once the colony shows";
     ASSERT_EQ(Stock().Game_All_Gene_Egg.size(), eggs_before + 1);
     EXPECT_EQ(Stock().Game_All_Gene_Egg.back().Cat_name, name);
     const Battle_Record& record = director->History.back();
