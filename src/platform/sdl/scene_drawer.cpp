@@ -183,6 +183,9 @@ void Scene_Drawer::find_cover() {
         if (!upright(camera_->world_to_screen(quad.corners[0]), camera_->world_to_screen(quad.corners[1]),
                      camera_->world_to_screen(quad.corners[3])))
             continue;
+        // The composed back layer lies behind everything already, and asking for its
+        // texture would paint again the pixels it keeps in tiles.
+        if (textures_.keeps_pixels(r.sprite)) continue;
         const Texture_Cache::Entry& e = textures_.placed(r.sprite);
         const Pixel_Rect& part = e.opaque;
         if ((!e.texture && !e.stood_in) || part.empty()) continue;
