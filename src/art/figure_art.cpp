@@ -154,14 +154,14 @@ Bitmap compose_figure(platform::Sprite_Registry& sprites, std::span<const Figure
 
 platform::Sprite_Id figure_sprite(platform::Sprite_Registry& sprites, std::vector<Figure_Layer> layers, float pixels_per_unit) {
     const std::string key = key_of(layers, pixels_per_unit);
-    return sprites.add(key, [&sprites, layers = std::move(layers), pixels_per_unit] {
+    return sprites.add_derived(key, [&sprites, layers = std::move(layers), pixels_per_unit] {
         return compose_figure(sprites, layers, pixels_per_unit);
     });
 }
 
 platform::Sprite_Id mirrored_sprite(platform::Sprite_Registry& sprites, platform::Sprite_Id sprite) {
     if (sprite == platform::no_sprite) return platform::no_sprite;
-    return sprites.add(sprites.key(sprite) + "/mirrored", [&sprites, sprite] {
+    return sprites.add_derived(sprites.key(sprite) + "/mirrored", [&sprites, sprite] {
         const Bitmap* source = sprites.pixels(sprite);
         if (!source || source->empty()) return Bitmap{};
         Bitmap image = *source;

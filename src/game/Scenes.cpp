@@ -54,6 +54,7 @@ void build_main_scene(platform::Scene& scene) {
     ensure_archive_manager(scene);
     scene.create("Audio_Manager").add<Audio_Manager>(game_tables().audio);
     build_sky_view(scene);
+    paint_ship_ahead(scene, game_tables().layout);
     build_title_screen(scene, errors);
 }
 

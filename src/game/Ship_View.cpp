@@ -75,6 +75,22 @@ void add_backdrop(platform::Scene& scene, platform::Sprite_Registry& sprites) {
     }
 }
 
+platform::Sprite_Id hull_sprite(platform::Scene& scene, const Ship_Layout& layout) {
+    return art::ship_sprite(scene.engine().sprites(), art_layout(layout));
+}
+
+// Hands the hull to the painters from the title's second frame: the first, which
+// paints the sky, keeps them and every core it can get.
+struct Hull_Painted_Ahead : platform::Behaviour {
+    platform::Sprite_Id hull = platform::no_sprite;
+    int frames = 0;
+    void update() override {
+        if (++frames < 2) return;
+        scene().engine().sprites().paint_ahead({&hull, 1});
+        enabled = false;
+    }
+};
+
 }  // namespace
 
 void build_sky_view(platform::Scene& scene) {
@@ -84,10 +100,13 @@ void build_sky_view(platform::Scene& scene) {
     add_backdrop(scene, scene.engine().sprites());
 }
 
+void paint_ship_ahead(platform::Scene& scene, const Ship_Layout& layout) {
+    scene.create("Hull_Painted_Ahead").add<Hull_Painted_Ahead>().hull = hull_sprite(scene, layout);
+}
+
 void build_ship_view(platform::Scene& scene, const Ship_Layout& layout) {
     build_sky_view(scene);
     auto& hull = scene.create("Ship");
-    hull.add<platform::Sprite_Renderer>(art::ship_sprite(scene.engine().sprites(), art_layout(layout))).sorting_layer =
-        draw_layer::Ship;
+    hull.add<platform::Sprite_Renderer>(hull_sprite(scene, layout)).sorting_layer = draw_layer::Ship;
     hull.add<platform::Animator>(battle_clip::ship_clips());
 }

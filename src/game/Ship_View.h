@@ -7,3 +7,6 @@
 void build_ship_view(platform::Scene& scene, const Ship_Layout& layout);
 // The camera and the turning backdrop alone, behind the title screen.
 void build_sky_view(platform::Scene& scene);
+// The hull, the colony's biggest picture, painted on a painter while the title
+// shows (from its second frame), so that entering the colony does not wait for it.
+void paint_ship_ahead(platform::Scene& scene, const Ship_Layout& layout);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
 
 #include "art/backdrop_art.h"
 #include "art/item_art.h"
@@ -54,6 +57,35 @@ TEST(Pictures, PaintingIsDeterministic) {
     EXPECT_EQ(paint_backdrop_layer(Backdrop_Layer::Sky_2).pixels, paint_backdrop_layer(Backdrop_Layer::Sky_2).pixels);
     EXPECT_NE(paint_backdrop_layer(Backdrop_Layer::Sky_2, 1).pixels, paint_backdrop_layer(Backdrop_Layer::Sky_2, 2).pixels);
     EXPECT_EQ(paint_item_icon(Material_type::基因卵).pixels, paint_item_icon(Material_type::基因卵).pixels);
+}
+
+// A painter thread paints the same picture the drawing thread would on first use:
+// the hull (itself painted in bands on a few threads), a room and an icon.
+TEST(Pictures, PaintedAheadIsTheSameAsPaintedOnFirstUse) {
+    platform::Sprite_Registry ahead, on_use;
+    const auto register_all = [](platform::Sprite_Registry& sprites) {
+        return std::vector<platform::Sprite_Id>{ship_sprite(sprites, default_ship_layout()),
+                                                room_furniture(sprites, Room_name::仓库),
+                                                item_icon(sprites, Material_type::电池)};
+    };
+    const std::vector<platform::Sprite_Id> ids = register_all(ahead);
+    ASSERT_EQ(register_all(on_use), ids);
+    ahead.allow_painting_ahead(true);
+    ahead.paint_ahead(ids);
+    const auto all_painted = [&] { return std::all_of(ids.begin(), ids.end(), [&](auto id) { return ahead.generated(id); }); };
+    for (int i = 0; i < 1000 && !all_painted(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(all_painted());
+    for (const platform::Sprite_Id id : ids) {
+        SCOPED_TRACE(ahead.key(id));
+        const Bitmap* a = ahead.image(id);
+        const Bitmap* b = on_use.image(id);
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(a->width, b->width);
+        EXPECT_EQ(a->height, b->height);
+        EXPECT_EQ(a->pivot, b->pivot);
+        EXPECT_EQ(a->pixels_per_unit, b->pixels_per_unit);
+        EXPECT_TRUE(a->pixels == b->pixels);
+    }
 }
 
 // The pixel of a picture at a world point of its object, through its pivot.

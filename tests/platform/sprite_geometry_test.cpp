@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -143,6 +145,32 @@ TEST(OpaqueArea, LargestRectangleOfFullyOpaquePixels) {
         EXPECT_EQ(largest_opaque_rect(b), c.expected);
     }
     EXPECT_TRUE(largest_opaque_rect(Bitmap{}).empty());
+}
+
+// Against every rectangle tried on pictures of bars, steps and holes, where equal
+// neighbouring bars are common.
+TEST(OpaqueArea, FindsTheLargestOfEveryRectangle) {
+    uint32_t seed = 7;
+    const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int picture = 0; picture < 200; ++picture) {
+        Bitmap b(1 + static_cast<int>(next() >> 28), 1 + static_cast<int>(next() >> 29));
+        const uint32_t clear_odds = 2 + (next() >> 29);
+        for (Rgba8& p : b.pixels) p.a = (next() >> 24) % clear_odds == 0 ? 0 : 255;
+        long long most = 0;
+        for (int y0 = 0; y0 < b.height; ++y0)
+            for (int x0 = 0; x0 < b.width; ++x0)
+                for (int y1 = y0 + 1; y1 <= b.height; ++y1)
+                    for (int x1 = x0 + 1; x1 <= b.width; ++x1) {
+                        bool opaque = true;
+                        for (int y = y0; opaque && y < y1; ++y)
+                            for (int x = x0; opaque && x < x1; ++x) opaque = b.at(x, y).a == 255;
+                        if (opaque) most = std::max(most, Pixel_Rect{x0, y0, x1, y1}.area());
+                    }
+        const Pixel_Rect found = largest_opaque_rect(b);
+        ASSERT_EQ(found.area(), most) << "picture " << picture;
+        for (int y = found.y0; y < found.y1; ++y)
+            for (int x = found.x0; x < found.x1; ++x) ASSERT_EQ(b.at(x, y).a, 255) << "picture " << picture;
+    }
 }
 
 }  // namespace

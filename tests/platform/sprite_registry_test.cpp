@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/render/render_world.h"
@@ -89,6 +95,118 @@ TEST(SpriteRegistry, HeadlessFramesNeverPaint) {
     for (int i = 0; i < 10; ++i) engine.step(1.0f / 60);
     EXPECT_FALSE(painted);
     EXPECT_FALSE(engine.sprites().generated(id));
+}
+
+// Painting ahead, with the drawing thread asking for the same pictures, adding new
+// ones (which grows the registry under the painters) and letting pixels go.
+class PaintingAhead : public ::testing::Test {
+protected:
+    static constexpr int pictures = 300;
+    Sprite_Registry reg;
+    std::atomic<int> painted[pictures + 50] = {};
+
+    Sprite_Id add(int n) {
+        return reg.add("p" + std::to_string(n), [this, n] {
+            painted[n].fetch_add(1);
+            Bitmap img(8 + n % 5, 3);
+            for (size_t i = 0; i < img.pixels.size(); ++i) img.pixels[i] = {static_cast<uint8_t>(n), static_cast<uint8_t>(i), 7, 255};
+            img.pivot = {0.25f, 0.75f};
+            img.border = {1, 0, 1, 0};
+            return img;
+        });
+    }
+    static void expect_picture(const Bitmap* img, int n) {
+        ASSERT_NE(img, nullptr);
+        ASSERT_EQ(img->width, 8 + n % 5);
+        ASSERT_EQ(img->pixels.size(), static_cast<size_t>(img->width) * 3);
+        EXPECT_EQ(img->pixels.back(), (Rgba8{static_cast<uint8_t>(n), static_cast<uint8_t>(img->pixels.size() - 1), 7, 255}));
+        EXPECT_EQ(img->pivot.x, 0.25f);
+        EXPECT_EQ(img->border, (Bitmap_Border{1, 0, 1, 0}));
+    }
+};
+
+TEST_F(PaintingAhead, EveryPictureIsPaintedOnceByWhicheverThreadComesFirst) {
+    std::vector<Sprite_Id> ids;
+    for (int n = 0; n < pictures; ++n) ids.push_back(add(n));
+    reg.allow_painting_ahead(true);
+    reg.paint_ahead(ids);
+    for (int n = 0; n < pictures; n += 3) {
+        expect_picture(reg.pixels(ids[static_cast<size_t>(n)]), n);
+        reg.release_pixels(ids[static_cast<size_t>(n)]);
+        if (n % 30 == 0) add(pictures + n / 30);  // the entries grow while painters paint
+    }
+    for (int n = 0; n < pictures; ++n) expect_picture(reg.pixels(ids[static_cast<size_t>(n)]), n);
+    for (int n = 0; n < pictures; ++n)
+        EXPECT_EQ(painted[n].load(), n % 3 == 0 ? 2 : 1) << n << ": released ones are painted again, the rest once";
+    for (int n = pictures; n < pictures + 10; ++n) EXPECT_EQ(painted[n].load(), 0) << "added later, never asked for";
+}
+
+TEST_F(PaintingAhead, PaintsNoFurtherAheadThanTheDrawingThreadTakes) {
+    constexpr int side = 256, count = 40;  // a quarter of a megabyte each
+    std::vector<Sprite_Id> ids;
+    for (int n = 0; n < count; ++n)
+        ids.push_back(reg.add("big" + std::to_string(n), [n] {
+            Bitmap img(side, side);
+            img.pixels[0] = {static_cast<uint8_t>(n), 0, 0, 255};
+            return img;
+        }));
+    const auto painted_count = [&] {
+        int n = 0;
+        for (const Sprite_Id id : ids) n += reg.generated(id);
+        return n;
+    };
+    reg.allow_painting_ahead(true);
+    reg.paint_ahead(ids);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const size_t picture_bytes = side * side * sizeof(Rgba8);
+    EXPECT_LE(static_cast<size_t>(painted_count()), Sprite_Registry::most_untaken_bytes / picture_bytes + 3);
+    EXPECT_LT(painted_count(), count);
+    for (int n = 0; n < count; ++n) {
+        const Bitmap* img = reg.pixels(ids[static_cast<size_t>(n)]);  // taken, and room made for more
+        ASSERT_EQ(img->pixels[0].r, n);
+        reg.release_pixels(ids[static_cast<size_t>(n)]);
+    }
+    EXPECT_EQ(painted_count(), count);
+}
+
+TEST_F(PaintingAhead, WaitsUntilABackendAllowsIt) {
+    const Sprite_Id id = add(1);
+    reg.paint_ahead({&id, 1});
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(reg.generated(id)) << "a headless run never paints";
+    reg.allow_painting_ahead(true);
+    for (int i = 0; i < 500 && !reg.generated(id); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_TRUE(reg.generated(id)) << "kept until allowed";
+    expect_picture(reg.image(id), 1);
+    EXPECT_EQ(painted[1].load(), 1);
+}
+
+// Composed from other pictures, whose pixels the drawing thread may let go meanwhile.
+TEST_F(PaintingAhead, DerivedPicturesArePaintedOnlyWhereAskedFor) {
+    const Sprite_Id base = add(2);
+    const Sprite_Id copy = reg.add_derived("p2/copy", [this, base] { return *reg.pixels(base); });
+    reg.allow_painting_ahead(true);
+    const Sprite_Id both[] = {copy, copy};
+    reg.paint_ahead(both);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(reg.generated(copy));
+    expect_picture(reg.image(copy), 2);
+}
+
+TEST_F(PaintingAhead, SwitchedOffItFinishesWhatIsUnderWayAndPaintsNoMore) {
+    std::vector<Sprite_Id> ids;
+    for (int n = 0; n < pictures; ++n) ids.push_back(add(n));
+    reg.allow_painting_ahead(true);
+    reg.paint_ahead(ids);
+    reg.allow_painting_ahead(false);
+    int done = 0;
+    for (const Sprite_Id id : ids) done += reg.generated(id);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    int later = 0;
+    for (const Sprite_Id id : ids) later += reg.generated(id);
+    EXPECT_EQ(later, done);
+    for (int n = 0; n < pictures; ++n) expect_picture(reg.image(ids[static_cast<size_t>(n)]), n);
+    for (int n = 0; n < pictures; ++n) EXPECT_EQ(painted[n].load(), 1);
 }
 
 }  // namespace

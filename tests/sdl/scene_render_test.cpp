@@ -11,6 +11,8 @@
 #include "offscreen_fixture.h"
 #include "platform/render/render_world.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/widgets/canvas.h"
+#include "ui/Ui_Build.h"
 
 using namespace platform;
 using offscreen::background;
@@ -261,6 +263,31 @@ TEST_F(SceneRender, ComposedSkyMatchesTheLayersDrawnOneByOne) {
         EXPECT_LE(static_cast<double>(far_off) / pixels, 0.02);
         EXPECT_LE(total / pixels, 3.0) << "mean of the largest channel difference, about 1 % of full scale";
         EXPECT_NE(composed, std::vector<uint8_t>(composed.size(), 0));
+    }
+}
+
+// The title's dimming box over the whole window, laid in the composed sky, against
+// the same box drawn by the widgets over the sky (an empty label drawn first keeps
+// it there): the same pixels exactly, for faint and strong, dark and light veils.
+TEST_F(SceneRender, AVeilLaidInTheComposedSkyIsTheBoxTheWidgetsWouldDraw) {
+    const Color veils[] = {{0.02f, 0.03f, 0.08f, 0.35f}, {1, 1, 1, 0.5f}, {0.9f, 0.1f, 0.4f, 0.9f}, {0, 0, 0, 1}};
+    for (const Color veil : veils) {
+        SCOPED_TRACE(veil.a);
+        const auto sky = [veil](bool leading) {
+            return [veil, leading](Scene& s) {
+                build_sky_view(s);
+                for (Game_Object* layer : s.find_object("BackGround")->children()) layer->local_rotation += 23;
+                auto& root = s.create("Canvas");
+                root.add<Canvas>();
+                if (!leading) ui_label(root, "Nothing", ui_fill, "", 20, {1, 1, 1, 1});
+                ui_box(root, "Veil", ui_fill, veil);
+            };
+        };
+        render(sky(true));
+        const std::vector<uint8_t> laid = rgba;
+        render(sky(false));
+        EXPECT_TRUE(laid == rgba);
+        EXPECT_NE(laid, std::vector<uint8_t>(laid.size(), 0));
     }
 }
 

@@ -20,7 +20,10 @@ struct Composed_Layer {
 };
 
 // `out` holds width * height pixels as 0xAARRGGBB, rows from the top, every one opaque.
+// A veil (alpha above 0) is laid over the whole frame last, rounded as a software
+// renderer blends a plain box: its colour premultiplied, then the frame's share,
+// each truncated.
 void compose_layers(std::span<const Composed_Layer> layers, Rgba8 clear, int width, int height, uint32_t* out,
-                    int threads);
+                    int threads, Rgba8 veil = {});
 
 }  // namespace platform

@@ -20,8 +20,10 @@ constexpr ImWchar source_glyphs[] = {
 #include "source_glyphs.inc"
     0};
 
-// Latin letters and signs, CJK punctuation, full-width forms.
-constexpr ImWchar base_ranges[] = {0x0020, 0x00FF, 0x2000, 0x206F, 0x3000, 0x30FF, 0xFF00, 0xFFEF, 0};
+// Latin letters and signs, general and CJK punctuation. Kana and full-width forms
+// join only as drawn texts show them (the game's own texts bring theirs): up front
+// they were a quarter of every face, and of every build of the atlas.
+constexpr ImWchar base_ranges[] = {0x0020, 0x00FF, 0x2000, 0x206F, 0x3000, 0x303F, 0};
 constexpr ImWchar display_ranges[] = {0x0020, 0x007E, 0};
 
 }  // namespace

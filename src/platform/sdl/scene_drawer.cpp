@@ -90,22 +90,27 @@ void Scene_Drawer::forget_backdrop() {
     backdrop_ = nullptr;
     backdrop_w_ = backdrop_h_ = 0;
     backdrop_drawn_.clear();
+    backdrop_veil_ = {};
     drop_strips();
     composed_ = {};
     textures_.let_go_pixels();
     textures_.forget_scaled();
 }
 
-void Scene_Drawer::draw(const Camera& camera, bool settled) {
+bool Scene_Drawer::draw(const Camera& camera, bool settled, const SDL_Color* veil) {
     camera_ = &camera;
     textures_.settled = settled;
+    veil_ = veil;
     if (camera.viewport_width() != drawn_w_ || camera.viewport_height() != drawn_h_) {
         textures_.forget_scaled();
         drawn_w_ = camera.viewport_width(), drawn_h_ = camera.viewport_height();
     }
     world_.draw_order(order_);
+    paint_new_pictures_ahead();
     find_cover();
-    for (size_t i = draw_backdrop(); i < order_.size(); ++i) {
+    const size_t behind = draw_backdrop();
+    const bool veiled = behind > 0 && behind == order_.size() && backdrop_veil_.a > 0;
+    for (size_t i = behind; i < order_.size(); ++i) {
         Renderer* r = order_[i];
         switch (r->kind()) {
             case Renderer::Kind::sprite:
@@ -121,6 +126,8 @@ void Scene_Drawer::draw(const Camera& camera, bool settled) {
     }
     textures_.free_unwanted_pixels();
     camera_ = nullptr;
+    veil_ = nullptr;
+    return veiled;
 }
 
 int Scene_Drawer::clip_rects(const Sprite_Renderer& r, SDL_Rect out[4]) {
@@ -140,6 +147,19 @@ int Scene_Drawer::clip_rects(const Sprite_Renderer& r, SDL_Rect out[4]) {
     }
     const int n = around({x0, y0, x1 - x0, y1 - y0}, camera_->viewport_width(), camera_->viewport_height(), out);
     return n > 0 ? n : -1;
+}
+
+void Scene_Drawer::paint_new_pictures_ahead() {
+    unpainted_.clear();
+    // Only what draw_sprite asks for: a picture painted ahead and never taken would
+    // hold the painters' room.
+    for (const Renderer* r : order_)
+        if (r->kind() == Renderer::Kind::sprite)
+            if (const auto& sprite = static_cast<const Sprite_Renderer&>(*r);
+                sprite.sprite != no_sprite && sprite.color.a > 0 && !world_.sprites.generated(sprite.sprite))
+                unpainted_.push_back(sprite.sprite);
+    // One is painted here as soon as it is asked for.
+    if (unpainted_.size() > 1) world_.sprites.paint_ahead(unpainted_);
 }
 
 void Scene_Drawer::find_cover() {
@@ -163,6 +183,9 @@ void Scene_Drawer::find_cover() {
         if (!upright(camera_->world_to_screen(quad.corners[0]), camera_->world_to_screen(quad.corners[1]),
                      camera_->world_to_screen(quad.corners[3])))
             continue;
+        // The composed back layer lies behind everything already, and asking for its
+        // texture would paint again the pixels it keeps in tiles.
+        if (textures_.keeps_pixels(r.sprite)) continue;
         const Texture_Cache::Entry& e = textures_.placed(r.sprite);
         const Pixel_Rect& part = e.opaque;
         if ((!e.texture && !e.stood_in) || part.empty()) continue;
@@ -292,10 +315,15 @@ size_t Scene_Drawer::draw_backdrop() {
     }
     drop_strips();
     if (!make_backdrop(w, h, composed)) return 0;  // drawn straight to the window instead
-    if (backdrop_drawn_.empty() || !backdrop_unmoved()) {
+    // Only over a scene that is all backdrop can the veil be laid in its picture.
+    const SDL_Color veil = composed && veil_ && n == order_.size() ? *veil_ : SDL_Color{};
+    const auto same = [](SDL_Color a, SDL_Color b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    if (backdrop_drawn_.empty() || !backdrop_unmoved() || !same(veil, backdrop_veil_)) {
+        backdrop_veil_ = veil;
         if (composed) {
             composed_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-            compose_layers(layers_, {bg.r, bg.g, bg.b, 255}, w, h, composed_.data(), compose_threads(w, h));
+            compose_layers(layers_, {bg.r, bg.g, bg.b, 255}, w, h, composed_.data(), compose_threads(w, h),
+                           {veil.r, veil.g, veil.b, veil.a});
             SDL_UpdateTexture(backdrop_, nullptr, composed_.data(), w * 4);
         } else {
             SDL_SetRenderTarget(renderer_, backdrop_);

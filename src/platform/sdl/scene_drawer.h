@@ -34,8 +34,10 @@ public:
     Scene_Drawer& operator=(const Scene_Drawer&) = delete;
 
     // Settled once the scene's behaviours have had a frame: its pictures are drawn
-    // at the sizes they keep.
-    void draw(const Camera& camera, bool settled = true);
+    // at the sizes they keep. A veil given (a plain box the widgets would lay over
+    // the whole window next) is laid over the scene here when the scene is all
+    // composed backdrop; true when it was, and the widgets leave it out.
+    bool draw(const Camera& camera, bool settled = true, const SDL_Color* veil = nullptr);
     // A new scene: the kept picture of the last one's back layer is let go, so that
     // a covered scene does not carry a window-sized texture it never shows.
     void forget_backdrop();
@@ -53,6 +55,9 @@ private:
     // Narrows the clips (none meaning the whole view) of a picture drawn behind the
     // cover to the parts the cover leaves open; -1 when nothing shows.
     int around_cover(const Quad& quad, SDL_Rect clips[16], int n_clips);
+    // A new scene's pictures are painted on the painters while this thread draws
+    // the first of them.
+    void paint_new_pictures_ahead();
     void find_cover();
     // The back of a scene (the turning sky): the leading sprites of the bottom
     // layer, drawn into a texture that is drawn again only once one of them has
@@ -101,6 +106,7 @@ private:
     const Camera* camera_ = nullptr;
     int drawn_w_ = 0, drawn_h_ = 0;  // the view the scaled copies were made for
     std::vector<Renderer*> order_;
+    std::vector<Sprite_Id> unpainted_;
     struct Cover {
         bool any = false;
         size_t index = 0;  // in the draw order
@@ -117,6 +123,8 @@ private:
     std::vector<Composed_Layer> layers_;
     std::vector<uint32_t> composed_;
     std::vector<Backdrop_Piece> backdrop_drawn_, backdrop_now_;
+    const SDL_Color* veil_ = nullptr;  // of this frame's draw
+    SDL_Color backdrop_veil_{};        // laid over the kept backdrop; alpha 0 for none
     struct Strip {
         SDL_Rect rect;  // on screen
         SDL_Texture* texture = nullptr;

@@ -18,6 +18,7 @@
 #include "platform/camera.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/render/sprite_registry.h"
 #include "platform/sdl/font_atlas.h"
 #include "platform/sdl/font_texture.h"
 #include "platform/sdl/gl_rasteriser.h"
@@ -117,6 +118,7 @@ struct Sdl_App::State {
     }
 
     ~State() {
+        engine.sprites().allow_painting_ahead(false);
         engine.open_url_handler = nullptr;
         if (audio.is_open()) engine.audio().set_output(nullptr);
         widgets.reset();
@@ -233,6 +235,8 @@ bool Sdl_App::open(const Window_Options& options) {
     SDL_GetRendererInfo(s->renderer, &info);
     s->drawer = std::make_unique<Scene_Drawer>(s->renderer, engine_.render(), (info.flags & SDL_RENDERER_ACCELERATED) != 0);
     s->widgets = std::make_unique<Widget_Drawer>(s->drawer->textures(), *s->fonts);
+    // Pictures are wanted from now on: a new scene's are painted on several threads.
+    engine_.sprites().allow_painting_ahead(true);
     if (options.sound && !options.offscreen && s->audio.open()) engine_.audio().set_output(&s->audio);
     // The game checks the address first; SDL hands it to the browser without a shell.
     if (!options.offscreen)
@@ -281,7 +285,10 @@ void Sdl_App::frame(float dt) {
         s.drawer->forget_backdrop();
         s.drawn_scene = &engine_.scene();
     }
-    if (cam && cam->is_active()) s.drawer->draw(*cam, engine_.scenes_loaded() == scenes_before);
+    const Canvas* canvas = s.canvas.get(engine_);
+    const std::optional<SDL_Color> veil = canvas ? s.widgets->leading_veil(*canvas, size) : std::nullopt;
+    const bool veil_drawn = cam && cam->is_active() &&
+                            s.drawer->draw(*cam, engine_.scenes_loaded() == scenes_before, veil ? &*veil : nullptr);
 
     // The backend's NewFrame is left out: all it does is make the font texture,
     // as a whole RGBA copy of the atlas, and ours is made without one.
@@ -291,9 +298,9 @@ void Sdl_App::frame(float dt) {
     }
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
-    if (const Canvas* canvas = s.canvas.get(engine_))
+    if (canvas)
         s.widgets->draw(*canvas, *ImGui::GetBackgroundDrawList(), input.pointer_position(), input.pointer_held(),
-                        engine_.time().unscaled_time);
+                        engine_.time().unscaled_time, veil_drawn);
     ImGui::Render();
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
     // Text sizes met for the first time get their faces before the next frame.

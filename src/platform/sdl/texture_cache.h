@@ -69,6 +69,10 @@ public:
     // free_unwanted_pixels frees those not asked for since: a new scene's first
     // frame takes over the pictures it shares with the last one (the sky) unpainted.
     const Tiled_Pixels* kept_pixels(Sprite_Id id);
+    // Kept for drawing on our side (the back layer's pictures): never a texture.
+    bool keeps_pixels(Sprite_Id id) const {
+        return id > 0 && static_cast<size_t>(id) < entries_.size() && entries_[static_cast<size_t>(id)].kept;
+    }
     void let_go_pixels();
     void free_unwanted_pixels();
     // False while a scene is drawn before its behaviours started: nothing is kept

@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace platform::sdl {
 namespace {
@@ -39,7 +40,23 @@ bool under(const Game_Object* o, const Game_Object& root) {
 
 }  // namespace
 
-void Widget_Drawer::draw(const Canvas& canvas, ImDrawList& list, Vec2 pointer, bool pointer_held, double time) {
+std::optional<SDL_Color> Widget_Drawer::leading_veil(const Canvas& canvas, Vec2 window) const {
+    Rect r;
+    const Widget* w = canvas.first_shown(r);
+    if (!w || w->kind() != Widget_Kind::image) return std::nullopt;
+    const auto& box = static_cast<const Image&>(*w);
+    if (box.sprite != no_sprite || box.fill_method != Fill_Method::none) return std::nullopt;
+    for (const Game_Object* o = &w->object(); o; o = o->parent())
+        if (o->get<Selectable>()) return std::nullopt;
+    const float s = canvas.scale();
+    if (r.x * s > 0 || r.y * s > 0 || r.right() * s < window.x || r.bottom() * s < window.y) return std::nullopt;
+    const ImU32 c = to_im(box.color);
+    return SDL_Color{static_cast<Uint8>(c >> IM_COL32_R_SHIFT), static_cast<Uint8>(c >> IM_COL32_G_SHIFT),
+                     static_cast<Uint8>(c >> IM_COL32_B_SHIFT), static_cast<Uint8>(c >> IM_COL32_A_SHIFT)};
+}
+
+void Widget_Drawer::draw(const Canvas& canvas, ImDrawList& list, Vec2 pointer, bool pointer_held, double time,
+                         bool veil_drawn) {
     list_ = &list;
     scale_ = canvas.scale();
     time_ = time;
@@ -48,7 +65,9 @@ void Widget_Drawer::draw(const Canvas& canvas, ImDrawList& list, Vec2 pointer, b
     if (hovered_ && !hovered_->can_react()) hovered_ = nullptr;
     if (hovered_) hovered_rect_ = hovered_->rect();
 
+    bool skip = veil_drawn;
     canvas.walk([&](Widget& w, const Rect& r, const Rect& clip, Vec2 widget_scale) {
+        if (std::exchange(skip, false)) return;
         widget_scale_ = {std::abs(widget_scale.x), std::abs(widget_scale.y)};
         const Look look = look_of(w);
         list.PushClipRect(to_window({clip.x, clip.y}), to_window({clip.right(), clip.bottom()}), true);

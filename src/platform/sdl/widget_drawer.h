@@ -6,7 +6,10 @@
 // pressed ones shrink and darken, disabled ones grey out).
 #include <imgui.h>
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/sdl/font_atlas.h"
@@ -20,8 +23,15 @@ class Widget_Drawer {
 public:
     Widget_Drawer(Texture_Cache& textures, Font_Atlas& fonts) : textures_(textures), fonts_(fonts) {}
 
-    // pointer is in window pixels; time drives the caret's blink.
-    void draw(const Canvas& canvas, ImDrawList& list, Vec2 pointer, bool pointer_held, double time);
+    // pointer is in window pixels; time drives the caret's blink. With veil_drawn
+    // the leading veil (below) is left out: the scene's drawer laid it already.
+    void draw(const Canvas& canvas, ImDrawList& list, Vec2 pointer, bool pointer_held, double time,
+              bool veil_drawn = false);
+    // The colour of a plain box over the whole window that is drawn first, with no
+    // selectable to change its look (the title's dimming of the sky), for a scene
+    // drawer that can lay it over its own picture: the software renderer blends it
+    // as geometry, pixel by pixel, which was a third of a title frame.
+    std::optional<SDL_Color> leading_veil(const Canvas& canvas, Vec2 window) const;
 
     // Where each shown label's text lands, in window pixels, laid out as it is drawn:
     // so a check can find text that spills out of its box or its parent.

@@ -16,7 +16,25 @@ Game_Object* find_under(const Game_Object& o, std::string_view name) {
     return nullptr;
 }
 
+const Widget* first_in(const Game_Object& o, const Placement& place, Rect& rect) {
+    if (!o.active_self()) return nullptr;
+    for (auto& b : o.behaviours())
+        if (const auto* w = dynamic_cast<const Widget*>(b.get()); w && w->enabled) {
+            rect = place.rect();
+            return w;
+        }
+    for (const auto* c : o.children())
+        if (!c->is_destroyed())
+            if (const Widget* w = first_in(*c, place.inside(*c), rect)) return w;
+    return nullptr;
+}
+
 }  // namespace
+
+const Widget* Canvas::first_shown(Rect& rect) const {
+    if (!is_active()) return nullptr;
+    return first_in(object(), {this->rect(), {1, 1}, {}}, rect);
+}
 
 float Canvas::scale_for(float window_w, float window_h) const {
     if (!(window_w > 0) || !(window_h > 0)) return 1;

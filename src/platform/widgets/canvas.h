@@ -54,6 +54,9 @@ public:
         walk_object(object(), root, root.layout, visit);
     }
 
+    // The first widget walk() visits and its rect; null when none is shown.
+    const Widget* first_shown(Rect& rect) const;
+
     // The top-most shown raycast target at a reference point (inside its clip).
     Widget* hit_at(Vec2 point) const;
     // What a press there reaches: the nearest selectable at or above the hit
