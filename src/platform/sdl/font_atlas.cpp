@@ -162,8 +162,12 @@ void Font_Atlas::Glyph_Set::add_learned_to_ranges() {
     ranges.assign(grown.begin(), grown.end());
 }
 
+bool Font_Atlas::wants_rebuild() const {
+    return !fallback_ && !(wanted_.empty() && text_.learning.empty() && display_.learning.empty());
+}
+
 bool Font_Atlas::rebuild_if_wanted() {
-    if ((wanted_.empty() && text_.learning.empty() && display_.learning.empty()) || fallback_) return false;
+    if (!wants_rebuild()) return false;
     text_.add_learned_to_ranges();
     display_.add_learned_to_ranges();
     std::vector<int> sizes = built_;

@@ -49,6 +49,8 @@ public:
     // lack, for the next rebuild. Cheap for texts they hold already: no
     // allocation, no lookup beyond one bit per character.
     void learn(const char* begin, const char* end, float pixels = smallest_face);
+    // Whether faces or characters were noted since the last build.
+    bool wants_rebuild() const;
     // Rebuilds with the noted faces and characters; true when it did, and the
     // renderer's font texture must then be made again.
     bool rebuild_if_wanted();

@@ -303,11 +303,6 @@ void Sdl_App::frame(float dt) {
                         engine_.time().unscaled_time, veil_drawn);
     ImGui::Render();
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
-    // Text sizes met for the first time get their faces before the next frame.
-    if (s.fonts->rebuild_if_wanted()) {
-        s.font_texture->destroy();
-        s.font_texture_due = true;
-    }
 
     // Offscreen frames are never shown: their commands are carried out so that the
     // pixels can be read, and the next frame draws over them.
@@ -315,6 +310,15 @@ void Sdl_App::frame(float dt) {
         SDL_RenderFlush(s.renderer);
     else
         SDL_RenderPresent(s.renderer);
+
+    // Text sizes met for the first time get their faces before the next frame. The
+    // frame is carried out by now, so the old texture can go before the build
+    // rather than live through it beside the font file.
+    if (s.fonts->wants_rebuild()) {
+        s.font_texture->destroy();
+        s.fonts->rebuild_if_wanted();
+        s.font_texture_due = true;
+    }
 }
 
 std::vector<Text_Extent> Sdl_App::text_extents() {
