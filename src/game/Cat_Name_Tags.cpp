@@ -133,14 +133,12 @@ void Cat_Name_Tags::Keep_Apart() {
     steps_.assign(laid_out_.size(), -1);
     placed_.clear();
     for (size_t k : order_) {
-        for (int step = 0; step <= max_steps; ++step) {
-            platform::Rect r = laid_out_[k].natural;
-            r.y -= static_cast<float>(step) * line_height;
-            if (placed_.overlaps_any(r)) continue;
-            placed_.add(r);
-            steps_[k] = step;
-            break;
-        }
+        const int step = placed_.first_clear_step(laid_out_[k].natural, line_height, max_steps);
+        if (step < 0) continue;
+        platform::Rect r = laid_out_[k].natural;
+        r.y -= static_cast<float>(step) * line_height;
+        placed_.add(r);
+        steps_[k] = step;
     }
 }
 

@@ -33,18 +33,28 @@ Rect_Grid::Span Rect_Grid::span_of(const platform::Rect& r) const {
             Cell_Along(r.y, per_row_, rows_), Cell_Along(r.bottom(), per_row_, rows_)};
 }
 
-bool Rect_Grid::overlaps_any(const platform::Rect& r) const {
-    if (listed_.size() <= few) {
-        for (const platform::Rect& p : listed_)
-            if (Overlap(p, r)) return true;
+int Rect_Grid::first_clear_step(const platform::Rect& r, float rise, int max_steps) const {
+    const int first_column = Cell_Along(r.x, per_column_, columns_);
+    const int last_column = Cell_Along(r.right(), per_column_, columns_);
+    const auto overlaps = [&](const platform::Rect& raised) {
+        if (listed_.size() <= few) {
+            for (const platform::Rect& p : listed_)
+                if (Overlap(p, raised)) return true;
+            return false;
+        }
+        const int last_row = Cell_Along(raised.bottom(), per_row_, rows_);
+        for (int row = Cell_Along(raised.y, per_row_, rows_); row <= last_row; ++row)
+            for (int column = first_column; column <= last_column; ++column)
+                for (const platform::Rect& p : cells_[static_cast<size_t>(row * columns_ + column)])
+                    if (Overlap(p, raised)) return true;
         return false;
+    };
+    for (int step = 0; step <= max_steps; ++step) {
+        platform::Rect raised = r;
+        raised.y -= static_cast<float>(step) * rise;
+        if (!overlaps(raised)) return step;
     }
-    const Span s = span_of(r);
-    for (int row = s.first_row; row <= s.last_row; ++row)
-        for (int column = s.first_column; column <= s.last_column; ++column)
-            for (const platform::Rect& p : cells_[static_cast<size_t>(row * columns_ + column)])
-                if (Overlap(p, r)) return true;
-    return false;
+    return -1;
 }
 
 void Rect_Grid::add(const platform::Rect& r) {

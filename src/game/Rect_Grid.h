@@ -12,7 +12,10 @@ public:
     Rect_Grid(float cell_width, float cell_height, int columns, int rows);
     void clear();
     // Open rects: two that only touch do not overlap.
-    bool overlaps_any(const platform::Rect& r) const;
+    bool overlaps_any(const platform::Rect& r) const { return first_clear_step(r, 0, 0) < 0; }
+    // The lowest step s in 0..max_steps at which r raised by s * rise overlaps no
+    // rect placed, or -1. The steps share r's columns, found once.
+    int first_clear_step(const platform::Rect& r, float rise, int max_steps) const;
     void add(const platform::Rect& r);
 
 private:

@@ -270,8 +270,9 @@ TEST_F(Archidata_system_test, DamagedSaveFallsBackToASoundBackup) {
         EXPECT_EQ(log.errors().empty(), c.source == Archive_Source::main && c.aside.empty());
         EXPECT_EQ(read.lossy, c.source == Archive_Source::main && !c.aside.empty());
         if (c.source == Archive_Source::backup || read.lossy) {
-            if (!read.lossy)
+            if (!read.lossy) {
                 EXPECT_NE(log.errors().back().find("AchiveData.bak was loaded"), std::string::npos) << log.errors().back();
+            }
             EXPECT_EQ(read_text(folder.file("AchiveData.bak")), good) << "the backup itself is left as it is";
         }
     }

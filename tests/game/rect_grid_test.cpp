@@ -25,6 +25,15 @@ TEST(RectGrid, AnswersAsAScanOfEveryRectAtAnyCrowd) {
             bool any = false;
             for (const auto& p : placed) any |= Overlap(p, r);
             ASSERT_EQ(grid.overlaps_any(r), any) << "crowd " << crowd << " rect " << i;
+            int clear = -1;
+            for (int step = 0; step <= 4 && clear < 0; ++step) {
+                platform::Rect raised = r;
+                raised.y -= static_cast<float>(step) * 25;
+                bool blocked = false;
+                for (const auto& p : placed) blocked |= Overlap(p, raised);
+                if (!blocked) clear = step;
+            }
+            ASSERT_EQ(grid.first_clear_step(r, 25, 4), clear) << "crowd " << crowd << " rect " << i;
             grid.add(r);
             placed.push_back(r);
         }
