@@ -26,6 +26,8 @@ struct Sprite_Registry::Entry {
     bool derived = false;
     // Written by the thread that claimed the entry, read by others once painted.
     std::unique_ptr<Bitmap> image;
+    Pixel_Rect opaque;
+    bool opaque_found = false;  // a picture painted again after a release is the same
     std::string complaint;  // a painter's, logged by the drawing thread
     std::atomic<int> state{unpainted};
     std::atomic<bool> untaken{false};  // painted ahead, not yet asked for
@@ -43,6 +45,9 @@ struct Sprite_Registry::Entry {
         if (!image) image = std::make_unique<Bitmap>();
         *image = std::move(made);
         released = false;
+        if (!opaque_found && static_cast<long long>(image->width) * image->height >= big_picture_pixels)
+            opaque = largest_opaque_rect(*image);
+        opaque_found = true;
     }
 };
 
@@ -191,6 +196,10 @@ void Sprite_Registry::release_pixels(Sprite_Id id) {
     if (e->untaken.load()) painters_->taken(*e);
     std::vector<Rgba8>().swap(e->image->pixels);
     e->released = true;
+}
+
+Pixel_Rect Sprite_Registry::opaque_part(Sprite_Id id) {
+    return image(id) ? entry(id)->opaque : Pixel_Rect{};
 }
 
 bool Sprite_Registry::generated(Sprite_Id id) const {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/render/bitmap.h"
+#include "platform/render/opaque_area.h"
 #include "platform/sprite.h"
 
 namespace platform {
@@ -47,6 +48,12 @@ public:
     // For a backend that has copied the pixels where it draws from: frees them.
     void release_pixels(Sprite_Id id);
     bool generated(Sprite_Id id) const;
+    // Pictures at least this large have their largest fully opaque rectangle found
+    // as they are painted, on the painter for one painted ahead: for the hull it
+    // took milliseconds of the first frame that draws it.
+    static constexpr long long big_picture_pixels = 256 * 256;
+    // Painted as image() is; empty for a smaller picture or one with no opaque pixel.
+    Pixel_Rect opaque_part(Sprite_Id id);
     const std::string& key(Sprite_Id id) const;
 
     // Asks for these pictures to be painted on the painters; ones painted, derived or

@@ -9,8 +9,6 @@
 namespace platform::sdl {
 namespace {
 
-// Smaller pictures hide too little to be worth finding their opaque part.
-constexpr long long min_cover_pixels = 256 * 256;
 // A sprite shown at more sizes than this is animated, not placed.
 constexpr size_t max_scaled_sizes = 3;
 // Copies of one sprite over its sizes, mirrorings and tints: a field's enemies of
@@ -84,7 +82,7 @@ const Texture_Cache::Entry& Texture_Cache::placed(Sprite_Id id) {
         e.image = sprites_.pixels(id);
         if (e.image) {
             e.texture = make(*e.image, SDL_BLENDMODE_BLEND);
-            if (big(id)) e.opaque = largest_opaque_rect(*e.image);
+            e.opaque = sprites_.opaque_part(id);
         }
         // The texture holds them now; keeping a second copy cost tens of megabytes.
         if (e.texture) sprites_.release_pixels(id);
@@ -196,7 +194,7 @@ void Texture_Cache::forget_scaled() {
 
 bool Texture_Cache::big(Sprite_Id id) {
     const Bitmap* image = sprites_.image(id);
-    return image && static_cast<long long>(image->width) * image->height >= min_cover_pixels;
+    return image && static_cast<long long>(image->width) * image->height >= Sprite_Registry::big_picture_pixels;
 }
 
 SDL_Texture* Texture_Cache::outline(Sprite_Id id, int width_px) {
