@@ -97,6 +97,39 @@ TEST(SpriteRegistry, HeadlessFramesNeverPaint) {
     EXPECT_FALSE(engine.sprites().generated(id));
 }
 
+// A big picture with a clear margin: its opaque part is found as it is painted,
+// by whichever thread paints it, and stays through a release and a repaint.
+TEST(SpriteRegistry, FindsTheOpaquePartOfBigPicturesOnly) {
+    const auto framed = [](int side) {
+        return [side] {
+            Bitmap img = square(side);
+            for (int x = 0; x < side; ++x) img.at(x, 0).a = img.at(x, side - 1).a = 0;
+            img.at(0, side / 2).a = 128;
+            return img;
+        };
+    };
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "painted ahead" : "painted on first use");
+        Sprite_Registry reg;
+        const Sprite_Id big = reg.add("big", framed(256)), small = reg.add("small", framed(200));
+        if (ahead) {
+            reg.allow_painting_ahead(true);
+            const Sprite_Id both[] = {big, small};
+            reg.paint_ahead(both);
+        }
+        // The half-opaque pixel on the left edge leaves the widest rectangle right of it.
+        EXPECT_EQ(reg.opaque_part(big), (Pixel_Rect{1, 1, 256, 255}));
+        EXPECT_TRUE(reg.opaque_part(small).empty()) << "too small to hide much";
+        reg.pixels(big);
+        reg.release_pixels(big);
+        EXPECT_EQ(reg.opaque_part(big), (Pixel_Rect{1, 1, 256, 255}));
+        EXPECT_EQ(reg.pixels(big)->pixels.size(), 256u * 256u);
+        EXPECT_EQ(reg.opaque_part(big), (Pixel_Rect{1, 1, 256, 255}));
+    }
+    Sprite_Registry reg;
+    EXPECT_TRUE(reg.opaque_part(no_sprite).empty());
+}
+
 // Painting ahead, with the drawing thread asking for the same pictures, adding new
 // ones (which grows the registry under the painters) and letting pixels go.
 class PaintingAhead : public ::testing::Test {
