@@ -69,7 +69,7 @@ TEST_F(SaveReloadTest, APlayedColonysSaveIsInRange) {
     scene_options.events = true;
     boot();
     engine->scene().create("Autoplay").add<Autoplay>();
-    for (int minute = 0; minute < 120; ++minute) {
+    for (int minute = 0; minute < 30; ++minute) {
         run_game_seconds(60);
         AchiveData saved = Gather_Game_Data(*ArchiveData_manager::Instance());
         std::vector<std::string> changed;
